@@ -1,0 +1,52 @@
+#pragma once
+
+#include "shell/content/content_table.h"
+#include "shell/content/table_shuffle.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nubio {
+
+// Sentences with their grammatical and logical analysis (asset "FrasiAnalisiGrammaticaleLogica").
+class FrasiAnalisiGrammaticaleLogica : public ContentTable {
+  public:
+    // One sentence and its two analysis strings.
+    struct FraseAnalisiGrammaticaleLogica {
+        std::string id;
+        std::string frase;
+        std::string strutturaAnalisiGrammaticale;
+        std::string strutturaAnalisiLogica;
+    };
+
+    // Columns a data row must carry.
+    static constexpr std::size_t kColumns = 4;
+
+    // Creates an empty table; name is used in the log lines.
+    explicit FrasiAnalisiGrammaticaleLogica(std::string name = "FrasiAnalisiGrammaticaleLogica",
+                                            TableLog log = {});
+
+    // Empties the row list and fills it; a sentence whose analyses do not add up to its word count is
+    // loaded all the same and reported on the log in one message.
+    void Load(std::string_view text);
+    // The shared row list itself.
+    std::vector<FraseAnalisiGrammaticaleLogica>& GetRowList() { return listaBrani; }
+    const std::vector<FraseAnalisiGrammaticaleLogica>& GetRowList() const { return listaBrani; }
+    // The number of rows.
+    int NumRows() const { return static_cast<int>(listaBrani.size()); }
+    // The row at i (from 0), or nullptr when i is outside the list.
+    FraseAnalisiGrammaticaleLogica* GetAt(int i);
+    const FraseAnalisiGrammaticaleLogica* GetAt(int i) const;
+
+    // Shuffles sentences in place, down to n = 3.
+    static void RandomizzaRighe(std::vector<FraseAnalisiGrammaticaleLogica>& lista,
+                                const PickIndex& pick = {});
+    // The sum of the counts of an analysis string (0 when it holds none).
+    static int CalculateSum(std::string_view analisi);
+
+  private:
+    std::vector<FraseAnalisiGrammaticaleLogica> listaBrani;
+};
+
+} // namespace nubio

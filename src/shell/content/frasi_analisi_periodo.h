@@ -1,0 +1,49 @@
+#pragma once
+
+#include "shell/content/content_table.h"
+#include "shell/content/table_shuffle.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nubio {
+
+// Sentences with their clause analysis (asset "FrasiAnalisiDelPeriodo").
+class FrasiAnalisiPeriodo : public ContentTable {
+  public:
+    // One sentence and its analysis string (two-letter codes, each followed by its word count).
+    struct FraseAnalisiPeriodo {
+        std::string id;
+        std::string frase;
+        std::string struttura;
+    };
+
+    // Columns a data row must carry.
+    static constexpr std::size_t kColumns = 3;
+
+    // Creates an empty table; name is used in the log lines.
+    explicit FrasiAnalisiPeriodo(std::string name = "FrasiAnalisiPeriodo", TableLog log = {});
+
+    // Empties the row list and fills it; a sentence whose analysis does not add up to its word count is
+    // loaded all the same and reported on the log (id, word count, sum, then each word on its own line).
+    void Load(std::string_view text);
+    // The shared row list itself.
+    std::vector<FraseAnalisiPeriodo>& GetRowList() { return listaBrani; }
+    const std::vector<FraseAnalisiPeriodo>& GetRowList() const { return listaBrani; }
+    // The number of rows.
+    int NumRows() const { return static_cast<int>(listaBrani.size()); }
+    // The row at i (from 0), or nullptr when i is outside the list.
+    FraseAnalisiPeriodo* GetAt(int i);
+    const FraseAnalisiPeriodo* GetAt(int i) const;
+
+    // Shuffles sentences in place, down to n = 3.
+    static void RandomizzaRighe(std::vector<FraseAnalisiPeriodo>& lista, const PickIndex& pick = {});
+    // The sum of the counts of an analysis string (0 when it holds none).
+    static int CalculateSum(std::string_view struttura);
+
+  private:
+    std::vector<FraseAnalisiPeriodo> listaBrani;
+};
+
+} // namespace nubio
