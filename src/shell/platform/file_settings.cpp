@@ -1,0 +1,88 @@
+#include "shell/platform/file_settings.h"
+
+#include "shell/platform/log.h"
+
+namespace nubio {
+
+FileSettings::FileSettings(std::filesystem::path path, Log* log) : path_(std::move(path)), log_(log) {
+    auto content = read_whole_file(path_);
+    if (!content) {
+        if (log_) {
+            log_->write("settings: " + content.error().message + "; starting empty");
+        }
+        return;
+    }
+    if (!content.value()) {
+        return;
+    }
+    auto parsed = json_parse_object(*content.value());
+    if (!parsed) {
+        if (log_) {
+            log_->write("settings: " + path_.string() + " is corrupt (" + parsed.error().message +
+                        "); starting empty");
+        }
+        return;
+    }
+    values_ = std::move(parsed).value();
+}
+
+std::optional<std::string> FileSettings::get_text(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end() || !it->is_string()) {
+        return std::nullopt;
+    }
+    return it->get<std::string>();
+}
+
+std::optional<std::int64_t> FileSettings::get_int(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end() || !it->is_number_integer()) {
+        return std::nullopt;
+    }
+    return it->get<std::int64_t>();
+}
+
+Status FileSettings::commit(Json next) {
+    Status written = write_file_atomically(path_, json_dump(next), before_rename_);
+    if (!written) {
+        if (log_) {
+            log_->write("settings: " + written.message());
+        }
+        return written;
+    }
+    values_ = std::move(next);
+    return written;
+}
+
+Status FileSettings::set_text(std::string_view key, std::string_view value) {
+    std::lock_guard lock(mutex_);
+    Json next = values_;
+    next[std::string(key)] = std::string(value);
+    return commit(std::move(next));
+}
+
+Status FileSettings::set_int(std::string_view key, std::int64_t value) {
+    std::lock_guard lock(mutex_);
+    Json next = values_;
+    next[std::string(key)] = value;
+    return commit(std::move(next));
+}
+
+Status FileSettings::remove(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    if (values_.find(key) == values_.end()) {
+        return Status::success();
+    }
+    Json next = values_;
+    next.erase(std::string(key));
+    return commit(std::move(next));
+}
+
+Status FileSettings::remove_all() {
+    std::lock_guard lock(mutex_);
+    return commit(Json::object());
+}
+
+} // namespace nubio

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "shell/platform/config.h"
+
+#include <memory>
+
+namespace nubio {
+
+class HttpClient;
+class RestClient;
+class Settings;
+class CredentialStore;
+class Reachability;
+class Log;
+class RandomSource;
+class Tts;
+class Browser;
+class VideoService;
+
+// The process-wide services, as non-owning pointers; set once at start-up (or by a test) and read anywhere.
+struct Services {
+    HttpClient* http = nullptr;
+    RestClient* rest = nullptr;
+    Settings* settings = nullptr;
+    CredentialStore* credentials = nullptr;
+    Reachability* reachability = nullptr;
+    Log* log = nullptr;
+    const Config* config = nullptr;
+    RandomSource* random = nullptr;
+    Tts* tts = nullptr;
+    Browser* browser = nullptr;
+    VideoService* video = nullptr;
+};
+
+// The installed services.
+Services& services();
+
+// Owns the Linux implementations and installs them; the app's main keeps one alive for its whole run.
+class LinuxServices {
+  public:
+    // Builds every service from the configuration, in the user's config and state folders.
+    explicit LinuxServices(Config config);
+    ~LinuxServices();
+    LinuxServices(const LinuxServices&) = delete;
+    LinuxServices& operator=(const LinuxServices&) = delete;
+
+  private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+    Services previous_;
+};
+
+class FakeHttpClient;
+class MemorySettings;
+class MemoryCredentialStore;
+class FakeReachability;
+class MemoryLog;
+class SeededRandomSource;
+
+// Owns a set of fakes and installs them for the lifetime of the object (the previous set comes back
+// afterwards). Settings route "token" to the fake credential store, as the Linux set does.
+class FakeServices {
+  public:
+    // `config` defaults to the local back end's configuration.
+    explicit FakeServices(Config config = {});
+    ~FakeServices();
+    FakeServices(const FakeServices&) = delete;
+    FakeServices& operator=(const FakeServices&) = delete;
+
+    FakeHttpClient& http();
+    MemorySettings& plain_settings();
+    Settings& settings();
+    MemoryCredentialStore& credentials();
+    FakeReachability& reachability();
+    MemoryLog& log();
+    SeededRandomSource& random();
+    RestClient& rest();
+    Config& config();
+
+    // Puts the real HTTP client and a real probe in place of the fakes (for tests against the local back
+    // end), keeping the other fakes; the base address becomes `backend_url`.
+    void use_real_http(const std::string& backend_url);
+
+  private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+    Services previous_;
+};
+
+} // namespace nubio
