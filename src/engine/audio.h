@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/component.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace nubio {
+
+/// Identifies one playing voice of an AudioDevice.
+using VoiceId = std::uint64_t;
+
+/// Plays the app's sound clips (resource paths such as "Audio/Corretto").
+class AudioDevice {
+  public:
+    virtual ~AudioDevice() = default;
+    /// Starts a clip; returns 0 when it cannot be played.
+    virtual VoiceId play(const std::string& clip, float volume, float pitch, bool loop) = 0;
+    /// Stops a voice (no-op for unknown ids).
+    virtual void stop(VoiceId voice) = 0;
+    /// Whether the voice is still sounding.
+    virtual bool is_playing(VoiceId voice) const = 0;
+    /// Changes volume (0..1) and pitch of a playing voice.
+    virtual void set_volume(VoiceId voice, float volume) = 0;
+    virtual void set_pitch(VoiceId voice, float pitch) = 0;
+    /// Copies the last output samples of channel 0 of the voice (zeros when silent).
+    virtual void output_samples(VoiceId voice, std::span<float> out) const = 0;
+    /// Called once per frame with the frame time (lets a device without a clock age its voices).
+    virtual void advance(double dt) {}
+};
+
+/// A device that plays nothing and records what was asked, for headless runs and tests.
+class NullAudioDevice : public AudioDevice {
+  public:
+    struct Played {
+        std::string clip;
+        float volume;
+        float pitch;
+        bool loop;
+    };
+
+    VoiceId play(const std::string& clip, float volume, float pitch, bool loop) override;
+    void stop(VoiceId voice) override;
+    bool is_playing(VoiceId voice) const override;
+    void set_volume(VoiceId voice, float volume) override;
+    void set_pitch(VoiceId voice, float pitch) override;
+    void output_samples(VoiceId voice, std::span<float> out) const override;
+    void advance(double dt) override;
+
+    /// Every clip started, in order.
+    const std::vector<Played>& played() const { return played_; }
+    /// Whether this clip was started at least once.
+    bool has_played(const std::string& clip) const;
+    /// Forgets the record.
+    void clear() { played_.clear(); }
+    /// Pretended length of a clip (default 0.5 s) after which a non-looping voice ends.
+    void set_clip_length(const std::string& clip, double seconds) { lengths_[clip] = seconds; }
+
+  private:
+    struct Voice {
+        std::string clip;
+        double left;
+        bool loop;
+    };
+    std::vector<Played> played_;
+    std::map<VoiceId, Voice> voices_;
+    std::map<std::string, double> lengths_;
+    VoiceId next_ = 0;
+};
+
+/// Plays a clip on the engine's audio device.
+class AudioSource : public CopyableComponent<AudioSource> {
+  public:
+    /// Resource path of the clip played by play().
+    std::string clip;
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    /// Plays clip when the component starts.
+    bool play_on_start = false;
+
+    /// Plays clip from its start, replacing what this source played before.
+    void play();
+    /// Plays another clip over the current one (not affected by stop()).
+    void play_one_shot(const std::string& other_clip, float volume_scale = 1);
+    /// Stops the clip started by play().
+    void stop();
+    /// Whether the clip started by play() is sounding.
+    bool is_playing() const;
+    /// The last 512 output samples of channel 0 of the clip started by play().
+    std::array<float, 512> output_samples() const;
+
+    void start() override;
+    void update(double dt) override;
+    void on_destroy() override;
+    std::unique_ptr<Component> clone() const override;
+
+  private:
+    VoiceId voice_ = 0;
+    float applied_volume_ = -1;
+    float applied_pitch_ = -1;
+};
+
+} // namespace nubio

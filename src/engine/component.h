@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/sequence.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace nubio {
+
+class Engine;
+class Object;
+class CloneMap;
+
+/// Bits that tell the engine's passes which components an object carries, without a cast per frame.
+enum ComponentTrait : std::uint32_t {
+    kTraitGraphic = 1u << 0,
+    kTraitLayout = 1u << 1,
+    kTraitScrollView = 1u << 2,
+    kTraitOpacityGroup = 1u << 3,
+    kTraitClip = 1u << 4,
+    kTraitSelectable = 1u << 5,
+    kTraitWorldDrawable = 1u << 6,
+    kTraitCollider = 1u << 7,
+    kTraitAnimation = 1u << 8,
+    kTraitCamera = 1u << 9,
+};
+
+/// Behaviour attached to an object: started before its first update, updated once per frame while
+/// its object is active in the hierarchy and it is enabled, told when it is destroyed. It owns the
+/// step sequences it starts; they end with it.
+class Component {
+  public:
+    Component() = default;
+    Component(const Component& other) : enabled(other.enabled) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    /// The object this component is attached to.
+    Object* object() const { return object_; }
+    /// The engine of the object.
+    Engine& engine() const;
+
+    /// Whether update() runs (start() still runs once the object is active).
+    bool enabled = true;
+
+    /// Called once, right before the first update of the component.
+    virtual void start() {}
+    /// Called once per frame with the frame time in seconds.
+    virtual void update(double dt) {}
+    /// Called when the component's object is destroyed (also at a scene load); sequences are already stopped.
+    virtual void on_destroy() {}
+
+    /// World pointer reactions of an object with a collider (press, drag while held, release).
+    virtual void on_pointer_press() {}
+    virtual void on_pointer_drag() {}
+    virtual void on_pointer_release() {}
+
+    /// A copy for an instantiated template; components that cannot be copied return null and are skipped.
+    virtual std::unique_ptr<Component> clone() const { return nullptr; }
+    /// Redirects links to objects and components of the template to their copies in a clone.
+    virtual void remap(const CloneMap& map) {}
+    /// The ComponentTrait bits of this component.
+    virtual std::uint32_t traits() const { return 0; }
+
+    /// Starts a step sequence owned by this component; its first step runs at once.
+    SequenceHandle start_sequence(Task task, std::string name = {});
+    /// Stops one sequence (a running one goes on to its next wait).
+    void stop_sequence(SequenceHandle handle);
+    /// Stops every sequence this component started under name.
+    void stop_sequences(std::string_view name);
+    /// Stops every sequence of this component.
+    void stop_all_sequences();
+
+    /// Whether start() has run.
+    bool started() const { return started_; }
+
+  private:
+    friend class Object;
+    friend class Engine;
+    Object* object_ = nullptr;
+    bool started_ = false;
+};
+
+/// Base for copyable components: clone() copies the component T (event listeners are not copied).
+template <class T, class Base = Component> class CopyableComponent : public Base {
+  public:
+    std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+};
+
+/// A scene's controller: a component whose start() wires the screen and whose update() runs its per-frame logic.
+class Controller : public Component {};
+
+} // namespace nubio

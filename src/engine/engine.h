@@ -1,0 +1,153 @@
+#pragma once
+
+#include "engine/audio.h"
+#include "engine/clock.h"
+#include "engine/input.h"
+#include "engine/object.h"
+#include "engine/render/backend.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene_registry.h"
+#include "engine/sequence.h"
+#include "engine/ui/event_system.h"
+#include "engine/world/collider.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace nubio {
+
+/// Progress of an asynchronous scene load; it completes on a later frame.
+class SceneLoad {
+  public:
+    /// 0 when requested, 0.9 while waiting to switch, 1 once the new scene is in place.
+    float progress() const { return progress_; }
+    bool done() const { return done_; }
+    const std::string& scene() const { return scene_; }
+
+  private:
+    friend class Engine;
+    std::string scene_;
+    float progress_ = 0;
+    bool done_ = false;
+    std::uint64_t requested_frame_ = 0;
+};
+
+/// The engine: the object tree of the open scene and of the kept-alive objects, the frame loop,
+/// the clock, input, UI events, step sequences and the backends.
+///
+/// One frame (step): advance the clock, apply input, dispatch UI events, world pointer reactions,
+/// start/update components, resume sequences, advance animations, perform deferred destroys and a
+/// requested scene switch, lay out the UI, draw (skipped headless), resume end-of-frame waits.
+class Engine {
+  public:
+    /// Backends are not owned and must outlive the engine.
+    Engine(RenderBackend& backend, AudioDevice& audio);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The most recently constructed engine that is still alive (for app code without a component).
+    static Engine* current();
+
+    /// The scene builders.
+    SceneRegistry& scenes() { return scenes_; }
+    /// Switches to the named scene at the end of the current frame (at once when called outside a
+    /// frame). An unknown name is logged and changes nothing (returns false).
+    bool load_scene(std::string_view name);
+    /// Starts loading the named scene; it replaces the open scene on a later frame. Null (and
+    /// logged) when the name is unknown.
+    std::shared_ptr<SceneLoad> load_scene_async(std::string_view name);
+    /// Name of the open scene ("" before the first load).
+    const std::string& scene_name() const { return scene_name_; }
+
+    /// Root of the open scene's objects (destroyed at every scene load).
+    Object& scene_root() { return *scene_root_; }
+    /// Root of the objects kept alive across scene loads.
+    Object& persistent_root() { return *persistent_root_; }
+    /// Creates an object under parent (the scene root when null).
+    Object* create_object(std::string name, Object* parent = nullptr);
+    /// Copies a template (with components and children) under parent (the template's parent when
+    /// null); the copy is named after the template with the suffix "(Clone)" and keeps the
+    /// template's local placement.
+    Object* instantiate(const Object& original, Object* parent = nullptr);
+    /// Destroys the object and its children at the end of the frame.
+    void destroy(Object* object);
+    /// Keeps the object (moved to the persistent root) alive across scene loads.
+    void keep_alive(Object* object);
+    /// Finds an object: a name without '/' gives the first active object with that name (scene
+    /// first, then kept-alive objects, depth-first); "a/b/c" walks names from a root object
+    /// (inactive ones included). Null when absent.
+    Object* find(std::string_view name_or_path) const;
+
+    /// Runs one frame of dt seconds.
+    void step(double dt);
+    /// Whether a frame is being stepped right now.
+    bool in_frame() const { return in_frame_; }
+
+    /// The frame clock (advanced only by step).
+    const FrameClock& clock() const { return clock_; }
+    /// Frame input.
+    Input& input() { return input_; }
+    /// UI event routing, selection and the global input block.
+    EventSystem& events() { return events_; }
+    /// Step sequences.
+    SequenceRunner& sequences() { return sequences_; }
+    /// The render backend.
+    RenderBackend& backend() { return backend_; }
+    /// The audio device.
+    AudioDevice& audio() { return audio_; }
+
+    /// Requested frames per second (60 by default).
+    int target_frame_rate() const { return target_fps_; }
+    void set_target_frame_rate(int fps) { target_fps_ = fps > 0 ? fps : 60; }
+
+    /// Size of the UI canvas in reference units (1920 x 1080 scaled to the screen's aspect).
+    Vec2 canvas_size() const;
+    /// Pixels per reference unit.
+    float ui_scale() const;
+    /// Converts screen pixels (y upwards) to canvas units and back.
+    Vec2 screen_to_canvas(Vec2 pixels) const { return pixels / ui_scale(); }
+    Vec2 canvas_to_screen(Vec2 canvas) const { return canvas * ui_scale(); }
+
+    /// Lays out the UI below object (the whole tree when null) now: layout groups, fitted sizes, scroll views.
+    void rebuild_layout(Object* object = nullptr);
+    /// Builds the draw list of the current state.
+    DrawList build_draw_list();
+    /// Renders the current state into a PNG through the backend.
+    Status screenshot(const std::string& png_path);
+
+    /// Asks the app to quit (the main loop checks it).
+    void request_quit() { quit_ = true; }
+    bool quit_requested() const { return quit_ || input_.quit_requested(); }
+
+  private:
+    void switch_scene(const std::string& name);
+    void flush_destroys();
+    void destroy_now(std::unique_ptr<Object> object);
+    void notify_destroy(Object& object);
+    std::unique_ptr<Object> copy_tree(const Object& original, Object* parent, CloneMap& map);
+    void collect_components(Object& o, bool parent_active, std::vector<Component*>& out);
+
+    RenderBackend& backend_;
+    AudioDevice& audio_;
+    FrameClock clock_;
+    Input input_;
+    EventSystem events_;
+    PointerReactions reactions_;
+    SequenceRunner sequences_;
+    SceneRegistry scenes_;
+    std::unique_ptr<Object> scene_root_;
+    std::unique_ptr<Object> persistent_root_;
+    std::string scene_name_;
+    std::string pending_scene_;
+    std::shared_ptr<SceneLoad> pending_async_;
+    std::vector<Object*> destroy_queue_;
+    std::vector<Component*> scratch_;
+    int target_fps_ = 60;
+    bool in_frame_ = false;
+    bool quit_ = false;
+    Engine* previous_current_ = nullptr;
+};
+
+} // namespace nubio

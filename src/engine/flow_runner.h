@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/result.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nubio {
+
+class Driver;
+
+/// One line of a flow script.
+struct FlowCommand {
+    enum class Verb {
+        Tap, Type, KeyEscape, Wait, Frames, ExpectScene, ExpectText, ExpectVisible, ExpectHidden,
+        ExpectInteractable, ExpectNotInteractable, Screenshot
+    };
+    Verb verb = Verb::Wait;
+    int line = 0;
+    std::string path;
+    std::string text;
+    double number = 0;
+};
+
+/// Outcome of a flow run: ok, or the failing line with what was found.
+struct FlowResult {
+    bool ok = true;
+    int line = 0;
+    std::string message;
+};
+
+/// Parses a flow script. Lines: "tap PATH", "type PATH TEXT", "key escape", "wait SECONDS",
+/// "frames N", "expect-scene NAME", "expect-text PATH TEXT", "expect-visible PATH",
+/// "expect-hidden PATH", "expect-interactable PATH", "expect-not-interactable PATH",
+/// "screenshot FILE"; '#' starts a comment line; blank lines are skipped. TEXT is the rest of the line.
+Result<std::vector<FlowCommand>> parse_flow(std::string_view script);
+
+/// Runs a flow. Expectations (and taps on objects not yet there) are retried frame by frame for up
+/// to patience seconds of fake time before they fail.
+FlowResult run_flow(Driver& driver, const std::vector<FlowCommand>& commands, double patience = 2.0);
+/// Parses and runs a flow script text.
+FlowResult run_flow_text(Driver& driver, std::string_view script, double patience = 2.0);
+/// Reads and runs a flow file.
+FlowResult run_flow_file(Driver& driver, const std::string& path, double patience = 2.0);
+
+} // namespace nubio

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace nubio {
+
+class Engine;
+class Object;
+
+/// Inner margins of a layout, reference units.
+struct Padding {
+    float left = 0;
+    float right = 0;
+    float top = 0;
+    float bottom = 0;
+};
+
+/// Places the active children of its object; optionally resizes its object to fit them.
+class LayoutGroup : public Component {
+  public:
+    Padding padding;
+    /// Grows or shrinks the object's height / width to the children (a content-size fitter).
+    bool fit_height = false;
+    bool fit_width = false;
+
+    /// Places the children now.
+    virtual void arrange() = 0;
+    std::uint32_t traits() const override { return kTraitLayout; }
+};
+
+/// Arranges children in a grid of equal cells, left to right and top to bottom.
+class GridLayout : public CopyableComponent<GridLayout, LayoutGroup> {
+  public:
+    Vec2 cell_size{100, 100};
+    Vec2 spacing{0, 0};
+    /// Fixed number of columns; 0 fits as many as the width allows.
+    int columns = 0;
+
+    /// Number of columns the current width gives.
+    int column_count() const;
+    void arrange() override;
+};
+
+/// Stacks children top to bottom (the horizontal variant goes left to right).
+class VerticalLayout : public CopyableComponent<VerticalLayout, LayoutGroup> {
+  public:
+    float spacing = 0;
+    /// Stretches each child to the inner width.
+    bool control_child_width = true;
+    void arrange() override;
+};
+
+/// Lines children up left to right.
+class HorizontalLayout : public CopyableComponent<HorizontalLayout, LayoutGroup> {
+  public:
+    float spacing = 0;
+    /// Stretches each child to the inner height.
+    bool control_child_height = true;
+    void arrange() override;
+};
+
+} // namespace nubio

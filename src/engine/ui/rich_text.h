@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/math.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nubio {
+
+/// A piece of text with one style.
+struct TextRun {
+    std::string text;
+    bool bold = false;
+    bool italic = false;
+    /// Font size in reference units.
+    float size = 32;
+    Color color;
+
+    bool operator==(const TextRun&) const = default;
+};
+
+/// Splits rich text into styled runs. Tags: <b>, <i>, <size=N>, <color=#RRGGBB> and
+/// <color=#RRGGBBAA> with their closing tags; tags nest. A malformed or unknown tag, or a
+/// closing tag that does not match the innermost open one, is kept as literal text. Runs of equal
+/// style are merged; line breaks stay inside the runs.
+std::vector<TextRun> parse_rich_text(std::string_view text, const TextRun& base);
+
+/// The text without its tags.
+std::string strip_rich_text(std::string_view text);
+
+} // namespace nubio

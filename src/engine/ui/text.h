@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/rich_text.h"
+
+#include <string>
+#include <vector>
+
+namespace nubio {
+
+class TextMeasurer;
+
+/// Where text sits inside its rectangle.
+enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+/// One laid-out line: runs with their x offsets from the line's left edge (reference units).
+struct TextLine {
+    struct Piece {
+        TextRun run;
+        float x = 0;
+        float width = 0;
+    };
+    std::vector<Piece> pieces;
+    float width = 0;
+    float height = 0;  // line box height (tallest run, times line spacing)
+    float ascent = 0;  // largest ascent of the line's runs
+};
+
+/// A UI text label with optional rich-text tags.
+class Text : public CopyableComponent<Text, Graphic> {
+  public:
+    /// The text, with tags when rich_text is on.
+    std::string text;
+    /// Font size in reference units.
+    float font_size = 32;
+    bool bold = false;
+    bool italic = false;
+    TextAlign alignment = TextAlign::TopLeft;
+    /// Multiplies the distance between lines.
+    float line_spacing = 1;
+    /// Interprets <b>, <i>, <size=N>, <color=...> tags.
+    bool rich_text = true;
+    /// Wraps words at the rectangle's width (else lines run past it).
+    bool wrap = true;
+
+    /// The styled runs of the text.
+    std::vector<TextRun> runs() const;
+    /// The text without tags.
+    std::string plain_text() const;
+    /// Lays the text out for a box of this width (reference units) with the given metrics.
+    std::vector<TextLine> layout(float box_width, TextMeasurer& measurer, float pixels_per_unit) const;
+    /// Width of the longest unwrapped line and height of all lines, in reference units.
+    float preferred_width() const;
+    float preferred_height() const;
+    /// Whether the laid-out text is taller (or, unwrapped, wider) than the rectangle.
+    bool overflowing() const;
+};
+
+} // namespace nubio
