@@ -1,0 +1,156 @@
+#include "backend/database.h"
+
+#include <memory>
+
+namespace nubio::backend {
+
+std::int64_t SqlRow::integer(size_t i) const {
+    if (i < columns.size() && std::holds_alternative<std::int64_t>(columns[i])) {
+        return std::get<std::int64_t>(columns[i]);
+    }
+    return 0;
+}
+
+std::string SqlRow::text(size_t i) const {
+    if (i >= columns.size()) {
+        return {};
+    }
+    if (std::holds_alternative<std::string>(columns[i])) {
+        return std::get<std::string>(columns[i]);
+    }
+    if (std::holds_alternative<std::int64_t>(columns[i])) {
+        return std::to_string(std::get<std::int64_t>(columns[i]));
+    }
+    return {};
+}
+
+bool SqlRow::is_null(size_t i) const {
+    return i >= columns.size() || std::holds_alternative<std::nullptr_t>(columns[i]);
+}
+
+Database::~Database() {
+    if (db_) {
+        sqlite3_close_v2(db_);
+    }
+}
+
+std::optional<SqlError> Database::open(const std::string& path) {
+    const int rc = sqlite3_open_v2(
+        path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        SqlError e{rc, db_ ? sqlite3_errmsg(db_) : "cannot open database"};
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        return e;
+    }
+    sqlite3_busy_timeout(db_, 5000);
+    return exec_script("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+}
+
+std::optional<SqlError> Database::exec_script(std::string_view sql) {
+    if (!db_) {
+        return SqlError{SQLITE_MISUSE, "database not open"};
+    }
+    char* message = nullptr;
+    const std::string text(sql);
+    const int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        SqlError e{rc, message ? message : sqlite3_errmsg(db_)};
+        sqlite3_free(message);
+        return e;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+
+} // namespace
+
+std::variant<std::vector<SqlRow>, SqlError> Database::query(std::string_view sql,
+                                                            const std::vector<SqlValue>& params) {
+    if (!db_) {
+        return SqlError{SQLITE_MISUSE, "database not open"};
+    }
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &raw, nullptr);
+    std::unique_ptr<sqlite3_stmt, StatementDeleter> stmt(raw);
+    if (rc != SQLITE_OK) {
+        return SqlError{rc, sqlite3_errmsg(db_)};
+    }
+    for (size_t i = 0; i < params.size(); ++i) {
+        const int index = static_cast<int>(i + 1);
+        if (std::holds_alternative<std::int64_t>(params[i])) {
+            rc = sqlite3_bind_int64(raw, index, std::get<std::int64_t>(params[i]));
+        } else if (std::holds_alternative<std::string>(params[i])) {
+            const auto& text = std::get<std::string>(params[i]);
+            rc = sqlite3_bind_text(raw, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        } else {
+            rc = sqlite3_bind_null(raw, index);
+        }
+        if (rc != SQLITE_OK) {
+            return SqlError{rc, sqlite3_errmsg(db_)};
+        }
+    }
+    std::vector<SqlRow> rows;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        SqlRow row;
+        const int n = sqlite3_column_count(raw);
+        row.columns.reserve(n);
+        for (int c = 0; c < n; ++c) {
+            switch (sqlite3_column_type(raw, c)) {
+            case SQLITE_INTEGER:
+                row.columns.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(raw, c)));
+                break;
+            case SQLITE_NULL:
+                row.columns.emplace_back(nullptr);
+                break;
+            default: {
+                const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(raw, c));
+                row.columns.emplace_back(std::string(bytes ? bytes : "", sqlite3_column_bytes(raw, c)));
+            }
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        return SqlError{rc, sqlite3_errmsg(db_)};
+    }
+    return rows;
+}
+
+std::variant<std::int64_t, SqlError> Database::run(std::string_view sql,
+                                                   const std::vector<SqlValue>& params) {
+    auto result = query(sql, params);
+    if (auto* e = std::get_if<SqlError>(&result)) {
+        return *e;
+    }
+    return static_cast<std::int64_t>(sqlite3_changes(db_));
+}
+
+std::int64_t Database::last_insert_id() const {
+    return db_ ? sqlite3_last_insert_rowid(db_) : 0;
+}
+
+Transaction::Transaction(Database& db) : db_(db) {
+    open_ = !db_.exec_script("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    if (open_) {
+        db_.exec_script("ROLLBACK");
+    }
+}
+
+bool Transaction::commit() {
+    if (!open_) {
+        return false;
+    }
+    open_ = false;
+    return !db_.exec_script("COMMIT");
+}
+
+} // namespace nubio::backend

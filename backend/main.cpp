@@ -1,0 +1,153 @@
+// nubio-backend: the local back end.
+//   nubio-backend serve --db FILE [--port N] [--bind ADDR] [--session-ttl SECONDS]
+//   nubio-backend add-teacher --db FILE --email E --first-name F --last-name L   (password on stdin)
+#include "backend/backend_server.h"
+
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <pthread.h>
+#include <string>
+
+namespace {
+
+int usage() {
+    std::cerr << "usage:\n"
+                 "  nubio-backend serve --db FILE [--port N] [--bind ADDR] [--session-ttl SECONDS]\n"
+                 "  nubio-backend add-teacher --db FILE --email E --first-name F --last-name L"
+                 "  (the password is read from standard input)\n";
+    return 2;
+}
+
+bool parse_flags(int argc, char** argv, std::map<std::string, std::string>& flags) {
+    for (int i = 2; i < argc; ++i) {
+        std::string name = argv[i];
+        if (name.rfind("--", 0) != 0 || i + 1 >= argc) {
+            std::cerr << "nubio-backend: unexpected argument " << name << "\n";
+            return false;
+        }
+        flags[name.substr(2)] = argv[++i];
+    }
+    return true;
+}
+
+bool parse_number(const std::string& text, long long lo, long long hi, long long& out) {
+    try {
+        size_t used = 0;
+        out = std::stoll(text, &used);
+        return used == text.size() && out >= lo && out <= hi;
+    } catch (...) {
+        return false;
+    }
+}
+
+void log_line(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+}
+
+int serve(const std::map<std::string, std::string>& flags) {
+    nubio::backend::ServerOptions options;
+    for (const auto& [name, value] : flags) {
+        if (name != "db" && name != "port" && name != "bind" && name != "session-ttl") {
+            std::cerr << "nubio-backend: unknown option --" << name << "\n";
+            return 2;
+        }
+    }
+    if (!flags.count("db")) {
+        return usage();
+    }
+    options.db_path = flags.at("db");
+    long long number = 0;
+    if (flags.count("port")) {
+        if (!parse_number(flags.at("port"), 0, 65535, number)) {
+            std::cerr << "nubio-backend: --port must be 0 to 65535\n";
+            return 2;
+        }
+        options.port = static_cast<int>(number);
+    }
+    if (flags.count("bind")) {
+        options.bind_address = flags.at("bind");
+    }
+    if (flags.count("session-ttl")) {
+        if (!parse_number(flags.at("session-ttl"), 1, 365LL * 24 * 3600, number)) {
+            std::cerr << "nubio-backend: --session-ttl must be a positive number of seconds\n";
+            return 2;
+        }
+        options.backend.session_ttl_seconds = number;
+    }
+    options.backend.log = log_line;
+
+    // Signals are taken by one thread so that stopping happens outside any signal handler.
+    sigset_t stop_signals;
+    sigemptyset(&stop_signals);
+    sigaddset(&stop_signals, SIGINT);
+    sigaddset(&stop_signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+
+    nubio::backend::BackendServer server(options);
+    if (auto e = server.bind()) {
+        std::cerr << "nubio-backend: " << *e << "\n";
+        return 1;
+    }
+    std::printf("listening on %d\n", server.port());
+    std::fflush(stdout);
+    std::thread waiter([&] {
+        int signal = 0;
+        sigwait(&stop_signals, &signal);
+        server.stop();
+    });
+    server.run();
+    // When run() ends for another reason, wake the waiter so it can finish.
+    pthread_kill(waiter.native_handle(), SIGTERM);
+    waiter.join();
+    return 0;
+}
+
+int add_teacher(const std::map<std::string, std::string>& flags) {
+    for (const char* needed : {"db", "email", "first-name", "last-name"}) {
+        if (!flags.count(needed)) {
+            return usage();
+        }
+    }
+    std::string password;
+    if (!std::getline(std::cin, password) || password.empty()) {
+        std::cerr << "nubio-backend: the password must come on standard input\n";
+        return 2;
+    }
+    if (!password.empty() && password.back() == '\r') {
+        password.pop_back();
+    }
+    nubio::backend::ServerOptions options;
+    options.db_path = flags.at("db");
+    nubio::backend::BackendServer server(options);
+    auto id = server.add_teacher(flags.at("email"), flags.at("first-name"), flags.at("last-name"), password);
+    if (auto* error = std::get_if<std::string>(&id)) {
+        std::cerr << "nubio-backend: " << *error << "\n";
+        return 1;
+    }
+    std::printf("teacher %lld: %s\n", static_cast<long long>(std::get<std::int64_t>(id)),
+                flags.at("email").c_str());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        return usage();
+    }
+    std::map<std::string, std::string> flags;
+    if (!parse_flags(argc, argv, flags)) {
+        return 2;
+    }
+    const std::string command = argv[1];
+    if (command == "serve") {
+        return serve(flags);
+    }
+    if (command == "add-teacher") {
+        return add_teacher(flags);
+    }
+    return usage();
+}

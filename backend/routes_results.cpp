@@ -1,0 +1,127 @@
+// Exercise results in two steps: the exercise record, then its detail records.
+#include "backend/routes.h"
+
+#include <algorithm>
+#include <array>
+
+namespace nubio::backend {
+
+namespace {
+
+const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS exercise_records (
+    id INTEGER PRIMARY KEY,
+    game TEXT NOT NULL,
+    teacher_id INTEGER NOT NULL REFERENCES teachers(id) ON DELETE CASCADE,
+    student_id INTEGER NOT NULL REFERENCES students(id) ON DELETE CASCADE,
+    body TEXT NOT NULL,
+    created_at INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS records_by_student ON exercise_records(student_id);
+CREATE TABLE IF NOT EXISTS exercise_details (
+    id INTEGER PRIMARY KEY,
+    record_id INTEGER NOT NULL REFERENCES exercise_records(id) ON DELETE CASCADE,
+    position INTEGER NOT NULL,
+    body TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS details_by_record ON exercise_details(record_id);
+)sql";
+
+const std::array<const char*, 14> kGames = {"autonomie", "baloons", "token",    "cards",    "battery",
+                                            "ninja",     "plane",   "snowman",  "sweets",   "cars",
+                                            "tachi",     "dorurir", "sentence", "impiccato"};
+
+bool known_game(const std::string& word) {
+    return std::any_of(kGames.begin(), kGames.end(), [&](const char* g) { return word == g; });
+}
+
+std::string dump(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Reply post_record(BackendState& state, const RouteRequest& request) {
+    const std::string& game = request.params.at(0);
+    if (!known_game(game)) {
+        return detail_reply(404, "Not found");
+    }
+    auto body = parse_body(request.body);
+    if (!body || !body->is_object()) {
+        return detail_reply(400, "the exercise record must be a JSON object");
+    }
+    auto user = body->find("userId");
+    auto student = user == body->end() ? std::nullopt : id_member(*user);
+    if (!student) {
+        return detail_reply(400, "\"userId\" must be a student id");
+    }
+    std::lock_guard lock(state.lock);
+    auto own = state.db.query("SELECT id FROM students WHERE id = ?1 AND teacher_id = ?2",
+                              {*student, request.teacher_id});
+    auto* found = std::get_if<std::vector<SqlRow>>(&own);
+    if (!found) {
+        return server_error(state, std::get<SqlError>(own));
+    }
+    if (found->empty()) {
+        return detail_reply(404, "Not found");
+    }
+    auto done = state.db.run("INSERT INTO exercise_records (game, teacher_id, student_id, body, created_at) "
+                             "VALUES (?1, ?2, ?3, ?4, ?5)",
+                             {game, request.teacher_id, *student, dump(*body), state.now()});
+    if (auto* e = std::get_if<SqlError>(&done)) {
+        return server_error(state, *e);
+    }
+    return json_reply(201, Json{{"id", state.db.last_insert_id()}});
+}
+
+Reply post_details(BackendState& state, const RouteRequest& request) {
+    const std::string& game = request.params.at(0);
+    const std::int64_t record = request.id(1);
+    if (!known_game(game)) {
+        return detail_reply(404, "Not found");
+    }
+    auto body = parse_body(request.body);
+    if (!body || !body->is_array() ||
+        !std::all_of(body->begin(), body->end(), [](const Json& item) { return item.is_object(); })) {
+        return detail_reply(400, "the detail records must be a JSON array of objects");
+    }
+    std::lock_guard lock(state.lock);
+    auto own =
+        state.db.query("SELECT id FROM exercise_records WHERE id = ?1 AND teacher_id = ?2 AND game = ?3",
+                       {record, request.teacher_id, game});
+    auto* found = std::get_if<std::vector<SqlRow>>(&own);
+    if (!found) {
+        return server_error(state, std::get<SqlError>(own));
+    }
+    if (found->empty()) {
+        return detail_reply(404, "Not found");
+    }
+    // A repeated post (the app's retry after a lost answer) replaces the details instead of doubling them.
+    Transaction tx(state.db);
+    auto cleared = state.db.run("DELETE FROM exercise_details WHERE record_id = ?1", {record});
+    if (auto* e = std::get_if<SqlError>(&cleared)) {
+        return server_error(state, *e);
+    }
+    std::int64_t position = 0;
+    for (const auto& item : *body) {
+        auto done =
+            state.db.run("INSERT INTO exercise_details (record_id, position, body) VALUES (?1, ?2, ?3)",
+                         {record, position++, dump(item)});
+        if (auto* e = std::get_if<SqlError>(&done)) {
+            return server_error(state, *e);
+        }
+    }
+    if (!tx.commit()) {
+        return detail_reply(500, "Internal error");
+    }
+    return json_reply(201, Json{{"id", record}, {"count", position}});
+}
+
+void add_routes(Router& router) {
+    router.add("POST", "/rua/edu/*/esercizio", Auth::Token, post_record);
+    router.add("POST", "/rua/edu/*/dati/:id/new", Auth::Token, post_details);
+}
+
+} // namespace
+
+NUBIO_BACKEND_MODULE(results, "results", kSchema, add_routes);
+
+} // namespace nubio::backend

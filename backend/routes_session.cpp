@@ -1,0 +1,149 @@
+// Session: login, logout, password reset, and the root that the reachability probe reads.
+#include "backend/teachers.h"
+
+namespace nubio::backend {
+
+namespace {
+
+const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS teachers (
+    id INTEGER PRIMARY KEY,
+    email TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    first_name TEXT NOT NULL,
+    last_name TEXT NOT NULL,
+    password_hash TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS sessions (
+    token_hash TEXT PRIMARY KEY,
+    teacher_id INTEGER NOT NULL REFERENCES teachers(id) ON DELETE CASCADE,
+    expires_at INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS sessions_by_teacher ON sessions(teacher_id);
+)sql";
+
+Reply root(BackendState&, const RouteRequest&) {
+    return text_reply(200, "nubio-backend");
+}
+
+Reply login(BackendState& state, const RouteRequest& request) {
+    auto body = parse_body(request.body);
+    const auto mail = body ? string_member(*body, "mail") : std::nullopt;
+    const auto password = body ? string_member(*body, "password") : std::nullopt;
+    if (!mail || !password) {
+        return text_reply(400, "Invalid Credentials");
+    }
+    std::vector<SqlRow> found;
+    {
+        std::lock_guard lock(state.lock);
+        auto rows = state.db.query("SELECT id, email, first_name, last_name, password_hash FROM teachers "
+                                   "WHERE email = ?1",
+                                   {*mail});
+        if (auto* e = std::get_if<SqlError>(&rows)) {
+            return server_error(state, *e);
+        }
+        found = std::get<std::vector<SqlRow>>(std::move(rows));
+    }
+    if (found.empty()) {
+        return text_reply(404, "User not found");
+    }
+    const SqlRow& teacher = found.front();
+    // The slow hash check runs outside the database lock so other requests are not held up.
+    if (!verify_password(teacher.text(4), *password)) {
+        return text_reply(401, "Invalid password");
+    }
+    const std::string token = random_hex(32);
+    {
+        std::lock_guard lock(state.lock);
+        const std::int64_t now = state.now();
+        state.db.run("DELETE FROM sessions WHERE expires_at <= ?1", {now});
+        auto inserted =
+            state.db.run("INSERT INTO sessions (token_hash, teacher_id, expires_at) VALUES (?1, ?2, ?3)",
+                         {hash_hex(token), teacher.integer(0), now + state.options.session_ttl_seconds});
+        if (auto* e = std::get_if<SqlError>(&inserted)) {
+            return server_error(state, *e);
+        }
+    }
+    Json answer = Json::object();
+    answer["token"] = token;
+    answer["op"] = Json{{"firstName", teacher.text(2)},
+                        {"lastName", teacher.text(3)},
+                        {"mail", teacher.text(1)},
+                        {"id", teacher.integer(0)}};
+    return json_reply(200, answer);
+}
+
+Reply logout(BackendState& state, const RouteRequest& request) {
+    auto body = parse_body(request.body);
+    const auto stored = body ? string_member(*body, "token") : std::nullopt;
+    // The answer is the same whatever was sent: the app ignores it, and it must not tell tokens apart.
+    if (stored && stored->size() >= 64) {
+        std::lock_guard lock(state.lock);
+        state.db.run("DELETE FROM sessions WHERE token_hash = ?1",
+                     {hash_hex(std::string_view(*stored).substr(0, 64))});
+    }
+    return json_reply(200, Json::object());
+}
+
+Reply password_reset(BackendState& state, const RouteRequest& request) {
+    const std::string& email = request.params.at(0);
+    std::lock_guard lock(state.lock);
+    auto rows = state.db.query("SELECT id FROM teachers WHERE email = ?1", {email});
+    if (auto* e = std::get_if<SqlError>(&rows)) {
+        return server_error(state, *e);
+    }
+    const auto& found = std::get<std::vector<SqlRow>>(rows);
+    if (found.empty()) {
+        return detail_reply(404, "Studente Non Trovato ");
+    }
+    // No mail leaves this local stand-in; the request is only acknowledged.
+    if (state.options.log) {
+        state.options.log("password reset requested for teacher " + std::to_string(found.front().integer(0)));
+    }
+    return detail_reply(200, "Email inviata");
+}
+
+void add_routes(Router& router) {
+    router.add("GET", "/", Auth::None, root);
+    router.add("POST", "/rua/session/loginNubio", Auth::None, login);
+    router.add("POST", "/rua/session/logout", Auth::None, logout);
+    router.add("GET", "/rua/forgotten-password-zpw/*", Auth::None, password_reset);
+}
+
+} // namespace
+
+std::variant<std::int64_t, std::string> upsert_teacher(BackendState& state, const std::string& email,
+                                                       const std::string& first_name,
+                                                       const std::string& last_name,
+                                                       const std::string& password) {
+    if (email.empty() || password.empty()) {
+        return std::string("e-mail and password must not be empty");
+    }
+    auto hash = hash_password(state.options, password);
+    if (!hash) {
+        return std::string("cannot hash the password (out of memory?)");
+    }
+    std::lock_guard lock(state.lock);
+    auto done = state.db.run(
+        "INSERT INTO teachers (email, first_name, last_name, password_hash) VALUES (?1, ?2, ?3, ?4) "
+        "ON CONFLICT(email) DO UPDATE SET first_name = excluded.first_name, "
+        "last_name = excluded.last_name, password_hash = excluded.password_hash",
+        {email, first_name, last_name, *hash});
+    if (auto* e = std::get_if<SqlError>(&done)) {
+        return e->message;
+    }
+    auto rows = state.db.query("SELECT id FROM teachers WHERE email = ?1", {email});
+    if (auto* e = std::get_if<SqlError>(&rows)) {
+        return e->message;
+    }
+    const auto& found = std::get<std::vector<SqlRow>>(rows);
+    if (found.empty()) {
+        return std::string("teacher not stored");
+    }
+    // A new password ends the sessions opened with the old one.
+    state.db.run("DELETE FROM sessions WHERE teacher_id = ?1", {found.front().integer(0)});
+    return found.front().integer(0);
+}
+
+NUBIO_BACKEND_MODULE(session, "session", kSchema, add_routes);
+
+} // namespace nubio::backend
