@@ -23,7 +23,7 @@ MIN_BRANI = 12
 LETTERE = set("abcdefghijklmnopqrstuvwxyzàèéìòóùáíú")
 # Spellings that are wrong in Italian and easy to type by mistake.
 ERRORI_COMUNI = re.compile(
-    r"\b(perchè|poichè|affinchè|benchè|finchè|sicchè|nè|pò|qual'è|un'altro|perche|piu|gia|citta|virtu)\b"
+    r"\b(perchè|poichè|affinchè|benchè|finchè|sicchè|nè|pò|qual'è|un'altro|perche|piu|gia|citta|cioe|virtu)\b"
     r"|\b[Ee]'(?=[ ,.;:!?»]|$)|\bpo\b(?!')"
 )
 
