@@ -451,8 +451,8 @@ def testo(tabella):
 
 def immagini():
     """(resource path, description) of every picture the table names."""
-    return [(PERCORSO_IMMAGINI + ident, f"{evento} ({anno}).")
-            for ident, _, evento, anno, _ in EVENTI]
+    return [(PERCORSO_IMMAGINI + ident, f"{evento}. {descrizione.split('. ')[0].rstrip('.')}.")
+            for ident, _, evento, _, descrizione in EVENTI]
 
 
 def main():
