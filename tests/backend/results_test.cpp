@@ -1,0 +1,106 @@
+#include "backend_fixture.h"
+
+#include "backend/database.h"
+
+namespace nubio {
+namespace {
+
+class Results : public testing::BackendTest {
+  protected:
+    void SetUp() override {
+        BackendTest::SetUp();
+        teacher_ = std::to_string(backend_.add_teacher("t@scuola.it", "Tea", "Tini", "pw"));
+        token_ = login("t@scuola.it", "pw");
+        student_ = add_student(token_, "Sara", "Sala");
+    }
+
+    std::int64_t count(const std::string& sql, std::int64_t id) {
+        std::lock_guard lock(backend_.server().state().lock);
+        auto rows = backend_.server().state().db.query(sql, {id});
+        return std::get<std::vector<backend::SqlRow>>(rows).at(0).integer(0);
+    }
+
+    std::string teacher_, token_, student_;
+};
+
+TEST_F(Results, EveryGameWordTakesARecordThenItsDetails) {
+    const char* games[] = {"autonomie", "baloons", "token", "cards", "battery", "ninja",    "plane",
+                           "snowman",   "sweets",  "cars",  "tachi", "dorurir", "sentence", "impiccato"};
+    for (const char* game : games) {
+        const std::string record = JsonObjectWriter()
+                                       .text("userId", student_)
+                                       .text("quantita", "2")
+                                       .text("suggerimentiConcessi", "True")
+                                       .str();
+        HttpResponse first = http_.send(rest_->result_record(game, token_, record));
+        ASSERT_TRUE(first.success()) << game << " " << first.status << " " << first.body;
+        const std::string id = json_member_text(json_parse_object(first.body).value(), "id").value();
+
+        Json details = Json::array();
+        for (int i = 1; i <= 2; ++i) {
+            details.push_back(JsonObjectWriter()
+                                  .number_as_text("numEsercizio", i)
+                                  .text("suggerimentoUsato", "False")
+                                  .text("corretto", "True")
+                                  .text("tr", "1200")
+                                  .json());
+        }
+        HttpResponse second = http_.send(rest_->result_details(game, id, token_, json_dump(details)));
+        ASSERT_TRUE(second.success()) << game << " " << second.status << " " << second.body;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM exercise_details WHERE record_id = ?1", std::stoll(id)), 2)
+            << game;
+    }
+}
+
+TEST_F(Results, RepeatedDetailPostReplacesInsteadOfDoubling) {
+    HttpResponse first =
+        http_.send(rest_->result_record("ninja", token_, JsonObjectWriter().text("userId", student_).str()));
+    const std::string id = json_member_text(json_parse_object(first.body).value(), "id").value();
+    const std::string details = R"([{"numEsercizio":"1"},{"numEsercizio":"2"},{"numEsercizio":"3"}])";
+    ASSERT_TRUE(http_.send(rest_->result_details("ninja", id, token_, details)).success());
+    ASSERT_TRUE(http_.send(rest_->result_details("ninja", id, token_, details)).success());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM exercise_details WHERE record_id = ?1", std::stoll(id)), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM exercise_records WHERE id = ?1", std::stoll(id)), 1);
+    ASSERT_TRUE(http_.send(rest_->result_details("ninja", id, token_, "[]")).success())
+        << "a run of zero trials";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM exercise_details WHERE record_id = ?1", std::stoll(id)), 0);
+}
+
+TEST_F(Results, RefusedPostsStoreNothing) {
+    HttpResponse first =
+        http_.send(rest_->result_record("ninja", token_, JsonObjectWriter().text("userId", student_).str()));
+    const std::string id = json_member_text(json_parse_object(first.body).value(), "id").value();
+    struct Case {
+        const char* what;
+        HttpRequest request;
+        long status;
+    };
+    const Case cases[] = {
+        {"unknown game", rest_->result_record("chess", token_, R"({"userId":")" + student_ + "\"}"), 404},
+        {"no userId", rest_->result_record("ninja", token_, R"({"quantita":"1"})"), 400},
+        {"userId not an id", rest_->result_record("ninja", token_, R"({"userId":"1 OR 1=1"})"), 400},
+        {"unknown student", rest_->result_record("ninja", token_, R"({"userId":"987654"})"), 404},
+        {"record is an array", rest_->result_record("ninja", token_, "[]"), 400},
+        {"details are an object", rest_->result_details("ninja", id, token_, "{}"), 400},
+        {"details hold a number", rest_->result_details("ninja", id, token_, "[1]"), 400},
+        {"details of another game", rest_->result_details("plane", id, token_, "[]"), 404},
+        {"details of an unknown record", rest_->result_details("ninja", "424242", token_, "[]"), 404},
+        {"no token", rest_->result_record("ninja", "", R"({"userId":")" + student_ + "\"}"), 401},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(http_.send(c.request).status, c.status) << c.what;
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM exercise_records WHERE id >= ?1", 0), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM exercise_details WHERE record_id >= ?1", 0), 0);
+}
+
+TEST_F(Results, DeletingAStudentDeletesItsResults) {
+    HttpResponse first =
+        http_.send(rest_->result_record("cards", token_, JsonObjectWriter().text("userId", student_).str()));
+    ASSERT_TRUE(first.success());
+    ASSERT_TRUE(http_.send(rest_->authorized(HttpMethod::Delete, "/rua/user/" + student_, token_)).success());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM exercise_records WHERE student_id = ?1", std::stoll(student_)), 0);
+}
+
+} // namespace
+} // namespace nubio

@@ -1,0 +1,81 @@
+#include "shell/platform/config.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+namespace nubio {
+namespace {
+
+EnvLookup env_of(std::map<std::string, std::string> values) {
+    return [values](const char* name) -> std::optional<std::string> {
+        auto it = values.find(name);
+        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
+}
+
+TEST(Config, DefaultsPointAtTheLocalBackEnd) {
+    testing::TempDir dir;
+    auto config = load_config(std::nullopt, env_of({{"NUBIO_CONFIG_DIR", dir.path().string()}}));
+    ASSERT_TRUE(config.ok()) << config.error().message;
+    EXPECT_EQ(config.value().backend_url, "http://127.0.0.1:8765");
+    EXPECT_EQ(config.value().probe_url, "http://127.0.0.1:8765/");
+    EXPECT_FALSE(config.value().ios_access());
+}
+
+TEST(Config, FileThenEnvironmentOverride) {
+    testing::TempDir dir;
+    const auto file = dir / "app.conf";
+    std::ofstream(file) << "# local test\n"
+                           "backend_url = http://10.0.0.2:9000/\n"
+                           "edu_host=https://edu.example\n"
+                           "access_variant = ios\n"
+                           "\n"
+                           "contact_mail = info@example.it\n";
+    auto config = load_config(file, env_of({{"NUBIO_EDU_HOST", "https://other.example"}}));
+    ASSERT_TRUE(config.ok()) << config.error().message;
+    EXPECT_EQ(config.value().backend_url, "http://10.0.0.2:9000/");
+    EXPECT_EQ(config.value().probe_url, "http://10.0.0.2:9000/") << "the probe follows the back end's root";
+    EXPECT_EQ(config.value().edu_host, "https://other.example");
+    EXPECT_EQ(config.value().contact_mail, "info@example.it");
+    EXPECT_TRUE(config.value().ios_access());
+
+    auto probe = load_config(file, env_of({{"NUBIO_PROBE_URL", "http://probe.example/"},
+                                           {"NUBIO_BACKEND_URL", "http://127.0.0.1:5555"}}));
+    ASSERT_TRUE(probe.ok());
+    EXPECT_EQ(probe.value().probe_url, "http://probe.example/");
+    EXPECT_EQ(probe.value().backend_url, "http://127.0.0.1:5555");
+}
+
+TEST(Config, BadInputIsAnErrorValue) {
+    testing::TempDir dir;
+    struct Case {
+        const char* text;
+        const char* mentions;
+    };
+    const Case cases[] = {{"access_variant = windows\n", "access_variant"},
+                          {"backend = http://x\n", "unknown key"},
+                          {"just words\n", "line 1"}};
+    for (const auto& c : cases) {
+        auto parsed = parse_config_text(c.text);
+        ASSERT_FALSE(parsed.ok()) << c.text;
+        EXPECT_NE(parsed.error().message.find(c.mentions), std::string::npos) << parsed.error().message;
+    }
+    EXPECT_FALSE(load_config(dir / "missing.conf", env_of({})).ok());
+    EXPECT_FALSE(load_config(std::nullopt, env_of({{"NUBIO_CONFIG_DIR", dir.path().string()},
+                                                   {"NUBIO_ACCESS_VARIANT", "blackberry"}}))
+                     .ok());
+}
+
+TEST(Config, FoldersFollowXdgThenHome) {
+    EXPECT_EQ(config_dir(env_of({{"XDG_CONFIG_HOME", "/x/cfg"}, {"HOME", "/home/u"}})), "/x/cfg/nubio");
+    EXPECT_EQ(config_dir(env_of({{"HOME", "/home/u"}})), "/home/u/.config/nubio");
+    EXPECT_EQ(state_dir(env_of({{"XDG_STATE_HOME", "/x/state"}})), "/x/state/nubio");
+    EXPECT_EQ(state_dir(env_of({{"HOME", "/home/u"}})), "/home/u/.local/state/nubio");
+    EXPECT_EQ(config_dir(env_of({{"NUBIO_CONFIG_DIR", "/t/c"}, {"XDG_CONFIG_HOME", "/x"}})), "/t/c");
+}
+
+} // namespace
+} // namespace nubio
