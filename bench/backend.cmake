@@ -1,0 +1,3 @@
+# Login plus the student and class downloads, client and server on loopback.
+add_executable(nubio_bench_backend ${CMAKE_CURRENT_LIST_DIR}/backend_login.cpp)
+target_link_libraries(nubio_bench_backend PRIVATE nubio_backend_lib nubio_platform nubio_warnings benchmark::benchmark)
