@@ -198,8 +198,9 @@ def verifica(percorso, min_parole=150, max_parole=400):
             domande_viste.add(domanda)
             if len({a, b, c}) != 3:
                 problemi.append(f"{dove}: risposte uguali in «{domanda}»")
-            if [a, b, c].count(corretta) != 1:
-                problemi.append(f"{dove}: la risposta giusta di «{domanda}» non è tra le tre")
+            volte = [a, b, c].count(corretta)
+            if volte != 1:
+                problemi.append(f"{dove}: la risposta giusta di «{domanda}» compare {volte} volte tra le tre")
     return problemi
 
 

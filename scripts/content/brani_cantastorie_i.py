@@ -31,7 +31,7 @@ BRANI = [
             D("Come fa il topolino a liberare il leone?", "Rosicchia le corde con i dentini",
               "Chiama tutti gli animali del bosco", "Taglia la rete con un coltello"),
             D("Che cosa capisce il leone alla fine?", "Anche chi è piccolo può fare grandi cose",
-              "I topi sono animali pericolosi", "È meglio dormire di notte"),
+              "I topi sono animali molto pericolosi", "È meglio dormire sempre di notte"),
         ],
     ),
     Brano(
@@ -104,7 +104,7 @@ BRANI = [
         """,
         [
             D("Perché la bambina si chiama Cappuccetto Rosso?", "Porta sempre un cappuccio rosso",
-              "Ha i capelli rossi", "Abita in una casa rossa"),
+              "Ha i capelli lunghi e rossi", "Abita in una casetta rossa"),
             D("Che cosa c'è nel cestino?", "Pane e marmellata", "Mele e formaggio", "Latte e biscotti"),
             D("Chi incontra Cappuccetto Rosso nel bosco?", "Il lupo", "Il cacciatore", "La volpe"),
             D("Dove chiude la nonna il lupo?", "Nell'armadio", "In cantina", "Nel pollaio"),

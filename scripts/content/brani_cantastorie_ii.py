@@ -27,7 +27,7 @@ BRANI = [
         [
             D("Dove canta la cicala?", "Su un ramo d'ulivo", "Dentro il formicaio", "Sul tetto di una casa"),
             D("Che cosa portano le formiche sulla schiena?", "Semi, chicchi di grano e briciole",
-              "Foglie secche per il nido", "Piccoli sassi per la tana"),
+              "Foglie secche per fare il nido", "Piccoli sassi per la loro tana"),
             D("Perché le formiche lavorano d'estate?", "Mettono da parte il cibo per l'inverno",
               "Devono costruire una casa nuova", "Vogliono vincere una gara"),
             D("Che cosa succede quando arriva l'inverno?", "La neve copre i campi e non c'è cibo",
@@ -61,7 +61,7 @@ BRANI = [
         [
             D("Che lavoro fa il papà di Hansel e Gretel?", "Il taglialegna", "Il pescatore", "Il fornaio"),
             D("Perché i bambini si perdono nel bosco?", "Gli uccellini mangiano le briciole di pane",
-              "Si addormentano sotto un albero", "Un lupo li insegue"),
+              "Si addormentano sotto un grande albero", "Un lupo li insegue tra gli alberi"),
             D("Di che cosa sono fatti i muri della casetta?", "Di pan di zenzero", "Di cioccolato bianco",
               "Di pietre colorate"),
             D("Perché la strega tocca il dito di Hansel?", "Vuole sapere se è ingrassato",
@@ -96,12 +96,12 @@ BRANI = [
         [
             D("Che cosa riceve il figlio più piccolo del mugnaio?", "Un gatto", "Il mulino", "Un asino"),
             D("Che cosa chiede il gatto al suo padrone?", "Un sacco e un paio di stivali",
-              "Un cappello e una spada", "Una casa e un letto"),
+              "Un cappello e una spada", "Un letto e una coperta"),
             D("Come chiama il gatto il suo padrone davanti al re?", "Marchese di Carabà", "Principe del mulino",
               "Conte del bosco"),
             D("Che cosa porta il gatto al re la prima volta?", "Un coniglio", "Un pesce", "Un mazzo di fiori"),
             D("Perché il re fa portare abiti bellissimi al ragazzo?", "Il gatto dice che gli hanno rubato i vestiti",
-              "Il ragazzo ha vinto una gara", "È il giorno del suo compleanno"),
+              "Il ragazzo ha vinto una gara a cavallo", "È il giorno del compleanno della principessa"),
             D("In che cosa si trasforma l'orco alla fine?", "In un topolino", "In un leone", "In un uccello"),
             D("Chi sposa la principessa?", "Il figlio del mugnaio", "L'orco", "Il figlio più grande"),
         ],
@@ -166,8 +166,8 @@ BRANI = [
             D("Che cosa succede alla sedia piccola?", "Si rompe", "Si colora di rosso", "Scappa via"),
             D("Dove trovano la bambina i tre orsi?", "Nel letto dell'orsetto", "Sotto la tavola",
               "Nel giardino"),
-            D("Che cosa impara Riccioli d'oro?", "A non entrare nelle case degli altri senza permesso",
-              "A cucinare la pappa d'avena", "A costruire le sedie"),
+            D("Che cosa impara Riccioli d'oro?", "A chiedere permesso prima di entrare",
+              "A cucinare la pappa d'avena da sola", "A costruire sedie più robuste"),
         ],
     ),
 ]
