@@ -195,7 +195,7 @@ BRANI = [
             D("Come si chiamava la località dove nacque Pirandello?", "Caos", "Miragno", "Aci Trezza"),
             D("Che cosa accadde alla miniera di zolfo nel 1903?", "Fu distrutta da un allagamento",
               "Fu venduta a uno straniero", "Fu chiusa dallo Stato"),
-            D("Che cosa impone la società a ciascuno, secondo Pirandello?", "Una maschera", "Una professione",
+            D("Che cosa impone la società a ciascuno, secondo Pirandello?", "Una maschera", "Una lingua straniera",
               "Una religione"),
             D("Perché al paese credono morto Mattia Pascal?", "Hanno scambiato per lui un annegato",
               "Ha lasciato una lettera d'addio", "È sparito durante una guerra"),
