@@ -19,7 +19,12 @@ if [ "$asan" = 1 ]; then
   ctest --preset asan
 fi
 if [ "$fuzz" = 1 ]; then
-  bash scripts/build.sh fuzz
+  # Only the fuzzers are built with clang: the rest of the tree is covered by the two builds above.
+  cmake --preset fuzz >/dev/null
+  mapfile -t fuzzers < <(cmake --build build-fuzz --target help | sed -n 's/^\(fuzz_[A-Za-z0-9_]*\):.*/\1/p')
+  if [ ${#fuzzers[@]} -gt 0 ]; then
+    cmake --build build-fuzz -j "$(nproc)" --target "${fuzzers[@]}"
+  fi
   for f in build-fuzz/tests/fuzz/fuzz_*; do
     [ -x "$f" ] || continue
     echo "fuzz: $f"
