@@ -1,0 +1,229 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/sequence.h"
+#include "shell/content/brani_cantastorie.h"
+#include "shell/content/brani_comprensione.h"
+#include "shell/content/brani_reader.h"
+#include "shell/content/eventi_la_linea_del_tempo.h"
+#include "shell/content/frasi.h"
+#include "shell/content/frasi_analisi_grammaticale_logica.h"
+#include "shell/content/frasi_analisi_periodo.h"
+#include "shell/content/quesiti.h"
+#include "shell/content/sillabe.h"
+#include "shell/content/tabella.h"
+#include "shell/model/classe.h"
+#include "shell/model/studente.h"
+#include "shell/platform/dates.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace nubio {
+
+class Object;
+
+// Controller of the main scene "Interfaccia": owns the app's process-wide state (selected student,
+// student list, team lists, the 21 content tables), the student grid, the three panels, the sort and
+// profile popups and the way out to the menus, the teacher tools and the logout.
+class GestoreInterfaccia : public Controller {
+  public:
+    // ---- process-wide values (live for the whole process) ----
+
+    // Id of the selected student; empty when none is selected.
+    static std::string idStudenteSelezionato;
+    // The teacher's students, in stored order; replaced by the stored copy at every opening of the screen.
+    static std::vector<Studente> listaStudenti;
+    // The red team of the next challenge.
+    static std::vector<Studente> listaStudentiSquadraRossa;
+    // The blue team of the next challenge.
+    static std::vector<Studente> listaStudentiSquadraAzzurra;
+
+    // The 21 content tables, filled once per login by CaricaDatabase in this order.
+    static Quesiti quesitiSchedeDidattichePrimaria;
+    static Quesiti quesitiSchedeDidatticheSecondaria;
+    static Tabella tabella;
+    static Sillabe sillaba;
+    static Frasi frasi;
+    static BraniComprensione braniComprensione;
+    static BraniCantastorie BraniCantastorieIElementare;
+    static BraniCantastorie BraniCantastorieIiElementare;
+    static BraniCantastorie BraniCantastorieIiiElementare;
+    static BraniCantastorie BraniCantastorieIvElementare;
+    static BraniCantastorie BraniCantastorieVElementare;
+    static BraniCantastorie braniEpicaIMedia;
+    static BraniCantastorie braniEpicaIIMedia;
+    static BraniCantastorie braniEpicaIIIMedia;
+    static BraniCantastorie braniLetteraturaI;
+    static BraniCantastorie braniLetteraturaII;
+    static BraniCantastorie braniLetteraturaIII;
+    static BraniReader braniReader;
+    static FrasiAnalisiGrammaticaleLogica frasiAnalisiGrammaticaleLogica;
+    static FrasiAnalisiPeriodo frasiAnalisiPeriodo;
+    static EventiLaLineaDelTempo eventiLineaDelTempo;
+
+    // Folder the tables are read from (the shipped assets/tables unless a test points elsewhere).
+    static std::filesystem::path cartellaTabelle;
+    // Today's local date, used for the students' ages; tests replace it to fix the day.
+    static std::function<Date()> dataOdierna;
+    // How many times CaricaDatabase has run in this process (a table load per login is checked by it).
+    static int caricamentiDatabase;
+
+    // ---- pure helpers shared with the registry and other screens ----
+
+    // Whole years completed today by a student born on data_n ("dd/MM/yyyy"); -1 when the text is not a
+    // valid date.
+    static int EtàInAnni(const std::string& data_n);
+    // The tile's sex line: "<b>Sesso</b> " followed by "Maschio", "Femmina" or "-".
+    static std::string RigaSesso(int sesso);
+    // The tile's age line: "<b>Età</b> " followed by the age, or "-" for an empty or unreadable date.
+    static std::string RigaEtà(const std::string& data_n);
+    // The students' order for a sort criterion (0 first name, 1 surname, 2 birth date); stable.
+    static std::vector<Studente> StudentiOrdinati(const std::vector<Studente>& studenti, int criterio,
+                                                  bool ascending);
+
+    // ---- lifecycle ----
+
+    // Wires the controls, fills the badge, restores the lists, builds the tiles and loads the tables.
+    void start() override;
+
+    // ---- operations of the main screen ----
+
+    // Loads the 21 holders in table order from cartellaTabelle.
+    void CaricaDatabase();
+    // Builds the student tiles from listaStudenti (first step at once, then a second step next frame).
+    Task RiempiContentStudenti();
+    // Makes one student tile under the grid (name, sex, age, picture), without binding its tap.
+    Object* CreaTileStudente(const Studente& studente, Object& contenitore);
+    // Rewrites the lines and picture of an existing student tile from the record.
+    void AggiornaTileStudente(Object& tile, const Studente& studente);
+    // Selects the tapped student, binds the change button and opens the selected-student popup.
+    void SelezionaStudente(const Studente& studenteSelezionato);
+    // Clears the selection and its tile's highlight.
+    void DeselezionaStudente();
+    // Opens the selected-student popup.
+    Task ApriPopupStudenteSelezionato();
+    // Switch to the students, tools or challenges panel.
+    Task ApriScenaStudenti();
+    Task ApriScenaTools();
+    Task ApriScenaSfide();
+    // Close one panel at once.
+    void ChiudiScenaStudenti();
+    void ChiudiScenaTools();
+    void ChiudiScenaSfide();
+    // Opens the named scene asynchronously after 0.05 s, with the loading indicator shown.
+    Task ApriScena(std::string nomeScena);
+    // Opens the profile popup at once.
+    void ApriPopUpProfilo();
+    // Opens the sort popup.
+    Task ApriPopupOrdina();
+    // Reorders the student tiles (listaStudenti keeps its order), then closes the sort popup.
+    void OrdinaStudenti(int criterio, bool Ascending);
+    // Closes the first shown popup and the dimming overlay after 0.05 s.
+    Task WaitChiudi();
+    // The on-screen back button.
+    void IndietroButtonClick();
+    // Opens the contact mail link.
+    Task Contattaci();
+    // Shows a toast; "Sessione scaduta, Logout." also ends the session.
+    void MostraToast(const std::string& messaggio);
+    // Ends the session: logout request, stored settings cleared, selection cleared, scene "Accesso".
+    Task LogOut();
+    // Runs the reachability probe with the loading indicator, then calls action with its result.
+    Task VerificaConnessioneInternet(std::function<void(bool)> action);
+
+    // ---- members of the screen ----
+
+    // The teacher's classes, restored from "listaClassi" when the screen opens.
+    std::vector<Classe> listaClassi;
+
+    // Scene references, found by name when the screen starts.
+    Object* scenaStudenti = nullptr;
+    Object* scenaTools = nullptr;
+    Object* scenaSfide = nullptr;
+    Object* scenaCreaModificaStudente = nullptr;
+    Object* scenaCreaClasse = nullptr;
+    Object* scenaCreaSquadre = nullptr;
+    Object* popUpStudenteSelezionato = nullptr;
+    Object* popUpClasseSelezionata = nullptr;
+    Object* popUpEliminazioneRimozione = nullptr;
+    Object* popUpProfilo = nullptr;
+    Object* popUpOrdina = nullptr;
+    Object* pannelloStudentiButton = nullptr;
+    Object* pannelloToolsButton = nullptr;
+    Object* pannelloSfideButton = nullptr;
+    Object* indietroButton = nullptr;
+    Object* ordinaButton = nullptr;
+    Object* infoProfilo = nullptr;
+    Object* contentStudenti = nullptr;
+    Object* nuovoStudenteButton = nullptr;
+    Object* modificaStudenteButton = nullptr;
+    Object* eliminaStudenteButton = nullptr;
+    Object* valutaStileDiApprendimentoButton = nullptr;
+    Object* mappeConcettualiButton = nullptr;
+    Object* codiciQRButton = nullptr;
+    Object* ScurisciSfondo = nullptr;
+    Object* caricamento = nullptr;
+    Object* caricamentoNubio = nullptr;
+    Object* bottoni = nullptr;
+    Object* Toast = nullptr;
+    Object* primariaButton = nullptr;
+    Object* secondariaButton = nullptr;
+
+    // --- registro: studenti, classi, squadre ---
+    // Members and operations of the student registry, the class registry and the teams screen.
+    // Only the registry's files edit this block; the main screen wires the operations below.
+
+    // Id of the selected class; empty when none.
+    std::string idClasseSelezionata;
+    // Member selection of the class form, in the order ticked.
+    std::vector<std::string> listaStudentiNuovaClasse;
+    // Members of the class when its change form opened.
+    std::vector<std::string> listaStudentiVecchiaClasse;
+    // Class filter flags, both on when the screen opens.
+    bool primaria = true;
+    bool secondaria = true;
+    // Length of the birth-date text after the last input event.
+    int prevLength = 0;
+
+    // New-class button: prepares the class form for a new class.
+    void GestioneNuovaClasse();
+    // Confirms the class form (create or change).
+    Task CreaClasse();
+    // Confirms the two teams and opens the challenge.
+    void confermaSquadre();
+    // Draws both teams at random.
+    void AssegnazioneCasuale();
+    // New-student button: empties the student form and opens it.
+    void NuovoStudenteButtonClick();
+    // Formats the birth-date field on every change of its text.
+    void GestisciInserimentoDataDiNascita(const std::string& testo);
+    // Confirms the student form (create or change).
+    Task ConfermaCreaModificaStudente();
+    // Delete button of the selected-student popup: chooses the confirmation popup.
+    void GestioneEliminazioneStudente();
+    // Delete button of the class popup: opens the delete confirmation.
+    Task ApriPopupEliminaClasse();
+    // Opens the teams screen for the selected class.
+    Task ApriScenaCreaSquadre();
+    // Closes the teams screen (third case of the back button).
+    void ChiudiScenaCreaSquadre();
+    // Opens the student form panel.
+    Task ApriScenaCreaModificaProfiloStudente();
+    // Builds the class tiles from listaClassi (first step at once).
+    Task RiempiContentClassi();
+    // Clears the class selection and its tile's highlight.
+    void DeselezionaClasse();
+
+    // --- fine registro ---
+
+  private:
+    void TrovaRiferimenti();
+    void Collega();
+    void RiempiBadgeProfilo();
+    void ApriModificaStudente(const Studente& studente);
+};
+
+} // namespace nubio
