@@ -77,8 +77,11 @@ class Engine {
     void keep_alive(Object* object);
     /// Finds an object: a name without '/' gives the first active object with that name (scene
     /// first, then kept-alive objects, depth-first); "a/b/c" walks names from a root object
-    /// (inactive ones included). Null when absent.
+    /// (inactive ones included), or, when no root carries the first name, from the first active
+    /// object with that name. Null when absent.
     Object* find(std::string_view name_or_path) const;
+    /// The first object with this name, active or not (scene first, then kept-alive objects).
+    Object* find_any(std::string_view name) const;
 
     /// Runs one frame of dt seconds.
     void step(double dt);

@@ -148,6 +148,8 @@ class SequenceRunner {
     /// The runner and sequence being resumed right now (used by the awaiters).
     static SequenceRunner* current_runner();
     static SequenceState* current_state();
+    /// Whether a sequence is being resumed right now.
+    bool busy() const { return depth_ > 0; }
     /// The frame clock of this runner.
     const FrameClock& clock() const { return clock_; }
 

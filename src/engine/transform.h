@@ -42,6 +42,8 @@ struct Mat3 {
     static Mat3 scale(Vec3 s);
     /// Euler angles in degrees of a pure rotation matrix (inverse of rotation()).
     Vec3 to_euler() const;
+    /// The inverse matrix (identity when singular).
+    Mat3 inverse() const;
 };
 
 /// Local placement of an object: position (z is depth), Euler rotation in degrees, scale.
@@ -57,9 +59,9 @@ struct Transform {
 /// A placement in world space: the origin plus the combined rotation-and-scale matrix.
 struct WorldPlacement {
     Vec3 position;
-    Mat3 rotation;      // rotation only
+    Mat3 linear;         // rotation and scale together: maps local offsets to world offsets
+    Mat3 rotation;       // rotation only
     Vec3 scale{1, 1, 1}; // accumulated scale (exact while rotations do not skew)
-    Vec3 euler;          // accumulated Euler angles of rotation
 
     /// Maps a local point to world space.
     Vec3 apply(Vec3 local) const;

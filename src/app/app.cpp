@@ -1,0 +1,99 @@
+#include "app/app.h"
+
+#include "engine/driver.h"
+#include "engine/engine.h"
+#include "engine/flow_runner.h"
+#include "engine/log.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace nubio {
+
+std::string app_usage() {
+    return "usage: nubio [--headless] [--scene NAME] [--frames N] [--script FILE] [--screenshot FILE] [--config FILE]";
+}
+
+Result<AppOptions> parse_app_args(const std::vector<std::string>& args) {
+    using R = Result<AppOptions>;
+    AppOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                return false;
+            out = args[++i];
+            return true;
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--scene") {
+            if (!value(o.scene))
+                return R::fail(a + " needs a NAME\n" + app_usage());
+        } else if (a == "--frames") {
+            std::string n;
+            if (!value(n))
+                return R::fail(a + " needs a number\n" + app_usage());
+            int v = 0;
+            auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), v);
+            if (ec != std::errc() || p != n.data() + n.size() || v < 0)
+                return R::fail("--frames needs a whole number >= 0, not '" + n + "'\n" + app_usage());
+            o.frames = v;
+        } else if (a == "--script") {
+            if (!value(o.script))
+                return R::fail(a + " needs a FILE\n" + app_usage());
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot))
+                return R::fail(a + " needs a FILE\n" + app_usage());
+        } else if (a == "--config") {
+            if (!value(o.config))
+                return R::fail(a + " needs a FILE\n" + app_usage());
+        } else {
+            return R::fail("unknown option '" + a + "'\n" + app_usage());
+        }
+    }
+    return R::ok(o);
+}
+
+int run_app(const AppOptions& options, RenderBackend& backend, AudioDevice& audio) {
+    Engine engine(backend, audio);
+    register_all_scenes(engine.scenes());
+    app_setup(engine, options);
+    // An unknown first scene is logged by the engine; the app keeps running on an empty scene.
+    engine.load_scene(options.scene);
+    const double dt = 1.0 / 60;
+    int code = 0;
+    if (!options.script.empty()) {
+        Driver driver(engine, dt);
+        FlowResult r = run_flow_file(driver, options.script);
+        if (r.ok) {
+            std::printf("flow %s: passed\n", options.script.c_str());
+        } else {
+            std::fprintf(stderr, "flow %s: %s\n", options.script.c_str(), r.message.c_str());
+            code = r.line == 0 ? 2 : 1;
+        }
+    } else if (options.frames >= 0) {
+        for (int i = 0; i < options.frames; ++i)
+            engine.step(dt);
+    } else {
+        while (!engine.quit_requested()) {
+            double real = backend.pace_frame(engine.target_frame_rate());
+            if (options.headless && !backend.presents())
+                std::this_thread::sleep_for(std::chrono::microseconds(1000000 / engine.target_frame_rate()));
+            engine.step(real > 0 && real < 0.25 ? real : dt);
+        }
+    }
+    if (!options.screenshot.empty()) {
+        Status st = engine.screenshot(options.screenshot);
+        if (!st) {
+            std::fprintf(stderr, "screenshot %s: %s\n", options.screenshot.c_str(), st.error().c_str());
+            if (code == 0)
+                code = 3;
+        }
+    }
+    return code;
+}
+
+} // namespace nubio

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/result.h"
+
+#include <string>
+#include <vector>
+
+namespace nubio {
+
+class AudioDevice;
+class Engine;
+class RenderBackend;
+class SceneRegistry;
+
+/// Command-line options of the app executable.
+struct AppOptions {
+    /// No window and no audio device.
+    bool headless = false;
+    /// Scene opened first.
+    std::string scene = "Accesso";
+    /// Run this many frames of 1/60 s, then exit (-1: run until quit).
+    int frames = -1;
+    /// Flow script to run in fake time.
+    std::string script;
+    /// PNG of the last frame.
+    std::string screenshot;
+    /// Configuration file handed to the set-up hook.
+    std::string config;
+};
+
+/// Reads the command line; an error text (with the usage) for unknown or incomplete options.
+Result<AppOptions> parse_app_args(const std::vector<std::string>& args);
+/// The usage text.
+std::string app_usage();
+
+/// Registers every scene of the app (one line per subsystem, in scenes.cpp).
+void register_all_scenes(SceneRegistry& registry);
+
+/// Installs what the scenes need before the first one opens (platform services, configuration);
+/// defined in setup.cpp.
+void app_setup(Engine& engine, const AppOptions& options);
+
+/// Runs the app on the given backends: registers scenes, runs the set-up hook, opens the first
+/// scene, then runs the script, the fixed frames or the interactive loop. Returns the exit code:
+/// 0 success, 1 a flow expectation failed, 2 bad arguments or unreadable script, 3 no screenshot.
+int run_app(const AppOptions& options, RenderBackend& backend, AudioDevice& audio);
+
+} // namespace nubio

@@ -1,0 +1,201 @@
+// Drawing: the world (sprites, lines and trails by sorting order) first, then the UI in tree order.
+
+#include "engine/engine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_walk.h"
+#include "engine/world/camera.h"
+#include "engine/world/line.h"
+#include "engine/world/sprite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace nubio {
+
+namespace {
+struct WorldItem {
+    int order;
+    std::size_t seq;
+    DrawCommand cmd;
+};
+
+struct WorldView {
+    Vec2 screen;
+    Vec3 cam;
+    float u; // world units per pixel
+    Vec2 to_px(Vec3 w) const { return {(w.x - cam.x) / u + screen.x / 2, screen.y - ((w.y - cam.y) / u + screen.y / 2)}; }
+};
+
+void collect_world(Object& o, const WorldPlacement& parent, const WorldView& view, std::vector<WorldItem>& out) {
+    if (!o.active_self() || o.is_ui())
+        return;
+    WorldPlacement w = parent.child(o.transform());
+    if (o.traits() & kTraitWorldDrawable) {
+        for (auto& c : o.components()) {
+            if (!c->enabled)
+                continue;
+            if (auto* s = dynamic_cast<Sprite*>(c.get())) {
+                Vec3 ax = w.linear * Vec3{s->size.x, 0, 0};
+                Vec3 ay = w.linear * Vec3{0, s->size.y, 0};
+                DrawSprite d;
+                d.center = view.to_px(w.position);
+                d.size = {std::hypot(ax.x, ax.y) / view.u, std::hypot(ay.x, ay.y) / view.u};
+                d.rotation = -std::atan2(ax.y, ax.x) * 180.f / std::numbers::pi_v<float>;
+                d.sprite = s->sprite;
+                d.color = s->color;
+                d.sorting_order = s->sorting_order;
+                bool mirrored = ax.x * ay.y - ax.y * ay.x < 0;
+                d.flip_x = s->flip_x != mirrored;
+                d.flip_y = s->flip_y;
+                out.push_back({s->sorting_order, out.size(), d});
+            } else if (auto* l = dynamic_cast<Line*>(c.get())) {
+                DrawLine d;
+                for (const Vec3& p : l->points)
+                    d.points.push_back(view.to_px(l->world_space ? p : w.apply(p)));
+                d.start_width = l->start_width / view.u;
+                d.end_width = l->end_width / view.u;
+                d.start_color = l->start_color;
+                d.end_color = l->end_color;
+                d.texture = l->texture;
+                out.push_back({l->sorting_order, out.size(), d});
+            } else if (auto* t = dynamic_cast<Trail*>(c.get())) {
+                if (t->points().size() < 2)
+                    continue;
+                DrawLine d;
+                for (auto it = t->points().rbegin(); it != t->points().rend(); ++it)
+                    d.points.push_back(view.to_px(it->position));
+                d.start_width = t->start_width / view.u;
+                d.end_width = t->end_width / view.u;
+                d.start_color = t->start_color;
+                d.end_color = t->end_color;
+                out.push_back({t->sorting_order, out.size(), d});
+            }
+        }
+    }
+    for (std::size_t i = 0; i < o.child_count(); ++i)
+        collect_world(*o.child(i), w, view, out);
+}
+} // namespace
+
+DrawList Engine::build_draw_list() {
+    DrawList list;
+    list.screen_size = backend_.screen_size();
+    const Vec2 screen = list.screen_size;
+    Camera* cam = Camera::main(*this);
+    if (cam)
+        list.clear_color = cam->background;
+
+    WorldView view{screen, cam ? cam->object()->world_position() : Vec3{}, cam ? cam->units_per_pixel(screen) : 10.f / screen.y};
+    std::vector<WorldItem> world;
+    for (auto* root : {scene_root_.get(), persistent_root_.get()})
+        for (std::size_t i = 0; i < root->child_count(); ++i)
+            collect_world(*root->child(i), WorldPlacement{}, view, world);
+    std::stable_sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    for (auto& w : world)
+        list.commands.push_back(std::move(w.cmd));
+
+    const float s = ui_scale();
+    auto to_px = [&](const Rect& r) { return Rect{r.x * s, screen.y - (r.y + r.h) * s, r.w * s, r.h * s}; };
+    Vec2 c = canvas_size();
+    UiPlacement canvas{{0, 0, c.x, c.y}, {0, 0}, {1, 1}};
+    TextMeasurer& measurer = backend_.measurer();
+
+    auto visit = [&](Object& o, const UiVisit& v) {
+        if (v.alpha <= 0)
+            return false;
+        if (!(o.traits() & kTraitGraphic) || !o.is_ui())
+            return true;
+        Rect world_rect = v.placement.world();
+        std::optional<Rect> clip;
+        if (v.clip)
+            clip = to_px(*v.clip);
+        Color tint{1, 1, 1, 1};
+        if (o.traits() & kTraitSelectable)
+            if (auto* sel = o.get<Selectable>())
+                tint = sel->current_tint();
+        bool tinted = false;
+        for (auto& comp : o.components()) {
+            if (auto* img = dynamic_cast<Image*>(comp.get())) {
+                Color col = img->color;
+                if (!tinted) {
+                    col = col * tint;
+                    tinted = true;
+                }
+                col.a *= v.alpha;
+                if (col.a <= 0)
+                    continue;
+                DrawImage d;
+                d.rect = to_px(world_rect);
+                d.color = col;
+                d.sprite = img->sprite;
+                d.style = img->style;
+                d.corner_radius = img->corner_radius * s * v.placement.scale.y;
+                d.rotation = -o.transform().rotation.z;
+                d.clip = clip;
+                list.commands.push_back(std::move(d));
+            } else if (auto* txt = dynamic_cast<Text*>(comp.get())) {
+                float alpha = v.alpha;
+                Vec2 sc = v.placement.scale;
+                float ppu = s * sc.y;
+                if (ppu <= 0 || txt->color.a * alpha <= 0)
+                    continue;
+                auto lines = txt->layout(v.placement.local.w, measurer, ppu);
+                float total = 0;
+                for (auto& l : lines)
+                    total += l.height;
+                const Rect& lr = v.placement.local;
+                int align = static_cast<int>(txt->alignment);
+                int col_i = align % 3, row_i = align / 3;
+                float top = row_i == 0 ? lr.y + lr.h : row_i == 1 ? lr.y + (lr.h + total) / 2 : lr.y + total;
+                for (auto& l : lines) {
+                    float x0 = col_i == 0 ? lr.x : col_i == 1 ? lr.x + (lr.w - l.width) / 2 : lr.x + lr.w - l.width;
+                    for (auto& p : l.pieces) {
+                        if (p.run.text.empty())
+                            continue;
+                        float run_ascent = measurer.ascent(p.run.size * ppu) / ppu;
+                        Vec2 world_top{v.placement.pivot_world.x + (x0 + p.x) * sc.x,
+                                       v.placement.pivot_world.y + (top - (l.ascent - run_ascent)) * sc.y};
+                        DrawText d;
+                        d.position = {world_top.x * s, screen.y - world_top.y * s};
+                        d.text = p.run.text;
+                        d.font_size = p.run.size * ppu;
+                        d.bold = p.run.bold;
+                        d.italic = p.run.italic;
+                        d.color = p.run.color;
+                        d.color.a *= alpha;
+                        d.clip = clip;
+                        list.commands.push_back(std::move(d));
+                    }
+                    top -= l.height;
+                }
+            }
+        }
+        if (o.traits() & kTraitSelectable)
+            if (auto* field = o.get<InputField>(); field && field->focused() && field->text_component) {
+                // A caret after the text.
+                if (auto* t = field->text_component->get<Text>()) {
+                    UiPlacement tp = field->text_component->ui_placement();
+                    Rect tr = tp.world();
+                    float w = std::min(tr.w, t->preferred_width() * tp.scale.x);
+                    float hh = t->font_size * 1.1f * tp.scale.y;
+                    int align = static_cast<int>(t->alignment) % 3;
+                    float x = align == 0 ? tr.x + w : align == 1 ? tr.x + (tr.w + w) / 2 : tr.x + tr.w;
+                    DrawImage caret;
+                    caret.rect = to_px({x + 2, tr.y + (tr.h - hh) / 2, 3, hh});
+                    caret.color = t->color;
+                    caret.clip = clip;
+                    list.commands.push_back(std::move(caret));
+                }
+            }
+        return true;
+    };
+    walk_ui(*scene_root_, canvas, visit);
+    walk_ui(*persistent_root_, canvas, visit);
+    return list;
+}
+
+} // namespace nubio

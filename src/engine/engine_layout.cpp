@@ -1,0 +1,63 @@
+// The layout pass: layout groups (children first, then parents, then once more top-down so that
+// fitted sizes reach the parents and the parents' sizes reach the children), then scroll views.
+
+#include "engine/engine.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_view.h"
+
+namespace nubio {
+
+namespace {
+void arrange_post(Object& o, std::vector<ScrollView*>& views) {
+    if (!o.active_self())
+        return;
+    for (std::size_t i = 0; i < o.child_count(); ++i)
+        arrange_post(*o.child(i), views);
+    if (o.traits() & kTraitLayout)
+        for (auto& c : o.components())
+            if (auto* l = dynamic_cast<LayoutGroup*>(c.get()); l && l->enabled)
+                l->arrange();
+    if (o.traits() & kTraitScrollView)
+        for (auto& c : o.components())
+            if (auto* s = dynamic_cast<ScrollView*>(c.get()); s && s->enabled)
+                views.push_back(s);
+}
+
+void arrange_pre(Object& o) {
+    if (!o.active_self())
+        return;
+    if (o.traits() & kTraitLayout)
+        for (auto& c : o.components())
+            if (auto* l = dynamic_cast<LayoutGroup*>(c.get()); l && l->enabled)
+                l->arrange();
+    for (std::size_t i = 0; i < o.child_count(); ++i)
+        arrange_pre(*o.child(i));
+}
+
+bool has_layouts(const Object& o) {
+    if (o.traits() & (kTraitLayout | kTraitScrollView))
+        return true;
+    for (std::size_t i = 0; i < o.child_count(); ++i)
+        if (has_layouts(*o.child(i)))
+            return true;
+    return false;
+}
+} // namespace
+
+void Engine::rebuild_layout(Object* object) {
+    std::vector<Object*> roots;
+    if (object)
+        roots.push_back(object);
+    else
+        roots = {scene_root_.get(), persistent_root_.get()};
+    for (Object* r : roots) {
+        std::vector<ScrollView*> views;
+        arrange_post(*r, views);
+        if (!views.empty() || has_layouts(*r))
+            arrange_pre(*r);
+        for (ScrollView* v : views)
+            v->refresh();
+    }
+}
+
+} // namespace nubio

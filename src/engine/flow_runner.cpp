@@ -1,0 +1,232 @@
+#include "engine/flow_runner.h"
+
+#include "engine/driver.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace nubio {
+
+namespace {
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::pair<std::string_view, std::string_view> split_word(std::string_view s) {
+    s = trim(s);
+    auto sp = s.find_first_of(" \t");
+    if (sp == std::string_view::npos)
+        return {s, {}};
+    return {s.substr(0, sp), trim(s.substr(sp + 1))};
+}
+
+bool number(std::string_view s, double& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+} // namespace
+
+Result<std::vector<FlowCommand>> parse_flow(std::string_view script) {
+    using R = Result<std::vector<FlowCommand>>;
+    std::vector<FlowCommand> out;
+    int line_no = 0;
+    while (!script.empty() || line_no == 0) {
+        ++line_no;
+        auto nl = script.find('\n');
+        std::string_view line = trim(script.substr(0, nl));
+        script = nl == std::string_view::npos ? std::string_view{} : script.substr(nl + 1);
+        if (line.empty() || line.front() == '#') {
+            if (script.empty())
+                break;
+            continue;
+        }
+        auto [verb, rest] = split_word(line);
+        FlowCommand c;
+        c.line = line_no;
+        auto err = [&](const std::string& what) {
+            return R::fail("line " + std::to_string(line_no) + ": " + what + " (\"" + std::string(line) + "\")");
+        };
+        auto need_path = [&]() { return !rest.empty(); };
+        if (verb == "tap") {
+            c.verb = FlowCommand::Verb::Tap;
+            if (!need_path())
+                return err("tap needs a PATH");
+            c.path = std::string(rest);
+        } else if (verb == "type") {
+            c.verb = FlowCommand::Verb::Type;
+            auto [p, t] = split_word(rest);
+            if (p.empty())
+                return err("type needs a PATH and a TEXT");
+            c.path = std::string(p);
+            c.text = std::string(t);
+        } else if (verb == "key") {
+            if (rest != "escape")
+                return err("only \"key escape\" is known");
+            c.verb = FlowCommand::Verb::KeyEscape;
+        } else if (verb == "wait") {
+            c.verb = FlowCommand::Verb::Wait;
+            if (!number(rest, c.number) || c.number < 0)
+                return err("wait needs a number of seconds");
+        } else if (verb == "frames") {
+            c.verb = FlowCommand::Verb::Frames;
+            if (!number(rest, c.number) || c.number < 0 || c.number != static_cast<int>(c.number))
+                return err("frames needs a whole number");
+        } else if (verb == "expect-scene") {
+            c.verb = FlowCommand::Verb::ExpectScene;
+            if (!need_path())
+                return err("expect-scene needs a NAME");
+            c.text = std::string(rest);
+        } else if (verb == "expect-text") {
+            c.verb = FlowCommand::Verb::ExpectText;
+            auto [p, t] = split_word(rest);
+            if (p.empty())
+                return err("expect-text needs a PATH");
+            c.path = std::string(p);
+            c.text = std::string(t);
+        } else if (verb == "expect-visible" || verb == "expect-hidden" || verb == "expect-interactable" ||
+                   verb == "expect-not-interactable") {
+            c.verb = verb == "expect-visible"        ? FlowCommand::Verb::ExpectVisible
+                     : verb == "expect-hidden"       ? FlowCommand::Verb::ExpectHidden
+                     : verb == "expect-interactable" ? FlowCommand::Verb::ExpectInteractable
+                                                     : FlowCommand::Verb::ExpectNotInteractable;
+            if (!need_path())
+                return err(std::string(verb) + " needs a PATH");
+            c.path = std::string(rest);
+        } else if (verb == "screenshot") {
+            c.verb = FlowCommand::Verb::Screenshot;
+            if (!need_path())
+                return err("screenshot needs a FILE");
+            c.path = std::string(rest);
+        } else {
+            return err("unknown command '" + std::string(verb) + "'");
+        }
+        out.push_back(std::move(c));
+        if (script.empty())
+            break;
+    }
+    return R::ok(std::move(out));
+}
+
+namespace {
+// Checks one expectation now: empty when it holds, else what was found.
+std::string check(Driver& d, const FlowCommand& c) {
+    using V = FlowCommand::Verb;
+    switch (c.verb) {
+    case V::ExpectScene:
+        return d.engine().scene_name() == c.text ? "" : "the scene is '" + d.engine().scene_name() + "'";
+    case V::ExpectText: {
+        auto t = d.text(c.path);
+        if (!t)
+            return t.error();
+        return *t == c.text ? "" : "the text is \"" + *t + "\"";
+    }
+    case V::ExpectVisible:
+    case V::ExpectHidden: {
+        auto v = d.visible(c.path);
+        if (!v)
+            return c.verb == V::ExpectHidden ? "" : v.error();
+        bool want = c.verb == V::ExpectVisible;
+        return *v == want ? "" : std::string("it is ") + (*v ? "visible" : "hidden");
+    }
+    case V::ExpectInteractable:
+    case V::ExpectNotInteractable: {
+        auto v = d.interactable(c.path);
+        if (!v)
+            return v.error();
+        bool want = c.verb == V::ExpectInteractable;
+        return *v == want ? "" : std::string("it is ") + (*v ? "interactable" : "not interactable");
+    }
+    default:
+        return "";
+    }
+}
+} // namespace
+
+FlowResult run_flow(Driver& d, const std::vector<FlowCommand>& commands, double patience) {
+    using V = FlowCommand::Verb;
+    for (const FlowCommand& c : commands) {
+        auto failed = [&](const std::string& what) {
+            return FlowResult{false, c.line, "line " + std::to_string(c.line) + ": " + what};
+        };
+        switch (c.verb) {
+        case V::Tap:
+        case V::Type: {
+            // The object may appear a little later (a scene loading, a popup opening).
+            auto ready = [&] {
+                Object* o = d.find(c.path);
+                return o && o->active_in_hierarchy();
+            };
+            if (auto st = d.run_until(ready, patience, "'" + c.path + "' to be there"); !st)
+                return failed((c.verb == V::Tap ? "tap " : "type ") + c.path + ": no active object of that path");
+            Status st = c.verb == V::Tap ? d.tap(c.path) : d.type(c.path, c.text);
+            if (!st)
+                return failed(st.error());
+            break;
+        }
+        case V::KeyEscape:
+            d.press_escape();
+            break;
+        case V::Wait:
+            d.advance(c.number);
+            break;
+        case V::Frames:
+            d.frames(static_cast<int>(c.number));
+            break;
+        case V::Screenshot: {
+            Status st = d.screenshot(c.path);
+            if (!st)
+                return failed("screenshot " + c.path + ": " + st.error());
+            break;
+        }
+        default: {
+            std::string found = check(d, c);
+            double waited = 0;
+            while (!found.empty() && waited < patience) {
+                d.frames(1);
+                waited += d.frame_dt();
+                found = check(d, c);
+            }
+            if (!found.empty()) {
+                std::string what;
+                switch (c.verb) {
+                case V::ExpectScene: what = "expect-scene " + c.text; break;
+                case V::ExpectText: what = "expect-text " + c.path + " \"" + c.text + "\""; break;
+                case V::ExpectVisible: what = "expect-visible " + c.path; break;
+                case V::ExpectHidden: what = "expect-hidden " + c.path; break;
+                case V::ExpectInteractable: what = "expect-interactable " + c.path; break;
+                default: what = "expect-not-interactable " + c.path; break;
+                }
+                return failed(what + " failed: " + found);
+            }
+        }
+        }
+    }
+    return {};
+}
+
+FlowResult run_flow_text(Driver& d, std::string_view script, double patience) {
+    auto parsed = parse_flow(script);
+    if (!parsed) {
+        FlowResult r{false, 0, parsed.error()};
+        return r;
+    }
+    return run_flow(d, *parsed, patience);
+}
+
+FlowResult run_flow_file(Driver& d, const std::string& path, double patience) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return FlowResult{false, 0, "cannot open flow script " + path};
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return run_flow_text(d, ss.str(), patience);
+}
+
+} // namespace nubio

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/render/backend.h"
+#include "engine/render/sdl/sdl_input.h"
+#include "engine/render/sdl/sdl_painter.h"
+#include "engine/render/sdl/ttf_fonts.h"
+#include "engine/render/sdl/ttf_text_measurer.h"
+#include "engine/render/sdl_entry.h"
+#include "engine/resources/resource_manager.h"
+#include "engine/resources/rgba_image.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace nubio {
+
+/// The SDL2 backend: a resizable window drawn through SDL's renderer, or (headless) no window at all.
+/// Screenshots always go through SDL's software renderer on an off-screen surface, so they need no display.
+class SdlBackend : public RenderBackend {
+  public:
+    /// Opens the window (or, headless, only the fonts); an error text when SDL cannot.
+    static Result<std::unique_ptr<SdlBackend>> open(const SdlBackendOptions& options,
+                                                    ResourceManager& resources = ResourceManager::shared());
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    Vec2 screen_size() const override;
+    TextMeasurer& measurer() override { return measurer_; }
+    bool presents() const override { return window_ != nullptr; }
+    void present(const DrawList& list) override;
+    Status screenshot(const DrawList& list, const std::string& png_path) override;
+    void poll_events(std::vector<InputEvent>& out) override;
+    double pace_frame(int frames_per_second) override;
+    void set_text_input(bool on) override;
+
+    /// Draws a list with the software renderer into an RGBA image of the list's screen size.
+    Result<RgbaImage> render_offscreen(const DrawList& list);
+
+  private:
+    SdlBackend(const SdlBackendOptions& options, ResourceManager& resources);
+    Status open_window();
+    bool ensure_offscreen(int width, int height);
+
+    SdlBackendOptions options_;
+    ResourceManager& resources_;
+    TtfFonts fonts_;
+    TtfTextMeasurer measurer_;
+    SdlInputTranslator input_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* window_renderer_ = nullptr;
+    std::unique_ptr<SdlPainter> window_painter_;
+    SDL_Surface* offscreen_ = nullptr;
+    SDL_Renderer* offscreen_renderer_ = nullptr;
+    std::unique_ptr<SdlPainter> offscreen_painter_;
+    std::uint64_t last_frame_ticks_ = 0;
+    bool video_started_ = false;
+};
+
+} // namespace nubio

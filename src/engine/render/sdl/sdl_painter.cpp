@@ -1,0 +1,585 @@
+#include "engine/render/sdl/sdl_painter.h"
+
+#include "engine/log.h"
+#include "engine/resources/rgba_image.h"
+#include "engine/resources/runtime_images.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <set>
+#include <vector>
+
+namespace nubio {
+
+namespace {
+
+// Radius of the anti-aliased quarter circles that round flat corners.
+constexpr int kCornerRadius = 64;
+// Text textures not drawn for this many frames are dropped once the cache grows past kTextCacheSoftLimit.
+constexpr std::uint64_t kTextIdleFrames = 120;
+constexpr std::size_t kTextCacheSoftLimit = 1500;
+
+SDL_Color to_sdl(const Color& c) {
+    auto ch = [](float v) { return Uint8(std::clamp(int(std::lround(v * 255.f)), 0, 255)); };
+    return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+SDL_FPoint rotate_about(SDL_FPoint p, SDL_FPoint c, float cos_a, float sin_a) {
+    float dx = p.x - c.x, dy = p.y - c.y;
+    // y grows downwards, so this turns clockwise on screen for a positive angle.
+    return {c.x + dx * cos_a - dy * sin_a, c.y + dx * sin_a + dy * cos_a};
+}
+
+// Integer edges of a float rectangle, rounded the same way for every primitive so pieces meet without seams.
+SDL_Rect snap(const Rect& r) {
+    int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
+    int x1 = int(std::lround(r.x + r.w)), y1 = int(std::lround(r.y + r.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void tint(SDL_Texture* t, SDL_Color c) {
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+}
+
+std::string last_component(const std::string& path) {
+    std::string p = path;
+    while (!p.empty() && p.back() == '/')
+        p.pop_back();
+    auto slash = p.rfind('/');
+    return slash == std::string::npos ? p : p.substr(slash + 1);
+}
+
+} // namespace
+
+void log_missing_picture_once(const std::string& sprite, const std::string& why) {
+    static std::mutex mutex;
+    static std::set<std::string> logged;
+    std::lock_guard lock(mutex);
+    if (logged.insert(sprite).second)
+        log_warning("picture '" + sprite + "' drawn as a placeholder: " + why);
+}
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, TtfFonts& fonts, ResourceManager& resources)
+    : renderer_(renderer), fonts_(fonts), resources_(resources) {}
+
+SdlPainter::~SdlPainter() {
+    for (auto& [k, p] : pictures_)
+        if (p.texture)
+            SDL_DestroyTexture(p.texture);
+    for (auto& [k, t] : texts_)
+        if (t.texture)
+            SDL_DestroyTexture(t.texture);
+    if (corner_)
+        SDL_DestroyTexture(corner_);
+    if (white_)
+        SDL_DestroyTexture(white_);
+}
+
+SDL_Texture* SdlPainter::upload(const void* rgba, int width, int height, SDL_Texture* reuse, bool linear) {
+    if (reuse) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(reuse, nullptr, nullptr, &w, &h);
+        if (w == width && h == height && SDL_UpdateTexture(reuse, nullptr, rgba, width * 4) == 0)
+            return reuse;
+        SDL_DestroyTexture(reuse);
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(rgba), width, height, 32, width * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    if (!s)
+        return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+    return t;
+}
+
+SdlPainter::Picture& SdlPainter::picture(const std::string& sprite) {
+    Picture& p = pictures_[sprite];
+    if (RuntimeImages::is_runtime_name(sprite)) {
+        auto entry = RuntimeImages::shared().get(sprite);
+        if (!entry || !entry->image || entry->image->empty()) {
+            p.missing = true;
+            return p;
+        }
+        if (p.texture && p.version == entry->version)
+            return p;
+        const RgbaImage& img = *entry->image;
+        p.texture = upload(img.pixels.data(), img.width, img.height, p.texture, true);
+        p.width = img.width;
+        p.height = img.height;
+        p.version = entry->version;
+        p.missing = p.texture == nullptr;
+        return p;
+    }
+    if (p.texture || p.missing)
+        return p;
+    ResourceFile file = resources_.resolve(ResourceKind::Image, sprite);
+    if (!file.ok()) {
+        p.missing = true;
+        log_missing_picture_once(sprite, file.error);
+        return p;
+    }
+    if (file.path.extension() == ".bmp") {
+        if (SDL_Surface* s = SDL_LoadBMP(file.path.c_str())) {
+            p.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            p.width = s->w;
+            p.height = s->h;
+            SDL_FreeSurface(s);
+            if (p.texture)
+                SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        }
+    } else {
+        LoadedImage img = load_png(file.path);
+        if (img.ok()) {
+            p.texture = upload(img.image.pixels.data(), img.image.width, img.image.height, nullptr, true);
+            p.width = img.image.width;
+            p.height = img.image.height;
+        } else {
+            log_missing_picture_once(sprite, img.error);
+        }
+    }
+    p.missing = p.texture == nullptr;
+    return p;
+}
+
+const SdlPainter::TextTexture* SdlPainter::text_texture(const std::string& text, float size, bool bold,
+                                                        bool italic) {
+    int px = TtfFonts::pixel_size(size);
+    std::string key = text;
+    key += '\x1f';
+    key += std::to_string(px * 4 + (bold ? 1 : 0) + (italic ? 2 : 0));
+    auto it = texts_.find(key);
+    if (it != texts_.end()) {
+        it->second.used = frame_;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    TextTexture entry;
+    entry.used = frame_;
+    if (TTF_Font* f = fonts_.font(size, bold, italic)) {
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+            entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            entry.width = s->w;
+            entry.height = s->h;
+            SDL_FreeSurface(s);
+            if (entry.texture)
+                SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    auto& stored = texts_[key] = entry;
+    return stored.texture ? &stored : nullptr;
+}
+
+SDL_Texture* SdlPainter::corner_texture() {
+    if (corner_)
+        return corner_;
+    // A white disc whose alpha is the pixel's coverage (4 x 4 samples): smooth rounded corners on any renderer.
+    const int d = kCornerRadius * 2;
+    std::vector<std::uint8_t> px(std::size_t(d) * d * 4, 255);
+    const float r = float(kCornerRadius);
+    for (int y = 0; y < d; ++y)
+        for (int x = 0; x < d; ++x) {
+            int inside = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx) {
+                    float fx = x + (sx + 0.5f) / 4 - r, fy = y + (sy + 0.5f) / 4 - r;
+                    inside += fx * fx + fy * fy <= r * r;
+                }
+            px[(std::size_t(y) * d + x) * 4 + 3] = std::uint8_t(inside * 255 / 16);
+        }
+    corner_ = upload(px.data(), d, d, nullptr, true);
+    return corner_;
+}
+
+SDL_Texture* SdlPainter::white_texture() {
+    if (!white_) {
+        const std::uint8_t px[4] = {255, 255, 255, 255};
+        white_ = upload(px, 1, 1, nullptr, false);
+    }
+    return white_;
+}
+
+bool SdlPainter::set_clip(const std::optional<Rect>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return true;
+    }
+    SDL_Rect r = snap(clip->intersect({0, 0, screen_.x, screen_.y}));
+    if (r.w <= 0 || r.h <= 0)
+        return false;
+    SDL_RenderSetClipRect(renderer_, &r);
+    return true;
+}
+
+void SdlPainter::paint(const DrawList& list) {
+    ++frame_;
+    int out_w = 0, out_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+    screen_ = {float(out_w), float(out_h)};
+    ui_scale_ = std::sqrt(std::max(1e-6f, (screen_.x / 1920.f) * (screen_.y / 1080.f)));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_Color bg = to_sdl(list.clear_color);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const DrawCommand& cmd : list.commands) {
+        std::visit(
+            [this](const auto& c) {
+                using T = std::decay_t<decltype(c)>;
+                if constexpr (std::is_same_v<T, DrawImage>)
+                    draw_image(c);
+                else if constexpr (std::is_same_v<T, DrawText>)
+                    draw_text(c);
+                else if constexpr (std::is_same_v<T, DrawSprite>)
+                    draw_sprite(c);
+                else
+                    draw_line(c);
+            },
+            cmd);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (texts_.size() > kTextCacheSoftLimit) {
+        for (auto it = texts_.begin(); it != texts_.end();) {
+            if (frame_ - it->second.used > kTextIdleFrames) {
+                if (it->second.texture)
+                    SDL_DestroyTexture(it->second.texture);
+                it = texts_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+void SdlPainter::fill_rect(const Rect& r, SDL_Color c, float rotation) {
+    if (rotation == 0) {
+        SDL_Rect s = snap(r);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer_, &s);
+        return;
+    }
+    textured_rect(white_texture(), r, c, rotation, false, false);
+}
+
+void SdlPainter::textured_rect(SDL_Texture* t, const Rect& r, SDL_Color c, float rotation, bool flip_x,
+                               bool flip_y) {
+    if (!t)
+        return;
+    tint(t, c);
+    int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
+    if (rotation == 0 && flip == 0) {
+        SDL_Rect s = snap(r);
+        SDL_RenderCopy(renderer_, t, nullptr, &s);
+        return;
+    }
+    SDL_FRect dst{r.x, r.y, r.w, r.h};
+    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, rotation, nullptr, SDL_RendererFlip(flip));
+}
+
+void SdlPainter::sliced(const Picture& p, const Rect& r, SDL_Color c) {
+    // Corners keep a third of the picture's shorter side (scaled with the UI); edges and centre stretch.
+    int src_b = std::max(1, std::min(p.width, p.height) / 3);
+    SDL_Rect d = snap(r);
+    int dst_b = std::min({int(std::lround(src_b * ui_scale_)), d.w / 2, d.h / 2});
+    if (dst_b <= 0) {
+        textured_rect(p.texture, r, c, 0, false, false);
+        return;
+    }
+    tint(p.texture, c);
+    const int sx[4] = {0, src_b, p.width - src_b, p.width};
+    const int sy[4] = {0, src_b, p.height - src_b, p.height};
+    const int dx[4] = {d.x, d.x + dst_b, d.x + d.w - dst_b, d.x + d.w};
+    const int dy[4] = {d.y, d.y + dst_b, d.y + d.h - dst_b, d.y + d.h};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            SDL_Rect s{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
+            SDL_Rect o{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+            if (s.w > 0 && s.h > 0 && o.w > 0 && o.h > 0)
+                SDL_RenderCopy(renderer_, p.texture, &s, &o);
+        }
+}
+
+void SdlPainter::rounded(const Rect& r, float radius, SDL_Color c) {
+    SDL_Rect d = snap(r);
+    int rad = std::min({int(std::lround(radius)), d.w / 2, d.h / 2});
+    if (rad <= 0) {
+        fill_rect(r, c, 0);
+        return;
+    }
+    SDL_Texture* corner = corner_texture();
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_Rect middle{d.x + rad, d.y, d.w - 2 * rad, d.h};
+    SDL_Rect left{d.x, d.y + rad, rad, d.h - 2 * rad};
+    SDL_Rect right{d.x + d.w - rad, d.y + rad, rad, d.h - 2 * rad};
+    for (const SDL_Rect* s : {&middle, &left, &right})
+        if (s->w > 0 && s->h > 0)
+            SDL_RenderFillRect(renderer_, s);
+    if (!corner)
+        return;
+    tint(corner, c);
+    const int k = kCornerRadius;
+    const SDL_Rect src[4] = {{0, 0, k, k}, {k, 0, k, k}, {0, k, k, k}, {k, k, k, k}};
+    const SDL_Rect dst[4] = {{d.x, d.y, rad, rad},
+                             {d.x + d.w - rad, d.y, rad, rad},
+                             {d.x, d.y + d.h - rad, rad, rad},
+                             {d.x + d.w - rad, d.y + d.h - rad, rad, rad}};
+    for (int i = 0; i < 4; ++i)
+        SDL_RenderCopy(renderer_, corner, &src[i], &dst[i]);
+}
+
+void SdlPainter::rounded_polygon(const Rect& r, float radius, SDL_Color c, float rotation, SDL_Texture* t) {
+    float rad = std::clamp(radius, 0.f, std::min(r.w, r.h) / 2);
+    const int steps = rad > 0 ? std::clamp(int(rad / 2), 3, 16) : 0;
+    std::vector<SDL_FPoint> outline;
+    const float cx[4] = {r.x + r.w - rad, r.x + rad, r.x + rad, r.x + r.w - rad};
+    const float cy[4] = {r.y + rad, r.y + rad, r.y + r.h - rad, r.y + r.h - rad};
+    const float pi = 3.14159265f;
+    for (int corner = 0; corner < 4; ++corner) {
+        // Corners go round counter-clockwise in screen terms: top-right, top-left, bottom-left, bottom-right.
+        float start = -pi / 2 * float(corner);
+        for (int s = 0; s <= steps; ++s) {
+            float a = start - (pi / 2) * (steps ? float(s) / steps : 0);
+            outline.push_back({cx[corner] + rad * std::cos(a), cy[corner] + rad * std::sin(a)});
+        }
+    }
+    SDL_FPoint centre{r.x + r.w / 2, r.y + r.h / 2};
+    float a = rotation * pi / 180.f, ca = std::cos(a), sa = std::sin(a);
+    std::vector<SDL_Vertex> v;
+    v.reserve(outline.size() + 1);
+    auto vertex = [&](SDL_FPoint p) {
+        SDL_FPoint uv{r.w > 0 ? (p.x - r.x) / r.w : 0, r.h > 0 ? (p.y - r.y) / r.h : 0};
+        return SDL_Vertex{rotate_about(p, centre, ca, sa), c, uv};
+    };
+    v.push_back(vertex(centre));
+    for (auto& p : outline)
+        v.push_back(vertex(p));
+    std::vector<int> idx;
+    for (int i = 1; i < int(v.size()); ++i) {
+        idx.push_back(0);
+        idx.push_back(i);
+        idx.push_back(i + 1 < int(v.size()) ? i + 1 : 1);
+    }
+    if (t)
+        SDL_SetTextureColorMod(t, 255, 255, 255), SDL_SetTextureAlphaMod(t, 255);
+    SDL_RenderGeometry(renderer_, t, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+void SdlPainter::placeholder(const Rect& r, const std::string& sprite, const Color& tint_color, float rotation) {
+    // A tile in the picture's tint (softened towards grey so white tints still read as "no picture yet"),
+    // a darker frame and the picture's name, so a screen is readable before its art exists.
+    Color fill{lerp(0.80f, tint_color.r, 0.45f), lerp(0.84f, tint_color.g, 0.45f), lerp(0.90f, tint_color.b, 0.45f),
+               tint_color.a};
+    Color frame{0.07f, 0.21f, 0.36f, 0.55f * tint_color.a};
+    float radius = std::min(r.w, r.h) * 0.12f;
+    if (rotation != 0) {
+        rounded_polygon(r, radius, to_sdl(fill), rotation, nullptr);
+        return;
+    }
+    rounded(r, radius, to_sdl(frame));
+    float inset = std::max(1.f, std::min(r.w, r.h) * 0.03f);
+    rounded({r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset}, std::max(0.f, radius - inset),
+            to_sdl(fill));
+    std::string label = last_component(sprite);
+    if (label.empty() || r.w < 12 || r.h < 8)
+        return;
+    float size = std::min(r.h * 0.28f, 40.f * ui_scale_ + 8);
+    const TextTexture* t = nullptr;
+    for (; size >= 8; size *= 0.85f) {
+        t = text_texture(label, size, true, false);
+        if (!t || t->width <= r.w * 0.9f)
+            break;
+    }
+    if (!t)
+        return;
+    SDL_Rect dst{int(std::lround(r.x + (r.w - t->width) / 2)), int(std::lround(r.y + (r.h - t->height) / 2)),
+                 t->width, t->height};
+    SDL_Rect old;
+    SDL_bool had_clip = SDL_RenderIsClipEnabled(renderer_);
+    SDL_RenderGetClipRect(renderer_, &old);
+    SDL_Rect box = snap(r);
+    SDL_Rect clip = box;
+    if (had_clip && !SDL_IntersectRect(&old, &box, &clip))
+        return;
+    SDL_RenderSetClipRect(renderer_, &clip);
+    tint(t->texture, to_sdl(Color{0.07f, 0.21f, 0.36f, tint_color.a}));
+    SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
+    SDL_RenderSetClipRect(renderer_, had_clip ? &old : nullptr);
+}
+
+void SdlPainter::draw_image(const DrawImage& d) {
+    if (d.rect.w <= 0 || d.rect.h <= 0 || d.color.a <= 0)
+        return;
+    if (!set_clip(d.clip))
+        return;
+    SDL_Color c = to_sdl(d.color);
+    if (d.sprite.empty()) {
+        if (d.style == ImageStyle::Rounded && d.corner_radius > 0)
+            d.rotation == 0 ? rounded(d.rect, d.corner_radius, c)
+                            : rounded_polygon(d.rect, d.corner_radius, c, d.rotation, nullptr);
+        else
+            fill_rect(d.rect, c, d.rotation);
+        return;
+    }
+    Picture& p = picture(d.sprite);
+    if (p.missing || !p.texture) {
+        placeholder(d.rect, d.sprite, d.color, d.rotation);
+        return;
+    }
+    switch (d.style) {
+    case ImageStyle::Sliced:
+        if (d.rotation == 0) {
+            sliced(p, d.rect, c);
+            return;
+        }
+        break;
+    case ImageStyle::Rounded:
+        if (d.corner_radius > 0) {
+            rounded_polygon(d.rect, d.corner_radius, c, d.rotation, p.texture);
+            return;
+        }
+        break;
+    case ImageStyle::Simple:
+        break;
+    }
+    textured_rect(p.texture, d.rect, c, d.rotation, false, false);
+}
+
+void SdlPainter::draw_text(const DrawText& d) {
+    if (d.text.empty() || d.color.a <= 0 || d.font_size <= 0)
+        return;
+    if (!set_clip(d.clip))
+        return;
+    const TextTexture* t = text_texture(d.text, d.font_size, d.bold, d.italic);
+    if (!t)
+        return;
+    // The texture is drawn at the integer size; a fractional request is scaled to keep the laid-out width.
+    float k = d.font_size / float(TtfFonts::pixel_size(d.font_size));
+    SDL_Rect dst{int(std::lround(d.position.x)), int(std::lround(d.position.y)), int(std::lround(t->width * k)),
+                 int(std::lround(t->height * k))};
+    tint(t->texture, to_sdl(d.color));
+    SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
+}
+
+void SdlPainter::draw_sprite(const DrawSprite& d) {
+    if (d.size.x == 0 || d.size.y == 0 || d.color.a <= 0)
+        return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // A negative size mirrors the sprite (a world scale of -1).
+    bool fx = d.flip_x != (d.size.x < 0), fy = d.flip_y != (d.size.y < 0);
+    Vec2 size{std::fabs(d.size.x), std::fabs(d.size.y)};
+    Rect r{d.center.x - size.x / 2, d.center.y - size.y / 2, size.x, size.y};
+    SDL_Color c = to_sdl(d.color);
+    if (d.sprite.empty()) {
+        fill_rect(r, c, d.rotation);
+        return;
+    }
+    Picture& p = picture(d.sprite);
+    if (p.missing || !p.texture) {
+        placeholder(r, d.sprite, d.color, d.rotation);
+        return;
+    }
+    textured_rect(p.texture, r, c, d.rotation, fx, fy);
+}
+
+void SdlPainter::draw_line(const DrawLine& d) {
+    const auto& pts = d.points;
+    if (pts.size() < 2)
+        return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const int n = int(pts.size());
+    std::vector<float> along(n, 0);
+    for (int i = 1; i < n; ++i)
+        along[i] = along[i - 1] + (pts[i] - pts[i - 1]).length();
+    const float total = along.back();
+    if (total <= 0)
+        return;
+    // Per-point unit offsets: the mitre of the two neighbouring segments, limited so sharp turns stay bounded.
+    std::vector<Vec2> normal(n);
+    auto seg_normal = [&](int i) {
+        Vec2 dv = pts[i + 1] - pts[i];
+        float len = dv.length();
+        return len > 0 ? Vec2{-dv.y / len, dv.x / len} : Vec2{0, 0};
+    };
+    for (int i = 0; i < n; ++i) {
+        Vec2 a = i > 0 ? seg_normal(i - 1) : seg_normal(0);
+        Vec2 b = i < n - 1 ? seg_normal(i) : seg_normal(n - 2);
+        Vec2 m = a + b;
+        float len = m.length();
+        if (len < 1e-4f) {
+            normal[i] = b;
+            continue;
+        }
+        m = m / len;
+        float cosine = m.x * b.x + m.y * b.y;
+        normal[i] = m / std::max(cosine, 0.5f);
+    }
+    SDL_Texture* tex = nullptr;
+    float tile = 0;
+    if (!d.texture.empty()) {
+        Picture& p = picture(d.texture);
+        if (p.texture && !p.missing && p.height > 0) {
+            tex = p.texture;
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            float w = std::max(d.start_width, d.end_width);
+            tile = std::max(1.f, w * float(p.width) / float(p.height));
+        }
+    }
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    auto point_at = [&](int i, float t, float& out_along) {
+        Vec2 p = pts[i] + (pts[i + 1] - pts[i]) * t;
+        Vec2 nrm = normal[i] + (normal[i + 1] - normal[i]) * t;
+        out_along = along[i] + (along[i + 1] - along[i]) * t;
+        return std::pair{p, nrm};
+    };
+    auto emit = [&](Vec2 p, Vec2 nrm, float dist, float u) {
+        float f = dist / total;
+        float half = lerp(d.start_width, d.end_width, f) / 2;
+        Color col{lerp(d.start_color.r, d.end_color.r, f), lerp(d.start_color.g, d.end_color.g, f),
+                  lerp(d.start_color.b, d.end_color.b, f), lerp(d.start_color.a, d.end_color.a, f)};
+        SDL_Color c = to_sdl(col);
+        int base = int(v.size());
+        v.push_back({{p.x + nrm.x * half, p.y + nrm.y * half}, c, {u, 0}});
+        v.push_back({{p.x - nrm.x * half, p.y - nrm.y * half}, c, {u, 1}});
+        return base;
+    };
+    auto quad = [&](int a, int b) {
+        idx.insert(idx.end(), {a, a + 1, b, b, a + 1, b + 1});
+    };
+    for (int i = 0; i + 1 < n; ++i) {
+        if (along[i + 1] <= along[i])
+            continue;
+        // Textured lines are cut where a tile ends, so every piece maps u into 0..1 (no wrap-around needed).
+        std::vector<float> cuts{0.f};
+        if (tex) {
+            float first = std::floor(along[i] / tile) + 1;
+            for (float k = first; k * tile < along[i + 1]; k += 1)
+                cuts.push_back((k * tile - along[i]) / (along[i + 1] - along[i]));
+        }
+        cuts.push_back(1.f);
+        for (std::size_t c = 0; c + 1 < cuts.size(); ++c) {
+            float a0, a1;
+            auto [p0, n0] = point_at(i, cuts[c], a0);
+            auto [p1, n1] = point_at(i, cuts[c + 1], a1);
+            float u0 = 0, u1 = 1;
+            if (tex) {
+                float cell = std::floor((a0 + a1) / 2 / tile);
+                u0 = std::clamp(a0 / tile - cell, 0.f, 1.f);
+                u1 = std::clamp(a1 / tile - cell, 0.f, 1.f);
+            }
+            int s = emit(p0, n0, a0, u0);
+            int e = emit(p1, n1, a1, u1);
+            quad(s, e);
+        }
+    }
+    if (!idx.empty())
+        SDL_RenderGeometry(renderer_, tex, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+} // namespace nubio

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/sdl/ttf_fonts.h"
+#include "engine/resources/resource_manager.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+namespace nubio {
+
+/// Draws draw lists onto one SDL_Renderer (a window's, or a software renderer on a surface), keeping the
+/// textures of pictures and text runs made for that renderer.
+class SdlPainter {
+  public:
+    /// Not owned: the renderer, fonts and resources must outlive the painter.
+    SdlPainter(SDL_Renderer* renderer, TtfFonts& fonts, ResourceManager& resources);
+    ~SdlPainter();
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
+
+    /// Clears to the list's colour and draws its commands in order (no present).
+    void paint(const DrawList& list);
+    /// Number of text textures kept (for tests of the cache bound).
+    std::size_t cached_texts() const { return texts_.size(); }
+
+  private:
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::uint64_t version = 0;
+        bool missing = false;
+    };
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::uint64_t used = 0;
+    };
+
+    Picture& picture(const std::string& sprite);
+    SDL_Texture* upload(const void* rgba, int width, int height, SDL_Texture* reuse, bool linear);
+    const TextTexture* text_texture(const std::string& text, float size, bool bold, bool italic);
+    SDL_Texture* corner_texture();
+    SDL_Texture* white_texture();
+    bool set_clip(const std::optional<Rect>& clip);
+
+    void draw_image(const DrawImage& d);
+    void draw_text(const DrawText& d);
+    void draw_sprite(const DrawSprite& d);
+    void draw_line(const DrawLine& d);
+    void fill_rect(const Rect& r, SDL_Color c, float rotation);
+    void textured_rect(SDL_Texture* t, const Rect& r, SDL_Color c, float rotation, bool flip_x, bool flip_y);
+    void sliced(const Picture& p, const Rect& r, SDL_Color c);
+    void rounded(const Rect& r, float radius, SDL_Color c);
+    void rounded_polygon(const Rect& r, float radius, SDL_Color c, float rotation, SDL_Texture* t);
+    void placeholder(const Rect& r, const std::string& sprite, const Color& tint, float rotation);
+
+    SDL_Renderer* renderer_;
+    TtfFonts& fonts_;
+    ResourceManager& resources_;
+    std::unordered_map<std::string, Picture> pictures_;
+    std::unordered_map<std::string, TextTexture> texts_;
+    SDL_Texture* corner_ = nullptr;
+    SDL_Texture* white_ = nullptr;
+    Vec2 screen_;
+    float ui_scale_ = 1;
+    std::uint64_t frame_ = 0;
+};
+
+/// Writes the name of a missing picture to the log once per process.
+void log_missing_picture_once(const std::string& sprite, const std::string& why);
+
+} // namespace nubio

@@ -1,0 +1,42 @@
+#include "engine/render/sdl/ttf_text_measurer.h"
+
+#include <string>
+
+namespace nubio {
+
+namespace {
+// Metrics come from the integer size that is drawn, scaled back to the requested size, so layout of a
+// fractional size keeps its proportions.
+float scale_of(float requested) {
+    int px = TtfFonts::pixel_size(requested);
+    return requested > 0 ? requested / float(px) : 0;
+}
+} // namespace
+
+float TtfTextMeasurer::width(std::string_view utf8, float font_size, bool bold, bool italic) {
+    if (utf8.empty())
+        return 0;
+    TTF_Font* f = fonts_.font(font_size, bold, italic);
+    if (!f)
+        return fallback_.width(utf8, font_size, bold, italic);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(f, std::string(utf8).c_str(), &w, &h) != 0)
+        return fallback_.width(utf8, font_size, bold, italic);
+    return float(w) * scale_of(font_size);
+}
+
+float TtfTextMeasurer::line_height(float font_size) {
+    TTF_Font* f = fonts_.font(font_size, false, false);
+    if (!f)
+        return fallback_.line_height(font_size);
+    return float(TTF_FontLineSkip(f)) * scale_of(font_size);
+}
+
+float TtfTextMeasurer::ascent(float font_size) {
+    TTF_Font* f = fonts_.font(font_size, false, false);
+    if (!f)
+        return fallback_.ascent(font_size);
+    return float(TTF_FontAscent(f)) * scale_of(font_size);
+}
+
+} // namespace nubio

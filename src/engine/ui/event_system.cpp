@@ -1,0 +1,168 @@
+#include "engine/ui/event_system.h"
+
+#include "engine/engine.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_walk.h"
+
+namespace nubio {
+
+namespace {
+template <class H> Object* handler_object(Object* from) {
+    for (Object* o = from; o && o->parent(); o = o->parent())
+        for (auto& c : o->components())
+            if (dynamic_cast<H*>(c.get()))
+                return o;
+    return nullptr;
+}
+
+template <class H, class F> void for_handlers(Object* o, F&& f) {
+    if (!o)
+        return;
+    // Copy first: a handler may add components to the object.
+    std::vector<H*> hs;
+    for (auto& c : o->components())
+        if (auto* h = dynamic_cast<H*>(c.get()))
+            hs.push_back(h);
+    for (H* h : hs)
+        f(*h);
+}
+} // namespace
+
+void EventSystem::set_selected(Object* object) {
+    if (object == selected_)
+        return;
+    Object* old = selected_;
+    selected_ = object;
+    for_handlers<SelectHandler>(old, [](SelectHandler& h) { h.handle_deselect(); });
+    if (selected_ == object)
+        for_handlers<SelectHandler>(object, [](SelectHandler& h) { h.handle_select(); });
+}
+
+void EventSystem::set_input_blocked(bool blocked) {
+    blocked_ = blocked;
+    if (blocked && pressing_) {
+        // A press under way when input gets blocked is dropped without a click.
+        for_handlers<Selectable>(press_handler_, [](Selectable& s) { s.handle_pointer_up({}); });
+        pressing_ = false;
+        dragging_ = false;
+        press_handler_ = nullptr;
+        press_target_ = nullptr;
+        drag_handler_ = nullptr;
+    }
+}
+
+Object* EventSystem::raycast(Vec2 p) const {
+    Object* hit = nullptr;
+    Vec2 c = engine_.canvas_size();
+    UiPlacement canvas{{0, 0, c.x, c.y}, {0, 0}, {1, 1}};
+    auto visit = [&](Object& o, const UiVisit& v) {
+        if (!(o.traits() & kTraitGraphic) || !v.raycasts || !o.is_ui())
+            return true;
+        if (v.clip && !v.clip->contains(p))
+            return true;
+        if (!v.placement.world().contains(p))
+            return true;
+        for (auto& comp : o.components())
+            if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->raycast_target) {
+                hit = &o;
+                break;
+            }
+        return true;
+    };
+    walk_ui(engine_.scene_root(), canvas, visit);
+    walk_ui(engine_.persistent_root(), canvas, visit);
+    return hit;
+}
+
+void EventSystem::dispatch(const Input& input) {
+    if (blocked_)
+        return;
+    Vec2 pos = engine_.screen_to_canvas(input.pointer_position());
+    PointerEvent ev;
+    ev.position = pos;
+    ev.press_position = press_position_;
+
+    if (input.wheel().x != 0 || input.wheel().y != 0) {
+        Object* target = handler_object<ScrollHandler>(raycast(pos));
+        for_handlers<ScrollHandler>(target, [&](ScrollHandler& h) { h.handle_scroll(input.wheel()); });
+    }
+
+    if (input.pointer_down()) {
+        press_target_ = raycast(pos);
+        press_position_ = pos;
+        last_position_ = pos;
+        pressing_ = true;
+        dragging_ = false;
+        drag_handler_ = nullptr;
+        ev.press_position = pos;
+        Object* select_target = handler_object<SelectHandler>(press_target_);
+        if (select_target != selected_)
+            set_selected(nullptr);
+        press_handler_ = handler_object<PointerHandler>(press_target_);
+        for_handlers<PointerHandler>(press_handler_, [&](PointerHandler& h) { h.handle_pointer_down(ev); });
+    }
+
+    if (pressing_ && input.pointer_held() && !input.pointer_down()) {
+        ev.delta = pos - last_position_;
+        if (!dragging_ && (pos - press_position_).length() > drag_threshold) {
+            drag_handler_ = handler_object<DragHandler>(press_target_);
+            if (drag_handler_) {
+                dragging_ = true;
+                if (press_handler_ && press_handler_ != drag_handler_) {
+                    // The drag takes over the press: no click for it.
+                    for_handlers<PointerHandler>(press_handler_, [&](PointerHandler& h) { h.handle_pointer_up(ev); });
+                    press_handler_ = nullptr;
+                }
+                for_handlers<DragHandler>(drag_handler_, [&](DragHandler& h) { h.handle_begin_drag(ev); });
+            }
+        }
+        if (dragging_ && ev.delta.length() > 0)
+            for_handlers<DragHandler>(drag_handler_, [&](DragHandler& h) { h.handle_drag(ev); });
+        last_position_ = pos;
+    }
+
+    if (pressing_ && input.pointer_up()) {
+        ev.delta = pos - last_position_;
+        if (dragging_) {
+            if (ev.delta.length() > 0)
+                for_handlers<DragHandler>(drag_handler_, [&](DragHandler& h) { h.handle_drag(ev); });
+            for_handlers<DragHandler>(drag_handler_, [&](DragHandler& h) { h.handle_end_drag(ev); });
+        }
+        Object* pressed = press_handler_;
+        pressing_ = false;
+        dragging_ = false;
+        press_handler_ = nullptr;
+        drag_handler_ = nullptr;
+        if (pressed) {
+            for_handlers<PointerHandler>(pressed, [&](PointerHandler& h) { h.handle_pointer_up(ev); });
+            if (handler_object<PointerHandler>(raycast(pos)) == pressed)
+                for_handlers<PointerHandler>(pressed, [&](PointerHandler& h) { h.handle_click(ev); });
+        }
+    }
+
+    if (selected_) {
+        for (Key k : input.keys()) {
+            if (!selected_)
+                break;
+            for_handlers<SelectHandler>(selected_, [&](SelectHandler& h) { h.handle_key(k); });
+        }
+        if (selected_ && !input.text().empty())
+            for_handlers<SelectHandler>(selected_, [&](SelectHandler& h) { h.handle_text(input.text()); });
+    }
+}
+
+void EventSystem::forget(Object* object) {
+    if (selected_ == object)
+        selected_ = nullptr;
+    if (press_target_ == object)
+        press_target_ = nullptr;
+    if (press_handler_ == object)
+        press_handler_ = nullptr;
+    if (drag_handler_ == object) {
+        drag_handler_ = nullptr;
+        dragging_ = false;
+    }
+}
+
+} // namespace nubio

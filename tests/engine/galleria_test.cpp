@@ -1,0 +1,44 @@
+// The demo scene through the harness: the same way a flow or a teacher uses it.
+
+#include "app_harness.h"
+
+#include "engine/animation.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+
+#include <gtest/gtest.h>
+
+using namespace nubio;
+
+namespace {
+HarnessOptions galleria() {
+    HarnessOptions o;
+    o.first_scene = "Galleria";
+    return o;
+}
+} // namespace
+
+TEST(Galleria, OpensWithEveryWidget) {
+    AppHarness h(galleria());
+    EXPECT_EQ(h.engine().scene_name(), "Galleria");
+    for (const char* name : {"PulsanteConferma", "OpzioneFacile", "MenuClasse", "CampoPassword", "Griglia", "TestoRicco",
+                             "PulsanteApri"})
+        EXPECT_TRUE(h.visible(name)) << name;
+    EXPECT_FALSE(h.visible("PannelloAnimato"));
+}
+
+TEST(Galleria, PanelOpensForwardsAndClosesBackwards) {
+    AppHarness h(galleria());
+    h.tap("PulsanteApri");
+    EXPECT_TRUE(h.engine().events().input_blocked()) << "opening blocks input for 0.05 s";
+    h.advance(0.05);
+    EXPECT_FALSE(h.engine().events().input_blocked());
+    EXPECT_FALSE(h.interactable("PulsanteApri"));
+    auto* anim = h.get<Animation>("PannelloAnimato");
+    ASSERT_NE(anim, nullptr);
+    h.wait_for([&] { return h.interactable("PulsanteChiudi"); }, "the panel to finish opening");
+    EXPECT_TRUE(h.visible("PannelloAnimato"));
+    h.tap("PulsanteChiudi");
+    h.wait_for([&] { return h.interactable("PulsanteApri"); }, "the panel to close");
+    EXPECT_FALSE(h.visible("PannelloAnimato"));
+}
