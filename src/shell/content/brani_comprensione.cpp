@@ -7,27 +7,30 @@ BraniComprensione::BraniComprensione(std::string name, TableLog log)
 
 void BraniComprensione::Load(std::string_view text) {
     branoList.clear();
-    ForEachDataRow(text, true, kColumns, [this](DataRow row) {
-        auto& f = row.fields;
-        Brano brano;
-        brano.titolo = std::move(f[0]);
-        brano.testo = std::move(f[1]);
-        for (std::size_t col = 2; col < f.size(); col += kGroupWidth) {
-            if (col + kGroupWidth > f.size()) {
-                LogIncompleteGroup(row.line, col, kGroupWidth);
-                break;
+    ForEachDataRow(
+        text, true, kColumns,
+        [this](DataRow row) {
+            auto& f = row.fields;
+            Brano brano;
+            brano.titolo = std::move(f[0]);
+            brano.testo = std::move(f[1]);
+            for (std::size_t col = 2; col < f.size(); col += kGroupWidth) {
+                if (col + kGroupWidth > f.size()) {
+                    LogIncompleteGroup(row.line, col, kGroupWidth);
+                    break;
+                }
+                Brano::Domanda d;
+                d.testo = std::move(f[col]);
+                d.a = std::move(f[col + 1]);
+                d.b = std::move(f[col + 2]);
+                d.c = std::move(f[col + 3]);
+                d.d = std::move(f[col + 4]);
+                d.corretta = std::move(f[col + 5]);
+                brano.listaDomande.push_back(std::move(d));
             }
-            Brano::Domanda d;
-            d.testo = std::move(f[col]);
-            d.a = std::move(f[col + 1]);
-            d.b = std::move(f[col + 2]);
-            d.c = std::move(f[col + 3]);
-            d.d = std::move(f[col + 4]);
-            d.corretta = std::move(f[col + 5]);
-            brano.listaDomande.push_back(std::move(d));
-        }
-        branoList.push_back(std::move(brano));
-    });
+            branoList.push_back(std::move(brano));
+        },
+        &branoList);
     isLoaded = true;
 }
 

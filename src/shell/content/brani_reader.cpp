@@ -6,10 +6,13 @@ BraniReader::BraniReader(std::string name, TableLog log) : ContentTable(std::mov
 
 void BraniReader::Load(std::string_view text) {
     listaBrani.clear();
-    ForEachDataRow(text, true, kColumns, [this](DataRow row) {
-        auto& f = row.fields;
-        listaBrani.push_back(Brano_reader{std::move(f[0]), std::move(f[1]), std::move(f[2])});
-    });
+    ForEachDataRow(
+        text, true, kColumns,
+        [this](DataRow row) {
+            auto& f = row.fields;
+            listaBrani.push_back(Brano_reader{std::move(f[0]), std::move(f[1]), std::move(f[2])});
+        },
+        &listaBrani);
     isLoaded = true;
 }
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 namespace nubio {
 
@@ -37,10 +39,17 @@ class ContentTable {
     // Parses text (a leading UTF-8 byte-order mark removed) and calls f for every data row in file
     // order, the header row skipped when skipHeader; a row with fewer than minFields fields would be
     // read past its end, so it is logged once and left out instead.
-    template <class F>
-    void ForEachDataRow(std::string_view text, bool skipHeader, std::size_t minFields, F&& f) {
+    // list, when given, is first given room for every data row, so that filling it never moves its rows.
+    template <class F, class List = std::nullptr_t>
+    void ForEachDataRow(std::string_view text, bool skipHeader, std::size_t minFields, F&& f,
+                        List* list = nullptr) {
         std::vector<int> lines;
         std::vector<CsvParser2::Row> rows = CsvParser2::Parse(WithoutBom(text), &lines);
+        if constexpr (!std::is_same_v<List, std::nullptr_t>) {
+            if (list != nullptr && rows.size() > 1) {
+                list->reserve(rows.size());
+            }
+        }
         for (std::size_t i = skipHeader ? 1 : 0; i < rows.size(); ++i) {
             if (rows[i].size() < minFields) {
                 LogShortRow(lines[i], rows[i].size(), minFields);

@@ -12,8 +12,11 @@ void CsvParser2::ParserContext::AddValue() {
 }
 
 void CsvParser2::ParserContext::AddLine() {
+    const std::size_t width = _currentLine.size();
     _lines.push_back(std::move(_currentLine));
-    _currentLine.clear();
+    _currentLine = Row();
+    // Rows of one table have the same width: give the next row room for as many fields at once.
+    _currentLine.reserve(width);
     _rowStartLines.push_back(_currentRowStart == 0 ? _physicalLine : _currentRowStart);
     _currentRowStart = 0;
 }
@@ -114,26 +117,12 @@ const CsvParser2::ParserState* CsvParser2::QuoteState::EndOfLine(ParserContext& 
     return &LineStart();
 }
 
-const CsvParser2::ParserState& CsvParser2::ParserState::LineStart() {
-    static const LineStartState s;
-    return s;
-}
-const CsvParser2::ParserState& CsvParser2::ParserState::ValueStart() {
-    static const ValueStartState s;
-    return s;
-}
-const CsvParser2::ParserState& CsvParser2::ParserState::Value() {
-    static const ValueState s;
-    return s;
-}
-const CsvParser2::ParserState& CsvParser2::ParserState::QuotedValue() {
-    static const QuotedValueState s;
-    return s;
-}
-const CsvParser2::ParserState& CsvParser2::ParserState::QuoteAfter() {
-    static const QuoteState s;
-    return s;
-}
+// The shared states: constant-initialised, so reaching them costs no start-up check on every character.
+constinit const CsvParser2::LineStartState CsvParser2::ParserState::kLineStart{};
+constinit const CsvParser2::ValueStartState CsvParser2::ParserState::kValueStart{};
+constinit const CsvParser2::ValueState CsvParser2::ParserState::kValue{};
+constinit const CsvParser2::QuotedValueState CsvParser2::ParserState::kQuotedValue{};
+constinit const CsvParser2::QuoteState CsvParser2::ParserState::kQuoteAfter{};
 
 namespace {
 

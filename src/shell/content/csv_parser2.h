@@ -44,6 +44,12 @@ class CsvParser2 {
         int _currentRowStart = 0; // 0 while the current row has not begun
     };
 
+    class LineStartState;
+    class ValueStartState;
+    class ValueState;
+    class QuotedValueState;
+    class QuoteState;
+
     // One state of the reader; the states carry no data, each exists once.
     class ParserState {
       public:
@@ -63,6 +69,13 @@ class CsvParser2 {
         static const ParserState& Value();
         static const ParserState& QuotedValue();
         static const ParserState& QuoteAfter();
+
+      private:
+        static const LineStartState kLineStart;
+        static const ValueStartState kValueStart;
+        static const ValueState kValue;
+        static const QuotedValueState kQuotedValue;
+        static const QuoteState kQuoteAfter;
     };
 
     // At the start of a line.
@@ -111,5 +124,21 @@ class CsvParser2 {
     // When rowStartLines is given it receives, per row, the physical line (from 1) on which the row began.
     static std::vector<Row> Parse(std::string_view text, std::vector<int>* rowStartLines = nullptr);
 };
+
+inline const CsvParser2::ParserState& CsvParser2::ParserState::LineStart() {
+    return kLineStart;
+}
+inline const CsvParser2::ParserState& CsvParser2::ParserState::ValueStart() {
+    return kValueStart;
+}
+inline const CsvParser2::ParserState& CsvParser2::ParserState::Value() {
+    return kValue;
+}
+inline const CsvParser2::ParserState& CsvParser2::ParserState::QuotedValue() {
+    return kQuotedValue;
+}
+inline const CsvParser2::ParserState& CsvParser2::ParserState::QuoteAfter() {
+    return kQuoteAfter;
+}
 
 } // namespace nubio

@@ -9,20 +9,23 @@ FrasiAnalisiGrammaticaleLogica::FrasiAnalisiGrammaticaleLogica(std::string name,
 
 void FrasiAnalisiGrammaticaleLogica::Load(std::string_view text) {
     listaBrani.clear();
-    ForEachDataRow(text, true, kColumns, [this](DataRow row) {
-        auto& f = row.fields;
-        listaBrani.push_back(FraseAnalisiGrammaticaleLogica{std::move(f[0]), std::move(f[1]), std::move(f[2]),
-                                                            std::move(f[3])});
-        const FraseAnalisiGrammaticaleLogica& r = listaBrani.back();
-        const int parole = AnalysisWordCount(r.frase);
-        const int grammaticale = CalculateSum(r.strutturaAnalisiGrammaticale);
-        const int logica = CalculateSum(r.strutturaAnalisiLogica);
-        if (grammaticale != parole || logica != parole) {
-            Log(r.id + " " + r.frase + "\nNumero parole: " + std::to_string(parole) +
-                "\nNumero analisi grammaticale: " + std::to_string(grammaticale) +
-                "\nNumero analisi logica: " + std::to_string(logica));
-        }
-    });
+    ForEachDataRow(
+        text, true, kColumns,
+        [this](DataRow row) {
+            auto& f = row.fields;
+            listaBrani.push_back(FraseAnalisiGrammaticaleLogica{std::move(f[0]), std::move(f[1]),
+                                                                std::move(f[2]), std::move(f[3])});
+            const FraseAnalisiGrammaticaleLogica& r = listaBrani.back();
+            const int parole = AnalysisWordCount(r.frase);
+            const int grammaticale = CalculateSum(r.strutturaAnalisiGrammaticale);
+            const int logica = CalculateSum(r.strutturaAnalisiLogica);
+            if (grammaticale != parole || logica != parole) {
+                Log(r.id + " " + r.frase + "\nNumero parole: " + std::to_string(parole) +
+                    "\nNumero analisi grammaticale: " + std::to_string(grammaticale) +
+                    "\nNumero analisi logica: " + std::to_string(logica));
+            }
+        },
+        &listaBrani);
     isLoaded = true;
 }
 

@@ -9,25 +9,28 @@ FrasiAnalisiPeriodo::FrasiAnalisiPeriodo(std::string name, TableLog log)
 
 void FrasiAnalisiPeriodo::Load(std::string_view text) {
     listaBrani.clear();
-    ForEachDataRow(text, true, kColumns, [this](DataRow row) {
-        auto& f = row.fields;
-        listaBrani.push_back(FraseAnalisiPeriodo{std::move(f[0]), std::move(f[1]), std::move(f[2])});
-        const FraseAnalisiPeriodo& r = listaBrani.back();
-        const int parole = AnalysisWordCount(r.frase);
-        const int somma = CalculateSum(r.struttura);
-        if (parole != somma) {
-            Log(r.id + " " + std::to_string(parole) + " " + std::to_string(somma));
-            std::string_view rest = r.frase;
-            for (;;) {
-                const std::size_t sp = rest.find(' ');
-                Log(std::string(rest.substr(0, sp)));
-                if (sp == std::string_view::npos) {
-                    break;
+    ForEachDataRow(
+        text, true, kColumns,
+        [this](DataRow row) {
+            auto& f = row.fields;
+            listaBrani.push_back(FraseAnalisiPeriodo{std::move(f[0]), std::move(f[1]), std::move(f[2])});
+            const FraseAnalisiPeriodo& r = listaBrani.back();
+            const int parole = AnalysisWordCount(r.frase);
+            const int somma = CalculateSum(r.struttura);
+            if (parole != somma) {
+                Log(r.id + " " + std::to_string(parole) + " " + std::to_string(somma));
+                std::string_view rest = r.frase;
+                for (;;) {
+                    const std::size_t sp = rest.find(' ');
+                    Log(std::string(rest.substr(0, sp)));
+                    if (sp == std::string_view::npos) {
+                        break;
+                    }
+                    rest.remove_prefix(sp + 1);
                 }
-                rest.remove_prefix(sp + 1);
             }
-        }
-    });
+        },
+        &listaBrani);
     isLoaded = true;
 }
 

@@ -6,9 +6,12 @@ Sillabe::Sillabe(std::string name, TableLog log) : ContentTable(std::move(name),
 
 void Sillabe::Load(std::string_view text) {
     rowList.clear();
-    ForEachDataRow(text, true, kColumns, [this](DataRow row) {
-        rowList.push_back(Riga{std::move(row.fields[0]), std::move(row.fields[1])});
-    });
+    ForEachDataRow(
+        text, true, kColumns,
+        [this](DataRow row) {
+            rowList.push_back(Riga{std::move(row.fields[0]), std::move(row.fields[1])});
+        },
+        &rowList);
     isLoaded = true;
 }
 

@@ -24,33 +24,36 @@ Tabella::Tabella(std::string name, TableLog log)
 
 void Tabella::Load(std::string_view text) {
     rowList.clear();
-    ForEachDataRow(text, true, kColumns, [this](DataRow row) {
-        auto& f = row.fields;
-        Riga r;
-        r.frequenza = std::move(f[0]);
-        r.classe_grammaticale = std::move(f[1]);
-        r.lemma = std::move(f[2]);
-        r.parola = std::move(f[3]);
-        r.accento = std::move(f[4]);
-        r.fonologia = std::move(f[5]);
-        r.struttura_sillabe = std::move(f[6]);
-        r.senza_doppia = std::move(f[7]);
-        r.numero_lettere = std::move(f[8]);
-        r.numero_sillabe = std::move(f[9]);
-        r.accento_tonico = std::move(f[10]);
-        r.struttura_ortografica = std::move(f[11]);
-        std::string* sillabe[8] = {&r.I_sillaba, &r.II_sillaba, &r.III_sillaba, &r.IV_sillaba,
-                                   &r.V_sillaba, &r.VI_sillaba, &r.VII_sillaba, &r.VIII_sillaba};
-        std::string* ortografie[8] = {&r.ortografia_I_sillaba,   &r.ortografia_II_sillaba,
-                                      &r.ortografia_III_sillaba, &r.ortografia_IV_sillaba,
-                                      &r.ortografia_V_sillaba,   &r.ortografia_VI_sillaba,
-                                      &r.ortografia_VII_sillaba, &r.ortografia_VIII_sillaba};
-        for (int i = 0; i < 8; ++i) {
-            *sillabe[i] = std::move(f[12 + i]);
-            *ortografie[i] = std::move(f[20 + i]);
-        }
-        rowList.push_back(std::move(r));
-    });
+    ForEachDataRow(
+        text, true, kColumns,
+        [this](DataRow row) {
+            auto& f = row.fields;
+            Riga r;
+            r.frequenza = std::move(f[0]);
+            r.classe_grammaticale = std::move(f[1]);
+            r.lemma = std::move(f[2]);
+            r.parola = std::move(f[3]);
+            r.accento = std::move(f[4]);
+            r.fonologia = std::move(f[5]);
+            r.struttura_sillabe = std::move(f[6]);
+            r.senza_doppia = std::move(f[7]);
+            r.numero_lettere = std::move(f[8]);
+            r.numero_sillabe = std::move(f[9]);
+            r.accento_tonico = std::move(f[10]);
+            r.struttura_ortografica = std::move(f[11]);
+            std::string* sillabe[8] = {&r.I_sillaba, &r.II_sillaba, &r.III_sillaba, &r.IV_sillaba,
+                                       &r.V_sillaba, &r.VI_sillaba, &r.VII_sillaba, &r.VIII_sillaba};
+            std::string* ortografie[8] = {&r.ortografia_I_sillaba,   &r.ortografia_II_sillaba,
+                                          &r.ortografia_III_sillaba, &r.ortografia_IV_sillaba,
+                                          &r.ortografia_V_sillaba,   &r.ortografia_VI_sillaba,
+                                          &r.ortografia_VII_sillaba, &r.ortografia_VIII_sillaba};
+            for (int i = 0; i < 8; ++i) {
+                *sillabe[i] = std::move(f[12 + i]);
+                *ortografie[i] = std::move(f[20 + i]);
+            }
+            rowList.push_back(std::move(r));
+        },
+        &rowList);
     isLoaded = true;
 }
 
