@@ -427,7 +427,9 @@ void SdlPainter::draw_image(const DrawImage& d) {
     }
     Picture& p = picture(d.sprite);
     if (p.missing || !p.texture) {
-        placeholder(d.rect, d.sprite, d.color, d.rotation);
+        // A runtime picture without content (a video before its first frame) shows nothing.
+        if (!RuntimeImages::is_runtime_name(d.sprite))
+            placeholder(d.rect, d.sprite, d.color, d.rotation);
         return;
     }
     switch (d.style) {
@@ -480,7 +482,8 @@ void SdlPainter::draw_sprite(const DrawSprite& d) {
     }
     Picture& p = picture(d.sprite);
     if (p.missing || !p.texture) {
-        placeholder(r, d.sprite, d.color, d.rotation);
+        if (!RuntimeImages::is_runtime_name(d.sprite))
+            placeholder(r, d.sprite, d.color, d.rotation);
         return;
     }
     textured_rect(p.texture, r, c, d.rotation, fx, fy);

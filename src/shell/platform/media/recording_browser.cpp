@@ -1,0 +1,12 @@
+#include "shell/platform/media/recording_browser.h"
+
+namespace nubio {
+
+Status RecordingBrowser::open(std::string_view url) {
+    if (!is_openable_url(url))
+        return Error{"address refused (only http, https and mailto are opened)"};
+    opened_.emplace_back(url);
+    return Status::success();
+}
+
+} // namespace nubio

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/platform/browser.h"
+
+#include <string>
+
+namespace nubio {
+
+// Opens addresses with the desktop's opener (xdg-open): the address is its one argument, the program is
+// started directly (posix_spawnp, no shell), so no character of the address is ever interpreted.
+class XdgBrowser : public Browser {
+  public:
+    struct Options {
+        // The opener program, looked up in PATH.
+        std::string program = "xdg-open";
+        // Waits for the opener and reports a non-zero exit as a failure (tests); otherwise the opener is
+        // reaped in the background.
+        bool wait = false;
+    };
+
+    XdgBrowser() = default;
+    explicit XdgBrowser(Options options) : options_(std::move(options)) {}
+
+    Status open(std::string_view url) override;
+
+  private:
+    Options options_;
+};
+
+} // namespace nubio

@@ -1,0 +1,192 @@
+#include "engine/resources/resource_manager.h"
+#include "engine/resources/rgba_image.h"
+#include "engine/resources/runtime_images.h"
+#include "support/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+namespace nubio {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An assets folder laid out as the app ships it, plus a folder beside it that no resource may reach.
+class ResourcesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = tmp.path() / "assets";
+        outside = tmp.path() / "outside";
+        tmp.write("outside/secret.png", "SECRET");
+        tmp.write("outside/secret.txt", "SECRET");
+        tmp.write("assets/images/Interfaccia/Button.png", "png");
+        tmp.write("assets/images/Abilità strumentali/Autonomie/Riordina/Sfondo.png", "png");
+        tmp.write("assets/images/Mano/uno.png", "png");
+        tmp.write("assets/images/Mano/due.png", "png");
+        tmp.write("assets/images/Mano/note.txt", "not a picture");
+        tmp.write("assets/audio/Corretto.wav", "wav");
+        tmp.write("assets/audio/Errato.ogg", "ogg");
+        tmp.write("assets/audio/Sfide/Primaria/III/Arte/Quiz uno.wav", "wav");
+        tmp.write("assets/video/Cards.mp4", "mp4");
+        tmp.write("assets/tables/Frasi.txt", "a|b\n");
+        tmp.write("assets/sfide/Primaria/III/Arte/Quiz uno.txt", "domanda\n");
+        manager.set_root(root);
+    }
+
+    test::TempDir tmp;
+    fs::path root;
+    fs::path outside;
+    ResourceManager manager{"unused"};
+};
+
+TEST_F(ResourcesTest, MapsScreenPathsToFilesOfTheirFolder) {
+    struct Case {
+        ResourceKind kind;
+        const char* resource;
+        const char* file;
+    };
+    const Case cases[] = {
+        {ResourceKind::Image, "Immagini/Interfaccia/Button", "images/Interfaccia/Button.png"},
+        {ResourceKind::Image, "Immagini/Abilità strumentali/Autonomie/Riordina/Sfondo",
+         "images/Abilità strumentali/Autonomie/Riordina/Sfondo.png"},
+        {ResourceKind::Image, "Immagini/Mano/uno.png", "images/Mano/uno.png"},
+        {ResourceKind::Sound, "Audio/Corretto", "audio/Corretto.wav"},
+        {ResourceKind::Sound, "Audio/Errato", "audio/Errato.ogg"},
+        {ResourceKind::Sound, "Sfide/Primaria/III/Arte/Quiz uno", "audio/Sfide/Primaria/III/Arte/Quiz uno.wav"},
+        {ResourceKind::Video, "Cards.mp4", "video/Cards.mp4"},
+        {ResourceKind::Text, "tables/Frasi", "tables/Frasi.txt"},
+        {ResourceKind::Text, "sfide/Primaria/III/Arte/Quiz uno", "sfide/Primaria/III/Arte/Quiz uno.txt"},
+    };
+    for (const Case& c : cases) {
+        ResourceFile f = manager.resolve(c.kind, c.resource);
+        ASSERT_TRUE(f.ok()) << c.resource << ": " << f.error;
+        EXPECT_EQ(f.path, root / c.file) << c.resource;
+    }
+}
+
+TEST_F(ResourcesTest, AbsentResourceIsMissingNotRefused) {
+    for (auto [kind, name] : {std::pair{ResourceKind::Image, "Immagini/Interfaccia/Scheda1"},
+                              std::pair{ResourceKind::Sound, "Audio/Bottone"},
+                              std::pair{ResourceKind::Video, "Numeri.mp4"}}) {
+        ResourceFile f = manager.resolve(kind, name);
+        EXPECT_FALSE(f.ok()) << name;
+        EXPECT_TRUE(f.missing) << name;
+    }
+    // A folder with the name of a picture is not a picture.
+    EXPECT_TRUE(manager.resolve(ResourceKind::Image, "Immagini/Mano").missing);
+}
+
+TEST_F(ResourcesTest, RefusesPathsThatCouldLeaveTheAssetsFolder) {
+    const std::string_view refused[] = {
+        "",
+        "/etc/passwd",
+        "Immagini/../../outside/secret",
+        "..",
+        "Immagini/Mano/..",
+        "./Immagini/Mano/uno",
+        "Immagini//Mano/uno",
+        "Immagini\\..\\secret",
+        std::string_view("Immagini/Mano/uno\0.png", 23),
+    };
+    for (std::string_view r : refused) {
+        EXPECT_FALSE(ResourceManager::check_path(r).empty()) << r;
+        ResourceFile f = manager.resolve(ResourceKind::Image, r);
+        EXPECT_FALSE(f.ok()) << r;
+        EXPECT_FALSE(f.missing) << r;
+        EXPECT_FALSE(manager.read_text(r).ok()) << r;
+    }
+}
+
+TEST_F(ResourcesTest, SymlinksThatLeadOutsideAreRefused) {
+    fs::create_symlink(outside / "secret.png", root / "images/leak.png");
+    fs::create_directories(root / "images/Esterno");
+    fs::create_directory_symlink(outside, root / "images/Fuori");
+    fs::create_symlink(outside / "secret.txt", root / "tables/Segreto.txt");
+    fs::create_symlink(root / "nowhere.png", root / "images/dangling.png");
+
+    for (const char* r : {"Immagini/leak", "Immagini/Fuori/secret", "Immagini/dangling"}) {
+        ResourceFile f = manager.resolve(ResourceKind::Image, r);
+        EXPECT_FALSE(f.ok()) << r;
+        EXPECT_FALSE(f.missing) << r << " must be refused, not reported missing";
+    }
+    ResourceText t = manager.read_text("tables/Segreto");
+    EXPECT_FALSE(t.ok());
+    EXPECT_TRUE(t.text.empty());
+    EXPECT_TRUE(manager.list(ResourceKind::Image, "Immagini/Fuori").empty());
+}
+
+TEST_F(ResourcesTest, SymlinksInsideTheAssetsFolderAndASymlinkedRootWork) {
+    fs::create_symlink(root / "images/Interfaccia/Button.png", root / "images/Alias.png");
+    EXPECT_TRUE(manager.resolve(ResourceKind::Image, "Immagini/Alias").ok());
+
+    fs::create_directory_symlink(root, tmp.path() / "assets-link");
+    manager.set_root(tmp.path() / "assets-link");
+    ResourceFile f = manager.resolve(ResourceKind::Sound, "Audio/Corretto");
+    ASSERT_TRUE(f.ok()) << f.error;
+    EXPECT_EQ(manager.read_text("tables/Frasi").text, "a|b\n");
+}
+
+TEST_F(ResourcesTest, ListsTheNamesOfAFolderOfOneKind) {
+    EXPECT_EQ(manager.list(ResourceKind::Image, "Immagini/Mano/"), (std::vector<std::string>{"due", "uno"}));
+    EXPECT_EQ(manager.list(ResourceKind::Text, "sfide/Primaria/III/Arte"), (std::vector<std::string>{"Quiz uno"}));
+    EXPECT_EQ(manager.list(ResourceKind::Video, ""), (std::vector<std::string>{"Cards.mp4"}));
+    EXPECT_TRUE(manager.list(ResourceKind::Image, "Immagini/../outside").empty());
+    EXPECT_TRUE(manager.list(ResourceKind::Image, "Immagini/Nessuna").empty());
+}
+
+TEST(ResourceRoot, EnvironmentOverridesTheSourceTree) {
+    const char* old = std::getenv("NUBIO_ASSETS_DIR");
+    std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+    setenv("NUBIO_ASSETS_DIR", "/srv/nubio-assets", 1);
+    EXPECT_EQ(ResourceManager::default_root(), fs::path("/srv/nubio-assets"));
+    setenv("NUBIO_ASSETS_DIR", "", 1);
+    EXPECT_EQ(ResourceManager::default_root(), fs::path(NUBIO_SOURCE_ASSETS_DIR));
+    if (saved)
+        setenv("NUBIO_ASSETS_DIR", saved->c_str(), 1);
+    else
+        unsetenv("NUBIO_ASSETS_DIR");
+}
+
+TEST(PngFiles, RoundTripKeepsEveryPixelAndAlpha) {
+    test::TempDir tmp;
+    RgbaImage img = RgbaImage::filled(3, 2, 0x12355BFF);
+    img.at(1, 0)[0] = 0xFF, img.at(1, 0)[1] = 0x92, img.at(1, 0)[2] = 0x03, img.at(1, 0)[3] = 0x80;
+    img.at(2, 1)[3] = 0;
+    ASSERT_EQ(save_png(tmp.path() / "x.png", img), "");
+    LoadedImage back = load_png(tmp.path() / "x.png");
+    ASSERT_TRUE(back.ok()) << back.error;
+    EXPECT_EQ(back.image.width, 3);
+    EXPECT_EQ(back.image.height, 2);
+    EXPECT_EQ(back.image.pixels, img.pixels);
+}
+
+TEST(PngFiles, BrokenOrAbsentFilesGiveErrors) {
+    test::TempDir tmp;
+    EXPECT_FALSE(load_png(tmp.path() / "absent.png").ok());
+    EXPECT_FALSE(load_png(tmp.write("fake.png", "\x89PNG but not really")).ok());
+    EXPECT_FALSE(decode_png({}).ok());
+    std::vector<std::uint8_t> truncated = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13};
+    EXPECT_FALSE(decode_png(truncated).ok());
+    EXPECT_NE(save_png(tmp.path() / "empty.png", RgbaImage{}), "");
+}
+
+TEST(RuntimePictures, EveryPutRaisesTheVersionAndRemoveForgets) {
+    RuntimeImages images;
+    EXPECT_TRUE(RuntimeImages::is_runtime_name("runtime:video/1"));
+    EXPECT_FALSE(RuntimeImages::is_runtime_name("Immagini/runtime:x"));
+    images.put("runtime:a", RgbaImage::filled(2, 2, 0xFFFFFFFF));
+    auto first = images.get("runtime:a");
+    images.put("runtime:a", RgbaImage::filled(4, 4, 0x000000FF));
+    auto second = images.get("runtime:a");
+    ASSERT_TRUE(first && second);
+    EXPECT_GT(second->version, first->version);
+    EXPECT_EQ(first->image->width, 2) << "a reader keeps the picture it got";
+    EXPECT_EQ(second->image->width, 4);
+    images.remove("runtime:a");
+    EXPECT_FALSE(images.get("runtime:a"));
+}
+
+} // namespace
+} // namespace nubio
