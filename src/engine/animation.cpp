@@ -139,8 +139,10 @@ void Animation::advance(double dt) {
         } else {
             s.time += dt * s.speed;
         }
-        bool past_end = s.time >= len && s.speed > 0;
-        bool past_start = s.time <= 0 && s.speed < 0;
+        // Frame times summed in floating point land a hair off the exact end.
+        constexpr double kEps = 1e-9;
+        bool past_end = s.time >= len - kEps && s.speed > 0;
+        bool past_start = s.time <= kEps && s.speed < 0;
         if (s.clip->wrap == WrapMode::Loop && len > 0) {
             while (s.time > len)
                 s.time -= len;

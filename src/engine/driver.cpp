@@ -52,14 +52,14 @@ Status Driver::tap(std::string_view path) {
 }
 
 Status Driver::tap_at(Vec2 p) {
-    InputEvent move{InputEvent::Type::PointerMove};
+    InputEvent move(InputEvent::Type::PointerMove);
     move.position = p;
     engine_.input().push(move);
-    InputEvent down{InputEvent::Type::PointerDown};
+    InputEvent down(InputEvent::Type::PointerDown);
     down.position = p;
     engine_.input().push(down);
     frames(1);
-    InputEvent up{InputEvent::Type::PointerUp};
+    InputEvent up(InputEvent::Type::PointerUp);
     up.position = p;
     engine_.input().push(up);
     frames(2);
@@ -81,7 +81,7 @@ Status Driver::type(std::string_view path, std::string_view text) {
     press_key(Key::End);
     for (int i = 0; i < n && !field->text().empty(); ++i)
         press_key(Key::Backspace);
-    InputEvent t{InputEvent::Type::Text};
+    InputEvent t(InputEvent::Type::Text);
     t.text = std::string(text);
     engine_.input().push(t);
     frames(1);
@@ -90,7 +90,7 @@ Status Driver::type(std::string_view path, std::string_view text) {
 }
 
 void Driver::press_key(Key key) {
-    InputEvent e{InputEvent::Type::KeyDown};
+    InputEvent e(InputEvent::Type::KeyDown);
     e.key = key;
     engine_.input().push(e);
     frames(1);
@@ -118,17 +118,17 @@ Status Driver::drag(std::string_view from, std::string_view to) {
 Status Driver::drag(const std::vector<Vec2>& points) {
     if (points.empty())
         return Status::failure("drag: no points");
-    InputEvent down{InputEvent::Type::PointerDown};
+    InputEvent down(InputEvent::Type::PointerDown);
     down.position = points.front();
     engine_.input().push(down);
     frames(1);
     for (std::size_t i = 1; i < points.size(); ++i) {
-        InputEvent m{InputEvent::Type::PointerMove};
+        InputEvent m(InputEvent::Type::PointerMove);
         m.position = points[i];
         engine_.input().push(m);
         frames(1);
     }
-    InputEvent up{InputEvent::Type::PointerUp};
+    InputEvent up(InputEvent::Type::PointerUp);
     up.position = points.back();
     engine_.input().push(up);
     frames(2);

@@ -15,6 +15,32 @@ enum class Key { Escape, Backspace, Delete, Return, Left, Right, Home, End, Tab 
 /// bottom-left corner of the screen, y upwards.
 struct InputEvent {
     enum class Type { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, Text, Resize, Quit };
+
+    InputEvent() = default;
+    explicit InputEvent(Type t) : type(t) {}
+    /// Builders for the common events.
+    static InputEvent pointer_event(Type t, Vec2 position, int pointer_id = 0) {
+        InputEvent e(t);
+        e.position = position;
+        e.pointer = pointer_id;
+        return e;
+    }
+    static InputEvent key_down(Key k) {
+        InputEvent e(Type::KeyDown);
+        e.key = k;
+        return e;
+    }
+    static InputEvent typed(std::string utf8) {
+        InputEvent e(Type::Text);
+        e.text = std::move(utf8);
+        return e;
+    }
+    static InputEvent wheel_steps(Vec2 steps) {
+        InputEvent e(Type::Wheel);
+        e.wheel = steps;
+        return e;
+    }
+
     Type type = Type::PointerMove;
     /// Pointer id: 0 for the mouse, a finger id for touches.
     int pointer = 0;

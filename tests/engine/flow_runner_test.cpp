@@ -1,0 +1,66 @@
+// Flow scripts: parsing, a passing and a failing script on the demo scene, patience with slow screens.
+
+#include "app_harness.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/flow_runner.h"
+
+using namespace nubio;
+
+TEST(FlowParse, VerbsCommentsAndRestOfLineText) {
+    auto r = parse_flow("# comment\n\ntap Canvas/Pulsante Due\ntype Campo  nome e cognome \nkey escape\nwait 0.5\n"
+                        "frames 3\nexpect-text Etichetta Tocchi: 2\nexpect-scene Galleria\r\nscreenshot /tmp/x.png");
+    ASSERT_TRUE(r) << r.error();
+    ASSERT_EQ(r->size(), 8u);
+    EXPECT_EQ((*r)[0].path, "Canvas/Pulsante Due") << "a tap path is the rest of the line";
+    EXPECT_EQ((*r)[0].line, 3);
+    EXPECT_EQ((*r)[1].path, "Campo");
+    EXPECT_EQ((*r)[1].text, "nome e cognome");
+    EXPECT_DOUBLE_EQ((*r)[3].number, 0.5);
+    EXPECT_EQ((*r)[5].text, "Tocchi: 2");
+    EXPECT_EQ((*r)[6].text, "Galleria");
+}
+
+TEST(FlowParse, ErrorsNameTheLine) {
+    for (const char* bad : {"tap", "wait soon", "frames 1.5", "key enter", "salta X", "expect-visible", "wait -1"}) {
+        auto r = parse_flow(std::string("# ok\n") + bad);
+        ASSERT_FALSE(r) << bad;
+        EXPECT_NE(r.error().find("line 2"), std::string::npos) << r.error();
+    }
+}
+
+namespace {
+HarnessOptions galleria() {
+    HarnessOptions o;
+    o.first_scene = "Galleria";
+    return o;
+}
+} // namespace
+
+TEST(FlowRun, PassingScriptOnTheDemoScene) {
+    AppHarness h(galleria());
+    auto r = run_flow_text(h.driver(), "tap PulsanteConferma\nexpect-text ContatoreTocchi Tocchi: 1\n"
+                                       "tap PulsanteApri\nexpect-visible PannelloAnimato\nexpect-scene Galleria\n");
+    EXPECT_TRUE(r.ok) << r.message;
+}
+
+TEST(FlowRun, FailingExpectationReportsLineAndWhatWasFound) {
+    AppHarness h(galleria());
+    auto r = run_flow_text(h.driver(), "tap PulsanteConferma\n\nexpect-text ContatoreTocchi Tocchi: 9\ntap PulsanteConferma\n",
+                           0.2);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, 3);
+    EXPECT_NE(r.message.find("Tocchi: 1"), std::string::npos) << r.message;
+    EXPECT_EQ(h.text("ContatoreTocchi"), "Tocchi: 1") << "the run stops at the failing line";
+}
+
+TEST(FlowRun, MissingObjectsAndScreenshotsFailCleanly) {
+    AppHarness h(galleria());
+    auto r = run_flow_text(h.driver(), "tap NonEsiste\n", 0.1);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("NonEsiste"), std::string::npos);
+    r = run_flow_text(h.driver(), "screenshot /tmp/nubio-null.png\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("not available yet"), std::string::npos) << r.message;
+}
