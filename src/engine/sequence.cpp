@@ -63,11 +63,12 @@ SequenceHandle SequenceRunner::start(Task task, Component* owner, std::string na
     state->leaf = task.handle();
     state->root = std::move(task);
     SequenceState& s = *state;
+    const SequenceHandle handle{s.id};
     states_.push_back(std::move(state));
     resume(s);
     if (depth_ == 0)
-        sweep();
-    return {s.id};
+        sweep(); // may free s when the sequence ended or stopped itself in its first step
+    return handle;
 }
 
 void SequenceRunner::resume(SequenceState& s) {
