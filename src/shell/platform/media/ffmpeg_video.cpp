@@ -116,8 +116,12 @@ Status FfmpegVideoPlayer::prepare() {
     d->packet = av_packet_alloc();
     if (!d->frame || !d->packet)
         return fail("out of memory");
-    AVRational rate = st->avg_frame_rate.num > 0 ? st->avg_frame_rate : st->r_frame_rate;
-    double fps = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 25.0;
+    // The stream's base rate is exact for the constant-rate files we ship; the average (frames over
+    // duration) is off for very short clips, so it only stands in when the base rate looks wrong.
+    auto fps_of = [](AVRational r) { return r.num > 0 && r.den > 0 ? av_q2d(r) : 0.0; };
+    double fps = fps_of(st->r_frame_rate);
+    if (fps < 1 || fps > 120)
+        fps = fps_of(st->avg_frame_rate);
     frame_duration_ = fps >= 1 && fps <= 240 ? 1.0 / fps : 1.0 / 25;
     width_ = std::min(w, kMaxWidth);
     height_ = std::max(1, int(std::lround(double(h) * width_ / w)));

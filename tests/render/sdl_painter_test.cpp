@@ -1,0 +1,336 @@
+#include "engine/render/sdl/sdl_backend.h"
+#include "engine/resources/runtime_images.h"
+#include "support/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace nubio {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+    return os << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+bool near(Rgb a, Rgb b, int tolerance = 6) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+const Color kBackground = Color::rgb255(240, 240, 240);
+const Color kOrange = Color::rgb255(255, 146, 3);
+const Color kBlue = Color::rgb255(18, 53, 91);
+
+// A headless backend on a small off-screen frame, with an assets folder holding a few tiny pictures.
+class PainterTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        resources.set_root(tmp.path());
+        write_png("images/Bianco.png", RgbaImage::filled(8, 8, 0xFFFFFFFF));
+        // Left half red, right half blue: shows which way a picture faces.
+        RgbaImage halves = RgbaImage::filled(8, 4, 0xFF0000FF);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 4; x < 8; ++x)
+                halves.at(x, y)[0] = 0, halves.at(x, y)[2] = 255;
+        write_png("images/Meta.png", halves);
+        // A 9 x 9 frame: green 3 x 3 corners, black edges, white centre.
+        RgbaImage frame = RgbaImage::filled(9, 9, 0x000000FF);
+        for (int y = 3; y < 6; ++y)
+            for (int x = 3; x < 6; ++x)
+                std::fill_n(frame.at(x, y), 3, 255);
+        for (int cy : {0, 6})
+            for (int cx : {0, 6})
+                for (int y = cy; y < cy + 3; ++y)
+                    for (int x = cx; x < cx + 3; ++x)
+                        frame.at(x, y)[1] = 255;
+        write_png("images/Cornice.png", frame);
+        SdlBackendOptions o;
+        o.headless = true;
+        o.width = 320;
+        o.height = 180;
+        auto b = SdlBackend::open(o, resources);
+        ASSERT_TRUE(b) << b.error();
+        backend = std::move(*b);
+    }
+
+    void write_png(const std::string& rel, const RgbaImage& img) {
+        std::filesystem::create_directories((tmp.path() / rel).parent_path());
+        ASSERT_EQ(save_png(tmp.path() / rel, img), "");
+    }
+
+    DrawList list() const {
+        DrawList l;
+        l.screen_size = {320, 180};
+        l.clear_color = kBackground;
+        return l;
+    }
+
+    RgbaImage render(const DrawList& l) {
+        auto img = backend->render_offscreen(l);
+        EXPECT_TRUE(img) << img.error();
+        return img ? *img : RgbaImage{};
+    }
+
+    static Rgb at(const RgbaImage& img, int x, int y) {
+        const std::uint8_t* p = img.at(x, y);
+        return {p[0], p[1], p[2]};
+    }
+
+    static std::set<std::uint32_t> colours_in(const RgbaImage& img, Rect r) {
+        std::set<std::uint32_t> out;
+        for (int y = int(r.y); y < int(r.y + r.h); ++y)
+            for (int x = int(r.x); x < int(r.x + r.w); ++x) {
+                const std::uint8_t* p = img.at(x, y);
+                out.insert(std::uint32_t(p[0]) << 16 | p[1] << 8 | p[2]);
+            }
+        return out;
+    }
+
+    // Columns holding any pixel that differs from the background in the band y0..y1.
+    static std::pair<int, int> ink_columns(const RgbaImage& img, int y0, int y1) {
+        int first = -1, last = -1;
+        for (int x = 0; x < img.width; ++x)
+            for (int y = y0; y < y1; ++y)
+                if (!near(at(img, x, y), {240, 240, 240}, 30)) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                    break;
+                }
+        return {first, last};
+    }
+
+    test::TempDir tmp;
+    ResourceManager resources{"unused"};
+    std::unique_ptr<SdlBackend> backend;
+};
+
+TEST_F(PainterTest, FlatTintedAndRotatedRectangles) {
+    DrawList l = list();
+    DrawImage flat;
+    flat.rect = {10, 10, 60, 40};
+    flat.color = kOrange;
+    l.commands.push_back(flat);
+    DrawImage tinted;
+    tinted.rect = {100, 10, 60, 40};
+    tinted.sprite = "Immagini/Bianco";
+    tinted.color = kBlue;
+    l.commands.push_back(tinted);
+    DrawImage half = flat;
+    half.rect = {180, 10, 60, 40};
+    half.color = kBlue.with_alpha(0.5f);
+    l.commands.push_back(half);
+    DrawImage turned = flat;
+    turned.rect = {240, 100, 60, 10}; // wide, turned a quarter: tall
+    turned.rotation = 90;
+    l.commands.push_back(turned);
+    RgbaImage img = render(l);
+    ASSERT_EQ(img.width, 320);
+    ASSERT_EQ(img.height, 180);
+    EXPECT_TRUE(near(at(img, 40, 30), {255, 146, 3}));
+    EXPECT_TRUE(near(at(img, 130, 30), {18, 53, 91})) << at(img, 130, 30);
+    EXPECT_TRUE(near(at(img, 210, 30), {129, 146, 165}, 8)) << "half-transparent blue over the background";
+    EXPECT_TRUE(near(at(img, 5, 5), {240, 240, 240}));
+    EXPECT_TRUE(near(at(img, 270, 80), {255, 146, 3})) << "the turned rectangle reaches above its box";
+    EXPECT_TRUE(near(at(img, 245, 105), {240, 240, 240})) << "and no longer covers its left end";
+}
+
+TEST_F(PainterTest, MissingPictureIsALabelledTileAndARealOneIsNot) {
+    DrawList l = list();
+    DrawImage missing;
+    missing.rect = {10, 10, 200, 100};
+    missing.sprite = "Immagini/Interfaccia/Scheda1";
+    l.commands.push_back(missing);
+    RgbaImage img = render(l);
+    Rect inside{14, 14, 192, 92};
+    EXPECT_FALSE(near(at(img, 110, 20), {240, 240, 240})) << "the tile covers its rectangle";
+    EXPECT_GE(colours_in(img, inside).size(), 4u) << "the tile carries a readable label";
+    // The label is dark text roughly centred on the tile.
+    auto [first, last] = ink_columns(img, 50, 70);
+    EXPECT_LT(first, 110);
+    EXPECT_GT(last, 110);
+
+    write_png("images/Interfaccia/Scheda1.png", RgbaImage::filled(4, 4, 0x00FF00FF));
+    auto b = SdlBackend::open({true, 320, 180, "x"}, resources);
+    ASSERT_TRUE(b);
+    auto img2 = (*b)->render_offscreen(l);
+    ASSERT_TRUE(img2);
+    EXPECT_EQ(colours_in(*img2, inside).size(), 1u) << "an existing picture is drawn as it is";
+    EXPECT_TRUE(near(at(*img2, 110, 60), {0, 255, 0}));
+}
+
+TEST_F(PainterTest, ClipRectCutsImagesAndText) {
+    DrawList l = list();
+    DrawImage big;
+    big.rect = {0, 0, 320, 180};
+    big.color = kOrange;
+    big.clip = Rect{50, 40, 100, 60};
+    l.commands.push_back(big);
+    DrawText t;
+    t.position = {10, 120};
+    t.text = "Testo tagliato a metà";
+    t.font_size = 30;
+    t.color = kBlue;
+    t.clip = Rect{0, 100, 60, 80};
+    l.commands.push_back(t);
+    RgbaImage img = render(l);
+    EXPECT_TRUE(near(at(img, 100, 70), {255, 146, 3}));
+    EXPECT_TRUE(near(at(img, 49, 70), {240, 240, 240}));
+    EXPECT_TRUE(near(at(img, 150, 70), {240, 240, 240}));
+    auto [first, last] = ink_columns(img, 120, 160);
+    EXPECT_GE(first, 0);
+    EXPECT_LT(last, 60);
+}
+
+TEST_F(PainterTest, RoundedCornersLeaveTheCornerPixelsEmpty) {
+    DrawList l = list();
+    DrawImage r;
+    r.rect = {20, 20, 200, 100};
+    r.color = kBlue;
+    r.style = ImageStyle::Rounded;
+    r.corner_radius = 30;
+    l.commands.push_back(r);
+    RgbaImage img = render(l);
+    for (auto [x, y] : {std::pair{21, 21}, {218, 21}, {21, 118}, {218, 118}})
+        EXPECT_TRUE(near(at(img, x, y), {240, 240, 240})) << x << "," << y;
+    for (auto [x, y] : {std::pair{120, 21}, {21, 70}, {120, 70}, {40, 40}})
+        EXPECT_TRUE(near(at(img, x, y), {18, 53, 91})) << x << "," << y;
+    // Anti-aliased: the arc has in-between shades.
+    EXPECT_GT(colours_in(img, {20, 20, 30, 30}).size(), 3u);
+}
+
+TEST_F(PainterTest, NineSliceKeepsCornersAndStretchesTheCentre) {
+    DrawList l = list();
+    DrawImage s;
+    s.rect = {10, 10, 180, 120};
+    s.sprite = "Immagini/Cornice";
+    s.style = ImageStyle::Sliced;
+    l.commands.push_back(s);
+    RgbaImage img = render(l);
+    // Corners keep their source size (3 px at this scale of 320 x 180 ~ 0.17: at least 1 px) and colour.
+    EXPECT_TRUE(near(at(img, 10, 10), {0, 255, 0}, 40)) << at(img, 10, 10);
+    EXPECT_TRUE(near(at(img, 189, 129), {0, 255, 0}, 40)) << at(img, 189, 129);
+    EXPECT_TRUE(near(at(img, 100, 70), {255, 255, 255}, 10));
+    EXPECT_TRUE(near(at(img, 30, 20), {255, 255, 255}, 10)) << "corners stay small instead of stretching";
+}
+
+TEST_F(PainterTest, SpritesFlipAndLinesBlendTheirEndColours) {
+    DrawList l = list();
+    DrawSprite plain;
+    plain.center = {50, 40};
+    plain.size = {80, 40};
+    plain.sprite = "Immagini/Meta";
+    l.commands.push_back(plain);
+    DrawSprite flipped = plain;
+    flipped.center = {150, 40};
+    flipped.flip_x = true;
+    l.commands.push_back(flipped);
+    DrawLine line;
+    line.points = {{10, 140}, {160, 140}, {310, 140}};
+    line.start_width = line.end_width = 12;
+    line.start_color = Color::rgb255(255, 0, 0);
+    line.end_color = Color::rgb255(0, 0, 255);
+    l.commands.push_back(line);
+    RgbaImage img = render(l);
+    EXPECT_TRUE(near(at(img, 20, 40), {255, 0, 0}, 20));
+    EXPECT_TRUE(near(at(img, 120, 40), {0, 0, 255}, 20)) << "mirrored: blue on the left";
+    EXPECT_TRUE(near(at(img, 14, 140), {255, 0, 0}, 30)) << at(img, 14, 140);
+    EXPECT_TRUE(near(at(img, 305, 140), {0, 0, 255}, 30)) << at(img, 305, 140);
+    EXPECT_TRUE(near(at(img, 160, 140), {128, 0, 128}, 30)) << at(img, 160, 140);
+    EXPECT_TRUE(near(at(img, 160, 150), {240, 240, 240})) << "the line keeps its width";
+}
+
+TEST_F(PainterTest, TextStylesDifferAndMatchTheMeasurer) {
+    TextMeasurer& m = backend->measurer();
+    const std::string s = "Perché è così?";
+    float regular = m.width(s, 28, false, false);
+    float bold = m.width(s, 28, true, false);
+    EXPECT_GT(regular, 100);
+    EXPECT_GT(bold, regular);
+    EXPECT_NEAR(m.width(s, 56, false, false), 2 * regular, regular * 0.06f);
+    EXPECT_GT(m.line_height(28), m.ascent(28));
+
+    auto drawn = [&](bool b, bool i) {
+        DrawList l = list();
+        DrawText t;
+        t.position = {10, 20};
+        t.text = s;
+        t.font_size = 28;
+        t.bold = b;
+        t.italic = i;
+        t.color = kBlue;
+        l.commands.push_back(t);
+        return render(l);
+    };
+    RgbaImage r = drawn(false, false);
+    auto [first, last] = ink_columns(r, 20, 60);
+    EXPECT_NEAR(last - first, regular, 6) << "pixels and layout agree";
+    RgbaImage it = drawn(false, true);
+    EXPECT_NE(r.pixels, it.pixels) << "italic is drawn slanted";
+    EXPECT_NE(r.pixels, drawn(true, false).pixels);
+}
+
+TEST_F(PainterTest, RuntimePicturesFollowTheirVersionAndShowNothingWhenAbsent) {
+    DrawList l = list();
+    DrawImage v;
+    v.rect = {10, 10, 100, 60};
+    v.sprite = "runtime:test/frame";
+    l.commands.push_back(v);
+    RuntimeImages::shared().remove(v.sprite);
+    EXPECT_EQ(colours_in(render(l), {0, 0, 320, 180}).size(), 1u) << "no placeholder for a frame not there yet";
+    RuntimeImages::shared().put(v.sprite, RgbaImage::filled(4, 4, 0xFF0000FF));
+    EXPECT_TRUE(near(at(render(l), 60, 40), {255, 0, 0}));
+    RuntimeImages::shared().put(v.sprite, RgbaImage::filled(4, 4, 0x0000FFFF));
+    EXPECT_TRUE(near(at(render(l), 60, 40), {0, 0, 255})) << "a new frame replaces the uploaded one";
+    RuntimeImages::shared().remove(v.sprite);
+}
+
+TEST_F(PainterTest, ScreenshotWritesAPngOfTheFrame) {
+    DrawList l = list();
+    DrawImage r;
+    r.rect = {0, 0, 160, 180};
+    r.color = kOrange;
+    l.commands.push_back(r);
+    auto path = tmp.path() / "shot.png";
+    ASSERT_TRUE(backend->screenshot(l, path.string())) << "no display is needed";
+    LoadedImage back = load_png(path);
+    ASSERT_TRUE(back.ok()) << back.error;
+    EXPECT_EQ(back.image.width, 320);
+    EXPECT_EQ(back.image.height, 180);
+    EXPECT_TRUE(near(at(back.image, 10, 10), {255, 146, 3}));
+    EXPECT_EQ(back.image.at(300, 170)[3], 255) << "screenshots are opaque";
+    EXPECT_FALSE(backend->screenshot(l, (tmp.path() / "no/such/dir/x.png").string()));
+}
+
+TEST_F(PainterTest, DegenerateCommandsAreSkipped) {
+    DrawList l = list();
+    DrawImage zero;
+    zero.rect = {10, 10, 0, 50};
+    zero.color = kOrange;
+    l.commands.push_back(zero);
+    DrawImage bad_clip = zero;
+    bad_clip.rect = {10, 10, 50, 50};
+    bad_clip.clip = Rect{400, 400, 10, 10};
+    l.commands.push_back(bad_clip);
+    DrawText empty;
+    empty.font_size = -3;
+    empty.text = "x";
+    l.commands.push_back(empty);
+    DrawLine one_point;
+    one_point.points = {{5, 5}};
+    l.commands.push_back(one_point);
+    DrawLine same_points;
+    same_points.points = {{5, 5}, {5, 5}};
+    l.commands.push_back(same_points);
+    RgbaImage img = render(l);
+    EXPECT_EQ(colours_in(img, {0, 0, 320, 180}).size(), 1u);
+}
+
+} // namespace
+} // namespace nubio
