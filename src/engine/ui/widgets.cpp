@@ -72,7 +72,7 @@ Object* make_toggle(Object& parent, std::string name, const RectTransform& rect,
     box.pivot = {0, 0.5f};
     box.anchored_position = {0, 0};
     box.size_delta = {48, 48};
-    Object* bg = make_image(*o, "Background", box, {}, {1, 1, 1, 1});
+    Object* bg = make_image(*o, "Background", box, {}, kField);
     bg->get<Image>()->style = ImageStyle::Rounded;
     bg->get<Image>()->corner_radius = 10;
     Object* frame = make_image(*bg, "Checkmark", inset(8, 8, 8, 8), {}, kOrange);
@@ -92,7 +92,7 @@ Object* make_toggle(Object& parent, std::string name, const RectTransform& rect,
 
 Object* make_dropdown(Object& parent, std::string name, const RectTransform& rect, const std::vector<std::string>& options,
                       int value) {
-    Object* o = make_image(parent, std::move(name), rect, {}, {1, 1, 1, 1});
+    Object* o = make_image(parent, std::move(name), rect, {}, kField);
     o->get<Image>()->style = ImageStyle::Rounded;
     o->get<Image>()->corner_radius = 14;
     auto* dd = o->add<Dropdown>();
@@ -113,7 +113,7 @@ Object* make_dropdown(Object& parent, std::string name, const RectTransform& rec
 
 Object* make_input_field(Object& parent, std::string name, const RectTransform& rect, const std::string& placeholder,
                          ContentType type) {
-    Object* o = make_image(parent, std::move(name), rect, {}, {1, 1, 1, 1});
+    Object* o = make_image(parent, std::move(name), rect, {}, kField);
     o->get<Image>()->style = ImageStyle::Rounded;
     o->get<Image>()->corner_radius = 14;
     auto* field = o->add<InputField>();

@@ -21,6 +21,8 @@ class Object;
 inline const Color kOrange = Color::rgb255(255, 146, 3);
 inline const Color kDarkBlue = Color::rgb255(18, 53, 91);
 inline const Color kPanel = Color::rgb255(255, 255, 255);
+/// Fill of entry fields, dropdowns and check boxes, visible on white panels.
+inline const Color kField = Color::rgb255(228, 234, 242);
 
 /// An empty UI object.
 Object* make_panel(Object& parent, std::string name, const RectTransform& rect);
