@@ -188,6 +188,25 @@ class GestoreInterfaccia : public Controller {
     // Length of the birth-date text after the last input event.
     int prevLength = 0;
 
+    // The registry's own objects, found by name when the class tiles are first built.
+    Object* contentClassi = nullptr;
+    Object* nuovaClasseButton = nullptr;
+    Object* modificaClasseButton = nullptr;
+    Object* eliminaClasseButton = nullptr;
+    Object* iniziaSfidaButton = nullptr;
+    Object* titoloScenaCreaModificaClasse = nullptr;
+    Object* campoScuola = nullptr;
+    Object* campoSezione = nullptr;
+    Object* campoAnno = nullptr;
+    Object* campoOrdinamento = nullptr;
+    Object* contentStudentiNuovaClasse = nullptr;
+    Object* titoloScenaCreaModificaStudente = nullptr;
+    Object* campoNome = nullptr;
+    Object* campoCognome = nullptr;
+    Object* campoSesso = nullptr;
+    Object* campoDataDiNascita = nullptr;
+    Object* assegnazioneCasualeButton = nullptr;
+
     // New-class button: prepares the class form for a new class.
     void GestioneNuovaClasse();
     // Confirms the class form (create or change).
@@ -216,6 +235,57 @@ class GestoreInterfaccia : public Controller {
     Task RiempiContentClassi();
     // Clears the class selection and its tile's highlight.
     void DeselezionaClasse();
+
+    // Finds the registry's objects and binds the controls the wiring table leaves to the registry
+    // (filters); safe to call more than once per opening.
+    void TrovaRiferimentiRegistro();
+    // Opens the delete confirmation for the selected student alone.
+    Task ApriPopupEliminaStudente();
+    // Opens the delete confirmation for the selected student and its two-student class.
+    Task ApriPopupEliminaStudenteEClasse(std::string idClasse);
+    // Deletes the selected student.
+    Task EliminaStudente();
+    // Deletes the selected student, then the class it leaves with one member.
+    Task EliminaStudenteClasse(std::string idClasse);
+    // A tap on a filter button: toggles its flag, restyles it, then filters the tiles.
+    void ApplicaFiltro(Object* bottone);
+    // Shows and hides the class tiles by the two filter flags.
+    void filtraClassi();
+    // A tap on a class tile: selects the class and opens its popup.
+    void SelezionaClasse(const std::string& idClasse);
+    // Opens the class popup of the selected class.
+    Task ApriPopupClasseSelezionata();
+    // Change button of the class popup: fills the class form from the class.
+    void ModificaClasse(const std::string& idClasse);
+    // Fills the member picker with the students without a class and opens the class form.
+    Task ApriScenaCreaModificaClasse();
+    // Deletes the selected class.
+    Task EliminaClasse();
+    // Makes a class tile under contentClassi, its tap bound to selecting the class.
+    Object* CreaTileClasse(const Classe& classe);
+    // Rewrites a class tile's lines and order marker.
+    void AggiornaTileClasse(Object& tile, const std::string& scuola, const std::string& anno,
+                            const std::string& sezione, const std::string& ordinamento, std::size_t membri);
+    // A change of a team switch of the teams picker (squadra 1 red, 2 blue).
+    void AzioneInterruttoreSquadra(int squadra, const std::string& idStudente, bool acceso);
+    // A tap on a team tile: takes the student out of that team.
+    void AzioneTileSquadra(int squadra, const std::string& idStudente);
+    // The list of team tiles of a team (1 red, 2 blue).
+    Object* ListaSquadra(int squadra) const;
+    // Writes "listaStudenti" and "listaClassi" from the lists in memory.
+    void MemorizzaStudenti();
+    void MemorizzaClassi();
+    // Gives a grid the narrow cell while its vertical scrollbar shows (conBarra) or the full cell while it
+    // does not (!conBarra); checked at once (attesa < 0), after the end of the frame (0) or after attesa s.
+    Task AdattaCelleGriglia(Object* griglia, bool conBarra, double attesa);
+    // Forgets a deleted student: list, stored list, tile and selection.
+    void TogliStudenteEliminato(const std::string& id);
+    // Takes a deleted student out of its class (tile line and stored "listaClassi" included).
+    void TogliStudenteDaClasse(const std::string& id);
+    // Puts one more picker tile (ticked or not) into the class form's member picker.
+    void AggiungiTileSceltaMembro(const Studente& studente, bool spuntato);
+    // Binds the filter buttons once per opening.
+    bool filtriCollegati = false;
 
     // --- fine registro ---
 

@@ -1,0 +1,437 @@
+// The class registry of the main screen: the class tiles with their filters, the class popup, the class form
+// with its member picker, and the create, change and delete requests.
+
+#include "shell/interfaccia/gestore_interfaccia.h"
+
+#include "engine/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets.h"
+#include "shell/interfaccia/gestore_interfaccia_registro_layout.h"
+#include "shell/interfaccia/interfaccia_ui.h"
+#include "shell/interfaccia/registro_comune.h"
+#include "shell/interfaccia/registro_regole.h"
+#include "shell/interfaccia/interfaccia_servizi.h"
+
+#include <algorithm>
+
+namespace nubio {
+
+using namespace registro;
+
+namespace {
+
+const Color kBianco{1, 1, 1, 1};
+
+Classe* TrovaClasse(std::vector<Classe>& lista, const std::string& id) {
+    auto it = std::find_if(lista.begin(), lista.end(), [&](const Classe& c) { return c.Id == id; });
+    return it == lista.end() ? nullptr : &*it;
+}
+
+// Destroys every child of a container (the member picker's tiles).
+void SvuotaContenitore(Object* contenitore) {
+    if (!contenitore) {
+        return;
+    }
+    for (std::size_t i = 0; i < contenitore->child_count(); ++i) {
+        contenitore->engine().destroy(contenitore->child(i));
+    }
+}
+
+} // namespace
+
+void GestoreInterfaccia::TrovaRiferimentiRegistro() {
+    Object& radice = engine().scene_root();
+    auto trova = [&radice](Object*& campo, const char* nome) {
+        if (!campo) {
+            campo = radice.find_descendant(nome);
+        }
+    };
+    trova(contentClassi, "contentClassi");
+    trova(nuovaClasseButton, "Nuova classe");
+    trova(modificaClasseButton, "modificaClasseButton");
+    trova(eliminaClasseButton, "eliminaClasseButton");
+    trova(iniziaSfidaButton, "iniziaSfidaButton");
+    trova(titoloScenaCreaModificaClasse, "titoloScenaCreaModificaClasse");
+    trova(campoScuola, "campoScuola");
+    trova(campoSezione, "campoSezione");
+    trova(campoAnno, "campoAnno");
+    trova(campoOrdinamento, "campoOrdinamento");
+    trova(contentStudentiNuovaClasse, "contentStudentiNuovaClasse");
+    trova(titoloScenaCreaModificaStudente, "titoloScenaCreaModificaStudente");
+    trova(campoNome, "campoNome");
+    trova(campoCognome, "campoCognome");
+    trova(campoSesso, "campoSesso");
+    trova(campoDataDiNascita, "campoDataDiNascita");
+    trova(assegnazioneCasualeButton, "assegnazioneCasualeButton");
+    trova(primariaButton, "Primaria");
+    trova(secondariaButton, "Secondaria");
+    trova(scenaCreaModificaStudente, "scenaCreaModificaStudente");
+    trova(scenaCreaClasse, "scenaCreaClasse");
+    trova(scenaCreaSquadre, "scenaCreaSquadre");
+    trova(popUpClasseSelezionata, "popUpClasseSelezionata");
+    trova(popUpEliminazioneRimozione, "popUpEliminazioneRimozione");
+    if (!filtriCollegati) {
+        filtriCollegati = true;
+        for (Object* filtro : {primariaButton, secondariaButton}) {
+            if (Button* b = ui::Pulsante(filtro)) {
+                b->on_click.add([this, filtro] { ApplicaFiltro(filtro); });
+            }
+        }
+    }
+}
+
+void GestoreInterfaccia::AggiornaTileClasse(Object& tile, const std::string& scuola, const std::string& anno,
+                                            const std::string& sezione, const std::string& ordinamento,
+                                            std::size_t membri) {
+    Object* scheda = tile.child(1);
+    ui::ScriviTesto(ui::Figlio(scheda, 1), scuola);
+    ui::ScriviTesto(ui::Figlio(scheda, 2), RigaClasse(anno, sezione));
+    ui::ScriviTesto(ui::Figlio(scheda, 3), RigaStudentiClasse(membri));
+    ui::ScriviTesto(ui::Figlio(ui::Figlio(scheda, 4), 0), MarcatoreOrdinamento(ordinamento));
+}
+
+Object* GestoreInterfaccia::CreaTileClasse(const Classe& classe) {
+    if (!contentClassi) {
+        return nullptr;
+    }
+    Object* tile = CostruisciTileClasse(*contentClassi, classe.Id);
+    tile->transform().scale = {1, 1, 1};
+    AggiornaTileClasse(*tile, classe.Scuola, classe.Anno, classe.Sezione, classe.Ordinamento,
+                       classe.ListaIdUtenti.size());
+    const std::string id = classe.Id;
+    ui::Pulsante(tile)->on_click.add([this, id] { SelezionaClasse(id); });
+    return tile;
+}
+
+Task GestoreInterfaccia::AdattaCelleGriglia(Object* griglia, bool conBarra, double attesa) {
+    if (attesa > 0) {
+        co_await wait_seconds(attesa);
+    } else if (attesa == 0) {
+        co_await wait_end_of_frame();
+    }
+    GridLayout* grid = griglia ? griglia->get<GridLayout>() : nullptr;
+    if (!grid) {
+        co_return;
+    }
+    const bool barra = ui::BarraVerticaleVisibile(griglia);
+    if (conBarra && barra) {
+        grid->cell_size = {kLarghezzaCellaConBarra, kAltezzaCella};
+    } else if (!conBarra && !barra) {
+        grid->cell_size = {kLarghezzaCella, kAltezzaCella};
+    }
+}
+
+Task GestoreInterfaccia::RiempiContentClassi() {
+    TrovaRiferimentiRegistro();
+    for (const Classe& classe : listaClassi) {
+        CreaTileClasse(classe);
+    }
+    if (nuovaClasseButton) {
+        nuovaClasseButton->set_as_last_sibling();
+    }
+    if (contentClassi) {
+        engine().rebuild_layout(ui::Antenato(contentClassi, 3));
+    }
+    co_await wait_end_of_frame();
+    if (contentClassi && ui::BarraVerticaleVisibile(contentClassi)) {
+        if (auto* grid = contentClassi->get<GridLayout>()) {
+            grid->cell_size = {kLarghezzaCellaConBarra, kAltezzaCella};
+        }
+    }
+    ui::Mostra(caricamento, false);
+}
+
+void GestoreInterfaccia::ApplicaFiltro(Object* bottone) {
+    TrovaRiferimentiRegistro();
+    const bool diPrimaria = bottone && bottone->name() == "Primaria";
+    bool& filtro = diPrimaria ? primaria : secondaria;
+    Object* pulsante = diPrimaria ? primariaButton : secondariaButton;
+    filtro = !filtro;
+
+    Object* cornice = ui::Figlio(pulsante, 1);
+    Object* icona = ui::Figlio(cornice, 0);
+    if (auto* img = cornice ? cornice->get<Image>() : nullptr) {
+        img->sprite = filtro ? "Immagini/Interfaccia/Button" : "Immagini/Interfaccia/ButtonOutline";
+    }
+    if (auto* img = icona ? icona->get<Image>() : nullptr) {
+        img->color = filtro ? kBianco : kDarkBlue;
+    }
+    if (Text* t = icona ? icona->get_in_children<Text>(true) : nullptr) {
+        t->color = filtro ? kDarkBlue : kBianco;
+    }
+    if (Object* etichetta = ui::Figlio(cornice, 1); etichetta && etichetta->get<Text>()) {
+        etichetta->get<Text>()->color = filtro ? kBianco : kDarkBlue;
+    }
+    filtraClassi();
+}
+
+void GestoreInterfaccia::filtraClassi() {
+    if (!contentClassi) {
+        return;
+    }
+    for (std::size_t i = 0; i < contentClassi->child_count(); ++i) {
+        Object* tile = contentClassi->child(i);
+        if (tile->name() == "Nuova classe") {
+            continue;
+        }
+        const std::string marcatore = ui::LeggiTesto(ui::Figlio(ui::Figlio(ui::Figlio(tile, 1), 4), 0));
+        if (marcatore == "1") {
+            tile->set_active(primaria);
+        } else if (marcatore == "2") {
+            tile->set_active(secondaria);
+        }
+    }
+}
+
+void GestoreInterfaccia::SelezionaClasse(const std::string& idClasse) {
+    TrovaRiferimentiRegistro();
+    ui::Suona(bottoni);
+    idClasseSelezionata = idClasse;
+    ui::EvidenziaTile(FiglioVivo(contentClassi, idClasse), true);
+    if (Button* modifica = ui::Pulsante(modificaClasseButton)) {
+        modifica->on_click.remove_all();
+        modifica->on_click.add([this, idClasse] { ModificaClasse(idClasse); });
+    }
+    start_sequence(ApriPopupClasseSelezionata(), "ApriPopupClasseSelezionata");
+}
+
+Task GestoreInterfaccia::ApriPopupClasseSelezionata() {
+    if (Classe* classe = TrovaClasse(listaClassi, idClasseSelezionata)) {
+        ui::ScriviTesto(ui::Figlio(popUpClasseSelezionata, 0), classe->Anno + " " + classe->Sezione);
+    }
+    co_await wait_seconds(0.05);
+    AttivaScurisci(true);
+    ui::Mostra(popUpClasseSelezionata, true);
+}
+
+void GestoreInterfaccia::DeselezionaClasse() {
+    if (!idClasseSelezionata.empty()) {
+        ui::EvidenziaTile(FiglioVivo(contentClassi, idClasseSelezionata), false);
+    }
+    idClasseSelezionata.clear();
+}
+
+void GestoreInterfaccia::AggiungiTileSceltaMembro(const Studente& studente, bool spuntato) {
+    if (!contentStudentiNuovaClasse) {
+        return;
+    }
+    Object* tile = CreaTileStudente(studente, *contentStudentiNuovaClasse);
+    if (!tile) {
+        return;
+    }
+    tile->transform().scale = {1, 1, 1};
+    ui::Mostra(tile->child(2), spuntato);
+    const std::string id = studente.Id;
+    if (Button* b = ui::Pulsante(tile)) {
+        b->on_click.add([this, tile, id] {
+            ui::Suona(bottoni);
+            ui::Mostra(tile->child(2), CambiaSelezioneMembro(listaStudentiNuovaClasse, id));
+        });
+    }
+}
+
+void GestoreInterfaccia::GestioneNuovaClasse() {
+    TrovaRiferimentiRegistro();
+    if (!QualcunoSenzaClasse(listaStudenti)) {
+        MostraToast(kTuttiInUnaClasse);
+        return;
+    }
+    SvuotaContenitore(contentStudentiNuovaClasse);
+    listaStudentiNuovaClasse.clear();
+    listaStudentiVecchiaClasse.clear();
+    ScriviCampo(campoScuola, "");
+    ScriviCampo(campoSezione, "");
+    ScegliIndice(campoAnno, 0);
+    ScegliIndice(campoOrdinamento, 0);
+    DeselezionaClasse();
+    ui::ScriviTesto(titoloScenaCreaModificaClasse, "Nuova classe");
+    start_sequence(ApriScenaCreaModificaClasse(), "ApriScenaCreaModificaClasse");
+}
+
+void GestoreInterfaccia::ModificaClasse(const std::string& idClasse) {
+    TrovaRiferimentiRegistro();
+    Classe* classe = TrovaClasse(listaClassi, idClasse);
+    if (!classe) {
+        return;
+    }
+    ScriviCampo(campoScuola, classe->Scuola);
+    ScriviCampo(campoSezione, classe->Sezione);
+    ScegliIndice(campoAnno, IndiceAnno(classe->Anno));
+    ScegliIndice(campoOrdinamento, IndiceOrdinamento(classe->Ordinamento));
+    ui::ScriviTesto(titoloScenaCreaModificaClasse, "Modifica classe");
+    SvuotaContenitore(contentStudentiNuovaClasse);
+    listaStudentiNuovaClasse.clear();
+    listaStudentiVecchiaClasse.clear();
+    for (const Studente& s : listaStudenti) {
+        if (s.IdClasse && *s.IdClasse == idClasse) {
+            AggiungiTileSceltaMembro(s, true);
+            listaStudentiNuovaClasse.push_back(s.Id);
+            listaStudentiVecchiaClasse.push_back(s.Id);
+        }
+    }
+    // The picker works on its own selection; the class takes it over only when the back end confirms the
+    // change, so a cancelled or failed change leaves the class as it was.
+    start_sequence(WaitChiudi(), "WaitChiudi");
+    start_sequence(ApriScenaCreaModificaClasse(), "ApriScenaCreaModificaClasse");
+}
+
+Task GestoreInterfaccia::ApriScenaCreaModificaClasse() {
+    if (!idClasseSelezionata.empty()) {
+        ui::EvidenziaTile(FiglioVivo(contentClassi, idClasseSelezionata), false);
+    }
+    for (const Studente& s : listaStudenti) {
+        if (!s.HaClasse()) {
+            AggiungiTileSceltaMembro(s, false);
+        }
+    }
+    if (contentStudentiNuovaClasse) {
+        engine().rebuild_layout(ui::Antenato(contentStudentiNuovaClasse, 2));
+    }
+    ui::Mostra(primariaButton, false);
+    ui::Mostra(secondariaButton, false);
+    ui::Suona(bottoni);
+    co_await wait_seconds(0.05);
+    ui::Mostra(scenaSfide, false);
+    ui::Mostra(indietroButton, true);
+    ui::Mostra(scenaCreaClasse, true);
+    start_sequence(AdattaCelleGriglia(contentStudentiNuovaClasse, true, 0));
+}
+
+Task GestoreInterfaccia::CreaClasse() {
+    TrovaRiferimentiRegistro();
+    co_await wait_seconds(0.05);
+    const std::string scuola = TestoCampo(campoScuola);
+    const std::string sezione = TestoCampo(campoSezione);
+    if (auto errore = VerificaCampiClasse(scuola, sezione, IndiceScelta(campoAnno), IndiceScelta(campoOrdinamento),
+                                          listaStudentiNuovaClasse.size())) {
+        MostraToast(*errore);
+        co_return;
+    }
+    bool raggiungibile = false;
+    co_await VerificaConnessioneInternet([&raggiungibile](bool esito) { raggiungibile = esito; });
+    if (!raggiungibile) {
+        MostraToast(kErroreDiRete);
+        co_return;
+    }
+    const std::string anno = TestoScelta(campoAnno);
+    const std::string ordinamento = TestoScelta(campoOrdinamento);
+    const std::vector<std::string> selezione = listaStudentiNuovaClasse;
+    const std::vector<std::string> exMembri = listaStudentiVecchiaClasse;
+    const std::string idClasse = idClasseSelezionata;
+    const bool nuova = idClasse.empty();
+    const std::string idDocente = servizi::Testo("idUtente");
+
+    auto corpo = CorpoClasse(nuova ? std::optional<std::string>(idDocente) : std::nullopt, scuola, anno,
+                             ordinamento, sezione, selezione);
+    if (!corpo) {
+        servizi::Diagnostica("class not sent: a member id is not a number");
+        MostraToast(kCreazioneClasseFallita);
+        co_return;
+    }
+    ui::Mostra(caricamento, true);
+    HttpResponse risposta;
+    co_await Invia(nuova ? HttpMethod::Post : HttpMethod::Patch,
+                   nuova ? std::string("/rua/classe/autism") : PercorsoModificaClasse(idDocente, idClasse), *corpo,
+                   &risposta);
+
+    std::string nuovoId;
+    if (nuova && risposta.success()) {
+        nuovoId = IdCreato(risposta.body, "id").value_or("");
+    }
+    Classe* classe = nuova ? nullptr : TrovaClasse(listaClassi, idClasse);
+    const bool riuscita = risposta.success() && (nuova ? !nuovoId.empty() : classe != nullptr);
+    if (!riuscita) {
+        servizi::Diagnostica("class " + std::string(nuova ? "create" : "change") + " failed: " + risposta.body);
+        ui::Mostra(caricamento, false);
+        MostraToast(SessioneScaduta(risposta) ? kSessioneScaduta
+                                                                                       : kCreazioneClasseFallita);
+        co_return;
+    }
+
+    if (nuova) {
+        for (Studente& s : listaStudenti) {
+            if (std::find(selezione.begin(), selezione.end(), s.Id) != selezione.end()) {
+                s.IdClasse = nuovoId;
+            }
+        }
+        Classe creata{scuola, nuovoId, anno, ordinamento, sezione, selezione};
+        listaClassi.push_back(creata);
+        CreaTileClasse(creata);
+        if (nuovaClasseButton) {
+            nuovaClasseButton->set_as_last_sibling();
+        }
+        if (contentClassi) {
+            engine().rebuild_layout(ui::Antenato(contentClassi, 3));
+        }
+        start_sequence(AdattaCelleGriglia(contentClassi, true, 0));
+        MemorizzaClassi();
+        MemorizzaStudenti();
+    } else {
+        classe->Scuola = scuola;
+        classe->Sezione = sezione;
+        classe->Ordinamento = ordinamento;
+        classe->Anno = anno;
+        classe->ListaIdUtenti = selezione;
+        MemorizzaClassi();
+        if (Object* tile = FiglioVivo(contentClassi, idClasse)) {
+            AggiornaTileClasse(*tile, scuola, anno, sezione, ordinamento, selezione.size());
+        }
+        CollegaStudenti(listaStudenti, idClasse, selezione, exMembri);
+        MemorizzaStudenti();
+    }
+    ui::Mostra(caricamento, false);
+    IndietroButtonClick();
+}
+
+Task GestoreInterfaccia::ApriPopupEliminaClasse() {
+    TrovaRiferimentiRegistro();
+    ui::Mostra(popUpClasseSelezionata, false);
+    ui::ScriviTesto(ui::Figlio(popUpEliminazioneRimozione, 0), kMessaggioEliminaClasse);
+    if (Button* conferma = ui::Pulsante(ui::Figlio(popUpEliminazioneRimozione, 2))) {
+        conferma->on_click.remove_all();
+        conferma->on_click.add([this] { start_sequence(EliminaClasse(), "EliminaClasse"); });
+    }
+    co_await wait_seconds(0.05);
+    AttivaScurisci(true);
+    ui::Mostra(popUpEliminazioneRimozione, true);
+}
+
+Task GestoreInterfaccia::EliminaClasse() {
+    const std::string idClasse = idClasseSelezionata;
+    bool raggiungibile = false;
+    co_await VerificaConnessioneInternet([&raggiungibile](bool esito) { raggiungibile = esito; });
+    if (!raggiungibile) {
+        MostraToast(kErroreDiRete);
+        co_return;
+    }
+    ui::Mostra(caricamento, true);
+    HttpResponse risposta;
+    co_await Invia(HttpMethod::Delete, PercorsoEliminaClasse(servizi::Testo("idUtente"), idClasse), std::nullopt,
+                   &risposta);
+    if (!risposta.success()) {
+        servizi::Diagnostica("class delete failed: " + risposta.body);
+        ui::Mostra(caricamento, false);
+        MostraToast(SessioneScaduta(risposta) ? kSessioneScaduta
+                                                                                       : kEliminazioneClasseFallita);
+        co_return;
+    }
+    std::erase_if(listaClassi, [&](const Classe& c) { return c.Id == idClasse; });
+    ScollegaStudenti(listaStudenti, idClasse);
+    MemorizzaClassi();
+    MemorizzaStudenti();
+    if (Object* tile = FiglioVivo(contentClassi, idClasse)) {
+        engine().destroy(tile);
+    }
+    if (idClasseSelezionata == idClasse) {
+        idClasseSelezionata.clear();
+    }
+    start_sequence(AdattaCelleGriglia(contentClassi, false, 0.2));
+    co_await wait_seconds(0.2);
+    start_sequence(WaitChiudi(), "WaitChiudi");
+    ui::Mostra(caricamento, false);
+}
+
+} // namespace nubio

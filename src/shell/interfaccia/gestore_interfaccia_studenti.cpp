@@ -1,0 +1,334 @@
+// The student registry of the main screen: the student form with its birth-date input, the create and change
+// requests, and the deletes (of the student alone, or with the class it would leave with one member).
+
+#include "shell/interfaccia/gestore_interfaccia.h"
+
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/ui/button.h"
+#include "shell/interfaccia/interfaccia_ui.h"
+#include "shell/interfaccia/registro_comune.h"
+#include "shell/interfaccia/registro_regole.h"
+#include "shell/interfaccia/interfaccia_servizi.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace nubio {
+
+using namespace registro;
+
+namespace {
+
+Date Oggi() {
+    if (GestoreInterfaccia::dataOdierna) {
+        return GestoreInterfaccia::dataOdierna();
+    }
+    return local_date(std::chrono::system_clock::now());
+}
+
+Studente* TrovaStudente(std::vector<Studente>& lista, const std::string& id) {
+    auto it = std::find_if(lista.begin(), lista.end(), [&](const Studente& s) { return s.Id == id; });
+    return it == lista.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+void GestoreInterfaccia::MemorizzaStudenti() {
+    servizi::ScriviTesto("listaStudenti", ListaStudentiToStored(listaStudenti));
+}
+
+void GestoreInterfaccia::MemorizzaClassi() {
+    servizi::ScriviTesto("listaClassi", ListaClassiToStored(listaClassi));
+}
+
+void GestoreInterfaccia::NuovoStudenteButtonClick() {
+    TrovaRiferimentiRegistro();
+    ScriviCampo(campoNome, "");
+    ScriviCampo(campoCognome, "");
+    ScriviCampo(campoDataDiNascita, "");
+    ScegliIndice(campoSesso, 0);
+    DeselezionaStudente();
+    ui::ScriviTesto(titoloScenaCreaModificaStudente, "Nuovo studente");
+    start_sequence(ApriScenaCreaModificaProfiloStudente(), "ApriScenaCreaModificaProfiloStudente");
+}
+
+Task GestoreInterfaccia::ApriScenaCreaModificaProfiloStudente() {
+    TrovaRiferimentiRegistro();
+    ui::Suona(bottoni);
+    co_await wait_seconds(0.05);
+    ui::Mostra(scenaStudenti, false);
+    ui::Mostra(ordinaButton, false);
+    ui::Mostra(indietroButton, true);
+    ui::Mostra(scenaCreaModificaStudente, true);
+}
+
+void GestoreInterfaccia::GestisciInserimentoDataDiNascita(const std::string& testo) {
+    InputField* campo = campoDataDiNascita ? campoDataDiNascita->get<InputField>() : nullptr;
+    EsitoDataDiNascita esito = FormattaDataDiNascita(testo, prevLength);
+    if (esito.cambiato && campo) {
+        // Written without notification, so this handler does not run again for its own edit.
+        campo->set_text_without_notify(esito.testo);
+        campo->handle_key(Key::End);
+    }
+    prevLength = campo ? LunghezzaCaratteri(campo->text()) : esito.prevLength;
+}
+
+Task GestoreInterfaccia::ConfermaCreaModificaStudente() {
+    TrovaRiferimentiRegistro();
+    co_await wait_seconds(0.05);
+    const std::string nome = TestoCampo(campoNome);
+    const std::string cognome = TestoCampo(campoCognome);
+    const int sesso = IndiceScelta(campoSesso);
+    const std::string data = TestoCampo(campoDataDiNascita);
+    if (auto errore = VerificaCampiStudente(nome, cognome, sesso, data)) {
+        MostraToast(*errore);
+        co_return;
+    }
+    bool raggiungibile = false;
+    co_await VerificaConnessioneInternet([&raggiungibile](bool esito) { raggiungibile = esito; });
+    if (!raggiungibile) {
+        MostraToast(kErroreDiRete);
+        co_return;
+    }
+    auto nascita = LeggiDataDiNascita(data, Oggi());
+    if (!nascita) {
+        MostraToast(kDataNonValida);
+        co_return;
+    }
+    const std::string corpo = CorpoStudente(nome, cognome, sesso, *nascita);
+
+    if (idStudenteSelezionato.empty()) {
+        ui::Mostra(caricamento, true);
+        HttpResponse risposta;
+        co_await Invia(HttpMethod::Post, "/rua/user", corpo, &risposta);
+        std::string nuovoId;
+        if (risposta.success()) {
+            nuovoId = IdCreato(risposta.body, "id", "user").value_or("");
+        }
+        if (nuovoId.empty()) {
+            servizi::Diagnostica("student create failed: " + risposta.body);
+            ui::Mostra(caricamento, false);
+            MostraToast(SessioneScaduta(risposta)
+                            ? kSessioneScaduta
+                            : kRegistrazioneStudenteFallita);
+            co_return;
+        }
+        Studente nuovo;
+        nuovo.Id = nuovoId;
+        nuovo.Nome = nome;
+        nuovo.Cognome = cognome;
+        nuovo.Sesso = sesso;
+        nuovo.Data_n = data;
+        listaStudenti.push_back(nuovo);
+        MemorizzaStudenti();
+        if (contentStudenti) {
+            if (Object* tile = CreaTileStudente(nuovo, *contentStudenti)) {
+                tile->transform().scale = {1, 1, 1};
+                if (Button* b = tile->get<Button>()) {
+                    b->on_click.add([this, nuovo] { SelezionaStudente(nuovo); });
+                }
+            }
+            if (nuovoStudenteButton) {
+                nuovoStudenteButton->set_as_last_sibling();
+            }
+        }
+        ui::Mostra(scenaStudenti, true);
+        start_sequence(AdattaCelleGriglia(contentStudenti, true, 0));
+        ui::Mostra(caricamento, false);
+        IndietroButtonClick();
+        co_return;
+    }
+
+    const std::string id = idStudenteSelezionato;
+    Studente* record = TrovaStudente(listaStudenti, id);
+    if (!record) {
+        MostraToast(kModificaStudenteFallita);
+        co_return;
+    }
+    if (record->Nome == nome && record->Cognome == cognome && record->Sesso == sesso && record->Data_n == data) {
+        MostraToast(kNessunCampoCambiato);
+        co_return;
+    }
+    ui::Mostra(caricamento, true);
+    HttpResponse risposta;
+    co_await Invia(HttpMethod::Patch, PercorsoStudente(id), corpo, &risposta);
+    if (!risposta.success()) {
+        servizi::Diagnostica("student change failed: " + risposta.body);
+        ui::Mostra(caricamento, false);
+        MostraToast(SessioneScaduta(risposta) ? kSessioneScaduta
+                                                                                       : kModificaStudenteFallita);
+        co_return;
+    }
+    // The list may have changed while the request ran: look the record up again.
+    record = TrovaStudente(listaStudenti, id);
+    if (record) {
+        record->Nome = nome;
+        record->Cognome = cognome;
+        record->Sesso = sesso;
+        record->Data_n = data;
+        MemorizzaStudenti();
+        Object* tile = FiglioVivo(contentStudenti, id);
+        if (tile) {
+            AggiornaTileStudente(*tile, *record);
+            if (Button* b = tile->get<Button>()) {
+                b->on_click.remove_all();
+                b->on_click.add([this, aggiornato = *record] { SelezionaStudente(aggiornato); });
+            }
+        }
+    }
+    DeselezionaStudente();
+    ui::Mostra(caricamento, false);
+    IndietroButtonClick();
+}
+
+void GestoreInterfaccia::GestioneEliminazioneStudente() {
+    TrovaRiferimentiRegistro();
+    if (auto indice = ClasseDaEliminareConStudente(listaClassi, idStudenteSelezionato)) {
+        start_sequence(ApriPopupEliminaStudenteEClasse(listaClassi[*indice].Id), "ApriPopupElimina");
+    } else {
+        start_sequence(ApriPopupEliminaStudente(), "ApriPopupElimina");
+    }
+}
+
+Task GestoreInterfaccia::ApriPopupEliminaStudente() {
+    ui::Mostra(popUpStudenteSelezionato, false);
+    ui::ScriviTesto(ui::Figlio(popUpEliminazioneRimozione, 0), kMessaggioEliminaStudente);
+    if (Button* conferma = ui::Pulsante(ui::Figlio(popUpEliminazioneRimozione, 2))) {
+        conferma->on_click.remove_all();
+        conferma->on_click.add([this] { start_sequence(EliminaStudente(), "EliminaStudente"); });
+    }
+    co_await wait_seconds(0.05);
+    AttivaScurisci(true);
+    ui::Mostra(popUpEliminazioneRimozione, true);
+}
+
+Task GestoreInterfaccia::ApriPopupEliminaStudenteEClasse(std::string idClasse) {
+    ui::Mostra(popUpStudenteSelezionato, false);
+    std::string classe;
+    for (const Classe& c : listaClassi) {
+        if (c.Id == idClasse) {
+            classe = c.Anno + c.Sezione;
+            break;
+        }
+    }
+    ui::ScriviTesto(ui::Figlio(popUpEliminazioneRimozione, 0),
+                std::string(kMessaggioEliminaStudente) + "\nVerrà eliminata anche la classe: " + classe);
+    if (Button* conferma = ui::Pulsante(ui::Figlio(popUpEliminazioneRimozione, 2))) {
+        conferma->on_click.remove_all();
+        conferma->on_click.add(
+            [this, idClasse] { start_sequence(EliminaStudenteClasse(idClasse), "EliminaStudente"); });
+    }
+    co_await wait_seconds(0.05);
+    AttivaScurisci(true);
+    ui::Mostra(popUpEliminazioneRimozione, true);
+}
+
+// Removes a deleted student from the list, the stored list and the grid, and clears the selection.
+void GestoreInterfaccia::TogliStudenteEliminato(const std::string& id) {
+    std::erase_if(listaStudenti, [&](const Studente& s) { return s.Id == id; });
+    MemorizzaStudenti();
+    if (Object* tile = FiglioVivo(contentStudenti, id)) {
+        engine().destroy(tile);
+    }
+    idStudenteSelezionato.clear();
+}
+
+// The class loses the deleted student's id; its tile's member line follows, and "listaClassi" is stored.
+void GestoreInterfaccia::TogliStudenteDaClasse(const std::string& id) {
+    const std::string primaDellaModifica = ListaClassiToStored(listaClassi);
+    auto indice = TogliStudenteDallaClasse(listaClassi, id);
+    std::string riga = "student " + id + " deleted; classes before: " + primaDellaModifica;
+    if (indice) {
+        const Classe& classe = listaClassi[*indice];
+        riga += "; class " + classe.Id;
+        if (Object* tile = FiglioVivo(contentClassi, classe.Id)) {
+            ui::ScriviTesto(ui::Figlio(ui::Figlio(tile, 1), 3), RigaStudentiClasse(classe.ListaIdUtenti.size()));
+        }
+    }
+    MemorizzaClassi();
+    servizi::Diagnostica(riga);
+}
+
+Task GestoreInterfaccia::EliminaStudente() {
+    const std::string id = idStudenteSelezionato;
+    bool raggiungibile = false;
+    co_await VerificaConnessioneInternet([&raggiungibile](bool esito) { raggiungibile = esito; });
+    if (!raggiungibile) {
+        MostraToast(kErroreDiRete);
+        co_return;
+    }
+    ui::Mostra(caricamento, true);
+    HttpResponse risposta;
+    co_await Invia(HttpMethod::Delete, PercorsoStudente(id), std::nullopt, &risposta);
+    if (!risposta.success()) {
+        servizi::Diagnostica("student delete failed: " + risposta.body);
+        ui::Mostra(caricamento, false);
+        MostraToast(SessioneScaduta(risposta)
+                        ? kSessioneScaduta
+                        : kEliminazioneStudenteFallita);
+        co_return;
+    }
+    TogliStudenteEliminato(id);
+    TogliStudenteDaClasse(id);
+    co_await wait_seconds(0.2);
+    start_sequence(AdattaCelleGriglia(contentStudenti, false, -1));
+    start_sequence(WaitChiudi(), "WaitChiudi");
+    ui::Mostra(caricamento, false);
+}
+
+Task GestoreInterfaccia::EliminaStudenteClasse(std::string idClasse) {
+    const std::string id = idStudenteSelezionato;
+    bool raggiungibile = false;
+    co_await VerificaConnessioneInternet([&raggiungibile](bool esito) { raggiungibile = esito; });
+    if (!raggiungibile) {
+        MostraToast(kErroreDiRete);
+        co_return;
+    }
+    ui::Mostra(caricamento, true);
+    HttpResponse risposta;
+    co_await Invia(HttpMethod::Delete, PercorsoStudente(id), std::nullopt, &risposta);
+    if (!risposta.success()) {
+        servizi::Diagnostica("student delete failed: " + risposta.body);
+        ui::Mostra(caricamento, false);
+        MostraToast(SessioneScaduta(risposta)
+                        ? kSessioneScaduta
+                        : kEliminazioneStudenteFallita);
+        co_return;
+    }
+    TogliStudenteEliminato(id);
+    // The student is gone whatever happens to the class: its id leaves the class now, so a failed class
+    // delete cannot leave a member that no longer exists.
+    TogliStudenteDaClasse(id);
+
+    HttpResponse rispostaClasse;
+    co_await Invia(HttpMethod::Delete, PercorsoEliminaClasse(servizi::Testo("idUtente"), idClasse), std::nullopt,
+                   &rispostaClasse);
+    if (rispostaClasse.success()) {
+        std::erase_if(listaClassi, [&](const Classe& c) { return c.Id == idClasse; });
+        ScollegaStudenti(listaStudenti, idClasse);
+        MemorizzaClassi();
+        MemorizzaStudenti();
+        if (Object* tile = FiglioVivo(contentClassi, idClasse)) {
+            engine().destroy(tile);
+        }
+        if (idClasseSelezionata == idClasse) {
+            idClasseSelezionata.clear();
+        }
+    } else {
+        servizi::Diagnostica("class delete after the student's failed: " + rispostaClasse.body);
+        if (SessioneScaduta(rispostaClasse)) {
+            ui::Mostra(caricamento, false);
+            MostraToast(kSessioneScaduta);
+            co_return;
+        }
+        MostraToast(kEliminazioneClasseFallita);
+    }
+    co_await wait_seconds(0.2);
+    start_sequence(AdattaCelleGriglia(contentStudenti, false, -1));
+    start_sequence(AdattaCelleGriglia(contentClassi, false, -1));
+    ui::Mostra(caricamento, false);
+    start_sequence(WaitChiudi(), "WaitChiudi");
+}
+
+} // namespace nubio
