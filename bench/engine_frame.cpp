@@ -36,13 +36,15 @@ struct Scene {
     Engine engine{backend, audio};
     Scene() {
         Object* canvas = make_panel(engine.scene_root(), "Canvas", RectTransform::stretch());
-        Object* grid = make_scroll_view(*canvas, "Griglia", RectTransform::at({0.5f, 0.5f}, {0, 0}, {1600, 900}), "grid");
+        Object* grid = make_scroll_view(*canvas, "Griglia",
+                                        RectTransform::at({0.5f, 0.5f}, {0, 0}, {1600, 900}), "grid");
         Object* content = scroll_content(*grid);
         // 250 buttons (each with a label: 500 objects) in a scrolling grid, and 250 more widgets around.
         for (int i = 0; i < 250; ++i)
             make_button(*content, "Cella " + std::to_string(i), RectTransform{}, std::to_string(i));
         for (int i = 0; i < 250; ++i)
-            make_text(*canvas, "Etichetta " + std::to_string(i), RectTransform::at({0, 0}, {float(i), float(i)}, {200, 40}),
+            make_text(*canvas, "Etichetta " + std::to_string(i),
+                      RectTransform::at({0, 0}, {float(i), float(i)}, {200, 40}),
                       "<b>Testo</b> " + std::to_string(i));
         // Plain objects up to 2,000: world objects, some spinning, some pulsed by sequences, a few animated.
         Object* world = engine.create_object("Mondo");

@@ -13,7 +13,8 @@
 namespace nubio {
 
 std::string app_usage() {
-    return "usage: nubio [--headless] [--scene NAME] [--frames N] [--script FILE] [--screenshot FILE] [--config FILE]";
+    return "usage: nubio [--headless] [--scene NAME] [--frames N] [--script FILE] [--screenshot FILE] "
+           "[--config FILE]";
 }
 
 Result<AppOptions> parse_app_args(const std::vector<std::string>& args) {

@@ -44,14 +44,19 @@ const AnimationState* Animation::find(std::string_view name) const {
     return nullptr;
 }
 
-AnimationState* Animation::state(std::string_view name) { return const_cast<AnimationState*>(find(name)); }
+AnimationState* Animation::state(std::string_view name) {
+    return const_cast<AnimationState*>(find(name));
+}
 
-bool Animation::play() { return play(default_clip_); }
+bool Animation::play() {
+    return play(default_clip_);
+}
 
 bool Animation::play(std::string_view name) {
     AnimationState* s = state(name);
     if (!s) {
-        log_warning("animation: no clip '" + std::string(name) + "' on '" + (object() ? object()->name() : "") + "'");
+        log_warning("animation: no clip '" + std::string(name) + "' on '" +
+                    (object() ? object()->name() : "") + "'");
         return false;
     }
     for (auto& o : states_)

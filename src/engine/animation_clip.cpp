@@ -19,19 +19,31 @@ struct PropName {
     const char* name;
 };
 const PropName kNames[] = {
-    {TrackProperty::PositionX, "position.x"},          {TrackProperty::PositionY, "position.y"},
-    {TrackProperty::PositionZ, "position.z"},          {TrackProperty::AnchoredX, "anchored_position.x"},
-    {TrackProperty::AnchoredY, "anchored_position.y"}, {TrackProperty::SizeX, "size.x"},
-    {TrackProperty::SizeY, "size.y"},                  {TrackProperty::RotationX, "rotation.x"},
-    {TrackProperty::RotationY, "rotation.y"},          {TrackProperty::RotationZ, "rotation.z"},
-    {TrackProperty::ScaleX, "scale.x"},                {TrackProperty::ScaleY, "scale.y"},
-    {TrackProperty::ScaleZ, "scale.z"},                {TrackProperty::ColorR, "color.r"},
-    {TrackProperty::ColorG, "color.g"},                {TrackProperty::ColorB, "color.b"},
-    {TrackProperty::ColorA, "color.a"},                {TrackProperty::GroupAlpha, "group.alpha"},
-    {TrackProperty::Active, "active"},                 {TrackProperty::ColliderEnabled, "collider.enabled"},
+    {TrackProperty::PositionX, "position.x"},
+    {TrackProperty::PositionY, "position.y"},
+    {TrackProperty::PositionZ, "position.z"},
+    {TrackProperty::AnchoredX, "anchored_position.x"},
+    {TrackProperty::AnchoredY, "anchored_position.y"},
+    {TrackProperty::SizeX, "size.x"},
+    {TrackProperty::SizeY, "size.y"},
+    {TrackProperty::RotationX, "rotation.x"},
+    {TrackProperty::RotationY, "rotation.y"},
+    {TrackProperty::RotationZ, "rotation.z"},
+    {TrackProperty::ScaleX, "scale.x"},
+    {TrackProperty::ScaleY, "scale.y"},
+    {TrackProperty::ScaleZ, "scale.z"},
+    {TrackProperty::ColorR, "color.r"},
+    {TrackProperty::ColorG, "color.g"},
+    {TrackProperty::ColorB, "color.b"},
+    {TrackProperty::ColorA, "color.a"},
+    {TrackProperty::GroupAlpha, "group.alpha"},
+    {TrackProperty::Active, "active"},
+    {TrackProperty::ColliderEnabled, "collider.enabled"},
 };
 
-bool stepped(TrackProperty p) { return p == TrackProperty::Active || p == TrackProperty::ColliderEnabled; }
+bool stepped(TrackProperty p) {
+    return p == TrackProperty::Active || p == TrackProperty::ColliderEnabled;
+}
 
 void set_color(Object& o, int channel, float v) {
     auto apply = [&](Color& c) { (&c.r)[channel] = v; };
@@ -67,7 +79,8 @@ float Track::sample(double t) const {
         return keys.front().value;
     if (t >= keys.back().time)
         return keys.back().value;
-    auto it = std::upper_bound(keys.begin(), keys.end(), t, [](double v, const Keyframe& k) { return v < k.time; });
+    auto it =
+        std::upper_bound(keys.begin(), keys.end(), t, [](double v, const Keyframe& k) { return v < k.time; });
     const Keyframe& b = *it;
     const Keyframe& a = *(it - 1);
     if (stepped(property) || b.time <= a.time)
@@ -76,7 +89,8 @@ float Track::sample(double t) const {
 }
 
 Track& AnimationClip::add_track(std::string path, TrackProperty property, std::vector<Keyframe> keys) {
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     if (!keys.empty())
         length = std::max(length, keys.back().time);
     tracks.push_back({std::move(path), property, std::move(keys)});
@@ -91,28 +105,64 @@ void AnimationClip::apply(Object& root, double t) const {
         float v = tr.sample(t);
         Transform& x = o->transform();
         switch (tr.property) {
-        case TrackProperty::PositionX: x.position.x = v; break;
-        case TrackProperty::PositionY: x.position.y = v; break;
-        case TrackProperty::PositionZ: x.position.z = v; break;
-        case TrackProperty::AnchoredX: o->rect().anchored_position.x = v; break;
-        case TrackProperty::AnchoredY: o->rect().anchored_position.y = v; break;
-        case TrackProperty::SizeX: o->rect().size_delta.x = v; break;
-        case TrackProperty::SizeY: o->rect().size_delta.y = v; break;
-        case TrackProperty::RotationX: x.rotation.x = v; break;
-        case TrackProperty::RotationY: x.rotation.y = v; break;
-        case TrackProperty::RotationZ: x.rotation.z = v; break;
-        case TrackProperty::ScaleX: x.scale.x = v; break;
-        case TrackProperty::ScaleY: x.scale.y = v; break;
-        case TrackProperty::ScaleZ: x.scale.z = v; break;
-        case TrackProperty::ColorR: set_color(*o, 0, v); break;
-        case TrackProperty::ColorG: set_color(*o, 1, v); break;
-        case TrackProperty::ColorB: set_color(*o, 2, v); break;
-        case TrackProperty::ColorA: set_color(*o, 3, v); break;
+        case TrackProperty::PositionX:
+            x.position.x = v;
+            break;
+        case TrackProperty::PositionY:
+            x.position.y = v;
+            break;
+        case TrackProperty::PositionZ:
+            x.position.z = v;
+            break;
+        case TrackProperty::AnchoredX:
+            o->rect().anchored_position.x = v;
+            break;
+        case TrackProperty::AnchoredY:
+            o->rect().anchored_position.y = v;
+            break;
+        case TrackProperty::SizeX:
+            o->rect().size_delta.x = v;
+            break;
+        case TrackProperty::SizeY:
+            o->rect().size_delta.y = v;
+            break;
+        case TrackProperty::RotationX:
+            x.rotation.x = v;
+            break;
+        case TrackProperty::RotationY:
+            x.rotation.y = v;
+            break;
+        case TrackProperty::RotationZ:
+            x.rotation.z = v;
+            break;
+        case TrackProperty::ScaleX:
+            x.scale.x = v;
+            break;
+        case TrackProperty::ScaleY:
+            x.scale.y = v;
+            break;
+        case TrackProperty::ScaleZ:
+            x.scale.z = v;
+            break;
+        case TrackProperty::ColorR:
+            set_color(*o, 0, v);
+            break;
+        case TrackProperty::ColorG:
+            set_color(*o, 1, v);
+            break;
+        case TrackProperty::ColorB:
+            set_color(*o, 2, v);
+            break;
+        case TrackProperty::ColorA:
+            set_color(*o, 3, v);
+            break;
         case TrackProperty::GroupAlpha:
             if (auto* g = o->get<OpacityGroup>())
                 g->alpha = v;
             break;
-        case TrackProperty::Active: o->set_active(v > 0.5f); break;
+        case TrackProperty::Active:
+            o->set_active(v > 0.5f);
+            break;
         case TrackProperty::ColliderEnabled:
             if (auto* c = o->get<Collider>())
                 c->enabled = v > 0.5f;
@@ -150,7 +200,8 @@ Result<std::shared_ptr<const AnimationClip>> parse_clip_json(std::string_view te
             auto prop = parse_track_property(t["property"].get<std::string>());
             if (!prop)
                 return R::fail("clip '" + clip->name + "': " + prop.error());
-            std::string path = t.contains("path") && t["path"].is_string() ? t["path"].get<std::string>() : "";
+            std::string path =
+                t.contains("path") && t["path"].is_string() ? t["path"].get<std::string>() : "";
             std::vector<Keyframe> keys;
             if (!t.contains("keys") || !t["keys"].is_array())
                 return R::fail("clip '" + clip->name + "': a track lacks its \"keys\"");

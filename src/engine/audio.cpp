@@ -14,15 +14,21 @@ VoiceId NullAudioDevice::play(const std::string& clip, float volume, float pitch
     return next_;
 }
 
-void NullAudioDevice::stop(VoiceId voice) { voices_.erase(voice); }
+void NullAudioDevice::stop(VoiceId voice) {
+    voices_.erase(voice);
+}
 
-bool NullAudioDevice::is_playing(VoiceId voice) const { return voices_.count(voice) > 0; }
+bool NullAudioDevice::is_playing(VoiceId voice) const {
+    return voices_.count(voice) > 0;
+}
 
 void NullAudioDevice::set_volume(VoiceId, float) {}
 
 void NullAudioDevice::set_pitch(VoiceId, float) {}
 
-void NullAudioDevice::output_samples(VoiceId, std::span<float> out) const { std::fill(out.begin(), out.end(), 0.f); }
+void NullAudioDevice::output_samples(VoiceId, std::span<float> out) const {
+    std::fill(out.begin(), out.end(), 0.f);
+}
 
 void NullAudioDevice::advance(double dt) {
     for (auto it = voices_.begin(); it != voices_.end();) {
@@ -61,7 +67,9 @@ void AudioSource::stop() {
     voice_ = 0;
 }
 
-bool AudioSource::is_playing() const { return voice_ && engine().audio().is_playing(voice_); }
+bool AudioSource::is_playing() const {
+    return voice_ && engine().audio().is_playing(voice_);
+}
 
 std::array<float, 512> AudioSource::output_samples() const {
     std::array<float, 512> out{};
@@ -88,7 +96,9 @@ void AudioSource::update(double) {
     }
 }
 
-void AudioSource::on_destroy() { stop(); }
+void AudioSource::on_destroy() {
+    stop();
+}
 
 std::unique_ptr<Component> AudioSource::clone() const {
     auto c = std::make_unique<AudioSource>(*this);

@@ -86,10 +86,13 @@ class Component {
 /// Base for copyable components: clone() copies the component T (event listeners are not copied).
 template <class T, class Base = Component> class CopyableComponent : public Base {
   public:
-    std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<T>(static_cast<const T&>(*this));
+    }
 };
 
-/// A scene's controller: a component whose start() wires the screen and whose update() runs its per-frame logic.
+/// A scene's controller: a component whose start() wires the screen and whose update() runs its per-frame
+/// logic.
 class Controller : public Component {};
 
 } // namespace nubio

@@ -76,7 +76,8 @@ Status Driver::type(std::string_view path, std::string_view text) {
     if (auto st = tap(path); !st)
         return st;
     if (!field->focused())
-        return Status::failure("type: '" + std::string(path) + "' did not take the focus (covered or not interactable?)");
+        return Status::failure("type: '" + std::string(path) +
+                               "' did not take the focus (covered or not interactable?)");
     int n = static_cast<int>(field->text().size());
     press_key(Key::End);
     for (int i = 0; i < n && !field->text().empty(); ++i)
@@ -169,8 +170,8 @@ Status Driver::run_until(const std::function<bool()>& pred, double max_seconds, 
     double waited = 0;
     while (!pred()) {
         if (waited >= max_seconds)
-            return Status::failure("watchdog: gave up after " + std::to_string(max_seconds) + " s waiting for " +
-                                   std::string(what));
+            return Status::failure("watchdog: gave up after " + std::to_string(max_seconds) +
+                                   " s waiting for " + std::string(what));
         engine_.step(dt_);
         waited += dt_;
     }
@@ -225,6 +226,8 @@ Result<bool> Driver::interactable(std::string_view path) const {
     return Result<bool>::ok(s->is_interactable());
 }
 
-Status Driver::screenshot(const std::string& png_path) { return engine_.screenshot(png_path); }
+Status Driver::screenshot(const std::string& png_path) {
+    return engine_.screenshot(png_path);
+}
 
 } // namespace nubio

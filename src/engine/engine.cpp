@@ -33,7 +33,9 @@ Engine::~Engine() {
         g_current = previous_current_;
 }
 
-Engine* Engine::current() { return g_current; }
+Engine* Engine::current() {
+    return g_current;
+}
 
 bool Engine::load_scene(std::string_view name) {
     if (!scenes_.contains(name)) {
@@ -235,7 +237,9 @@ float Engine::ui_scale() const {
     return std::sqrt((s.x / 1920.f) * (s.y / 1080.f));
 }
 
-Vec2 Engine::canvas_size() const { return backend_.screen_size() / ui_scale(); }
+Vec2 Engine::canvas_size() const {
+    return backend_.screen_size() / ui_scale();
+}
 
 void Engine::step(double dt) {
     in_frame_ = true;

@@ -113,7 +113,8 @@ class Engine {
     Vec2 screen_to_canvas(Vec2 pixels) const { return pixels / ui_scale(); }
     Vec2 canvas_to_screen(Vec2 canvas) const { return canvas * ui_scale(); }
 
-    /// Lays out the UI below object (the whole tree when null) now: layout groups, fitted sizes, scroll views.
+    /// Lays out the UI below object (the whole tree when null) now: layout groups, fitted sizes, scroll
+    /// views.
     void rebuild_layout(Object* object = nullptr);
     /// Builds the draw list of the current state.
     DrawList build_draw_list();

@@ -27,10 +27,13 @@ struct WorldView {
     Vec2 screen;
     Vec3 cam;
     float u; // world units per pixel
-    Vec2 to_px(Vec3 w) const { return {(w.x - cam.x) / u + screen.x / 2, screen.y - ((w.y - cam.y) / u + screen.y / 2)}; }
+    Vec2 to_px(Vec3 w) const {
+        return {(w.x - cam.x) / u + screen.x / 2, screen.y - ((w.y - cam.y) / u + screen.y / 2)};
+    }
 };
 
-void collect_world(Object& o, const WorldPlacement& parent, const WorldView& view, std::vector<WorldItem>& out) {
+void collect_world(Object& o, const WorldPlacement& parent, const WorldView& view,
+                   std::vector<WorldItem>& out) {
     if (!o.active_self() || o.is_ui())
         return;
     WorldPlacement w = parent.child(o.transform());
@@ -89,12 +92,14 @@ DrawList Engine::build_draw_list() {
     if (cam)
         list.clear_color = cam->background;
 
-    WorldView view{screen, cam ? cam->object()->world_position() : Vec3{}, cam ? cam->units_per_pixel(screen) : 10.f / screen.y};
+    WorldView view{screen, cam ? cam->object()->world_position() : Vec3{},
+                   cam ? cam->units_per_pixel(screen) : 10.f / screen.y};
     std::vector<WorldItem> world;
     for (auto* root : {scene_root_.get(), persistent_root_.get()})
         for (std::size_t i = 0; i < root->child_count(); ++i)
             collect_world(*root->child(i), WorldPlacement{}, view, world);
-    std::stable_sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    std::stable_sort(world.begin(), world.end(),
+                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
     for (auto& w : world)
         list.commands.push_back(std::move(w.cmd));
 
@@ -152,7 +157,9 @@ DrawList Engine::build_draw_list() {
                 int col_i = align % 3, row_i = align / 3;
                 float top = row_i == 0 ? lr.y + lr.h : row_i == 1 ? lr.y + (lr.h + total) / 2 : lr.y + total;
                 for (auto& l : lines) {
-                    float x0 = col_i == 0 ? lr.x : col_i == 1 ? lr.x + (lr.w - l.width) / 2 : lr.x + lr.w - l.width;
+                    float x0 = col_i == 0   ? lr.x
+                               : col_i == 1 ? lr.x + (lr.w - l.width) / 2
+                                            : lr.x + lr.w - l.width;
                     for (auto& p : l.pieces) {
                         if (p.run.text.empty())
                             continue;

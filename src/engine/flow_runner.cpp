@@ -51,7 +51,8 @@ Result<std::vector<FlowCommand>> parse_flow(std::string_view script) {
         FlowCommand c;
         c.line = line_no;
         auto err = [&](const std::string& what) {
-            return R::fail("line " + std::to_string(line_no) + ": " + what + " (\"" + std::string(line) + "\")");
+            return R::fail("line " + std::to_string(line_no) + ": " + what + " (\"" + std::string(line) +
+                           "\")");
         };
         auto need_path = [&]() { return !rest.empty(); };
         if (verb == "tap") {
@@ -164,7 +165,8 @@ FlowResult run_flow(Driver& d, const std::vector<FlowCommand>& commands, double 
                 return o && o->active_in_hierarchy();
             };
             if (auto st = d.run_until(ready, patience, "'" + c.path + "' to be there"); !st)
-                return failed((c.verb == V::Tap ? "tap " : "type ") + c.path + ": no active object of that path");
+                return failed((c.verb == V::Tap ? "tap " : "type ") + c.path +
+                              ": no active object of that path");
             Status st = c.verb == V::Tap ? d.tap(c.path) : d.type(c.path, c.text);
             if (!st)
                 return failed(st.error());
@@ -196,12 +198,24 @@ FlowResult run_flow(Driver& d, const std::vector<FlowCommand>& commands, double 
             if (!found.empty()) {
                 std::string what;
                 switch (c.verb) {
-                case V::ExpectScene: what = "expect-scene " + c.text; break;
-                case V::ExpectText: what = "expect-text " + c.path + " \"" + c.text + "\""; break;
-                case V::ExpectVisible: what = "expect-visible " + c.path; break;
-                case V::ExpectHidden: what = "expect-hidden " + c.path; break;
-                case V::ExpectInteractable: what = "expect-interactable " + c.path; break;
-                default: what = "expect-not-interactable " + c.path; break;
+                case V::ExpectScene:
+                    what = "expect-scene " + c.text;
+                    break;
+                case V::ExpectText:
+                    what = "expect-text " + c.path + " \"" + c.text + "\"";
+                    break;
+                case V::ExpectVisible:
+                    what = "expect-visible " + c.path;
+                    break;
+                case V::ExpectHidden:
+                    what = "expect-hidden " + c.path;
+                    break;
+                case V::ExpectInteractable:
+                    what = "expect-interactable " + c.path;
+                    break;
+                default:
+                    what = "expect-not-interactable " + c.path;
+                    break;
                 }
                 return failed(what + " failed: " + found);
             }

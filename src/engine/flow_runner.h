@@ -13,8 +13,18 @@ class Driver;
 /// One line of a flow script.
 struct FlowCommand {
     enum class Verb {
-        Tap, Type, KeyEscape, Wait, Frames, ExpectScene, ExpectText, ExpectVisible, ExpectHidden,
-        ExpectInteractable, ExpectNotInteractable, Screenshot
+        Tap,
+        Type,
+        KeyEscape,
+        Wait,
+        Frames,
+        ExpectScene,
+        ExpectText,
+        ExpectVisible,
+        ExpectHidden,
+        ExpectInteractable,
+        ExpectNotInteractable,
+        Screenshot
     };
     Verb verb = Verb::Wait;
     int line = 0;

@@ -33,7 +33,9 @@ struct LoadError {
     std::string message;
 };
 
-[[noreturn]] void fail(const std::string& where, const std::string& what) { throw LoadError{where + ": " + what}; }
+[[noreturn]] void fail(const std::string& where, const std::string& what) {
+    throw LoadError{where + ": " + what};
+}
 
 Vec2 vec2(const json& j, const std::string& where, const char* key) {
     const json& v = j.at(key);
@@ -100,9 +102,11 @@ RectTransform rect(const json& j, const std::string& where) {
 
 TextAlign align(const std::string& s, const std::string& where) {
     static const std::pair<const char*, TextAlign> names[] = {
-        {"top_left", TextAlign::TopLeft}, {"top", TextAlign::Top},       {"top_right", TextAlign::TopRight},
-        {"left", TextAlign::Left},        {"center", TextAlign::Center}, {"right", TextAlign::Right},
-        {"bottom_left", TextAlign::BottomLeft}, {"bottom", TextAlign::Bottom}, {"bottom_right", TextAlign::BottomRight}};
+        {"top_left", TextAlign::TopLeft},        {"top", TextAlign::Top},
+        {"top_right", TextAlign::TopRight},      {"left", TextAlign::Left},
+        {"center", TextAlign::Center},           {"right", TextAlign::Right},
+        {"bottom_left", TextAlign::BottomLeft},  {"bottom", TextAlign::Bottom},
+        {"bottom_right", TextAlign::BottomRight}};
     for (auto& [n, a] : names)
         if (s == n)
             return a;
@@ -110,10 +114,14 @@ TextAlign align(const std::string& s, const std::string& where) {
 }
 
 ContentType content_type(const std::string& s, const std::string& where) {
-    static const std::pair<const char*, ContentType> names[] = {
-        {"standard", ContentType::Standard}, {"integer", ContentType::IntegerNumber}, {"decimal", ContentType::DecimalNumber},
-        {"alphanumeric", ContentType::Alphanumeric}, {"name", ContentType::Name}, {"email", ContentType::EmailAddress},
-        {"password", ContentType::Password}, {"pin", ContentType::Pin}};
+    static const std::pair<const char*, ContentType> names[] = {{"standard", ContentType::Standard},
+                                                                {"integer", ContentType::IntegerNumber},
+                                                                {"decimal", ContentType::DecimalNumber},
+                                                                {"alphanumeric", ContentType::Alphanumeric},
+                                                                {"name", ContentType::Name},
+                                                                {"email", ContentType::EmailAddress},
+                                                                {"password", ContentType::Password},
+                                                                {"pin", ContentType::Pin}};
     for (auto& [n, t] : names)
         if (s == n)
             return t;
@@ -142,8 +150,9 @@ void configure_layout(LayoutGroup& l, const json& j, const std::string& where) {
         if (j.contains("cell_size"))
             g->cell_size = vec2(j, where, "cell_size");
         if (j.contains("spacing"))
-            g->spacing = j.at("spacing").is_number() ? Vec2{j.at("spacing").get<float>(), j.at("spacing").get<float>()}
-                                                      : vec2(j, where, "spacing");
+            g->spacing = j.at("spacing").is_number()
+                             ? Vec2{j.at("spacing").get<float>(), j.at("spacing").get<float>()}
+                             : vec2(j, where, "spacing");
         g->columns = get<int>(j, "columns", g->columns, where);
     } else if (auto* v = dynamic_cast<VerticalLayout*>(&l)) {
         v->spacing = get<float>(j, "spacing", v->spacing, where);
@@ -175,21 +184,25 @@ struct Loader {
         } else if (kind == "panel") {
             o = make_panel(parent, name, r);
         } else if (kind == "image") {
-            o = make_image(parent, name, r, get<std::string>(j, "sprite", "", where), color(j, "color", {}, where));
+            o = make_image(parent, name, r, get<std::string>(j, "sprite", "", where),
+                           color(j, "color", {}, where));
         } else if (kind == "text") {
-            o = make_text(parent, name, r, get<std::string>(j, "text", "", where), get<float>(j, "font_size", 32, where),
-                          align(get<std::string>(j, "align", "center", where), where), color(j, "color", kDarkBlue, where));
+            o = make_text(parent, name, r, get<std::string>(j, "text", "", where),
+                          get<float>(j, "font_size", 32, where),
+                          align(get<std::string>(j, "align", "center", where), where),
+                          color(j, "color", kDarkBlue, where));
             auto* t = o->get<Text>();
             t->bold = get<bool>(j, "bold", false, where);
             t->italic = get<bool>(j, "italic", false, where);
             t->wrap = get<bool>(j, "wrap", true, where);
             t->line_spacing = get<float>(j, "line_spacing", 1, where);
         } else if (kind == "button") {
-            o = make_button(parent, name, r, get<std::string>(j, "label", "", where), color(j, "color", kOrange, where),
-                            color(j, "label_color", {1, 1, 1, 1}, where));
+            o = make_button(parent, name, r, get<std::string>(j, "label", "", where),
+                            color(j, "color", kOrange, where), color(j, "label_color", {1, 1, 1, 1}, where));
             o->get<Button>()->interactable = get<bool>(j, "interactable", true, where);
         } else if (kind == "toggle") {
-            o = make_toggle(parent, name, r, get<std::string>(j, "label", "", where), get<bool>(j, "is_on", false, where));
+            o = make_toggle(parent, name, r, get<std::string>(j, "label", "", where),
+                            get<bool>(j, "is_on", false, where));
             if (j.contains("group"))
                 groups.push_back({o->get<Toggle>(), get<std::string>(j, "group", "", where)});
         } else if (kind == "dropdown") {
@@ -222,7 +235,9 @@ struct Loader {
                 img->sprite = get<std::string>(j, "sprite", "", where);
             if (j.contains("style")) {
                 std::string st = get<std::string>(j, "style", "", where);
-                img->style = st == "sliced" ? ImageStyle::Sliced : st == "rounded" ? ImageStyle::Rounded : ImageStyle::Simple;
+                img->style = st == "sliced"    ? ImageStyle::Sliced
+                             : st == "rounded" ? ImageStyle::Rounded
+                                               : ImageStyle::Simple;
             }
             img->corner_radius = get<float>(j, "radius", img->corner_radius, where);
             img->raycast_target = get<bool>(j, "raycast", img->raycast_target, where);
@@ -278,8 +293,9 @@ struct Loader {
                     o.add<Camera>()->orthographic_size = get<float>(c, "size", 5, where);
                 } else if (type == "collider") {
                     auto* col = o.add<Collider>();
-                    col->shape = get<std::string>(c, "shape", "box", where) == "circle" ? Collider::Shape::Circle
-                                                                                         : Collider::Shape::Box;
+                    col->shape = get<std::string>(c, "shape", "box", where) == "circle"
+                                     ? Collider::Shape::Circle
+                                     : Collider::Shape::Box;
                     if (c.contains("size"))
                         col->size = vec2(c, where, "size");
                     col->radius = get<float>(c, "radius", 0.5f, where);
@@ -362,16 +378,18 @@ void dump(const Object& o, int depth, std::ostringstream& out) {
         out << " [inactive]";
     if (o.is_ui()) {
         const RectTransform& r = o.rect();
-        out << " rect(" << r.anchor_min.x << "," << r.anchor_min.y << " " << r.anchor_max.x << "," << r.anchor_max.y
-            << " p" << r.pivot.x << "," << r.pivot.y << " @" << r.anchored_position.x << "," << r.anchored_position.y
-            << " s" << r.size_delta.x << "," << r.size_delta.y << ")";
+        out << " rect(" << r.anchor_min.x << "," << r.anchor_min.y << " " << r.anchor_max.x << ","
+            << r.anchor_max.y << " p" << r.pivot.x << "," << r.pivot.y << " @" << r.anchored_position.x << ","
+            << r.anchored_position.y << " s" << r.size_delta.x << "," << r.size_delta.y << ")";
     }
     for (auto& c : o.components()) {
         Component* p = c.get();
         if (auto* i = dynamic_cast<Image*>(p))
-            out << " Image(" << i->sprite << " " << i->color.to_hex() << " r" << i->corner_radius << (i->raycast_target ? "" : " noray") << ")";
+            out << " Image(" << i->sprite << " " << i->color.to_hex() << " r" << i->corner_radius
+                << (i->raycast_target ? "" : " noray") << ")";
         else if (auto* t = dynamic_cast<Text*>(p))
-            out << " Text(\"" << t->text << "\" " << t->font_size << " " << static_cast<int>(t->alignment) << " " << t->color.to_hex() << ")";
+            out << " Text(\"" << t->text << "\" " << t->font_size << " " << static_cast<int>(t->alignment)
+                << " " << t->color.to_hex() << ")";
         else if (auto* b = dynamic_cast<Button*>(p))
             out << " Button(" << (b->interactable ? "on" : "off") << ")";
         else if (auto* tg = dynamic_cast<Toggle*>(p))

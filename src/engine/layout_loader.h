@@ -20,7 +20,8 @@ class Object;
 //     "bold", "italic", "label", "label_color", "is_on", "options" [texts], "value", "placeholder",
 //     "content_type" ("standard"|"integer"|"decimal"|"alphanumeric"|"name"|"email"|"password"|"pin"),
 //     "character_limit", "interactable", "layout" ("grid"|"vertical"), "cell_size" [w, h],
-//     "spacing" [x, y] or number, "padding" [l, r, t, b], "group" (name of the object carrying the toggle's ToggleGroup)
+//     "spacing" [x, y] or number, "padding" [l, r, t, b], "group" (name of the object carrying the toggle's
+//     ToggleGroup)
 //   "components": [{"type": "opacity_group", "alpha", "blocks_raycasts", "interactable"},
 //                  {"type": "toggle_group", "allow_switch_off"}, {"type": "audio", "clip", "volume", "loop"},
 //                  {"type": "rect_clip"}, {"type": "grid", ...}, {"type": "vertical", ...},

@@ -19,10 +19,18 @@ void set_log_sink(LogSink sink);
 void log_line(LogLevel level, std::string_view text);
 
 /// Shorthands for log_line at each level.
-inline void log_debug(std::string_view text) { log_line(LogLevel::Debug, text); }
-inline void log_info(std::string_view text) { log_line(LogLevel::Info, text); }
-inline void log_warning(std::string_view text) { log_line(LogLevel::Warning, text); }
-inline void log_error(std::string_view text) { log_line(LogLevel::Error, text); }
+inline void log_debug(std::string_view text) {
+    log_line(LogLevel::Debug, text);
+}
+inline void log_info(std::string_view text) {
+    log_line(LogLevel::Info, text);
+}
+inline void log_warning(std::string_view text) {
+    log_line(LogLevel::Warning, text);
+}
+inline void log_error(std::string_view text) {
+    log_line(LogLevel::Error, text);
+}
 
 /// The printable name of a level ("debug", "info", "warning", "error").
 std::string_view log_level_name(LogLevel level);

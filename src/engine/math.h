@@ -19,8 +19,16 @@ struct Vec2 {
     Vec2 operator*(float s) const { return {x * s, y * s}; }
     Vec2 operator*(Vec2 o) const { return {x * o.x, y * o.y}; }
     Vec2 operator/(float s) const { return {x / s, y / s}; }
-    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+    Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     bool operator==(const Vec2&) const = default;
     float length() const { return std::sqrt(x * x + y * y); }
 };
@@ -54,7 +62,9 @@ struct Color {
     /// Parses "#RRGGBB" or "#RRGGBBAA" (the leading '#' is optional); none when malformed.
     static std::optional<Color> from_hex(std::string_view hex);
     /// Builds a colour from 0..255 components.
-    static Color rgb255(int r, int g, int b, int a = 255) { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
+    static Color rgb255(int r, int g, int b, int a = 255) {
+        return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
+    }
     /// "#RRGGBBAA" text of the colour.
     std::string to_hex() const;
 };
@@ -76,6 +86,8 @@ struct Rect {
 };
 
 /// Linear interpolation between a and b.
-inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 } // namespace nubio

@@ -96,8 +96,10 @@ bool Object::set_parent(Object* new_parent, bool keep_world) {
     if (!keep_world)
         return true;
     if (is_ui()) {
-        UiPlacement pp = (parent_ && parent_->is_ui()) ? parent_->ui_placement()
-                                                       : UiPlacement{{0, 0, engine_->canvas_size().x, engine_->canvas_size().y}, {0, 0}, {1, 1}};
+        UiPlacement pp =
+            (parent_ && parent_->is_ui())
+                ? parent_->ui_placement()
+                : UiPlacement{{0, 0, engine_->canvas_size().x, engine_->canvas_size().y}, {0, 0}, {1, 1}};
         Vec2 ps{pp.scale.x == 0 ? 1 : pp.scale.x, pp.scale.y == 0 ? 1 : pp.scale.y};
         Vec2 pivot_local = (ui_before.pivot_world - pp.pivot_world);
         pivot_local = {pivot_local.x / ps.x, pivot_local.y / ps.y};
@@ -239,7 +241,9 @@ bool Object::destroy_pending() const {
     return false;
 }
 
-bool Object::persistent() const { return is_descendant_of(&engine_->persistent_root()); }
+bool Object::persistent() const {
+    return is_descendant_of(&engine_->persistent_root());
+}
 
 Object* CloneMap::object(Object* original) const {
     auto it = objects_.find(original);

@@ -48,10 +48,16 @@ bool suspend_current(std::coroutine_handle<> h, WaitKind kind, double seconds, s
 }
 } // namespace detail
 
-SequenceRunner::~SequenceRunner() { states_.clear(); }
+SequenceRunner::~SequenceRunner() {
+    states_.clear();
+}
 
-SequenceRunner* SequenceRunner::current_runner() { return g_runner; }
-SequenceState* SequenceRunner::current_state() { return g_state; }
+SequenceRunner* SequenceRunner::current_runner() {
+    return g_runner;
+}
+SequenceState* SequenceRunner::current_state() {
+    return g_state;
+}
 
 SequenceHandle SequenceRunner::start(Task task, Component* owner, std::string name) {
     if (!task.valid() || task.done())

@@ -54,8 +54,12 @@ class Task {
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
-        template <class T> FutureAwaiter<T> await_transform(std::future<T>&& f) { return FutureAwaiter<T>{std::move(f)}; }
-        template <class T> FutureAwaiter<T> await_transform(std::future<T>& f) { return FutureAwaiter<T>{std::move(f)}; }
+        template <class T> FutureAwaiter<T> await_transform(std::future<T>&& f) {
+            return FutureAwaiter<T>{std::move(f)};
+        }
+        template <class T> FutureAwaiter<T> await_transform(std::future<T>& f) {
+            return FutureAwaiter<T>{std::move(f)};
+        }
         template <class A> A&& await_transform(A&& a) { return std::forward<A>(a); }
     };
 
@@ -171,26 +175,34 @@ bool suspend_current(std::coroutine_handle<> h, WaitKind kind, double seconds, s
 struct WaitSeconds {
     double seconds;
     bool await_ready() const noexcept { return false; }
-    bool await_suspend(std::coroutine_handle<> h) { return detail::suspend_current(h, WaitKind::Seconds, seconds, {}); }
+    bool await_suspend(std::coroutine_handle<> h) {
+        return detail::suspend_current(h, WaitKind::Seconds, seconds, {});
+    }
     void await_resume() const noexcept {}
 };
 /// Awaitable: resumes in the sequence pass of the next frame.
 struct WaitNextFrame {
     bool await_ready() const noexcept { return false; }
-    bool await_suspend(std::coroutine_handle<> h) { return detail::suspend_current(h, WaitKind::NextFrame, 0, {}); }
+    bool await_suspend(std::coroutine_handle<> h) {
+        return detail::suspend_current(h, WaitKind::NextFrame, 0, {});
+    }
     void await_resume() const noexcept {}
 };
 /// Awaitable: resumes at the end of the current frame, after layout and drawing.
 struct WaitEndOfFrame {
     bool await_ready() const noexcept { return false; }
-    bool await_suspend(std::coroutine_handle<> h) { return detail::suspend_current(h, WaitKind::EndOfFrame, 0, {}); }
+    bool await_suspend(std::coroutine_handle<> h) {
+        return detail::suspend_current(h, WaitKind::EndOfFrame, 0, {});
+    }
     void await_resume() const noexcept {}
 };
 /// Awaitable: goes on at once when pred() holds, else checks it once per frame.
 struct WaitUntil {
     std::function<bool()> pred;
     bool await_ready() const { return pred && pred(); }
-    bool await_suspend(std::coroutine_handle<> h) { return detail::suspend_current(h, WaitKind::Until, 0, pred); }
+    bool await_suspend(std::coroutine_handle<> h) {
+        return detail::suspend_current(h, WaitKind::Until, 0, pred);
+    }
     void await_resume() const noexcept {}
 };
 
@@ -207,11 +219,21 @@ template <class T> struct Task::FutureAwaiter {
     T await_resume() { return future.get(); }
 };
 
-inline WaitSeconds wait_seconds(double seconds) { return WaitSeconds{seconds}; }
-inline WaitNextFrame wait_next_frame() { return {}; }
-inline WaitEndOfFrame wait_end_of_frame() { return {}; }
-inline WaitUntil wait_until(std::function<bool()> pred) { return WaitUntil{std::move(pred)}; }
+inline WaitSeconds wait_seconds(double seconds) {
+    return WaitSeconds{seconds};
+}
+inline WaitNextFrame wait_next_frame() {
+    return {};
+}
+inline WaitEndOfFrame wait_end_of_frame() {
+    return {};
+}
+inline WaitUntil wait_until(std::function<bool()> pred) {
+    return WaitUntil{std::move(pred)};
+}
 /// Awaits a future (same as co_await on the future itself).
-template <class T> Task::FutureAwaiter<T> wait_future(std::future<T> f) { return {std::move(f)}; }
+template <class T> Task::FutureAwaiter<T> wait_future(std::future<T> f) {
+    return {std::move(f)};
+}
 
 } // namespace nubio

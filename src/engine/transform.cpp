@@ -106,7 +106,8 @@ Vec3 Mat3::to_euler() const {
 
 Mat3 Mat3::inverse() const {
     const auto& a = m;
-    float det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+    float det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
+                a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
                 a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
     if (std::abs(det) < 1e-12f)
         return Mat3{};
@@ -124,9 +125,13 @@ Mat3 Mat3::inverse() const {
     return r;
 }
 
-Vec3 WorldPlacement::apply(Vec3 local) const { return position + linear * local; }
+Vec3 WorldPlacement::apply(Vec3 local) const {
+    return position + linear * local;
+}
 
-Vec3 WorldPlacement::inverse_apply(Vec3 world) const { return linear.inverse() * (world - position); }
+Vec3 WorldPlacement::inverse_apply(Vec3 world) const {
+    return linear.inverse() * (world - position);
+}
 
 WorldPlacement WorldPlacement::child(const Transform& local) const {
     WorldPlacement w;

@@ -114,8 +114,9 @@ TEST(AnimationClipJson, RoundTripAndErrors) {
     ASSERT_TRUE(again);
     EXPECT_EQ((*again)->tracks.size(), 2u);
 
-    for (const char* bad : {"[]", "{\"tracks\":[]}", R"({"name":"x","tracks":[{"property":"volume","keys":[]}]})",
-                            R"({"name":"x","tracks":[{"property":"alpha","keys":[[0]]}]})", "{not json"})
+    for (const char* bad :
+         {"[]", "{\"tracks\":[]}", R"({"name":"x","tracks":[{"property":"volume","keys":[]}]})",
+          R"({"name":"x","tracks":[{"property":"alpha","keys":[[0]]}]})", "{not json"})
         EXPECT_FALSE(parse_clip_json(bad)) << bad;
 }
 

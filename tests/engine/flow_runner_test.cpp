@@ -9,8 +9,9 @@
 using namespace nubio;
 
 TEST(FlowParse, VerbsCommentsAndRestOfLineText) {
-    auto r = parse_flow("# comment\n\ntap Canvas/Pulsante Due\ntype Campo  nome e cognome \nkey escape\nwait 0.5\n"
-                        "frames 3\nexpect-text Etichetta Tocchi: 2\nexpect-scene Galleria\r\nscreenshot /tmp/x.png");
+    auto r = parse_flow(
+        "# comment\n\ntap Canvas/Pulsante Due\ntype Campo  nome e cognome \nkey escape\nwait 0.5\n"
+        "frames 3\nexpect-text Etichetta Tocchi: 2\nexpect-scene Galleria\r\nscreenshot /tmp/x.png");
     ASSERT_TRUE(r) << r.error();
     ASSERT_EQ(r->size(), 8u);
     EXPECT_EQ((*r)[0].path, "Canvas/Pulsante Due") << "a tap path is the rest of the line";
@@ -23,7 +24,8 @@ TEST(FlowParse, VerbsCommentsAndRestOfLineText) {
 }
 
 TEST(FlowParse, ErrorsNameTheLine) {
-    for (const char* bad : {"tap", "wait soon", "frames 1.5", "key enter", "salta X", "expect-visible", "wait -1"}) {
+    for (const char* bad :
+         {"tap", "wait soon", "frames 1.5", "key enter", "salta X", "expect-visible", "wait -1"}) {
         auto r = parse_flow(std::string("# ok\n") + bad);
         ASSERT_FALSE(r) << bad;
         EXPECT_NE(r.error().find("line 2"), std::string::npos) << r.error();
@@ -40,15 +42,17 @@ HarnessOptions galleria() {
 
 TEST(FlowRun, PassingScriptOnTheDemoScene) {
     AppHarness h(galleria());
-    auto r = run_flow_text(h.driver(), "tap PulsanteConferma\nexpect-text ContatoreTocchi Tocchi: 1\n"
-                                       "tap PulsanteApri\nexpect-visible PannelloAnimato\nexpect-scene Galleria\n");
+    auto r = run_flow_text(h.driver(),
+                           "tap PulsanteConferma\nexpect-text ContatoreTocchi Tocchi: 1\n"
+                           "tap PulsanteApri\nexpect-visible PannelloAnimato\nexpect-scene Galleria\n");
     EXPECT_TRUE(r.ok) << r.message;
 }
 
 TEST(FlowRun, FailingExpectationReportsLineAndWhatWasFound) {
     AppHarness h(galleria());
-    auto r = run_flow_text(h.driver(), "tap PulsanteConferma\n\nexpect-text ContatoreTocchi Tocchi: 9\ntap PulsanteConferma\n",
-                           0.2);
+    auto r = run_flow_text(
+        h.driver(), "tap PulsanteConferma\n\nexpect-text ContatoreTocchi Tocchi: 9\ntap PulsanteConferma\n",
+        0.2);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.line, 3);
     EXPECT_NE(r.message.find("Tocchi: 1"), std::string::npos) << r.message;

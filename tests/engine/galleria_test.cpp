@@ -21,8 +21,8 @@ HarnessOptions galleria() {
 TEST(Galleria, OpensWithEveryWidget) {
     AppHarness h(galleria());
     EXPECT_EQ(h.engine().scene_name(), "Galleria");
-    for (const char* name : {"PulsanteConferma", "OpzioneFacile", "MenuClasse", "CampoPassword", "Griglia", "TestoRicco",
-                             "PulsanteApri"})
+    for (const char* name : {"PulsanteConferma", "OpzioneFacile", "MenuClasse", "CampoPassword", "Griglia",
+                             "TestoRicco", "PulsanteApri"})
         EXPECT_TRUE(h.visible(name)) << name;
     EXPECT_FALSE(h.visible("PannelloAnimato"));
 }

@@ -17,11 +17,14 @@ class HitTest : public ::testing::Test {
   protected:
     AppHarness h;
     Object* canvas = make_panel(h.engine().scene_root(), "Canvas", RectTransform::stretch());
-    Object* button = make_button(*canvas, "Sotto", RectTransform::at({0.5f, 0.5f}, {0, 0}, {300, 100}), "Sotto");
+    Object* button =
+        make_button(*canvas, "Sotto", RectTransform::at({0.5f, 0.5f}, {0, 0}, {300, 100}), "Sotto");
     int clicks = 0;
     // A full-screen dimming overlay drawn after (above) the button.
     Object* overlay = make_image(*canvas, "Scurisci", RectTransform::stretch(), {}, {0, 0, 0, 0});
-    HitTest() { button->get<Button>()->on_click.add([this] { ++clicks; }); }
+    HitTest() {
+        button->get<Button>()->on_click.add([this] { ++clicks; });
+    }
     void tap_button() { ASSERT_TRUE(h.driver().tap_at(*h.driver().screen_position("Sotto"))); }
 };
 } // namespace
@@ -53,7 +56,8 @@ TEST_F(HitTest, OpacityGroupThatLetsTouchesThroughAndOneThatDisables) {
 
 TEST_F(HitTest, DrawingOrderIsHitOrder) {
     overlay->set_active(false);
-    Object* above = make_button(*canvas, "Sopra", RectTransform::at({0.5f, 0.5f}, {0, 0}, {300, 100}), "Sopra");
+    Object* above =
+        make_button(*canvas, "Sopra", RectTransform::at({0.5f, 0.5f}, {0, 0}, {300, 100}), "Sopra");
     int above_clicks = 0;
     above->get<Button>()->on_click.add([&] { ++above_clicks; });
     tap_button();
@@ -102,11 +106,13 @@ TEST_F(HitTest, BlockingDuringAPressCancelsItsClick) {
 TEST_F(HitTest, CellsScrolledOutOfTheViewportAreNotHit) {
     overlay->set_active(false);
     button->set_active(false);
-    Object* sv = make_scroll_view(*canvas, "Lista", RectTransform::at({0.5f, 0.5f}, {0, 0}, {700, 300}), "vertical");
+    Object* sv =
+        make_scroll_view(*canvas, "Lista", RectTransform::at({0.5f, 0.5f}, {0, 0}, {700, 300}), "vertical");
     Object* content = scroll_content(*sv);
     int far_clicks = 0;
     for (int i = 0; i < 10; ++i) {
-        Object* b = make_button(*content, "R" + std::to_string(i), RectTransform::at({0, 1}, {0, 0}, {600, 90}), "");
+        Object* b =
+            make_button(*content, "R" + std::to_string(i), RectTransform::at({0, 1}, {0, 0}, {600, 90}), "");
         if (i == 9)
             b->get<Button>()->on_click.add([&] { ++far_clicks; });
     }

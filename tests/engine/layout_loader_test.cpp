@@ -37,14 +37,15 @@ TEST_F(EngineTest, JsonLayoutAndBuilderGiveTheSameTree) {
     ui.panel("Canvas", RectTransform::stretch()).children([](UiBuilder& c) {
         c.text("Titolo", RectTransform::at({0.5f, 1}, {0, -20}, {800, 80}, {0.5f, 1}), "<b>Ciao</b>", 48);
         c.button("Conferma", RectTransform::at({0.5f, 0.5f}, {0, 0}, {300, 90}), "Conferma");
-        c.panel("Gruppo", RectTransform::at({0, 0}, {0, 0}, {400, 200})).with([](Object& g) { g.add<ToggleGroup>(); });
+        c.panel("Gruppo", RectTransform::at({0, 0}, {0, 0}, {400, 200})).with([](Object& g) {
+            g.add<ToggleGroup>();
+        });
         Object* gruppo = c.last();
-        UiBuilder(*gruppo).toggle("Si", RectTransform::at({0, 1}, {0, 0}, {300, 60}), "Sì", true).with([gruppo](Object& t) {
-            t.get<Toggle>()->set_group(gruppo->get<ToggleGroup>());
-        });
-        c.scroll("Elenco", RectTransform::at({1, 0}, {0, 0}, {500, 400}), "grid").children([](UiBuilder& cells) {
-            cells.button("Cella", RectTransform{}, "1");
-        });
+        UiBuilder(*gruppo)
+            .toggle("Si", RectTransform::at({0, 1}, {0, 0}, {300, 60}), "Sì", true)
+            .with([gruppo](Object& t) { t.get<Toggle>()->set_group(gruppo->get<ToggleGroup>()); });
+        c.scroll("Elenco", RectTransform::at({1, 0}, {0, 0}, {500, 400}), "grid")
+            .children([](UiBuilder& cells) { cells.button("Cella", RectTransform{}, "1"); });
         c.image("Nascosto", RectTransform::stretch(), {}, *Color::from_hex("#00000066")).active(false);
     });
     std::string a = dump_tree(*json_root->child(0));
@@ -65,7 +66,8 @@ TEST_F(EngineTest, BadLayoutsFailWithTheirReasonAndLeaveNothingActive) {
         {R"({"objects": [{"name": "A", "kind": "ruota"}]})", "unknown \"kind\""},
         {R"({"objects": [{"name": "A", "rect": {"size": [1]}}]})", "\"size\" must be [x, y]"},
         {R"({"objects": [{"name": "A", "kind": "text", "font_size": "grande"}]})", "wrong type"},
-        {R"({"objects": [{"name": "A", "kind": "toggle", "group": "Manca"}]})", "no object with a toggle group"},
+        {R"({"objects": [{"name": "A", "kind": "toggle", "group": "Manca"}]})",
+         "no object with a toggle group"},
         {R"({"objects": [{"name": "A", "clips": ["NonEsiste"]}]})", "cannot open asset"},
         {R"({"objects": [{"name": "A", "kind": "image", "color": "rosso"}]})", "colour"},
     };

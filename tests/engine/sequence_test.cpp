@@ -63,7 +63,8 @@ TEST_F(SequenceTest, NextFrameEndOfFrameAndUntil) {
     EXPECT_TRUE(log.empty());
     frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"next"}));
-    EXPECT_EQ(end_of_frame_seen_at, static_cast<int>(engine.clock().frame())) << "end of frame is the same frame";
+    EXPECT_EQ(end_of_frame_seen_at, static_cast<int>(engine.clock().frame()))
+        << "end of frame is the same frame";
     frames(5);
     EXPECT_EQ(log.size(), 1u);
     flag = true;

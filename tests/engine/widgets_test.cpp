@@ -19,9 +19,7 @@ class WidgetTest : public ::testing::Test {
   protected:
     AppHarness h;
     Object* canvas = nullptr;
-    WidgetTest() {
-        canvas = make_panel(h.engine().scene_root(), "Canvas", RectTransform::stretch());
-    }
+    WidgetTest() { canvas = make_panel(h.engine().scene_root(), "Canvas", RectTransform::stretch()); }
     RectTransform at(float x, float y, float w = 300, float hh = 80) {
         return RectTransform::at({0, 1}, {x, -y}, {w, hh}, {0, 1});
     }
@@ -67,7 +65,8 @@ TEST_F(WidgetTest, ToggleGroupNotifyAndWithoutNotify) {
         Object* o = make_toggle(*g, "T" + std::to_string(i), at(0, 90.f * i, 400, 70), "Opzione", i == 0);
         t.push_back(o->get<Toggle>());
         t.back()->set_group(group);
-        t.back()->on_value_changed.add([&events, i](bool on) { events.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        t.back()->on_value_changed.add(
+            [&events, i](bool on) { events.push_back(std::to_string(i) + (on ? "+" : "-")); });
     }
     h.tap("T1");
     EXPECT_EQ(events, (std::vector<std::string>{"0-", "1+"}));
@@ -200,5 +199,6 @@ TEST_F(WidgetTest, ScrollGridRebuildScrollbarWheelAndDrag) {
     h.drag("Lista", "Lista/Scrollbar Vertical"); // a sideways drag does not move a vertical list
     EXPECT_FLOAT_EQ(view->vertical_normalized_position(), 0.f);
     ASSERT_TRUE(h.driver().drag({*pos, *pos + Vec2{0, -5000}}));
-    EXPECT_FLOAT_EQ(view->vertical_normalized_position(), 1.f) << "dragging down scrolls back to the top, clamped";
+    EXPECT_FLOAT_EQ(view->vertical_normalized_position(), 1.f)
+        << "dragging down scrolls back to the top, clamped";
 }

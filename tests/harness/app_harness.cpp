@@ -26,7 +26,9 @@ AppHarness::~AppHarness() {
     engine_.reset();
 }
 
-void AppHarness::fail(const std::string& message) { ADD_FAILURE() << message; }
+void AppHarness::fail(const std::string& message) {
+    ADD_FAILURE() << message;
+}
 
 void AppHarness::open(std::string_view scene) {
     if (!engine_->load_scene(scene))
@@ -44,7 +46,9 @@ void AppHarness::type(std::string_view path, std::string_view text) {
         fail(st.error());
 }
 
-void AppHarness::press_escape() { driver_->press_escape(); }
+void AppHarness::press_escape() {
+    driver_->press_escape();
+}
 
 void AppHarness::drag(std::string_view from, std::string_view to) {
     if (auto st = driver_->drag(from, to); !st)

@@ -20,7 +20,8 @@ struct HarnessOptions {
     Vec2 screen{1920, 1080};
     /// Runs the app's own set-up hook (app_setup) before the caller's.
     bool app_setup = true;
-    /// The caller's set-up, run before the first scene opens (install service fakes or a local back end here).
+    /// The caller's set-up, run before the first scene opens (install service fakes or a local back end
+    /// here).
     std::function<void(Engine&)> setup;
     /// Seconds of fake time per frame.
     double frame_dt = 1.0 / 60;

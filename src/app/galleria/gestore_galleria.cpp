@@ -150,7 +150,8 @@ void GestoreGalleria::update(double dt) {
     if (engine().input().escape_pressed()) {
         ++escape_;
         if (Text* t = testo("StatoEscape"))
-            t->text = "Tasto Indietro premuto " + std::to_string(escape_) + (escape_ == 1 ? " volta" : " volte");
+            t->text =
+                "Tasto Indietro premuto " + std::to_string(escape_) + (escape_ == 1 ? " volta" : " volte");
     }
 }
 

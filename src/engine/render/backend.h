@@ -29,7 +29,9 @@ class RenderBackend {
     /// Appends the platform events since the last call (pointer positions y upwards, bottom-left origin).
     virtual void poll_events(std::vector<InputEvent>& out) {}
     /// Waits for the next frame at the requested rate; returns the real seconds since the previous frame.
-    virtual double pace_frame(int frames_per_second) { return 1.0 / (frames_per_second > 0 ? frames_per_second : 60); }
+    virtual double pace_frame(int frames_per_second) {
+        return 1.0 / (frames_per_second > 0 ? frames_per_second : 60);
+    }
     /// Shows or hides the on-screen keyboard / starts or stops text input events.
     virtual void set_text_input(bool on) {}
 };

@@ -25,21 +25,21 @@ enum class ImageStyle {
 
 /// A UI rectangle or image.
 struct DrawImage {
-    Rect rect;                  // pixels, top-left origin
-    Color color;                // tint, alpha already multiplied by opacity groups
-    std::string sprite;         // resource path ("Immagini/..."); empty = flat colour
+    Rect rect;          // pixels, top-left origin
+    Color color;        // tint, alpha already multiplied by opacity groups
+    std::string sprite; // resource path ("Immagini/..."); empty = flat colour
     ImageStyle style = ImageStyle::Simple;
-    float corner_radius = 0;    // pixels, for Rounded
-    float rotation = 0;         // degrees clockwise on screen, about the rectangle's centre
-    std::optional<Rect> clip;   // pixels; draw only inside
+    float corner_radius = 0;  // pixels, for Rounded
+    float rotation = 0;       // degrees clockwise on screen, about the rectangle's centre
+    std::optional<Rect> clip; // pixels; draw only inside
 };
 
 /// One styled run of text on one line. position is the top-left corner of the run's line box;
 /// the baseline lies at position.y + ascent as reported by the TextMeasurer for font_size.
 struct DrawText {
     Vec2 position;
-    std::string text;           // UTF-8, no line breaks
-    float font_size = 32;       // pixels
+    std::string text;     // UTF-8, no line breaks
+    float font_size = 32; // pixels
     bool bold = false;
     bool italic = false;
     Color color;
@@ -48,24 +48,24 @@ struct DrawText {
 
 /// A world sprite, already placed by the camera.
 struct DrawSprite {
-    Vec2 center;                // pixels
-    Vec2 size;                  // pixels (foreshortened by rotations about x and y)
-    float rotation = 0;         // degrees clockwise on screen
-    std::string sprite;         // empty = flat colour
+    Vec2 center;        // pixels
+    Vec2 size;          // pixels (foreshortened by rotations about x and y)
+    float rotation = 0; // degrees clockwise on screen
+    std::string sprite; // empty = flat colour
     Color color;
-    int sorting_order = 0;      // already applied to the list order; kept for the backend's information
+    int sorting_order = 0; // already applied to the list order; kept for the backend's information
     bool flip_x = false;
     bool flip_y = false;
 };
 
 /// A polyline (world lines and trails, already placed by the camera).
 struct DrawLine {
-    std::vector<Vec2> points;   // pixels
-    float start_width = 1;      // pixels
+    std::vector<Vec2> points; // pixels
+    float start_width = 1;    // pixels
     float end_width = 1;
     Color start_color;
     Color end_color;
-    std::string texture;        // tiled along the line when set
+    std::string texture; // tiled along the line when set
 };
 
 /// One drawing command.
@@ -73,7 +73,7 @@ using DrawCommand = std::variant<DrawImage, DrawText, DrawSprite, DrawLine>;
 
 /// Everything to draw for one frame.
 struct DrawList {
-    Vec2 screen_size;           // pixels
+    Vec2 screen_size; // pixels
     Color clear_color{0.93f, 0.95f, 0.97f, 1};
     std::vector<DrawCommand> commands;
 };

@@ -28,9 +28,13 @@ void Dropdown::clear_options() {
     refresh_shown_value();
 }
 
-void Dropdown::set_value(int index) { set(index, true); }
+void Dropdown::set_value(int index) {
+    set(index, true);
+}
 
-void Dropdown::set_value_without_notify(int index) { set(index, false); }
+void Dropdown::set_value_without_notify(int index) {
+    set(index, false);
+}
 
 void Dropdown::set(int index, bool notify) {
     int v = std::clamp(index, 0, std::max(0, static_cast<int>(options_.size()) - 1));
@@ -57,7 +61,9 @@ void Dropdown::refresh_shown_value() {
         t->text = caption();
 }
 
-void Dropdown::start() { refresh_shown_value(); }
+void Dropdown::start() {
+    refresh_shown_value();
+}
 
 void Dropdown::handle_click(const PointerEvent& e) {
     if (!is_interactable())

@@ -111,7 +111,8 @@ void EventSystem::dispatch(const Input& input) {
                 dragging_ = true;
                 if (press_handler_ && press_handler_ != drag_handler_) {
                     // The drag takes over the press: no click for it.
-                    for_handlers<PointerHandler>(press_handler_, [&](PointerHandler& h) { h.handle_pointer_up(ev); });
+                    for_handlers<PointerHandler>(press_handler_,
+                                                 [&](PointerHandler& h) { h.handle_pointer_up(ev); });
                     press_handler_ = nullptr;
                 }
                 for_handlers<DragHandler>(drag_handler_, [&](DragHandler& h) { h.handle_begin_drag(ev); });

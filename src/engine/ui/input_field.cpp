@@ -67,13 +67,21 @@ std::string encode(const std::u32string& s) {
     return out;
 }
 
-bool is_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7); }
-bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
+bool is_letter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+}
+bool is_digit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
 } // namespace
 
-void InputField::set_text(std::string text) { set(std::move(text), true); }
+void InputField::set_text(std::string text) {
+    set(std::move(text), true);
+}
 
-void InputField::set_text_without_notify(std::string text) { set(std::move(text), false); }
+void InputField::set_text_without_notify(std::string text) {
+    set(std::move(text), false);
+}
 
 void InputField::set(std::string text, bool notify) {
     auto cps = decode(text);
@@ -238,7 +246,9 @@ void InputField::refresh() {
         placeholder->set_active(text_.empty());
 }
 
-void InputField::start() { refresh(); }
+void InputField::start() {
+    refresh();
+}
 
 void InputField::update(double dt) {}
 

@@ -10,7 +10,16 @@ namespace nubio {
 class Object;
 
 /// What an input field accepts while typing (Password and Pin also show '*' for each character).
-enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin };
+enum class ContentType {
+    Standard,
+    IntegerNumber,
+    DecimalNumber,
+    Alphanumeric,
+    Name,
+    EmailAddress,
+    Password,
+    Pin
+};
 
 /// A one-line (or multi-line) text entry. A tap focuses it with the caret at the end; typed text and
 /// Backspace/Delete/arrows edit it; Return (single line) or losing the selection ends the edit.
@@ -37,7 +46,9 @@ class InputField : public CopyableComponent<InputField, Selectable> {
     /// The text as shown: the content, or one '*' per character in password mode.
     std::string display_text() const;
     /// Whether content_type masks the text.
-    bool password() const { return content_type == ContentType::Password || content_type == ContentType::Pin; }
+    bool password() const {
+        return content_type == ContentType::Password || content_type == ContentType::Pin;
+    }
 
     /// Whether the field is being edited.
     bool focused() const { return focused_; }

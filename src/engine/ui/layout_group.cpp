@@ -59,11 +59,12 @@ void GridLayout::arrange() {
     for (std::size_t i = 0; i < kids.size(); ++i) {
         int r = static_cast<int>(i) / cols;
         int c = static_cast<int>(i) % cols;
-        place_top_left(*kids[i], padding.left + c * (cell_size.x + spacing.x), padding.top + r * (cell_size.y + spacing.y),
-                       cell_size.x, cell_size.y);
+        place_top_left(*kids[i], padding.left + c * (cell_size.x + spacing.x),
+                       padding.top + r * (cell_size.y + spacing.y), cell_size.x, cell_size.y);
     }
     int used_cols = std::min<int>(cols, static_cast<int>(kids.size()));
-    Vec2 wanted{padding.left + padding.right + used_cols * cell_size.x + std::max(0, used_cols - 1) * spacing.x,
+    Vec2 wanted{padding.left + padding.right + used_cols * cell_size.x +
+                    std::max(0, used_cols - 1) * spacing.x,
                 padding.top + padding.bottom + rows * cell_size.y + std::max(0, rows - 1) * spacing.y};
     fit(o, fit_width, fit_height, wanted);
 }
@@ -82,7 +83,8 @@ void VerticalLayout::arrange() {
             r.anchor_min = {0, 1};
             r.anchor_max = {1, 1};
             r.size_delta = {-(padding.left + padding.right), size.y};
-            r.anchored_position = {padding.left - r.pivot.x * (padding.left + padding.right), -(y + (1 - r.pivot.y) * size.y)};
+            r.anchored_position = {padding.left - r.pivot.x * (padding.left + padding.right),
+                                   -(y + (1 - r.pivot.y) * size.y)};
             widest = std::max(widest, width - padding.left - padding.right);
         } else {
             place_top_left(k, padding.left, y, size.x, size.y);

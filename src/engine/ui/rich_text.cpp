@@ -18,8 +18,9 @@ std::optional<Color> named_color(std::string_view v) {
         const char* name;
         Color c;
     };
-    static const N names[] = {{"black", {0, 0, 0, 1}},   {"white", {1, 1, 1, 1}},   {"red", {1, 0, 0, 1}},
-                              {"green", {0, 0.5f, 0, 1}}, {"blue", {0, 0, 1, 1}},    {"yellow", {1, 0.92f, 0.016f, 1}},
+    static const N names[] = {{"black", {0, 0, 0, 1}},      {"white", {1, 1, 1, 1}},
+                              {"red", {1, 0, 0, 1}},        {"green", {0, 0.5f, 0, 1}},
+                              {"blue", {0, 0, 1, 1}},       {"yellow", {1, 0.92f, 0.016f, 1}},
                               {"orange", {1, 0.65f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}}};
     for (auto& n : names)
         if (v == n.name)
@@ -32,7 +33,8 @@ void append(std::vector<TextRun>& runs, const TextRun& style, std::string_view t
         return;
     if (!runs.empty()) {
         TextRun& last = runs.back();
-        if (last.bold == style.bold && last.italic == style.italic && last.size == style.size && last.color == style.color) {
+        if (last.bold == style.bold && last.italic == style.italic && last.size == style.size &&
+            last.color == style.color) {
             last.text += text;
             return;
         }
@@ -50,9 +52,7 @@ std::vector<TextRun> parse_rich_text(std::string_view text, const TextRun& base)
     cur.text.clear();
     std::size_t i = 0;
     std::size_t chunk = 0;
-    auto flush = [&](std::size_t end) {
-        append(runs, cur, text.substr(chunk, end - chunk));
-    };
+    auto flush = [&](std::size_t end) { append(runs, cur, text.substr(chunk, end - chunk)); };
     while (i < text.size()) {
         if (text[i] != '<') {
             ++i;

@@ -16,7 +16,8 @@ void ScrollView::move_content(Vec2 delta) {
     Vec2 s{1, 1};
     if (content->parent() && content->parent()->is_ui())
         s = content->parent()->ui_placement().scale;
-    content->rect().anchored_position += Vec2{s.x == 0 ? delta.x : delta.x / s.x, s.y == 0 ? delta.y : delta.y / s.y};
+    content->rect().anchored_position +=
+        Vec2{s.x == 0 ? delta.x : delta.x / s.x, s.y == 0 ? delta.y : delta.y / s.y};
 }
 
 Vec2 ScrollView::normalized_position() const {
@@ -55,7 +56,9 @@ void ScrollView::set_normalized_position(Vec2 p) {
         on_value_changed.invoke(normalized_position());
 }
 
-void ScrollView::set_vertical_normalized_position(float y) { set_normalized_position({normalized_position().x, y}); }
+void ScrollView::set_vertical_normalized_position(float y) {
+    set_normalized_position({normalized_position().x, y});
+}
 
 bool ScrollView::vertical_scrollbar_visible() const {
     return vertical_scrollbar && vertical_scrollbar->active_in_hierarchy();
@@ -122,7 +125,8 @@ void ScrollView::handle_drag(const PointerEvent& e) {
 void ScrollView::handle_scroll(Vec2 wheel) {
     Vec2 before = normalized_position();
     // A wheel step up shows what lies above: the content moves down.
-    move_content({horizontal ? -wheel.x * scroll_sensitivity : 0, vertical ? -wheel.y * scroll_sensitivity : 0});
+    move_content(
+        {horizontal ? -wheel.x * scroll_sensitivity : 0, vertical ? -wheel.y * scroll_sensitivity : 0});
     refresh();
     if (!(normalized_position() == before))
         on_value_changed.invoke(normalized_position());
@@ -154,6 +158,8 @@ void Scrollbar::apply() {
     }
 }
 
-void Scrollbar::remap(const CloneMap& map) { handle = map.object(handle); }
+void Scrollbar::remap(const CloneMap& map) {
+    handle = map.object(handle);
+}
 
 } // namespace nubio

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/event.h"
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/ui/pointer_handler.h"
 
 namespace nubio {

@@ -30,6 +30,8 @@ void Selectable::handle_pointer_down(const PointerEvent& e) {
     engine().events().set_selected(object());
 }
 
-void Selectable::handle_pointer_up(const PointerEvent& e) { pressed_ = false; }
+void Selectable::handle_pointer_up(const PointerEvent& e) {
+    pressed_ = false;
+}
 
 } // namespace nubio

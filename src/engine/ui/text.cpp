@@ -21,20 +21,24 @@ std::vector<TextRun> Text::runs() const {
     return parse_rich_text(text, base);
 }
 
-std::string Text::plain_text() const { return rich_text ? strip_rich_text(text) : text; }
+std::string Text::plain_text() const {
+    return rich_text ? strip_rich_text(text) : text;
+}
 
 std::vector<TextLine> Text::layout(float box_width, TextMeasurer& m, float ppu) const {
     if (ppu <= 0)
         ppu = 1;
     std::vector<TextLine> lines(1);
-    auto measure = [&](const TextRun& r, std::string_view s) { return m.width(s, r.size * ppu, r.bold, r.italic) / ppu; };
+    auto measure = [&](const TextRun& r, std::string_view s) {
+        return m.width(s, r.size * ppu, r.bold, r.italic) / ppu;
+    };
     auto add_piece = [&](const TextRun& style, std::string_view s) {
         TextLine& line = lines.back();
         float w = measure(style, s);
         if (!line.pieces.empty()) {
             auto& last = line.pieces.back();
-            if (last.run.bold == style.bold && last.run.italic == style.italic && last.run.size == style.size &&
-                last.run.color == style.color) {
+            if (last.run.bold == style.bold && last.run.italic == style.italic &&
+                last.run.size == style.size && last.run.color == style.color) {
                 last.run.text += s;
                 last.width = measure(last.run, last.run.text);
                 line.width = last.x + last.width;

@@ -22,8 +22,8 @@ struct TextLine {
     };
     std::vector<Piece> pieces;
     float width = 0;
-    float height = 0;  // line box height (tallest run, times line spacing)
-    float ascent = 0;  // largest ascent of the line's runs
+    float height = 0; // line box height (tallest run, times line spacing)
+    float ascent = 0; // largest ascent of the line's runs
 };
 
 /// A UI text label with optional rich-text tags.

@@ -5,11 +5,16 @@
 
 namespace nubio {
 
-Toggle::Toggle(const Toggle& o) : CopyableComponent<Toggle, Selectable>(o), graphic(o.graphic), is_on_(o.is_on_), group_(o.group_) {}
+Toggle::Toggle(const Toggle& o)
+    : CopyableComponent<Toggle, Selectable>(o), graphic(o.graphic), is_on_(o.is_on_), group_(o.group_) {}
 
-void Toggle::set_is_on(bool on) { set(on, true); }
+void Toggle::set_is_on(bool on) {
+    set(on, true);
+}
 
-void Toggle::set_is_on_without_notify(bool on) { set(on, false); }
+void Toggle::set_is_on_without_notify(bool on) {
+    set(on, false);
+}
 
 void Toggle::set(bool on, bool notify) {
     if (on == is_on_)
@@ -46,7 +51,9 @@ void Toggle::sync_graphic() {
         graphic->set_active(is_on_);
 }
 
-void Toggle::start() { sync_graphic(); }
+void Toggle::start() {
+    sync_graphic();
+}
 
 void Toggle::on_destroy() {
     if (group_)

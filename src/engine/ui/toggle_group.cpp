@@ -36,7 +36,9 @@ void ToggleGroup::add(Toggle* toggle) {
         toggles_.push_back(toggle);
 }
 
-void ToggleGroup::remove(Toggle* toggle) { std::erase(toggles_, toggle); }
+void ToggleGroup::remove(Toggle* toggle) {
+    std::erase(toggles_, toggle);
+}
 
 void ToggleGroup::on_destroy() {
     for (Toggle* t : toggles_)

@@ -22,12 +22,14 @@ class UiBuilder {
     explicit UiBuilder(Object& parent) : parent_(parent) {}
 
     UiBuilder& panel(std::string name, const RectTransform& rect);
-    UiBuilder& image(std::string name, const RectTransform& rect, const std::string& sprite = {}, Color color = {});
-    UiBuilder& text(std::string name, const RectTransform& rect, const std::string& text, float font_size = 32,
-                    TextAlign align = TextAlign::Center, Color color = kDarkBlue);
-    UiBuilder& button(std::string name, const RectTransform& rect, const std::string& label, Color color = kOrange,
-                      Color label_color = {1, 1, 1, 1});
-    UiBuilder& toggle(std::string name, const RectTransform& rect, const std::string& label, bool is_on = false);
+    UiBuilder& image(std::string name, const RectTransform& rect, const std::string& sprite = {},
+                     Color color = {});
+    UiBuilder& text(std::string name, const RectTransform& rect, const std::string& text,
+                    float font_size = 32, TextAlign align = TextAlign::Center, Color color = kDarkBlue);
+    UiBuilder& button(std::string name, const RectTransform& rect, const std::string& label,
+                      Color color = kOrange, Color label_color = {1, 1, 1, 1});
+    UiBuilder& toggle(std::string name, const RectTransform& rect, const std::string& label,
+                      bool is_on = false);
     UiBuilder& dropdown(std::string name, const RectTransform& rect, const std::vector<std::string>& options,
                         int value = 0);
     UiBuilder& input(std::string name, const RectTransform& rect, const std::string& placeholder,

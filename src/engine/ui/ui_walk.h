@@ -12,9 +12,9 @@ namespace nubio {
 /// State handed to a UI walk visitor for one object.
 struct UiVisit {
     UiPlacement placement;
-    float alpha = 1;              // product of the opacity groups above and on the object
-    std::optional<Rect> clip;     // canvas units; from RectClip ancestors
-    bool raycasts = true;         // false below an opacity group that lets touches through
+    float alpha = 1;          // product of the opacity groups above and on the object
+    std::optional<Rect> clip; // canvas units; from RectClip ancestors
+    bool raycasts = true;     // false below an opacity group that lets touches through
 };
 
 /// Placement of a UI child given its parent's placement.

@@ -31,7 +31,8 @@ Object* make_panel(Object& parent, std::string name, const RectTransform& rect) 
     return child_with_rect(parent, std::move(name), rect);
 }
 
-Object* make_image(Object& parent, std::string name, const RectTransform& rect, const std::string& sprite, Color color) {
+Object* make_image(Object& parent, std::string name, const RectTransform& rect, const std::string& sprite,
+                   Color color) {
     Object* o = child_with_rect(parent, std::move(name), rect);
     auto* img = o->add<Image>();
     img->sprite = sprite;
@@ -39,8 +40,8 @@ Object* make_image(Object& parent, std::string name, const RectTransform& rect, 
     return o;
 }
 
-Object* make_text(Object& parent, std::string name, const RectTransform& rect, const std::string& text, float font_size,
-                  TextAlign align, Color color) {
+Object* make_text(Object& parent, std::string name, const RectTransform& rect, const std::string& text,
+                  float font_size, TextAlign align, Color color) {
     Object* o = child_with_rect(parent, std::move(name), rect);
     auto* t = o->add<Text>();
     t->text = text;
@@ -50,8 +51,8 @@ Object* make_text(Object& parent, std::string name, const RectTransform& rect, c
     return o;
 }
 
-Object* make_button(Object& parent, std::string name, const RectTransform& rect, const std::string& label, Color color,
-                    Color label_color) {
+Object* make_button(Object& parent, std::string name, const RectTransform& rect, const std::string& label,
+                    Color color, Color label_color) {
     Object* o = make_image(parent, std::move(name), rect, {}, color);
     auto* img = o->get<Image>();
     img->style = ImageStyle::Rounded;
@@ -63,7 +64,8 @@ Object* make_button(Object& parent, std::string name, const RectTransform& rect,
     return o;
 }
 
-Object* make_toggle(Object& parent, std::string name, const RectTransform& rect, const std::string& label, bool is_on) {
+Object* make_toggle(Object& parent, std::string name, const RectTransform& rect, const std::string& label,
+                    bool is_on) {
     Object* o = child_with_rect(parent, std::move(name), rect);
     auto* toggle = o->add<Toggle>();
     RectTransform box;
@@ -90,8 +92,8 @@ Object* make_toggle(Object& parent, std::string name, const RectTransform& rect,
     return o;
 }
 
-Object* make_dropdown(Object& parent, std::string name, const RectTransform& rect, const std::vector<std::string>& options,
-                      int value) {
+Object* make_dropdown(Object& parent, std::string name, const RectTransform& rect,
+                      const std::vector<std::string>& options, int value) {
     Object* o = make_image(parent, std::move(name), rect, {}, kField);
     o->get<Image>()->style = ImageStyle::Rounded;
     o->get<Image>()->corner_radius = 14;
@@ -111,8 +113,8 @@ Object* make_dropdown(Object& parent, std::string name, const RectTransform& rec
     return o;
 }
 
-Object* make_input_field(Object& parent, std::string name, const RectTransform& rect, const std::string& placeholder,
-                         ContentType type) {
+Object* make_input_field(Object& parent, std::string name, const RectTransform& rect,
+                         const std::string& placeholder, ContentType type) {
     Object* o = make_image(parent, std::move(name), rect, {}, kField);
     o->get<Image>()->style = ImageStyle::Rounded;
     o->get<Image>()->corner_radius = 14;
@@ -130,7 +132,8 @@ Object* make_input_field(Object& parent, std::string name, const RectTransform& 
     return o;
 }
 
-Object* make_scroll_view(Object& parent, std::string name, const RectTransform& rect, const std::string& layout) {
+Object* make_scroll_view(Object& parent, std::string name, const RectTransform& rect,
+                         const std::string& layout) {
     Object* o = make_image(parent, std::move(name), rect, {}, Color::rgb255(246, 248, 251));
     o->get<Image>()->style = ImageStyle::Rounded;
     o->get<Image>()->corner_radius = 16;
@@ -175,6 +178,8 @@ Object* make_scroll_view(Object& parent, std::string name, const RectTransform& 
     return o;
 }
 
-Object* scroll_content(Object& scroll_view) { return scroll_view.find("Viewport/Content"); }
+Object* scroll_content(Object& scroll_view) {
+    return scroll_view.find("Viewport/Content");
+}
 
 } // namespace nubio

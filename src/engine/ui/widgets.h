@@ -27,8 +27,8 @@ inline const Color kField = Color::rgb255(228, 234, 242);
 /// An empty UI object.
 Object* make_panel(Object& parent, std::string name, const RectTransform& rect);
 /// An Image (flat colour when sprite is empty).
-Object* make_image(Object& parent, std::string name, const RectTransform& rect, const std::string& sprite = {},
-                   Color color = {});
+Object* make_image(Object& parent, std::string name, const RectTransform& rect,
+                   const std::string& sprite = {}, Color color = {});
 /// A Text.
 Object* make_text(Object& parent, std::string name, const RectTransform& rect, const std::string& text,
                   float font_size = 32, TextAlign align = TextAlign::Center, Color color = kDarkBlue);
@@ -46,7 +46,8 @@ Object* make_input_field(Object& parent, std::string name, const RectTransform& 
                          const std::string& placeholder, ContentType type = ContentType::Standard);
 /// A ScrollView: children "Viewport" (RectClip) with "Content", and "Scrollbar Vertical" with
 /// "Handle". layout is "grid" or "vertical" (a layout group on Content that fits its height) or "".
-Object* make_scroll_view(Object& parent, std::string name, const RectTransform& rect, const std::string& layout);
+Object* make_scroll_view(Object& parent, std::string name, const RectTransform& rect,
+                         const std::string& layout);
 /// The Content object of a scroll view made by make_scroll_view.
 Object* scroll_content(Object& scroll_view);
 
