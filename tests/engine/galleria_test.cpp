@@ -42,3 +42,11 @@ TEST(Galleria, PanelOpensForwardsAndClosesBackwards) {
     h.wait_for([&] { return h.interactable("PulsanteApri"); }, "the panel to close");
     EXPECT_FALSE(h.visible("PannelloAnimato"));
 }
+
+TEST(Galleria, SoundButtonPlaysTheRightClipOnTheRecordingDevice) {
+    AppHarness h(galleria());
+    EXPECT_FALSE(h.audio().has_played("Audio/Corretto"));
+    h.tap("PulsanteSuono");
+    EXPECT_TRUE(h.audio().has_played("Audio/Corretto"));
+    EXPECT_FALSE(h.audio().has_played("Audio/Errato"));
+}
