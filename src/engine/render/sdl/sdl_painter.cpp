@@ -256,11 +256,18 @@ void SdlPainter::paint(const DrawList& list) {
     }
 }
 
+void SdlPainter::fill_snapped(const SDL_Rect& r, SDL_Color c) {
+    // An opaque fill needs no blending: the software renderer then writes pixels instead of mixing them,
+    // which is most of the cost of a full-screen frame.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &r);
+}
+
 void SdlPainter::fill_rect(const Rect& r, SDL_Color c, float rotation) {
     if (rotation == 0) {
         SDL_Rect s = snap(r);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(renderer_, &s);
+        fill_snapped(s, c);
         return;
     }
     textured_rect(white_texture(), r, c, rotation, false, false);
@@ -312,13 +319,12 @@ void SdlPainter::rounded(const Rect& r, float radius, SDL_Color c) {
         return;
     }
     SDL_Texture* corner = corner_texture();
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_Rect middle{d.x + rad, d.y, d.w - 2 * rad, d.h};
     SDL_Rect left{d.x, d.y + rad, rad, d.h - 2 * rad};
     SDL_Rect right{d.x + d.w - rad, d.y + rad, rad, d.h - 2 * rad};
     for (const SDL_Rect* s : {&middle, &left, &right})
         if (s->w > 0 && s->h > 0)
-            SDL_RenderFillRect(renderer_, s);
+            fill_snapped(*s, c);
     if (!corner)
         return;
     tint(corner, c);
