@@ -1,0 +1,284 @@
+#include "app_test_support.h"
+
+#include "support_servizi.h"
+
+#include "backend/local_backend.h"
+#include "engine/log.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/widgets.h"
+#include "shell/platform/log.h"
+#include "shell/sessione/toast.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <unistd.h>
+
+namespace nubio::testing {
+
+TempFolder::TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "nubio-shell-XXXXXX").string();
+    if (::mkdtemp(pattern.data()))
+        path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    if (!path_.empty())
+        std::filesystem::remove_all(path_, ec);
+}
+
+void RegisterStandIn(SceneRegistry& registry, const std::string& name) {
+    if (registry.contains(name))
+        return;
+    registry.add(name, [name](Engine&, Object& root) {
+        Object* canvas =
+            make_image(root, "Canvas", RectTransform::stretch(), {}, Color::rgb255(238, 242, 247));
+        make_text(*canvas, "NomeScena", RectTransform::at({0.5f, 0.5f}, {0, 0}, {1200, 120}), name, 48);
+    });
+}
+
+// What the harness owns besides the engine and the services.
+struct ShellHarnessState {
+    ShellOptions options;
+    std::unique_ptr<TempFolder> own_dir;
+    std::filesystem::path dir;
+    std::unique_ptr<backend::LocalBackend> own_backend;
+    backend::LocalBackend* backend = nullptr;
+};
+
+ShellHarness::ShellHarness(ShellOptions options) {
+    stato_ = std::make_unique<ShellHarnessState>();
+    ShellHarnessState& st = *stato_;
+    st.options = std::move(options);
+    AzzeraStoricoToast();
+    if (st.options.servizi == ShellOptions::Servizi::Locale) {
+        if (st.options.backend) {
+            st.backend = st.options.backend;
+        } else {
+            st.own_backend = std::make_unique<backend::LocalBackend>();
+            std::string error;
+            if (!st.own_backend->start(&error))
+                ADD_FAILURE() << "the local back end did not start: " << error;
+            st.backend = st.own_backend.get();
+            if (st.options.aggiungi_demo) {
+                demo_id_ = st.backend->add_teacher(kDemoEmail, kDemoNome, kDemoCognome, kDemoPassword);
+                if (demo_id_ < 0)
+                    ADD_FAILURE() << "the demo teacher could not be added";
+            }
+        }
+        if (st.options.cartella_dati.empty()) {
+            st.own_dir = std::make_unique<TempFolder>();
+            st.dir = st.own_dir->path();
+        } else {
+            st.dir = st.options.cartella_dati;
+            std::filesystem::create_directories(st.dir);
+        }
+    }
+    servizi_ = std::make_unique<ServiziDiProva>(st.options.config, st.backend, st.dir);
+    MemoryLog* log = &servizi_->log();
+    set_log_sink([log](LogLevel level, std::string_view line) {
+        log->write(std::string(log_level_name(level)) + ": " + std::string(line));
+    });
+
+    HarnessOptions h;
+    h.screen = st.options.schermo;
+    h.watchdog_seconds = st.options.watchdog_seconds;
+    std::vector<std::string> stand_ins = st.options.scene_sostitutive;
+    auto user_setup = st.options.setup;
+    h.setup = [stand_ins, user_setup](Engine& engine) {
+        for (const auto& name : stand_ins)
+            RegisterStandIn(engine.scenes(), name);
+        if (user_setup)
+            user_setup(engine);
+    };
+    h.first_scene = st.options.prima_scena;
+    app_ = std::make_unique<AppHarness>(std::move(h));
+}
+
+ShellHarness::~ShellHarness() {
+    // The engine goes first: its sequences may still hold requests and read the services.
+    app_.reset();
+    set_log_sink({});
+    servizi_.reset();
+    stato_.reset();
+}
+
+std::string ShellHarness::scene() const {
+    return app_->engine().scene_name();
+}
+
+bool ShellHarness::wait_for(const std::function<bool()>& pred, std::string_view what) {
+    if (!servizi_->locale())
+        return app_->wait_for(pred, what);
+    const auto inizio = std::chrono::steady_clock::now();
+    const auto limite = std::chrono::duration<double>(stato_->options.watchdog_seconds + 10);
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() - inizio > limite) {
+            ADD_FAILURE() << "watchdog: gave up waiting for " << what << " (scene " << scene() << ")";
+            return false;
+        }
+        app_->frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+bool ShellHarness::wait_for_scene(std::string_view name) {
+    return wait_for([this, name] { return scene() == name; }, "scene " + std::string(name));
+}
+
+std::string ShellHarness::wait_for_toast() {
+    const std::size_t before = StoricoToast().size();
+    wait_for([before] { return StoricoToast().size() > before; }, "a toast");
+    return last_toast();
+}
+
+Object* ShellHarness::try_find(std::string_view path) {
+    return app_->driver().find(path);
+}
+
+void ShellHarness::set_field(std::string_view path, std::string_view text) {
+    Object* o = find(path);
+    if (auto* f = o ? o->get<InputField>() : nullptr)
+        f->set_text_without_notify(std::string(text));
+    else if (o)
+        ADD_FAILURE() << "'" << path << "' is not an input field";
+}
+
+std::optional<std::string> ShellHarness::setting_text(std::string_view key) {
+    return servizi_->testo(key);
+}
+std::optional<std::int64_t> ShellHarness::setting_int(std::string_view key) {
+    return servizi_->intero(key);
+}
+void ShellHarness::set_setting_text(std::string_view key, std::string_view value) {
+    servizi_->scrivi_testo(key, value);
+}
+void ShellHarness::set_setting_int(std::string_view key, std::int64_t value) {
+    servizi_->scrivi_intero(key, value);
+}
+std::optional<std::string> ShellHarness::secret(std::string_view key) {
+    return servizi_->segreto(key);
+}
+void ShellHarness::save_secret(std::string_view key, std::string_view value) {
+    servizi_->salva_segreto(key, value);
+}
+std::size_t ShellHarness::plain_key_count() {
+    return servizi_->chiavi_in_chiaro();
+}
+std::size_t ShellHarness::secret_count() {
+    return servizi_->segreti();
+}
+std::string ShellHarness::config_value(std::string_view key) {
+    return servizi_->config(key);
+}
+
+std::string ShellHarness::last_toast() const {
+    return UltimoToast();
+}
+std::vector<std::string> ShellHarness::toasts() const {
+    return StoricoToast();
+}
+std::string ShellHarness::log_text() const {
+    return servizi_->log().text();
+}
+MemoryLog& ShellHarness::log() {
+    return servizi_->log();
+}
+
+std::string ShellHarness::speech_language() {
+    return servizi_->lingua();
+}
+float ShellHarness::speech_pitch() {
+    return servizi_->tono();
+}
+float ShellHarness::speech_rate() {
+    return servizi_->velocita();
+}
+int ShellHarness::speech_language_calls() {
+    return servizi_->impostazioni_lingua();
+}
+std::vector<std::string> ShellHarness::spoken() {
+    return servizi_->pronunciati();
+}
+std::vector<std::string> ShellHarness::opened_links() {
+    return servizi_->indirizzi_aperti();
+}
+
+FakeHttpClient& ShellHarness::http() {
+    FakeHttpClient* h = servizi_->http();
+    if (!h)
+        ADD_FAILURE() << "http() needs the fakes";
+    return *h;
+}
+
+FakeReachability& ShellHarness::reachability() {
+    FakeReachability* r = servizi_->reachability();
+    if (!r)
+        ADD_FAILURE() << "reachability() needs the fakes";
+    return *r;
+}
+
+backend::LocalBackend& ShellHarness::backend() {
+    ShellHarnessState& st = *stato_;
+    if (!st.backend)
+        ADD_FAILURE() << "backend() needs the local mode";
+    return *st.backend;
+}
+
+std::string ShellHarness::backend_url() const {
+    ShellHarnessState& st = *stato_;
+    return st.backend ? st.backend->base_url() : std::string();
+}
+
+const std::filesystem::path& ShellHarness::data_dir() const {
+    return stato_->dir;
+}
+
+std::string ShellHarness::add_student(const std::string& nome, const std::string& cognome, bool femmina,
+                                      const std::string& nascita) {
+    std::string token = servizi_->token_demo(kDemoEmail, kDemoPassword);
+    if (token.empty())
+        return {};
+    nlohmann::ordered_json corpo = {{"firstName", nome},
+                                    {"lastName", cognome},
+                                    {"gender", femmina ? "True" : "False"},
+                                    {"birthDate", nascita}};
+    auto [status, body] = servizi_->invia_al_backend("/rua/user", token, corpo.dump());
+    auto json = nlohmann::json::parse(body, nullptr, false);
+    if (status < 200 || status >= 300 || !json.is_object()) {
+        ADD_FAILURE() << "adding a student failed: " << status << " " << body;
+        return {};
+    }
+    auto id = json.value("/user/id"_json_pointer, nlohmann::json());
+    return id.is_number() ? id.dump() : id.is_string() ? id.get<std::string>() : std::string();
+}
+
+std::string ShellHarness::add_class(const std::string& scuola, const std::string& anno,
+                                    const std::string& ordinamento, const std::string& sezione,
+                                    const std::vector<std::string>& studenti) {
+    std::string token = servizi_->token_demo(kDemoEmail, kDemoPassword);
+    if (token.empty())
+        return {};
+    nlohmann::ordered_json utenti = nlohmann::ordered_json::array();
+    for (const auto& id : studenti)
+        utenti.push_back(std::stoll(id));
+    nlohmann::ordered_json corpo = {{"scuola", scuola},           {"anno", anno},
+                                    {"ordinamento", ordinamento}, {"sezione", sezione},
+                                    {"operator_id", demo_id_},    {"users", utenti}};
+    auto [status, body] = servizi_->invia_al_backend("/rua/classe/autism", token, corpo.dump());
+    auto json = nlohmann::json::parse(body, nullptr, false);
+    if (status < 200 || status >= 300 || !json.is_object()) {
+        ADD_FAILURE() << "adding a class failed: " << status << " " << body;
+        return {};
+    }
+    auto id = json.value("id", nlohmann::json());
+    return id.is_number() ? id.dump() : id.is_string() ? id.get<std::string>() : std::string();
+}
+
+} // namespace nubio::testing

@@ -1,0 +1,54 @@
+#pragma once
+
+// Speech and browser services that only record what the screens ask of them.
+#include "shell/platform/browser.h"
+#include "shell/platform/tts.h"
+
+#include <string>
+#include <vector>
+
+namespace nubio::testing {
+
+class RecordingSpeech : public Tts {
+  public:
+    Status set_language(std::string_view language) override {
+        language_ = std::string(language);
+        ++language_calls_;
+        return Status::success();
+    }
+    void set_pitch(float pitch) override { pitch_ = pitch; }
+    void set_rate(float rate) override { rate_ = rate; }
+    Status speak(std::string_view text) override {
+        spoken_.emplace_back(text);
+        return Status::success();
+    }
+    void stop() override {}
+    bool is_speaking() const override { return false; }
+
+    const std::string& language() const { return language_; }
+    int language_calls() const { return language_calls_; }
+    float pitch() const { return pitch_; }
+    float rate() const { return rate_; }
+    const std::vector<std::string>& spoken() const { return spoken_; }
+
+  private:
+    std::string language_;
+    int language_calls_ = 0;
+    float pitch_ = -1;
+    float rate_ = -1;
+    std::vector<std::string> spoken_;
+};
+
+class RecordingLinks : public Browser {
+  public:
+    Status open(std::string_view url) override {
+        opened_.emplace_back(url);
+        return Status::success();
+    }
+    const std::vector<std::string>& opened() const { return opened_; }
+
+  private:
+    std::vector<std::string> opened_;
+};
+
+} // namespace nubio::testing
