@@ -71,6 +71,12 @@ class GestoreInterfaccia : public Controller {
     // How many times CaricaDatabase has run in this process (a table load per login is checked by it).
     static int caricamentiDatabase;
 
+    // Cell size of the student grid (and of the registry's grids) on the 1920 x 1080 canvas, and the
+    // narrower width used while the grid's vertical scrollbar shows.
+    static constexpr float kLarghezzaCella = 580;
+    static constexpr float kLarghezzaCellaConBarra = 568;
+    static constexpr float kAltezzaCella = 160;
+
     // ---- pure helpers shared with the registry and other screens ----
 
     // Whole years completed today by a student born on data_n ("dd/MM/yyyy"); -1 when the text is not a
@@ -294,6 +300,12 @@ class GestoreInterfaccia : public Controller {
     void Collega();
     void RiempiBadgeProfilo();
     void ApriModificaStudente(const Studente& studente);
+    void AttivaScurisci(bool scurisci);
 };
+
+class SceneRegistry;
+
+// Registers the scene "Interfaccia".
+void RegistraInterfaccia(SceneRegistry& registry);
 
 } // namespace nubio

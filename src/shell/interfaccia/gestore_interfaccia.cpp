@@ -1,0 +1,429 @@
+// The main screen: process-wide state, the opening of the scene (wiring, badge, lists, tables) and the
+// student tiles with their selection.
+
+#include "shell/interfaccia/gestore_interfaccia.h"
+
+#include "engine/animation.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/scene_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets.h"
+#include "shell/content/table_assets.h"
+#include "shell/interfaccia/interfaccia_layout.h"
+#include "shell/interfaccia/interfaccia_ui.h"
+#include "shell/interfaccia/interfaccia_servizi.h"
+#include "shell/platform/text.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace nubio {
+
+std::string GestoreInterfaccia::idStudenteSelezionato;
+std::vector<Studente> GestoreInterfaccia::listaStudenti;
+std::vector<Studente> GestoreInterfaccia::listaStudentiSquadraRossa;
+std::vector<Studente> GestoreInterfaccia::listaStudentiSquadraAzzurra;
+
+Quesiti GestoreInterfaccia::quesitiSchedeDidattichePrimaria{"QuesitiSchedeDidattichePrimaria"};
+Quesiti GestoreInterfaccia::quesitiSchedeDidatticheSecondaria{"QuesitiSchedeDidatticheSecondaria"};
+Tabella GestoreInterfaccia::tabella{"Tabella"};
+Sillabe GestoreInterfaccia::sillaba{"Sillabe"};
+Frasi GestoreInterfaccia::frasi{"Frasi"};
+BraniComprensione GestoreInterfaccia::braniComprensione{"BraniComprensione"};
+BraniCantastorie GestoreInterfaccia::BraniCantastorieIElementare{"BraniCantastorieIElementare"};
+BraniCantastorie GestoreInterfaccia::BraniCantastorieIiElementare{"BraniCantastorieIIElementare"};
+BraniCantastorie GestoreInterfaccia::BraniCantastorieIiiElementare{"BraniCantastorieIIIElementare"};
+BraniCantastorie GestoreInterfaccia::BraniCantastorieIvElementare{"BraniCantastorieIVElementare"};
+BraniCantastorie GestoreInterfaccia::BraniCantastorieVElementare{"BraniCantastorieVElementare"};
+BraniCantastorie GestoreInterfaccia::braniEpicaIMedia{"BraniEpicaIMedia"};
+BraniCantastorie GestoreInterfaccia::braniEpicaIIMedia{"BraniEpicaIIMedia"};
+BraniCantastorie GestoreInterfaccia::braniEpicaIIIMedia{"BraniEpicaIIIMedia"};
+BraniCantastorie GestoreInterfaccia::braniLetteraturaI{"BraniLetteraturaI"};
+BraniCantastorie GestoreInterfaccia::braniLetteraturaII{"BraniLetteraturaII"};
+BraniCantastorie GestoreInterfaccia::braniLetteraturaIII{"BraniLetteraturaIII"};
+BraniReader GestoreInterfaccia::braniReader{"BraniReader"};
+FrasiAnalisiGrammaticaleLogica GestoreInterfaccia::frasiAnalisiGrammaticaleLogica{"FrasiAnalisiGrammaticaleLogica"};
+FrasiAnalisiPeriodo GestoreInterfaccia::frasiAnalisiPeriodo{"FrasiAnalisiDelPeriodo"};
+EventiLaLineaDelTempo GestoreInterfaccia::eventiLineaDelTempo{"LineaDelTempo"};
+
+std::filesystem::path GestoreInterfaccia::cartellaTabelle = TableAssets::DefaultFolder();
+std::function<Date()> GestoreInterfaccia::dataOdierna = [] { return local_date(std::chrono::system_clock::now()); };
+int GestoreInterfaccia::caricamentiDatabase = 0;
+
+// ---------------------------------------------------------------------------------------------------
+// Pure rules
+
+int GestoreInterfaccia::EtàInAnni(const std::string& data_n) {
+    std::optional<Date> nascita = parse_dd_mm_yyyy(data_n);
+    if (!nascita)
+        return -1;
+    Date oggi = dataOdierna ? dataOdierna() : local_date(std::chrono::system_clock::now());
+    return age_in_years(*nascita, oggi);
+}
+
+std::string GestoreInterfaccia::RigaSesso(int sesso) {
+    const char* testo = sesso == 1 ? "Maschio" : sesso == 2 ? "Femmina" : "-";
+    return std::string("<b>Sesso</b> ") + testo;
+}
+
+std::string GestoreInterfaccia::RigaEtà(const std::string& data_n) {
+    int età = data_n.empty() ? -1 : EtàInAnni(data_n);
+    return std::string("<b>Età</b> ") + (età < 0 ? std::string("-") : std::to_string(età));
+}
+
+namespace {
+
+// Culture-aware comparison with the empty text before any other.
+int ConfrontaTesti(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty())
+        return a.empty() == b.empty() ? 0 : (a.empty() ? -1 : 1);
+    return italian_compare(a, b);
+}
+
+// Birth dates compared as dates; an empty (or unreadable) date comes before every date.
+int ConfrontaDate(const std::string& a, const std::string& b) {
+    std::optional<Date> da = parse_dd_mm_yyyy(a);
+    std::optional<Date> db = parse_dd_mm_yyyy(b);
+    if (!da || !db)
+        return da.has_value() == db.has_value() ? 0 : (da ? 1 : -1);
+    return *da < *db ? -1 : (*db < *da ? 1 : 0);
+}
+
+} // namespace
+
+std::vector<Studente> GestoreInterfaccia::StudentiOrdinati(const std::vector<Studente>& studenti, int criterio,
+                                                            bool ascending) {
+    auto confronta = [criterio](const Studente& a, const Studente& b) {
+        int c = 0;
+        switch (criterio) {
+        case 0:
+            c = ConfrontaTesti(a.Nome, b.Nome);
+            return c != 0 ? c : ConfrontaTesti(a.Cognome, b.Cognome);
+        case 1:
+            c = ConfrontaTesti(a.Cognome, b.Cognome);
+            return c != 0 ? c : ConfrontaTesti(a.Nome, b.Nome);
+        case 2:
+            c = ConfrontaDate(a.Data_n, b.Data_n);
+            return c != 0 ? c : ConfrontaTesti(a.Nome, b.Nome);
+        default:
+            return 0;
+        }
+    };
+    std::vector<Studente> out = studenti;
+    // Descending reverses both keys; the stable sort keeps equal records in their stored order either way.
+    std::stable_sort(out.begin(), out.end(), [&](const Studente& a, const Studente& b) {
+        return ascending ? confronta(a, b) < 0 : confronta(b, a) < 0;
+    });
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Opening of the screen
+
+void GestoreInterfaccia::start() {
+    engine().set_target_frame_rate(60);
+    TrovaRiferimenti();
+    Collega();
+
+    listaStudenti = ListaStudentiFromStored(servizi::Testo("listaStudenti"));
+    start_sequence(RiempiContentStudenti(), "RiempiContentStudenti");
+    listaClassi = ListaClassiFromStored(servizi::Testo("listaClassi"));
+    start_sequence(RiempiContentClassi(), "RiempiContentClassi");
+
+    if (servizi::Intero("Loading").value_or(0) == 1) {
+        servizi::ScriviIntero("Loading", 0);
+        if (caricamentoNubio)
+            caricamentoNubio->set_active(true);
+        CaricaDatabase();
+        if (caricamentoNubio)
+            if (auto* anim = caricamentoNubio->get<Animation>()) {
+                anim->rewind();
+                anim->play();
+            }
+    }
+}
+
+void GestoreInterfaccia::TrovaRiferimenti() {
+    Object& root = engine().scene_root();
+    auto trova = [&root](std::string_view nome) { return root.find_descendant(nome); };
+    scenaStudenti = trova("scenaStudenti");
+    scenaTools = trova("scenaTools");
+    scenaSfide = trova("scenaSfide");
+    scenaCreaModificaStudente = trova("scenaCreaModificaStudente");
+    scenaCreaClasse = trova("scenaCreaClasse");
+    scenaCreaSquadre = trova("scenaCreaSquadre");
+    popUpStudenteSelezionato = trova("popUpStudenteSelezionato");
+    popUpClasseSelezionata = trova("popUpClasseSelezionata");
+    popUpEliminazioneRimozione = trova("popUpEliminazioneRimozione");
+    popUpProfilo = trova("popUpProfilo");
+    popUpOrdina = trova("popUpOrdina");
+    pannelloStudentiButton = trova("pannelloStudentiButton");
+    pannelloToolsButton = trova("pannelloToolsButton");
+    pannelloSfideButton = trova("pannelloSfideButton");
+    indietroButton = trova("indietroButton");
+    ordinaButton = trova("ordinaButton");
+    infoProfilo = trova("infoProfilo");
+    contentStudenti = trova("contentStudenti");
+    nuovoStudenteButton = trova("nuovoStudenteButton");
+    modificaStudenteButton = trova("modificaStudenteButton");
+    eliminaStudenteButton = trova("eliminaStudenteButton");
+    valutaStileDiApprendimentoButton = trova("valutaStileDiApprendimentoButton");
+    mappeConcettualiButton = trova("mappeConcettualiButton");
+    codiciQRButton = trova("codiciQRButton");
+    ScurisciSfondo = trova("ScurisciSfondo");
+    caricamento = trova("caricamento");
+    caricamentoNubio = trova("caricamentoNubio");
+    bottoni = object();
+    Toast = trova("Toast");
+    primariaButton = trova("Primaria");
+    secondariaButton = trova("Secondaria");
+}
+
+namespace {
+
+// Binds a tap; a control the layout lacks is logged once and skipped, so a partial layout still opens.
+void SuTocco(Object* controllo, std::string_view nome, std::function<void()> azione) {
+    if (Button* b = ui::Pulsante(controllo)) {
+        b->on_click.add(std::move(azione));
+        return;
+    }
+    log_warning("Interfaccia: control '" + std::string(nome) + "' missing from the layout");
+}
+
+} // namespace
+
+void GestoreInterfaccia::Collega() {
+    Object& root = engine().scene_root();
+    auto trova = [&root](std::string_view nome) { return root.find_descendant(nome); };
+
+    SuTocco(pannelloStudentiButton, "pannelloStudentiButton", [this] { start_sequence(ApriScenaStudenti()); });
+    SuTocco(pannelloToolsButton, "pannelloToolsButton", [this] { start_sequence(ApriScenaTools()); });
+    SuTocco(pannelloSfideButton, "pannelloSfideButton", [this] { start_sequence(ApriScenaSfide()); });
+    SuTocco(trova("Nuova classe"), "nuovaClasseButton", [this] { GestioneNuovaClasse(); });
+    SuTocco(trova("confermaClasseButton"), "confermaClasseButton", [this] { start_sequence(CreaClasse()); });
+    SuTocco(trova("confermaSquadreButton"), "confermaSquadreButton", [this] { confermaSquadre(); });
+    SuTocco(trova("assegnazioneCasualeButton"), "assegnazioneCasualeButton", [this] { AssegnazioneCasuale(); });
+    SuTocco(nuovoStudenteButton, "nuovoStudenteButton", [this] { NuovoStudenteButtonClick(); });
+    if (Object* campo = trova("campoDataDiNascita"); campo && campo->get<InputField>())
+        campo->get<InputField>()->on_value_changed.add(
+            [this](const std::string& testo) { GestisciInserimentoDataDiNascita(testo); });
+    else
+        log_warning("Interfaccia: control 'campoDataDiNascita' missing from the layout");
+    SuTocco(indietroButton, "indietroButton", [this] { IndietroButtonClick(); });
+    SuTocco(trova("confermaCreaModificaStudenteButton"), "confermaCreaModificaStudenteButton",
+            [this] { start_sequence(ConfermaCreaModificaStudente()); });
+    SuTocco(eliminaStudenteButton, "eliminaStudenteButton", [this] { GestioneEliminazioneStudente(); });
+    SuTocco(trova("eliminaClasseButton"), "eliminaClasseButton", [this] { start_sequence(ApriPopupEliminaClasse()); });
+    SuTocco(trova("iniziaSfidaButton"), "iniziaSfidaButton", [this] { start_sequence(ApriScenaCreaSquadre()); });
+    SuTocco(valutaStileDiApprendimentoButton, "valutaStileDiApprendimentoButton",
+            [this] { start_sequence(ApriScena("ValutazioneStileApprendimento")); });
+    SuTocco(ui::Figlio(popUpEliminazioneRimozione, 1), "popUpEliminazioneRimozione/1", [this] {
+        start_sequence(WaitChiudi());
+        DeselezionaStudente();
+        DeselezionaClasse();
+    });
+    SuTocco(mappeConcettualiButton, "mappeConcettualiButton", [this] { start_sequence(ApriScena("MappeConcettuali")); });
+    SuTocco(codiciQRButton, "codiciQRButton", [this] { start_sequence(ApriScena("CodiciQR")); });
+    SuTocco(ui::Figlio(popUpStudenteSelezionato, 2), "popUpStudenteSelezionato/2",
+            [this] { start_sequence(ApriScena("DisciplineScolastiche")); });
+    SuTocco(ui::Figlio(popUpStudenteSelezionato, 3), "popUpStudenteSelezionato/3",
+            [this] { start_sequence(ApriScena("AbilitàStrumentali")); });
+    // The six student orders: (criterion, ascending) for options 0 to 5.
+    static constexpr std::pair<int, bool> kOrdini[6] = {{0, true}, {0, false}, {1, true},
+                                                        {1, false}, {2, false}, {2, true}};
+    Object* opzioni = ui::Figlio(popUpOrdina, 1);
+    for (int i = 0; i < 6; ++i)
+        SuTocco(ui::Figlio(opzioni, i), "popUpOrdina option",
+                [this, i] { OrdinaStudenti(kOrdini[i].first, kOrdini[i].second); });
+    SuTocco(ui::Figlio(popUpStudenteSelezionato, 1), "popUpStudenteSelezionato/1", [this] {
+        DeselezionaStudente();
+        start_sequence(WaitChiudi());
+    });
+    SuTocco(ui::Figlio(popUpClasseSelezionata, 1), "popUpClasseSelezionata/1", [this] {
+        DeselezionaClasse();
+        start_sequence(WaitChiudi());
+    });
+    SuTocco(ordinaButton, "ordinaButton", [this] { start_sequence(ApriPopupOrdina()); });
+
+    RiempiBadgeProfilo();
+
+    SuTocco(ui::Figlio(ui::Figlio(popUpProfilo, 0), 1), "popUpProfilo close", [this] { start_sequence(WaitChiudi()); });
+    SuTocco(ui::Figlio(ui::Figlio(popUpOrdina, 0), 1), "popUpOrdina close", [this] { start_sequence(WaitChiudi()); });
+    SuTocco(ui::Figlio(popUpProfilo, 1), "popUpProfilo contact", [this] { start_sequence(Contattaci()); });
+    SuTocco(ui::Figlio(popUpProfilo, 2), "popUpProfilo logout", [this] { start_sequence(LogOut(), "LogOut"); });
+    SuTocco(infoProfilo, "infoProfilo", [this] { ApriPopUpProfilo(); });
+}
+
+namespace {
+
+// The first character of a UTF-8 text (a whole code point), or "".
+std::string PrimoCarattere(const std::string& s) {
+    if (s.empty())
+        return {};
+    std::size_t n = 1;
+    unsigned char c = static_cast<unsigned char>(s[0]);
+    if (c >= 0xF0)
+        n = 4;
+    else if (c >= 0xE0)
+        n = 3;
+    else if (c >= 0xC0)
+        n = 2;
+    return s.substr(0, std::min(n, s.size()));
+}
+
+} // namespace
+
+void GestoreInterfaccia::RiempiBadgeProfilo() {
+    std::string nome = servizi::Testo("nomeUtente");
+    std::string cognome = servizi::Testo("cognomeUtente");
+    std::string email = servizi::Testo("emailUtente");
+    Object* contenuto = ui::Figlio(infoProfilo, 0);
+    ui::ScriviTesto(ui::Figlio(ui::Figlio(contenuto, 0), 0), PrimoCarattere(nome) + PrimoCarattere(cognome));
+    Object* dati = ui::Figlio(contenuto, 1);
+    ui::ScriviTesto(ui::Figlio(dati, 0), nome + " " + cognome);
+    ui::ScriviTesto(ui::Figlio(dati, 1), email);
+    if (popUpProfilo) {
+        ui::ScriviTesto(popUpProfilo->find_child("NomeProfilo"), nome + " " + cognome);
+        ui::ScriviTesto(popUpProfilo->find_child("EmailProfilo"), email);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Tables
+
+void GestoreInterfaccia::CaricaDatabase() {
+    ++caricamentiDatabase;
+    auto carica = [](auto& holder, std::string_view asset) {
+        TableAssets::Text t = TableAssets::Read(asset, cartellaTabelle);
+        if (!t.ok())
+            servizi::Diagnostica("Interfaccia: table " + std::string(asset) + " not loaded: " + t.error);
+        // An unreadable table still empties its holder, so no rows of an earlier login survive.
+        holder.Load(t.text);
+    };
+    const auto& n = TableAssets::kNames;
+    carica(quesitiSchedeDidattichePrimaria, n[0]);
+    carica(quesitiSchedeDidatticheSecondaria, n[1]);
+    carica(tabella, n[2]);
+    carica(sillaba, n[3]);
+    carica(frasi, n[4]);
+    carica(braniComprensione, n[5]);
+    carica(BraniCantastorieIElementare, n[6]);
+    carica(BraniCantastorieIiElementare, n[7]);
+    carica(BraniCantastorieIiiElementare, n[8]);
+    carica(BraniCantastorieIvElementare, n[9]);
+    carica(BraniCantastorieVElementare, n[10]);
+    carica(braniEpicaIMedia, n[11]);
+    carica(braniEpicaIIMedia, n[12]);
+    carica(braniEpicaIIIMedia, n[13]);
+    carica(braniLetteraturaI, n[14]);
+    carica(braniLetteraturaII, n[15]);
+    carica(braniLetteraturaIII, n[16]);
+    carica(braniReader, n[17]);
+    carica(frasiAnalisiGrammaticaleLogica, n[18]);
+    carica(frasiAnalisiPeriodo, n[19]);
+    carica(eventiLineaDelTempo, n[20]);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Student tiles
+
+Object* GestoreInterfaccia::CreaTileStudente(const Studente& studente, Object& contenitore) {
+    Object* tile = ui::CostruisciTileStudente(contenitore, studente.Id);
+    AggiornaTileStudente(*tile, studente);
+    return tile;
+}
+
+void GestoreInterfaccia::AggiornaTileStudente(Object& tile, const Studente& studente) {
+    Object* scheda = tile.child(1);
+    if (Object* foto = ui::Figlio(scheda, 0))
+        if (auto* img = foto->get<Image>())
+            img->sprite = "Immagini/ImmaginiProfiloPaziente/" + std::to_string(studente.Sesso);
+    ui::ScriviTesto(ui::Figlio(scheda, 1), studente.Nome + " " + studente.Cognome);
+    ui::ScriviTesto(ui::Figlio(scheda, 2), RigaSesso(studente.Sesso));
+    ui::ScriviTesto(ui::Figlio(scheda, 3), RigaEtà(studente.Data_n));
+}
+
+Task GestoreInterfaccia::RiempiContentStudenti() {
+    if (!contentStudenti)
+        co_return;
+    for (const Studente& s : listaStudenti) {
+        Object* tile = CreaTileStudente(s, *contentStudenti);
+        if (Button* b = ui::Pulsante(tile))
+            b->on_click.add([this, s] { SelezionaStudente(s); });
+    }
+    if (nuovoStudenteButton)
+        nuovoStudenteButton->set_as_last_sibling();
+    engine().rebuild_layout(ui::Antenato(contentStudenti, 3));
+    co_await wait_end_of_frame();
+
+    if (ui::BarraVerticaleVisibile(contentStudenti))
+        if (auto* grid = contentStudenti->get<GridLayout>())
+            grid->cell_size = {kLarghezzaCellaConBarra, kAltezzaCella};
+    ui::Mostra(caricamento, false);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Selection
+
+void GestoreInterfaccia::SelezionaStudente(const Studente& studenteSelezionato) {
+    ui::Suona(bottoni);
+    if (!idStudenteSelezionato.empty() && idStudenteSelezionato != studenteSelezionato.Id)
+        ui::EvidenziaTile(contentStudenti ? contentStudenti->find_child(idStudenteSelezionato) : nullptr, false);
+    idStudenteSelezionato = studenteSelezionato.Id;
+    ui::EvidenziaTile(contentStudenti ? contentStudenti->find_child(idStudenteSelezionato) : nullptr, true);
+    if (Button* b = ui::Pulsante(modificaStudenteButton)) {
+        b->on_click.remove_all();
+        b->on_click.add([this, studenteSelezionato] { ApriModificaStudente(studenteSelezionato); });
+    }
+    start_sequence(ApriPopupStudenteSelezionato());
+}
+
+void GestoreInterfaccia::ApriModificaStudente(const Studente& studente) {
+    Object& root = engine().scene_root();
+    if (auto* f = ui::Campo(root.find_descendant("campoNome")))
+        f->set_text(studente.Nome);
+    if (auto* f = ui::Campo(root.find_descendant("campoCognome")))
+        f->set_text(studente.Cognome);
+    if (Object* o = root.find_descendant("campoSesso"); o && o->get<Dropdown>())
+        o->get<Dropdown>()->set_value(studente.Sesso);
+    if (auto* f = ui::Campo(root.find_descendant("campoDataDiNascita")))
+        f->set_text(studente.Data_n);
+    ui::ScriviTesto(root.find_descendant("titoloScenaCreaModificaStudente"), "Modifica studente");
+    start_sequence(WaitChiudi());
+    start_sequence(ApriScenaCreaModificaProfiloStudente());
+}
+
+void GestoreInterfaccia::DeselezionaStudente() {
+    if (idStudenteSelezionato.empty())
+        return;
+    ui::EvidenziaTile(contentStudenti ? contentStudenti->find_child(idStudenteSelezionato) : nullptr, false);
+    idStudenteSelezionato.clear();
+}
+
+Task GestoreInterfaccia::ApriPopupStudenteSelezionato() {
+    std::string titolo;
+    for (const Studente& s : listaStudenti)
+        if (s.Id == idStudenteSelezionato) {
+            titolo = s.Nome + " " + s.Cognome;
+            break;
+        }
+    ui::ScriviTesto(ui::Figlio(popUpStudenteSelezionato, 0), titolo);
+    co_await wait_seconds(0.05);
+    AttivaScurisci(true);
+    ui::Mostra(popUpStudenteSelezionato, true);
+}
+
+void RegistraInterfaccia(SceneRegistry& registry) {
+    registry.add("Interfaccia", [](Engine& engine, Object& root) { CostruisciInterfaccia(engine, root); });
+}
+
+} // namespace nubio

@@ -1,0 +1,249 @@
+// The main screen's panels, popups, sort, way out to other scenes, toast and logout.
+
+#include "shell/interfaccia/gestore_interfaccia.h"
+
+#include "engine/animation.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "shell/interfaccia/interfaccia_ui.h"
+#include "shell/interfaccia/interfaccia_servizi.h"
+
+namespace nubio {
+
+namespace {
+
+constexpr const char* kClipPannello = "AnimazioneBottoniPannello";
+constexpr const char* kSessioneScaduta = "Sessione scaduta, Logout.";
+
+Animation* Animazione(Object* o) { return o ? o->get<Animation>() : nullptr; }
+
+double DurataClip(Object* bottone) {
+    Animation* a = Animazione(bottone);
+    return a ? a->length(kClipPannello) : 0;
+}
+
+// Plays a panel button's clip backwards from where it stands (closing a panel).
+void ClipIndietro(Object* bottone) {
+    if (Animation* a = Animazione(bottone)) {
+        a->set_speed(kClipPannello, -1);
+        a->play(kClipPannello);
+    }
+}
+
+// A panel counts as open while its button cannot be pressed.
+bool Aperto(Object* bottone) { return bottone && !ui::ÈInteragibile(bottone); }
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Panels
+
+void GestoreInterfaccia::ChiudiScenaStudenti() {
+    ui::Interagibile(pannelloStudentiButton, true);
+    ClipIndietro(pannelloStudentiButton);
+    ui::Mostra(scenaCreaModificaStudente, false);
+    ui::Mostra(scenaStudenti, false);
+    DeselezionaStudente();
+    ui::Mostra(indietroButton, false);
+    ui::Mostra(ordinaButton, false);
+}
+
+void GestoreInterfaccia::ChiudiScenaTools() {
+    ui::Interagibile(pannelloToolsButton, true);
+    ClipIndietro(pannelloToolsButton);
+    ui::Mostra(scenaTools, false);
+}
+
+void GestoreInterfaccia::ChiudiScenaSfide() {
+    if (ui::Mostrato(scenaCreaClasse)) {
+        ui::Mostra(indietroButton, false);
+        ui::Mostra(scenaCreaClasse, false);
+    }
+    ui::Mostra(primariaButton, false);
+    ui::Mostra(secondariaButton, false);
+    ui::Interagibile(pannelloSfideButton, true);
+    ClipIndietro(pannelloSfideButton);
+    ui::Mostra(scenaSfide, false);
+}
+
+namespace {
+
+// Plays the target's clip forwards from its start.
+double ApriBottone(Object* bottone) {
+    ui::Interagibile(bottone, false);
+    if (Animation* a = Animazione(bottone)) {
+        a->set_speed(kClipPannello, 1);
+        a->set_time(kClipPannello, 0);
+        a->play(kClipPannello);
+    }
+    return DurataClip(bottone);
+}
+
+} // namespace
+
+Task GestoreInterfaccia::ApriScenaStudenti() {
+    if (Aperto(pannelloToolsButton)) {
+        ChiudiScenaTools();
+        co_await wait_seconds(DurataClip(pannelloToolsButton));
+    }
+    if (Aperto(pannelloSfideButton)) {
+        ChiudiScenaSfide();
+        co_await wait_seconds(DurataClip(pannelloSfideButton));
+    }
+    co_await wait_seconds(ApriBottone(pannelloStudentiButton));
+    ui::Mostra(scenaCreaModificaStudente, false);
+    ui::Mostra(indietroButton, false);
+    ui::Mostra(ordinaButton, true);
+    ui::Mostra(scenaStudenti, true);
+}
+
+Task GestoreInterfaccia::ApriScenaTools() {
+    if (Aperto(pannelloStudentiButton)) {
+        ChiudiScenaStudenti();
+        co_await wait_seconds(DurataClip(pannelloStudentiButton));
+    }
+    if (Aperto(pannelloSfideButton)) {
+        ChiudiScenaSfide();
+        co_await wait_seconds(DurataClip(pannelloSfideButton));
+    }
+    co_await wait_seconds(ApriBottone(pannelloToolsButton));
+    ui::Mostra(scenaTools, true);
+}
+
+Task GestoreInterfaccia::ApriScenaSfide() {
+    if (Aperto(pannelloStudentiButton)) {
+        ChiudiScenaStudenti();
+        co_await wait_seconds(DurataClip(pannelloStudentiButton));
+    }
+    if (Aperto(pannelloToolsButton)) {
+        ChiudiScenaTools();
+        co_await wait_seconds(DurataClip(pannelloToolsButton));
+    }
+    ui::Mostra(primariaButton, true);
+    ui::Mostra(secondariaButton, true);
+    co_await wait_seconds(ApriBottone(pannelloSfideButton));
+    ui::Mostra(scenaSfide, true);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Other scenes
+
+Task GestoreInterfaccia::ApriScena(std::string nomeScena) {
+    co_await wait_seconds(0.05);
+    // An unknown scene is logged by the engine and changes nothing here.
+    if (engine().load_scene_async(nomeScena))
+        ui::Mostra(caricamento, true);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Popups
+
+void GestoreInterfaccia::AttivaScurisci(bool scurisci) {
+    if (!ScurisciSfondo)
+        return;
+    if (auto* img = ScurisciSfondo->get<Image>()) {
+        img->raycast_target = scurisci;
+        img->color.a = scurisci ? 0.4f : 0.0f;
+    }
+}
+
+void GestoreInterfaccia::ApriPopUpProfilo() {
+    AttivaScurisci(true);
+    ui::Mostra(popUpProfilo, true);
+}
+
+Task GestoreInterfaccia::ApriPopupOrdina() {
+    if (ui::Mostrato(scenaStudenti)) {
+        ui::ScriviTesto(ui::Figlio(ui::Figlio(popUpOrdina, 0), 0), "Ordina studenti");
+        Object* opzioni = ui::Figlio(popUpOrdina, 1);
+        for (int i = 0; i < 14; ++i)
+            ui::Mostra(ui::Figlio(opzioni, i), i < 6);
+    }
+    co_await wait_seconds(0.05);
+    AttivaScurisci(true);
+    ui::Mostra(popUpOrdina, true);
+}
+
+void GestoreInterfaccia::OrdinaStudenti(int criterio, bool Ascending) {
+    if (contentStudenti && contentStudenti->child_count() >= 2) {
+        int p = static_cast<int>(contentStudenti->child_count()) - 2;
+        for (const Studente& s : StudentiOrdinati(listaStudenti, criterio, Ascending))
+            if (Object* tile = contentStudenti->find_child(s.Id))
+                tile->set_sibling_index(p);
+    }
+    start_sequence(WaitChiudi());
+}
+
+Task GestoreInterfaccia::WaitChiudi() {
+    co_await wait_seconds(0.05);
+    for (Object* popup : {popUpEliminazioneRimozione, popUpStudenteSelezionato, popUpClasseSelezionata, popUpProfilo,
+                          popUpOrdina})
+        if (ui::Mostrato(popup)) {
+            ui::Mostra(popup, false);
+            break;
+        }
+    AttivaScurisci(false);
+}
+
+void GestoreInterfaccia::IndietroButtonClick() {
+    if (ui::Mostrato(scenaCreaModificaStudente)) {
+        ui::Mostra(scenaCreaModificaStudente, false);
+        ui::Mostra(indietroButton, false);
+        ui::Mostra(ordinaButton, true);
+        DeselezionaStudente();
+        DeselezionaClasse();
+        ui::Mostra(scenaStudenti, true);
+    } else if (ui::Mostrato(scenaCreaClasse)) {
+        idClasseSelezionata.clear();
+        listaStudentiNuovaClasse = {};
+        listaStudentiVecchiaClasse = {};
+        ui::Mostra(scenaCreaClasse, false);
+        ui::Mostra(indietroButton, false);
+        ui::Mostra(scenaSfide, true);
+        ui::Mostra(primariaButton, true);
+        ui::Mostra(secondariaButton, true);
+    } else if (ui::Mostrato(scenaCreaSquadre)) {
+        ChiudiScenaCreaSquadre();
+    }
+}
+
+Task GestoreInterfaccia::Contattaci() {
+    co_await wait_seconds(0.05);
+    servizi::ApriMailContatti();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Toast, probe, logout
+
+void GestoreInterfaccia::MostraToast(const std::string& messaggio) {
+    ui::ScriviTesto(ui::Figlio(ui::Figlio(Toast, 0), 0), messaggio);
+    if (Animation* a = Animazione(Toast)) {
+        a->rewind("AnimazioneToast");
+        a->play("AnimazioneToast");
+    }
+    if (messaggio == kSessioneScaduta)
+        start_sequence(LogOut(), "LogOut");
+}
+
+Task GestoreInterfaccia::VerificaConnessioneInternet(std::function<void(bool)> action) {
+    ui::Mostra(caricamento, true);
+    bool raggiungibile = co_await servizi::Sonda();
+    if (action)
+        action(raggiungibile);
+    ui::Mostra(caricamento, false);
+}
+
+Task GestoreInterfaccia::LogOut() {
+    ui::Suona(bottoni);
+    // Blocking on purpose: the session is over before the access screen opens; the answer is ignored.
+    servizi::InviaLogout();
+    servizi::CancellaImpostazioni();
+    idStudenteSelezionato.clear();
+    co_await wait_seconds(0.05);
+    engine().load_scene("Accesso");
+}
+
+} // namespace nubio

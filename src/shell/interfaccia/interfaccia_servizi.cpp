@@ -1,0 +1,98 @@
+// Deliberately free of engine headers (see interfaccia_servizi.h).
+
+#include "shell/interfaccia/interfaccia_servizi.h"
+
+#include "shell/platform/browser.h"
+#include "shell/platform/config.h"
+#include "shell/platform/http_client.h"
+#include "shell/platform/log.h"
+#include "shell/platform/reachability.h"
+#include "shell/platform/rest_client.h"
+#include "shell/platform/services.h"
+#include "shell/platform/settings.h"
+#include "shell/platform/text.h"
+
+#include <cstdio>
+
+namespace nubio::servizi {
+
+std::string Testo(std::string_view key) {
+    Settings* s = services().settings;
+    return s ? s->text_or(key) : std::string();
+}
+
+std::optional<std::int64_t> Intero(std::string_view key) {
+    Settings* s = services().settings;
+    return s ? s->get_int(key) : std::nullopt;
+}
+
+bool ScriviIntero(std::string_view key, std::int64_t value) {
+    Settings* s = services().settings;
+    if (!s)
+        return false;
+    Outcome st = s->set_int(key, value);
+    if (!st)
+        Diagnostica("Interfaccia: setting " + std::string(key) + " not stored: " + st.message());
+    return static_cast<bool>(st);
+}
+
+bool ScriviTesto(std::string_view key, std::string_view value) {
+    Settings* s = services().settings;
+    if (!s)
+        return false;
+    Outcome st = s->set_text(key, value);
+    if (!st)
+        Diagnostica("Interfaccia: setting " + std::string(key) + " not stored: " + st.message());
+    return static_cast<bool>(st);
+}
+
+void CancellaImpostazioni() {
+    if (Settings* s = services().settings)
+        if (Outcome st = s->remove_all(); !st)
+            Diagnostica("Interfaccia: stored settings not cleared: " + st.message());
+}
+
+void InviaLogout() {
+    const Services& s = services();
+    if (!s.http || !s.rest)
+        return;
+    std::string token = s.settings ? s.settings->text_or("token") : std::string();
+    s.http->send(s.rest->logout(token));
+}
+
+std::future<bool> Sonda() {
+    if (Reachability* r = services().reachability)
+        return r->probe();
+    std::promise<bool> p;
+    p.set_value(false);
+    return p.get_future();
+}
+
+std::string LinkMailContatti() {
+    const Config* c = services().config;
+    // The subject is percent-encoded: a link with blanks in it is refused by the opener. (The platform's
+    // mail_link lives in the media library, which the app's tree does not build.)
+    return "mailto:" + (c ? c->contact_mail : Config{}.contact_mail) + "?subject=" +
+           percent_encode_query("Messaggio da Nubio");
+}
+
+bool ApriMailContatti() {
+    Browser* b = services().browser;
+    if (!b) {
+        Diagnostica("Interfaccia: no browser service to open the contact mail");
+        return false;
+    }
+    Outcome st = b->open(LinkMailContatti());
+    if (!st)
+        Diagnostica("Interfaccia: contact mail not opened: " + st.message());
+    return static_cast<bool>(st);
+}
+
+void Diagnostica(std::string_view line) {
+    if (Log* l = services().log)
+        l->write(line);
+    else
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+} // namespace nubio::servizi

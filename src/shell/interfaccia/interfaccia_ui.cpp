@@ -1,0 +1,156 @@
+#include "shell/interfaccia/interfaccia_ui.h"
+
+#include "engine/audio.h"
+#include "engine/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets.h"
+#include "shell/interfaccia/gestore_interfaccia.h"
+
+namespace nubio::ui {
+
+Object* Figlio(Object* parent, int i) { return parent && i >= 0 ? parent->child(static_cast<std::size_t>(i)) : nullptr; }
+
+Object* Antenato(Object* o, int n) {
+    for (int i = 0; o && i < n; ++i)
+        o = o->parent();
+    return o;
+}
+
+Button* Pulsante(Object* o) { return o ? o->get<Button>() : nullptr; }
+
+InputField* Campo(Object* o) { return o ? o->get<InputField>() : nullptr; }
+
+void ScriviTesto(Object* o, const std::string& testo) {
+    if (!o)
+        return;
+    if (auto* t = o->get<Text>())
+        t->text = testo;
+}
+
+std::string LeggiTesto(Object* o) {
+    if (!o)
+        return {};
+    auto* t = o->get<Text>();
+    return t ? t->text : std::string();
+}
+
+void Mostra(Object* o, bool visibile) {
+    if (o)
+        o->set_active(visibile);
+}
+
+bool Mostrato(Object* o) { return o && o->active_self(); }
+
+void Interagibile(Object* o, bool on) {
+    if (Button* b = Pulsante(o))
+        b->interactable = on;
+}
+
+bool ÈInteragibile(Object* o) {
+    Button* b = Pulsante(o);
+    return b && b->interactable;
+}
+
+void Suona(Object* o) {
+    if (!o)
+        return;
+    if (auto* a = o->get<AudioSource>())
+        a->play();
+}
+
+bool BarraVerticaleVisibile(Object* griglia) {
+    Object* sv = Antenato(griglia, 2);
+    auto* view = sv ? sv->get<ScrollView>() : nullptr;
+    return view && view->vertical_scrollbar_visible();
+}
+
+void EvidenziaTile(Object* tile, bool selezionato) {
+    if (!tile)
+        return;
+    Interagibile(tile, !selezionato);
+    Mostra(tile->child(2), selezionato);
+}
+
+namespace {
+
+const Color kBianco{1, 1, 1, 1};
+
+// A band across the parent: left/right margins in units, bottom/top as fractions of the height.
+RectTransform Fascia(float left, float right, float y0, float y1) {
+    RectTransform r;
+    r.anchor_min = {0, y0};
+    r.anchor_max = {1, y1};
+    r.pivot = {0.5f, 0.5f};
+    r.size_delta = {-(left + right), 0};
+    r.anchored_position = {(left - right) / 2, 0};
+    return r;
+}
+
+RectTransform Riempi(float dx, float dy) {
+    RectTransform r = RectTransform::stretch();
+    r.anchored_position = {dx, dy};
+    return r;
+}
+
+Object* Immagine(Object& parent, std::string name, const RectTransform& rect, Color color, float radius,
+                 bool hit = false) {
+    Object* o = make_image(parent, std::move(name), rect, {}, color);
+    auto* img = o->get<Image>();
+    img->style = ImageStyle::Rounded;
+    img->corner_radius = radius;
+    img->raycast_target = hit;
+    return o;
+}
+
+Object* Riga(Object& parent, std::string name, const RectTransform& rect, float size, bool bold) {
+    Object* o = make_text(parent, std::move(name), rect, "", size, TextAlign::Left, kDarkBlue);
+    auto* t = o->get<Text>();
+    t->bold = bold;
+    t->wrap = false;
+    t->raycast_target = false;
+    return o;
+}
+
+} // namespace
+
+Object* CostruisciTileStudente(Object& parent, const std::string& nome) {
+    Object* tile = make_panel(parent, nome,
+                              RectTransform::at({0, 1}, {0, 0},
+                                                {GestoreInterfaccia::kLarghezzaCella, GestoreInterfaccia::kAltezzaCella}));
+    auto* hit = tile->add<Image>();
+    hit->color = {1, 1, 1, 0};
+    auto* button = tile->add<Button>();
+    // While selected the tile is disabled; the highlight shows it, so the card keeps its colours.
+    button->disabled_tint = {1, 1, 1, 1};
+
+    Immagine(*tile, "Ombra", Riempi(4, -6), {0, 0, 0, 0.10f}, 28);
+    Object* card = Immagine(*tile, "Scheda", RectTransform::stretch(), kBianco, 28);
+
+    RectTransform foto = RectTransform::at({0, 0.5f}, {22, 0}, {116, 116}, {0, 0.5f});
+    Object* picture = make_image(*card, "Foto", foto, {}, Color::rgb255(255, 232, 204));
+    picture->get<Image>()->style = ImageStyle::Rounded;
+    picture->get<Image>()->corner_radius = 58;
+    picture->get<Image>()->raycast_target = false;
+    picture->get<Image>()->preserve_aspect = true;
+    Riga(*card, "Nome", Fascia(160, 20, 0.58f, 0.92f), 34, true);
+    Riga(*card, "Sesso", Fascia(160, 20, 0.32f, 0.58f), 28, false);
+    Riga(*card, "Età", Fascia(160, 20, 0.08f, 0.32f), 28, false);
+
+    Object* highlight = Immagine(*tile, "Selezione", RectTransform::stretch(), Color{1.0f, 0.573f, 0.012f, 0.16f}, 28);
+    Object* strip = Immagine(*highlight, "Bordo", RectTransform::at({0, 0.5f}, {0, 0}, {14, 140}, {0, 0.5f}), kOrange,
+                             7);
+    (void)strip;
+    Object* badge = Immagine(*highlight, "Etichetta", RectTransform::at({1, 1}, {-16, -14}, {170, 40}, {1, 1}),
+                             kOrange, 20);
+    Object* label = make_text(*badge, "Testo", RectTransform::stretch(), "Selezionato", 22, TextAlign::Center, kBianco);
+    label->get<Text>()->bold = true;
+    label->get<Text>()->raycast_target = false;
+    highlight->set_active(false);
+    return tile;
+}
+
+} // namespace nubio::ui
