@@ -18,7 +18,7 @@ Error os_error(const std::string& what, const std::filesystem::path& path) {
 
 } // namespace
 
-Status write_file_atomically(const std::filesystem::path& path, std::string_view content,
+Outcome write_file_atomically(const std::filesystem::path& path, std::string_view content,
                              const BeforeRenameHook& before_rename) {
     const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
     std::error_code ec;
@@ -69,10 +69,10 @@ Status write_file_atomically(const std::filesystem::path& path, std::string_view
         ::fsync(dir);
         ::close(dir);
     }
-    return Status::success();
+    return Outcome::success();
 }
 
-Result<std::optional<std::string>> read_whole_file(const std::filesystem::path& path) {
+Expected<std::optional<std::string>> read_whole_file(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         return std::optional<std::string>{};

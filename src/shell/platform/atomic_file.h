@@ -16,10 +16,10 @@ using BeforeRenameHook = std::function<bool()>;
 
 // Replaces the file's content atomically: temp file in the same folder (mode 0600), fsync, rename,
 // fsync of the folder. The folder is created (mode 0700) when missing.
-Status write_file_atomically(const std::filesystem::path& path, std::string_view content,
+Outcome write_file_atomically(const std::filesystem::path& path, std::string_view content,
                              const BeforeRenameHook& before_rename = {});
 
 // The whole content of a file; nothing when the file does not exist.
-Result<std::optional<std::string>> read_whole_file(const std::filesystem::path& path);
+Expected<std::optional<std::string>> read_whole_file(const std::filesystem::path& path);
 
 } // namespace nubio

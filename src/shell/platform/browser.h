@@ -13,7 +13,7 @@ class Browser {
     virtual ~Browser() = default;
 
     // Opens an http:, https: or mailto: address; anything else is refused with an error.
-    virtual Status open(std::string_view url) = 0;
+    virtual Outcome open(std::string_view url) = 0;
 };
 
 // True for the address kinds a Browser opens: "http:", "https:" and "mailto:" (scheme in any letter case),

@@ -66,7 +66,7 @@ bool apply(Config& config, std::string_view key, const std::string& value, bool&
     return true;
 }
 
-Result<Config> parse_lines(std::string_view text, Config base, bool& probe_set) {
+Expected<Config> parse_lines(std::string_view text, Config base, bool& probe_set) {
     size_t line_no = 0;
     size_t at = 0;
     while (at <= text.size()) {
@@ -102,7 +102,7 @@ std::filesystem::path home_based(const EnvLookup& env, const char* xdg, const ch
 
 } // namespace
 
-Result<Config> parse_config_text(std::string_view text, Config base) {
+Expected<Config> parse_config_text(std::string_view text, Config base) {
     bool probe_set = false;
     return parse_lines(text, std::move(base), probe_set);
 }
@@ -121,7 +121,7 @@ std::filesystem::path state_dir(const EnvLookup& env) {
     return home_based(env, "XDG_STATE_HOME", ".local/state");
 }
 
-Result<Config> load_config(const std::optional<std::filesystem::path>& file, const EnvLookup& env) {
+Expected<Config> load_config(const std::optional<std::filesystem::path>& file, const EnvLookup& env) {
     Config config;
     bool probe_set = false;
     std::filesystem::path path = file ? *file : config_dir(env) / "nubio.conf";

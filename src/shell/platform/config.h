@@ -36,11 +36,11 @@ std::optional<std::string> process_env(const char* name);
 // <config dir>/nubio.conf when it exists), then the environment (NUBIO_BACKEND_URL, NUBIO_PROBE_URL,
 // NUBIO_EDU_HOST, NUBIO_QR_SERVICE_URL, NUBIO_MAKER_SITE_URL, NUBIO_CONTACT_MAIL, NUBIO_ACCESS_VARIANT).
 // The probe follows the back end's root unless set itself. Unknown keys and bad values are errors.
-Result<Config> load_config(const std::optional<std::filesystem::path>& file,
+Expected<Config> load_config(const std::optional<std::filesystem::path>& file,
                            const EnvLookup& env = process_env);
 
 // Parses the text of a config file over the given starting values.
-Result<Config> parse_config_text(std::string_view text, Config base = {});
+Expected<Config> parse_config_text(std::string_view text, Config base = {});
 
 // The app's config folder: $XDG_CONFIG_HOME/nubio or ~/.config/nubio (NUBIO_CONFIG_DIR overrides).
 std::filesystem::path config_dir(const EnvLookup& env = process_env);

@@ -22,13 +22,13 @@ class CredentialStore {
     virtual ~CredentialStore() = default;
 
     // The secret under the key; nothing when none is stored.
-    virtual Result<std::optional<std::string>> read(std::string_view key) = 0;
+    virtual Expected<std::optional<std::string>> read(std::string_view key) = 0;
     // Saves the secret under the key, replacing an earlier one.
-    Status save(std::string_view key, std::string_view secret);
+    Outcome save(std::string_view key, std::string_view secret);
     // Deletes the secret under the key; deleting a missing one succeeds.
-    virtual Status remove(std::string_view key) = 0;
+    virtual Outcome remove(std::string_view key) = 0;
     // Deletes every secret of the app.
-    virtual Status remove_all() = 0;
+    virtual Outcome remove_all() = 0;
     // A short name of where secrets go ("secret service", "file", "memory").
     virtual std::string where() const = 0;
 
@@ -36,7 +36,7 @@ class CredentialStore {
     void attach_log(Log* log) { log_ = log; }
 
   protected:
-    virtual Status do_save(std::string_view key, std::string_view secret) = 0;
+    virtual Outcome do_save(std::string_view key, std::string_view secret) = 0;
 
   private:
     Log* log_ = nullptr;

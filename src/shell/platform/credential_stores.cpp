@@ -10,7 +10,7 @@
 
 namespace nubio {
 
-Status CredentialStore::save(std::string_view key, std::string_view secret) {
+Outcome CredentialStore::save(std::string_view key, std::string_view secret) {
     if (log_) {
         log_->add_secret(secret);
     }
@@ -23,7 +23,7 @@ FileCredentialStore::FileCredentialStore(std::filesystem::path path) : path_(std
 
 namespace {
 
-Result<Json> load_secrets(const std::filesystem::path& path) {
+Expected<Json> load_secrets(const std::filesystem::path& path) {
     auto content = read_whole_file(path);
     if (!content) {
         return content.error();
@@ -41,7 +41,7 @@ Result<Json> load_secrets(const std::filesystem::path& path) {
 
 } // namespace
 
-Result<std::optional<std::string>> FileCredentialStore::read(std::string_view key) {
+Expected<std::optional<std::string>> FileCredentialStore::read(std::string_view key) {
     std::lock_guard lock(mutex_);
     auto secrets = load_secrets(path_);
     if (!secrets) {
@@ -54,7 +54,7 @@ Result<std::optional<std::string>> FileCredentialStore::read(std::string_view ke
     return std::optional<std::string>(it->get<std::string>());
 }
 
-Status FileCredentialStore::do_save(std::string_view key, std::string_view secret) {
+Outcome FileCredentialStore::do_save(std::string_view key, std::string_view secret) {
     std::lock_guard lock(mutex_);
     auto secrets = load_secrets(path_);
     if (!secrets) {
@@ -64,24 +64,24 @@ Status FileCredentialStore::do_save(std::string_view key, std::string_view secre
     return write_file_atomically(path_, json_dump(secrets.value()));
 }
 
-Status FileCredentialStore::remove(std::string_view key) {
+Outcome FileCredentialStore::remove(std::string_view key) {
     std::lock_guard lock(mutex_);
     auto secrets = load_secrets(path_);
     if (!secrets) {
         return secrets.error();
     }
     if (secrets.value().find(key) == secrets.value().end()) {
-        return Status::success();
+        return Outcome::success();
     }
     secrets.value().erase(std::string(key));
     return write_file_atomically(path_, json_dump(secrets.value()));
 }
 
-Status FileCredentialStore::remove_all() {
+Outcome FileCredentialStore::remove_all() {
     std::lock_guard lock(mutex_);
     std::error_code ec;
     if (!std::filesystem::exists(path_, ec)) {
-        return Status::success();
+        return Outcome::success();
     }
     return write_file_atomically(path_, "{}");
 }
@@ -118,7 +118,7 @@ Error take_error(GError* error, const char* what) {
 
 } // namespace
 
-Result<std::optional<std::string>> SecretServiceCredentialStore::read(std::string_view key) {
+Expected<std::optional<std::string>> SecretServiceCredentialStore::read(std::string_view key) {
     GError* error = nullptr;
     const std::string k(key);
     gchar* secret =
@@ -134,7 +134,7 @@ Result<std::optional<std::string>> SecretServiceCredentialStore::read(std::strin
     return std::optional<std::string>(std::move(value));
 }
 
-Status SecretServiceCredentialStore::do_save(std::string_view key, std::string_view secret) {
+Outcome SecretServiceCredentialStore::do_save(std::string_view key, std::string_view secret) {
     GError* error = nullptr;
     const std::string k(key);
     const std::string s(secret);
@@ -144,26 +144,26 @@ Status SecretServiceCredentialStore::do_save(std::string_view key, std::string_v
     if (error) {
         return take_error(error, "secret service store failed");
     }
-    return Status::success();
+    return Outcome::success();
 }
 
-Status SecretServiceCredentialStore::remove(std::string_view key) {
+Outcome SecretServiceCredentialStore::remove(std::string_view key) {
     GError* error = nullptr;
     const std::string k(key);
     secret_password_clear_sync(schema(), nullptr, &error, "app", "nubio", "key", k.c_str(), nullptr);
     if (error) {
         return take_error(error, "secret service clear failed");
     }
-    return Status::success();
+    return Outcome::success();
 }
 
-Status SecretServiceCredentialStore::remove_all() {
+Outcome SecretServiceCredentialStore::remove_all() {
     GError* error = nullptr;
     secret_password_clear_sync(schema(), nullptr, &error, "app", "nubio", nullptr);
     if (error) {
         return take_error(error, "secret service clear failed");
     }
-    return Status::success();
+    return Outcome::success();
 }
 
 bool SecretServiceCredentialStore::available(std::chrono::milliseconds timeout) {
@@ -221,7 +221,7 @@ bool SecretServiceCredentialStore::available(std::chrono::milliseconds timeout) 
 
 // ---- memory ----
 
-Result<std::optional<std::string>> MemoryCredentialStore::read(std::string_view key) {
+Expected<std::optional<std::string>> MemoryCredentialStore::read(std::string_view key) {
     auto it = secrets_.find(key);
     if (it == secrets_.end()) {
         return std::optional<std::string>{};
@@ -229,22 +229,22 @@ Result<std::optional<std::string>> MemoryCredentialStore::read(std::string_view 
     return std::optional<std::string>(it->second);
 }
 
-Status MemoryCredentialStore::do_save(std::string_view key, std::string_view secret) {
+Outcome MemoryCredentialStore::do_save(std::string_view key, std::string_view secret) {
     secrets_.insert_or_assign(std::string(key), std::string(secret));
-    return Status::success();
+    return Outcome::success();
 }
 
-Status MemoryCredentialStore::remove(std::string_view key) {
+Outcome MemoryCredentialStore::remove(std::string_view key) {
     auto it = secrets_.find(key);
     if (it != secrets_.end()) {
         secrets_.erase(it);
     }
-    return Status::success();
+    return Outcome::success();
 }
 
-Status MemoryCredentialStore::remove_all() {
+Outcome MemoryCredentialStore::remove_all() {
     secrets_.clear();
-    return Status::success();
+    return Outcome::success();
 }
 
 std::unique_ptr<CredentialStore> make_credential_store(const std::filesystem::path& fallback_file,

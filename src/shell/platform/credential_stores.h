@@ -16,13 +16,13 @@ class FileCredentialStore : public CredentialStore {
   public:
     explicit FileCredentialStore(std::filesystem::path path);
 
-    Result<std::optional<std::string>> read(std::string_view key) override;
-    Status remove(std::string_view key) override;
-    Status remove_all() override;
+    Expected<std::optional<std::string>> read(std::string_view key) override;
+    Outcome remove(std::string_view key) override;
+    Outcome remove_all() override;
     std::string where() const override { return "file"; }
 
   protected:
-    Status do_save(std::string_view key, std::string_view secret) override;
+    Outcome do_save(std::string_view key, std::string_view secret) override;
 
   private:
     std::filesystem::path path_;
@@ -32,31 +32,31 @@ class FileCredentialStore : public CredentialStore {
 // Secrets in the desktop secret service (libsecret), under the schema "org.nubio.Credential".
 class SecretServiceCredentialStore : public CredentialStore {
   public:
-    Result<std::optional<std::string>> read(std::string_view key) override;
-    Status remove(std::string_view key) override;
-    Status remove_all() override;
+    Expected<std::optional<std::string>> read(std::string_view key) override;
+    Outcome remove(std::string_view key) override;
+    Outcome remove_all() override;
     std::string where() const override { return "secret service"; }
 
     // True when a secret service answers on the session bus within the time-out.
     static bool available(std::chrono::milliseconds timeout);
 
   protected:
-    Status do_save(std::string_view key, std::string_view secret) override;
+    Outcome do_save(std::string_view key, std::string_view secret) override;
 };
 
 // Secrets in memory, for tests.
 class MemoryCredentialStore : public CredentialStore {
   public:
-    Result<std::optional<std::string>> read(std::string_view key) override;
-    Status remove(std::string_view key) override;
-    Status remove_all() override;
+    Expected<std::optional<std::string>> read(std::string_view key) override;
+    Outcome remove(std::string_view key) override;
+    Outcome remove_all() override;
     std::string where() const override { return "memory"; }
 
     // How many secrets are held.
     std::size_t size() const { return secrets_.size(); }
 
   protected:
-    Status do_save(std::string_view key, std::string_view secret) override;
+    Outcome do_save(std::string_view key, std::string_view secret) override;
 
   private:
     std::map<std::string, std::string, std::less<>> secrets_;

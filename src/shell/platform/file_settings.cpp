@@ -44,8 +44,8 @@ std::optional<std::int64_t> FileSettings::get_int(std::string_view key) const {
     return it->get<std::int64_t>();
 }
 
-Status FileSettings::commit(Json next) {
-    Status written = write_file_atomically(path_, json_dump(next), before_rename_);
+Outcome FileSettings::commit(Json next) {
+    Outcome written = write_file_atomically(path_, json_dump(next), before_rename_);
     if (!written) {
         if (log_) {
             log_->write("settings: " + written.message());
@@ -56,31 +56,31 @@ Status FileSettings::commit(Json next) {
     return written;
 }
 
-Status FileSettings::set_text(std::string_view key, std::string_view value) {
+Outcome FileSettings::set_text(std::string_view key, std::string_view value) {
     std::lock_guard lock(mutex_);
     Json next = values_;
     next[std::string(key)] = std::string(value);
     return commit(std::move(next));
 }
 
-Status FileSettings::set_int(std::string_view key, std::int64_t value) {
+Outcome FileSettings::set_int(std::string_view key, std::int64_t value) {
     std::lock_guard lock(mutex_);
     Json next = values_;
     next[std::string(key)] = value;
     return commit(std::move(next));
 }
 
-Status FileSettings::remove(std::string_view key) {
+Outcome FileSettings::remove(std::string_view key) {
     std::lock_guard lock(mutex_);
     if (values_.find(key) == values_.end()) {
-        return Status::success();
+        return Outcome::success();
     }
     Json next = values_;
     next.erase(std::string(key));
     return commit(std::move(next));
 }
 
-Status FileSettings::remove_all() {
+Outcome FileSettings::remove_all() {
     std::lock_guard lock(mutex_);
     return commit(Json::object());
 }

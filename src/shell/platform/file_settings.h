@@ -20,10 +20,10 @@ class FileSettings : public Settings {
 
     std::optional<std::string> get_text(std::string_view key) const override;
     std::optional<std::int64_t> get_int(std::string_view key) const override;
-    Status set_text(std::string_view key, std::string_view value) override;
-    Status set_int(std::string_view key, std::int64_t value) override;
-    Status remove(std::string_view key) override;
-    Status remove_all() override;
+    Outcome set_text(std::string_view key, std::string_view value) override;
+    Outcome set_int(std::string_view key, std::int64_t value) override;
+    Outcome remove(std::string_view key) override;
+    Outcome remove_all() override;
 
     // The file's path.
     const std::filesystem::path& path() const { return path_; }
@@ -31,7 +31,7 @@ class FileSettings : public Settings {
     void set_before_rename(BeforeRenameHook hook) { before_rename_ = std::move(hook); }
 
   private:
-    Status commit(Json next);
+    Outcome commit(Json next);
 
     std::filesystem::path path_;
     Log* log_;

@@ -6,7 +6,7 @@ std::string json_dump(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-Result<Json> json_parse(std::string_view text) {
+Expected<Json> json_parse(std::string_view text) {
     Json parsed = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded()) {
         return Error{"not valid JSON"};
@@ -14,7 +14,7 @@ Result<Json> json_parse(std::string_view text) {
     return parsed;
 }
 
-Result<Json> json_parse_object(std::string_view text) {
+Expected<Json> json_parse_object(std::string_view text) {
     auto parsed = json_parse(text);
     if (!parsed) {
         return parsed.error();
@@ -27,7 +27,7 @@ Result<Json> json_parse_object(std::string_view text) {
 
 namespace {
 
-Result<std::string> value_as_text(const Json& value, std::string_view name) {
+Expected<std::string> value_as_text(const Json& value, std::string_view name) {
     switch (value.type()) {
     case Json::value_t::string:
         return value.get<std::string>();
@@ -46,11 +46,11 @@ Result<std::string> value_as_text(const Json& value, std::string_view name) {
 
 } // namespace
 
-Result<std::string> json_member_text(const Json& object, std::string_view key) {
+Expected<std::string> json_member_text(const Json& object, std::string_view key) {
     return json_member_text(object, {key});
 }
 
-Result<Json> json_member(const Json& object, std::initializer_list<std::string_view> path) {
+Expected<Json> json_member(const Json& object, std::initializer_list<std::string_view> path) {
     const Json* at = &object;
     for (std::string_view key : path) {
         if (!at->is_object()) {
@@ -65,7 +65,7 @@ Result<Json> json_member(const Json& object, std::initializer_list<std::string_v
     return *at;
 }
 
-Result<std::string> json_member_text(const Json& object, std::initializer_list<std::string_view> path) {
+Expected<std::string> json_member_text(const Json& object, std::initializer_list<std::string_view> path) {
     auto member = json_member(object, path);
     if (!member) {
         return member.error();

@@ -18,20 +18,20 @@ using Json = nlohmann::ordered_json;
 std::string json_dump(const Json& value);
 
 // Parses a text as JSON; malformed input is an error value, never an exception.
-Result<Json> json_parse(std::string_view text);
+Expected<Json> json_parse(std::string_view text);
 
 // Parses a text that must hold a JSON object.
-Result<Json> json_parse_object(std::string_view text);
+Expected<Json> json_parse_object(std::string_view text);
 
 // Reads a member "as text": a string as is, an integer as its decimal digits, a real number as its
 // shortest decimal form, null as the empty text; a missing member or a boolean, object or array is an error.
-Result<std::string> json_member_text(const Json& object, std::string_view key);
+Expected<std::string> json_member_text(const Json& object, std::string_view key);
 
 // Reads a member reached through a chain of object keys, e.g. {"op", "id"}, as text.
-Result<std::string> json_member_text(const Json& object, std::initializer_list<std::string_view> path);
+Expected<std::string> json_member_text(const Json& object, std::initializer_list<std::string_view> path);
 
 // A member reached through a chain of object keys; an error when a step is missing or not an object.
-Result<Json> json_member(const Json& object, std::initializer_list<std::string_view> path);
+Expected<Json> json_member(const Json& object, std::initializer_list<std::string_view> path);
 
 // Builds one JSON object for a request body: members in the order they are added, every value escaped.
 class JsonObjectWriter {

@@ -18,27 +18,27 @@ std::optional<std::int64_t> MemorySettings::get_int(std::string_view key) const 
     return std::get<std::int64_t>(it->second);
 }
 
-Status MemorySettings::set_text(std::string_view key, std::string_view value) {
+Outcome MemorySettings::set_text(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
-    return Status::success();
+    return Outcome::success();
 }
 
-Status MemorySettings::set_int(std::string_view key, std::int64_t value) {
+Outcome MemorySettings::set_int(std::string_view key, std::int64_t value) {
     values_.insert_or_assign(std::string(key), value);
-    return Status::success();
+    return Outcome::success();
 }
 
-Status MemorySettings::remove(std::string_view key) {
+Outcome MemorySettings::remove(std::string_view key) {
     auto it = values_.find(key);
     if (it != values_.end()) {
         values_.erase(it);
     }
-    return Status::success();
+    return Outcome::success();
 }
 
-Status MemorySettings::remove_all() {
+Outcome MemorySettings::remove_all() {
     values_.clear();
-    return Status::success();
+    return Outcome::success();
 }
 
 } // namespace nubio

@@ -12,10 +12,10 @@ struct Error {
 };
 
 // Either a value or an Error; every I/O path of the services returns one of these instead of throwing.
-template <typename T> class Result {
+template <typename T> class Expected {
   public:
-    Result(T value) : state_(std::move(value)) {}
-    Result(Error error) : state_(std::move(error)) {}
+    Expected(T value) : state_(std::move(value)) {}
+    Expected(Error error) : state_(std::move(error)) {}
 
     // True when the call produced a value.
     bool ok() const { return state_.index() == 0; }
@@ -37,13 +37,13 @@ template <typename T> class Result {
 };
 
 // The outcome of an operation that yields nothing but may fail.
-class Status {
+class Outcome {
   public:
-    Status() = default;
-    Status(Error error) : error_(std::move(error.message)), failed_(true) {}
+    Outcome() = default;
+    Outcome(Error error) : error_(std::move(error.message)), failed_(true) {}
 
     // A success.
-    static Status success() { return {}; }
+    static Outcome success() { return {}; }
 
     bool ok() const { return !failed_; }
     explicit operator bool() const { return ok(); }

@@ -31,30 +31,30 @@ std::optional<std::int64_t> SecretRoutingSettings::get_int(std::string_view key)
     return plain_.get_int(key);
 }
 
-Status SecretRoutingSettings::set_text(std::string_view key, std::string_view value) {
+Outcome SecretRoutingSettings::set_text(std::string_view key, std::string_view value) {
     if (is_secret_key(key)) {
         return secrets_.save(key, value);
     }
     return plain_.set_text(key, value);
 }
 
-Status SecretRoutingSettings::set_int(std::string_view key, std::int64_t value) {
+Outcome SecretRoutingSettings::set_int(std::string_view key, std::int64_t value) {
     if (is_secret_key(key)) {
         return Error{"the key \"" + std::string(key) + "\" holds a secret text, not an integer"};
     }
     return plain_.set_int(key, value);
 }
 
-Status SecretRoutingSettings::remove(std::string_view key) {
+Outcome SecretRoutingSettings::remove(std::string_view key) {
     if (is_secret_key(key)) {
         return secrets_.remove(key);
     }
     return plain_.remove(key);
 }
 
-Status SecretRoutingSettings::remove_all() {
-    Status plain = plain_.remove_all();
-    Status secret = secrets_.remove_all();
+Outcome SecretRoutingSettings::remove_all() {
+    Outcome plain = plain_.remove_all();
+    Outcome secret = secrets_.remove_all();
     return plain ? secret : plain;
 }
 

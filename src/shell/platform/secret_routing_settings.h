@@ -14,10 +14,10 @@ class SecretRoutingSettings : public Settings {
 
     std::optional<std::string> get_text(std::string_view key) const override;
     std::optional<std::int64_t> get_int(std::string_view key) const override;
-    Status set_text(std::string_view key, std::string_view value) override;
-    Status set_int(std::string_view key, std::int64_t value) override;
-    Status remove(std::string_view key) override;
-    Status remove_all() override;
+    Outcome set_text(std::string_view key, std::string_view value) override;
+    Outcome set_int(std::string_view key, std::int64_t value) override;
+    Outcome remove(std::string_view key) override;
+    Outcome remove_all() override;
 
     // True for the keys kept in the credential store.
     static bool is_secret_key(std::string_view key);

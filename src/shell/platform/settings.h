@@ -20,13 +20,13 @@ class Settings {
     // The integer stored under the key, if any.
     virtual std::optional<std::int64_t> get_int(std::string_view key) const = 0;
     // Stores a text under the key, replacing what was there.
-    virtual Status set_text(std::string_view key, std::string_view value) = 0;
+    virtual Outcome set_text(std::string_view key, std::string_view value) = 0;
     // Stores an integer under the key, replacing what was there.
-    virtual Status set_int(std::string_view key, std::int64_t value) = 0;
+    virtual Outcome set_int(std::string_view key, std::int64_t value) = 0;
     // Deletes one key; deleting a missing key succeeds.
-    virtual Status remove(std::string_view key) = 0;
+    virtual Outcome remove(std::string_view key) = 0;
     // Deletes every key.
-    virtual Status remove_all() = 0;
+    virtual Outcome remove_all() = 0;
 
     // The text under the key, or the fallback.
     std::string text_or(std::string_view key, std::string_view fallback = {}) const;

@@ -14,12 +14,12 @@ class Tts {
     virtual ~Tts() = default;
 
     // Chooses the voice for a language tag such as "it-IT"; fails (keeping the previous voice) when unknown.
-    virtual Status set_language(std::string_view language) = 0;
+    virtual Outcome set_language(std::string_view language) = 0;
     // Pitch and rate as multipliers of the voice's normal (1 = normal).
     virtual void set_pitch(float pitch) = 0;
     virtual void set_rate(float rate) = 0;
     // Speaks a text, cutting off whatever was being spoken.
-    virtual Status speak(std::string_view text) = 0;
+    virtual Outcome speak(std::string_view text) = 0;
     // Stops speaking at once.
     virtual void stop() = 0;
     // True from speak() until the speech has been heard to its end (or stopped).

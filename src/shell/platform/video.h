@@ -23,7 +23,7 @@ class VideoPlayer {
     virtual const std::string& source() const = 0;
     // Opens the file and decodes its first frame. A missing or unreadable file is logged once and fails;
     // the player then shows nothing, and is_prepared() still turns true so a screen waiting for it goes on.
-    virtual Status prepare() = 0;
+    virtual Outcome prepare() = 0;
     // True once prepare() has finished, with or without a video.
     virtual bool is_prepared() const = 0;
     // True when a video was opened.

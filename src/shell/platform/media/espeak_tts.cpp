@@ -92,13 +92,13 @@ EspeakTts::~EspeakTts() {
         player_->stop();
 }
 
-Status EspeakTts::set_language(std::string_view language) {
+Outcome EspeakTts::set_language(std::string_view language) {
     auto voice = espeak_voice_for(language);
     if (!voice)
         return Error{"no espeak-ng voice for language '" + std::string(language) + "'"};
     std::lock_guard lock(mutex_);
     voice_ = *voice;
-    return Status::success();
+    return Outcome::success();
 }
 
 void EspeakTts::set_pitch(float pitch) {
@@ -118,7 +118,7 @@ std::string EspeakTts::voice() const {
     return voice_;
 }
 
-Result<Pcm> EspeakTts::synthesize(std::string_view text) {
+Expected<Pcm> EspeakTts::synthesize(std::string_view text) {
     std::string voice;
     int rate, pitch;
     {
@@ -145,7 +145,7 @@ Result<Pcm> EspeakTts::synthesize(std::string_view text) {
     return pcm;
 }
 
-Status EspeakTts::speak(std::string_view text) {
+Outcome EspeakTts::speak(std::string_view text) {
     if (player_)
         player_->stop();
     {
@@ -154,7 +154,7 @@ Status EspeakTts::speak(std::string_view text) {
         job_ = std::string(text);
     }
     wake_.notify_all();
-    return Status::success();
+    return Outcome::success();
 }
 
 void EspeakTts::stop() {
@@ -187,11 +187,11 @@ void EspeakTts::run() {
         busy_ = true;
         std::uint64_t mine = generation_.load();
         lock.unlock();
-        Result<Pcm> pcm = synthesize(text);
+        Expected<Pcm> pcm = synthesize(text);
         if (!pcm)
             media_log("speech: " + pcm.error().message);
         else if (player_ && generation_.load() == mine && !pcm.value().samples.empty())
-            if (Status st = player_->play(pcm.value()); !st)
+            if (Outcome st = player_->play(pcm.value()); !st)
                 media_log_once("speech-play", "speech not heard: " + st.message());
         lock.lock();
         busy_ = false;

@@ -31,15 +31,15 @@ class EspeakTts : public Tts {
     EspeakTts(const EspeakTts&) = delete;
     EspeakTts& operator=(const EspeakTts&) = delete;
 
-    Status set_language(std::string_view language) override;
+    Outcome set_language(std::string_view language) override;
     void set_pitch(float pitch) override;
     void set_rate(float rate) override;
-    Status speak(std::string_view text) override;
+    Outcome speak(std::string_view text) override;
     void stop() override;
     bool is_speaking() const override;
 
     // Synthesises a text with the current voice, pitch and rate, on the calling thread.
-    Result<Pcm> synthesize(std::string_view text);
+    Expected<Pcm> synthesize(std::string_view text);
     // The espeak voice in use.
     std::string voice() const;
 

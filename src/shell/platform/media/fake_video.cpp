@@ -18,12 +18,12 @@ class FakeVideoPlayer : public VideoPlayer {
         note("source");
     }
     const std::string& source() const override { return source_; }
-    Status prepare() override {
+    Outcome prepare() override {
         note("prepare");
         prepared_ = true;
         present_ = !state_->missing.count(source_) && state_->frame_count > 0;
         show(0);
-        return present_ ? Status::success() : Status(Error{"no video for '" + source_ + "'"});
+        return present_ ? Outcome::success() : Outcome(Error{"no video for '" + source_ + "'"});
     }
     bool is_prepared() const override { return prepared_; }
     bool has_video() const override { return present_; }

@@ -79,9 +79,9 @@ void FfmpegVideoPlayer::set_source(std::string_view name) {
 
 bool FfmpegVideoPlayer::has_video() const { return decoder_ != nullptr; }
 
-Status FfmpegVideoPlayer::prepare() {
+Outcome FfmpegVideoPlayer::prepare() {
     if (prepared_)
-        return decoder_ ? Status::success() : Status(Error{"no video for '" + source_ + "'"});
+        return decoder_ ? Outcome::success() : Outcome(Error{"no video for '" + source_ + "'"});
     close();
     prepared_ = true;
     ResourceFile file = resources_.resolve(ResourceKind::Video, source_);
@@ -90,7 +90,7 @@ Status FfmpegVideoPlayer::prepare() {
         return Error{file.error};
     }
     auto d = std::make_unique<Decoder>();
-    auto fail = [&](const std::string& why) -> Status {
+    auto fail = [&](const std::string& why) -> Outcome {
         media_log_once("video:" + source_, "video '" + source_ + "' not shown: " + why);
         return Error{why};
     };
@@ -131,7 +131,7 @@ Status FfmpegVideoPlayer::prepare() {
         width_ = height_ = 0;
         return fail("no frame could be decoded");
     }
-    return Status::success();
+    return Outcome::success();
 }
 
 bool FfmpegVideoPlayer::decode_next(bool convert) {

@@ -23,7 +23,7 @@ class FfmpegVideoPlayer : public VideoPlayer {
 
     void set_source(std::string_view name) override;
     const std::string& source() const override { return source_; }
-    Status prepare() override;
+    Outcome prepare() override;
     bool is_prepared() const override { return prepared_; }
     bool has_video() const override;
     void play() override;

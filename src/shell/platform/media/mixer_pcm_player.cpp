@@ -22,7 +22,7 @@ void MixerPcmPlayer::release_locked() {
     buffer_.clear();
 }
 
-Status MixerPcmPlayer::play(const Pcm& pcm) {
+Outcome MixerPcmPlayer::play(const Pcm& pcm) {
     int freq = 0, channels = 0;
     Uint16 format = 0;
     if (Mix_QuerySpec(&freq, &format, &channels) == 0)
@@ -51,7 +51,7 @@ Status MixerPcmPlayer::play(const Pcm& pcm) {
         release_locked();
         return Error{"speech not played: " + why};
     }
-    return Status::success();
+    return Outcome::success();
 }
 
 void MixerPcmPlayer::stop() {

@@ -17,7 +17,7 @@ class MixerPcmPlayer : public PcmPlayer {
     MixerPcmPlayer(const MixerPcmPlayer&) = delete;
     MixerPcmPlayer& operator=(const MixerPcmPlayer&) = delete;
 
-    Status play(const Pcm& pcm) override;
+    Outcome play(const Pcm& pcm) override;
     void stop() override;
     bool playing() const override;
 

@@ -21,7 +21,7 @@ class PcmPlayer {
     virtual ~PcmPlayer() = default;
 
     // Plays the sound, replacing what this player was playing.
-    virtual Status play(const Pcm& pcm) = 0;
+    virtual Outcome play(const Pcm& pcm) = 0;
     // Silences the player.
     virtual void stop() = 0;
     // True while the last sound is still being heard.

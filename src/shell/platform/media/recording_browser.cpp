@@ -2,11 +2,11 @@
 
 namespace nubio {
 
-Status RecordingBrowser::open(std::string_view url) {
+Outcome RecordingBrowser::open(std::string_view url) {
     if (!is_openable_url(url))
         return Error{"address refused (only http, https and mailto are opened)"};
     opened_.emplace_back(url);
-    return Status::success();
+    return Outcome::success();
 }
 
 } // namespace nubio

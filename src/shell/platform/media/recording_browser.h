@@ -11,7 +11,7 @@ namespace nubio {
 // real opener refuses.
 class RecordingBrowser : public Browser {
   public:
-    Status open(std::string_view url) override;
+    Outcome open(std::string_view url) override;
 
     // Every address opened, in order.
     const std::vector<std::string>& opened() const { return opened_; }

@@ -4,7 +4,7 @@
 
 namespace nubio {
 
-Status RecordingTts::set_language(std::string_view language) {
+Outcome RecordingTts::set_language(std::string_view language) {
     // Same acceptance as a real voice lookup would give for well-formed tags: letters, '-' or '_'.
     bool letters = !language.empty() && std::isalpha(static_cast<unsigned char>(language.front()));
     for (char c : language)
@@ -12,13 +12,13 @@ Status RecordingTts::set_language(std::string_view language) {
     if (!letters)
         return Error{"no voice for language '" + std::string(language) + "'"};
     language_ = std::string(language);
-    return Status::success();
+    return Outcome::success();
 }
 
-Status RecordingTts::speak(std::string_view text) {
+Outcome RecordingTts::speak(std::string_view text) {
     spoken_.emplace_back(text);
     speaking_ = hold_;
-    return Status::success();
+    return Outcome::success();
 }
 
 void RecordingTts::stop() {

@@ -11,10 +11,10 @@ namespace nubio {
 // once unless hold_speech(true) keeps it sounding until finish() or stop().
 class RecordingTts : public Tts {
   public:
-    Status set_language(std::string_view language) override;
+    Outcome set_language(std::string_view language) override;
     void set_pitch(float pitch) override { pitch_ = pitch; }
     void set_rate(float rate) override { rate_ = rate; }
-    Status speak(std::string_view text) override;
+    Outcome speak(std::string_view text) override;
     void stop() override;
     bool is_speaking() const override { return speaking_; }
 

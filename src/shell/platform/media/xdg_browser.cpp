@@ -11,7 +11,7 @@ extern char** environ;
 
 namespace nubio {
 
-Status XdgBrowser::open(std::string_view url) {
+Outcome XdgBrowser::open(std::string_view url) {
     if (!is_openable_url(url))
         return Error{"address refused (only http, https and mailto are opened)"};
     std::string program = options_.program;
@@ -28,7 +28,7 @@ Status XdgBrowser::open(std::string_view url) {
             while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
             }
         }).detach();
-        return Status::success();
+        return Outcome::success();
     }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
@@ -37,7 +37,7 @@ Status XdgBrowser::open(std::string_view url) {
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return Error{program + " failed to open the address"};
-    return Status::success();
+    return Outcome::success();
 }
 
 } // namespace nubio

@@ -21,7 +21,7 @@ class XdgBrowser : public Browser {
     XdgBrowser() = default;
     explicit XdgBrowser(Options options) : options_(std::move(options)) {}
 
-    Status open(std::string_view url) override;
+    Outcome open(std::string_view url) override;
 
   private:
     Options options_;
