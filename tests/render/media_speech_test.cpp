@@ -28,11 +28,11 @@ class RecordingPcmPlayer : public PcmPlayer {
         bool playing = false;
     };
     explicit RecordingPcmPlayer(std::shared_ptr<Shared> s) : s_(std::move(s)) {}
-    Status play(const Pcm& pcm) override {
+    Outcome play(const Pcm& pcm) override {
         std::lock_guard lock(s_->mutex);
         s_->played.push_back(pcm);
         s_->playing = true;
-        return Status::success();
+        return Outcome::success();
     }
     void stop() override {
         std::lock_guard lock(s_->mutex);

@@ -11,16 +11,16 @@ namespace nubio::testing {
 
 class RecordingSpeech : public Tts {
   public:
-    Status set_language(std::string_view language) override {
+    Outcome set_language(std::string_view language) override {
         language_ = std::string(language);
         ++language_calls_;
-        return Status::success();
+        return Outcome::success();
     }
     void set_pitch(float pitch) override { pitch_ = pitch; }
     void set_rate(float rate) override { rate_ = rate; }
-    Status speak(std::string_view text) override {
+    Outcome speak(std::string_view text) override {
         spoken_.emplace_back(text);
-        return Status::success();
+        return Outcome::success();
     }
     void stop() override {}
     bool is_speaking() const override { return false; }
@@ -41,9 +41,9 @@ class RecordingSpeech : public Tts {
 
 class RecordingLinks : public Browser {
   public:
-    Status open(std::string_view url) override {
+    Outcome open(std::string_view url) override {
         opened_.emplace_back(url);
-        return Status::success();
+        return Outcome::success();
     }
     const std::vector<std::string>& opened() const { return opened_; }
 
