@@ -1,5 +1,5 @@
 // Parsing and loading the shipped lexicon, beside a memchr scan of the same bytes for line breaks (the
-// floor), and the syllabifier over every word of the lexicon.
+// floor) and the plain one-event-at-a-time reader, and the syllabifier over every word of the lexicon.
 #include "reading/sillabatore.h"
 #include "shell/content/csv_parser2.h"
 #include "shell/content/sillabe.h"
@@ -12,6 +12,7 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -65,6 +66,48 @@ void BM_ParseLexicon(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * LexiconBytes()));
 }
 BENCHMARK(BM_ParseLexicon)->Unit(benchmark::kMillisecond);
+
+// The plain reader (one virtual call per byte event): what Parse is checked against, and its old speed.
+void BM_ParseLexiconStepByStep(benchmark::State& state) {
+    const std::string& a = Text("Tabella");
+    const std::string& b = Text("Sillabe");
+    for (auto _ : state) {
+        auto ra = nubio::CsvParser2::ParseStepByStep(a);
+        auto rb = nubio::CsvParser2::ParseStepByStep(b);
+        benchmark::DoNotOptimize(ra.data());
+        benchmark::DoNotOptimize(rb.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * LexiconBytes()));
+}
+BENCHMARK(BM_ParseLexiconStepByStep)->Unit(benchmark::kMillisecond);
+
+// The reader alone, handing its fields to a sink that only counts them: the cost of finding the fields,
+// without building any string.
+struct CountingSink {
+    std::size_t fields = 0;
+    std::size_t bytes = 0;
+    std::size_t rows = 0;
+    void Field(std::string_view v) {
+        ++fields;
+        bytes += v.size();
+    }
+    void EndRow(int) { ++rows; }
+};
+
+void BM_ReadLexicon(benchmark::State& state) {
+    const std::string& a = Text("Tabella");
+    const std::string& b = Text("Sillabe");
+    CountingSink sink;
+    for (auto _ : state) {
+        sink = CountingSink{};
+        nubio::CsvParser2::Read(a, sink);
+        nubio::CsvParser2::Read(b, sink);
+        benchmark::DoNotOptimize(sink);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * LexiconBytes()));
+    state.counters["fields"] = static_cast<double>(sink.fields);
+}
+BENCHMARK(BM_ReadLexicon)->Unit(benchmark::kMillisecond);
 
 void BM_LoadLexicon(benchmark::State& state) {
     const std::string& a = Text("Tabella");

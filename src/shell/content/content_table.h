@@ -2,6 +2,7 @@
 
 #include "shell/content/csv_parser2.h"
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -40,23 +41,85 @@ class ContentTable {
     // order, the header row skipped when skipHeader; a row with fewer than minFields fields would be
     // read past its end, so it is logged once and left out instead.
     // list, when given, is first given room for every data row, so that filling it never moves its rows.
+    // The rows are read one at a time into one reused field vector (f may move the fields out of it), so
+    // loading a table costs no vector per row and no second copy of the table.
     template <class F, class List = std::nullptr_t>
     void ForEachDataRow(std::string_view text, bool skipHeader, std::size_t minFields, F&& f,
                         List* list = nullptr) {
-        std::vector<int> lines;
-        std::vector<CsvParser2::Row> rows = CsvParser2::Parse(WithoutBom(text), &lines);
+        text = WithoutBom(text);
         if constexpr (!std::is_same_v<List, std::nullptr_t>) {
-            if (list != nullptr && rows.size() > 1) {
-                list->reserve(rows.size());
+            const std::size_t most = CsvParser2::MaxRows(text);
+            if (list != nullptr && most > 1) {
+                list->reserve(most);
             }
         }
-        for (std::size_t i = skipHeader ? 1 : 0; i < rows.size(); ++i) {
-            if (rows[i].size() < minFields) {
-                LogShortRow(lines[i], rows[i].size(), minFields);
-                continue;
+        struct Visitor {
+            ContentTable& table;
+            F& f;
+            std::size_t minFields;
+            bool skipNext;
+            CsvParser2::Row fields;
+
+            void Field(std::string_view value) { fields.emplace_back(value); }
+            void EndRow(int line) {
+                if (skipNext) {
+                    skipNext = false;
+                } else if (fields.size() < minFields) {
+                    table.LogShortRow(line, fields.size(), minFields);
+                } else {
+                    f(DataRow{fields, line});
+                }
+                fields.clear();
             }
-            f(DataRow{rows[i], lines[i]});
+        } visitor{*this, f, minFields, skipHeader, {}};
+        CsvParser2::Read(text, visitor);
+    }
+
+    // The same reading as ForEachDataRow for a table whose rows are plain text columns: field i of every
+    // data row is written straight into the member columns[i] of a new element of list (fields past the
+    // last column are ignored), with no field vector in between; a row with fewer fields than columns is
+    // logged and left out. list is given room for every row first, as ForEachDataRow does.
+    template <class Record, std::size_t N>
+    void FillRows(std::string_view text, bool skipHeader, std::vector<Record>& list,
+                  const std::array<std::string Record::*, N>& columns) {
+        text = WithoutBom(text);
+        const std::size_t most = CsvParser2::MaxRows(text);
+        if (most > 1) {
+            list.reserve(list.size() + most);
         }
+        struct Visitor {
+            ContentTable& table;
+            std::vector<Record>& list;
+            const std::array<std::string Record::*, N>& columns;
+            bool skipNext;
+            std::size_t fields = 0;
+
+            void Field(std::string_view value) {
+                if (skipNext) {
+                    return;
+                }
+                if (fields == 0) {
+                    list.emplace_back(); // the row's element, taken back at EndRow when the row is short
+                }
+                if (fields < N) {
+                    // The member is still empty: appending skips the overlap checks of an assignment.
+                    (list.back().*columns[fields]).append(value);
+                }
+                ++fields;
+            }
+            void EndRow(int line) {
+                if (skipNext) {
+                    skipNext = false;
+                } else if (fields < N) {
+                    if (fields > 0) {
+                        list.pop_back();
+                    }
+                    table.LogShortRow(line, fields, N);
+                }
+                fields = 0;
+            }
+        } visitor{*this, list, columns, skipHeader};
+        CsvParser2::Read(text, visitor);
     }
 
     // Writes one diagnostic line.

@@ -1,6 +1,7 @@
 #include "shell/content/csv_parser2.h"
 
 #include <array>
+#include <cstring>
 
 namespace nubio {
 
@@ -137,9 +138,60 @@ constexpr std::array<bool, 256> MakeSpecial() {
 }
 constexpr std::array<bool, 256> kSpecial = MakeSpecial();
 
+// Builds the rows Parse returns from the fields Read hands over.
+class RowBuilder {
+  public:
+    explicit RowBuilder(std::vector<int>* rowStartLines) : _rowStartLines(rowStartLines) {}
+
+    // Appending to a fresh empty field is cheaper than constructing it from the view.
+    void Field(std::string_view value) { _row.emplace_back().append(value); }
+
+    void EndRow(int startLine) {
+        const std::size_t width = _row.size();
+        _rows.push_back(std::move(_row));
+        _row = CsvParser2::Row();
+        // Rows of one table have the same width: give the next row room for as many fields at once.
+        _row.reserve(width);
+        if (_rowStartLines != nullptr) {
+            _rowStartLines->push_back(startLine);
+        }
+    }
+
+    std::vector<CsvParser2::Row> TakeRows() { return std::move(_rows); }
+
+  private:
+    std::vector<CsvParser2::Row> _rows;
+    CsvParser2::Row _row;
+    std::vector<int>* _rowStartLines;
+};
+
 } // namespace
 
 std::vector<CsvParser2::Row> CsvParser2::Parse(std::string_view text, std::vector<int>* rowStartLines) {
+    if (rowStartLines != nullptr) {
+        rowStartLines->clear();
+    }
+    RowBuilder builder(rowStartLines);
+    Read(text, builder);
+    return builder.TakeRows();
+}
+
+std::size_t CsvParser2::MaxRows(std::string_view text) {
+    std::size_t breaks = 0;
+    for (const char brk : {'\n', '\r'}) {
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        while ((p = static_cast<const char*>(std::memchr(p, brk, static_cast<std::size_t>(end - p)))) !=
+               nullptr) {
+            ++breaks;
+            ++p;
+        }
+    }
+    return breaks + 1;
+}
+
+std::vector<CsvParser2::Row> CsvParser2::ParseStepByStep(std::string_view text,
+                                                         std::vector<int>* rowStartLines) {
     ParserContext ctx;
     const ParserState* state = &ParserState::LineStart();
     const char* p = text.data();

@@ -1,17 +1,21 @@
 #include "shell/content/sillabe.h"
 
+#include <array>
+
 namespace nubio {
+
+namespace {
+
+constexpr std::array<std::string Sillabe::Riga::*, Sillabe::kColumns> kFileColumns = {
+    &Sillabe::Riga::sillaba, &Sillabe::Riga::struttura_ortografica};
+
+} // namespace
 
 Sillabe::Sillabe(std::string name, TableLog log) : ContentTable(std::move(name), std::move(log)) {}
 
 void Sillabe::Load(std::string_view text) {
     rowList.clear();
-    ForEachDataRow(
-        text, true, kColumns,
-        [this](DataRow row) {
-            rowList.push_back(Riga{std::move(row.fields[0]), std::move(row.fields[1])});
-        },
-        &rowList);
+    FillRows(text, true, rowList, kFileColumns);
     isLoaded = true;
 }
 

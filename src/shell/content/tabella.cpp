@@ -1,5 +1,6 @@
 #include "shell/content/tabella.h"
 
+#include <array>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -16,6 +17,38 @@ std::vector<Tabella::Coppia>* const kGroups[14] = {
     &Tabella::listL, &Tabella::listM, &Tabella::listN, &Tabella::listP, &Tabella::listR,
     &Tabella::listS, &Tabella::listT, &Tabella::listV, &Tabella::listZ};
 
+// The members in the order of the file's columns (the accent flag comes before the transcription).
+constexpr std::array<std::string Tabella::Riga::*, Tabella::kColumns> kFileColumns = {
+    &Tabella::Riga::frequenza,
+    &Tabella::Riga::classe_grammaticale,
+    &Tabella::Riga::lemma,
+    &Tabella::Riga::parola,
+    &Tabella::Riga::accento,
+    &Tabella::Riga::fonologia,
+    &Tabella::Riga::struttura_sillabe,
+    &Tabella::Riga::senza_doppia,
+    &Tabella::Riga::numero_lettere,
+    &Tabella::Riga::numero_sillabe,
+    &Tabella::Riga::accento_tonico,
+    &Tabella::Riga::struttura_ortografica,
+    &Tabella::Riga::I_sillaba,
+    &Tabella::Riga::II_sillaba,
+    &Tabella::Riga::III_sillaba,
+    &Tabella::Riga::IV_sillaba,
+    &Tabella::Riga::V_sillaba,
+    &Tabella::Riga::VI_sillaba,
+    &Tabella::Riga::VII_sillaba,
+    &Tabella::Riga::VIII_sillaba,
+    &Tabella::Riga::ortografia_I_sillaba,
+    &Tabella::Riga::ortografia_II_sillaba,
+    &Tabella::Riga::ortografia_III_sillaba,
+    &Tabella::Riga::ortografia_IV_sillaba,
+    &Tabella::Riga::ortografia_V_sillaba,
+    &Tabella::Riga::ortografia_VI_sillaba,
+    &Tabella::Riga::ortografia_VII_sillaba,
+    &Tabella::Riga::ortografia_VIII_sillaba,
+};
+
 } // namespace
 
 Tabella::Tabella(std::string name, TableLog log)
@@ -24,36 +57,7 @@ Tabella::Tabella(std::string name, TableLog log)
 
 void Tabella::Load(std::string_view text) {
     rowList.clear();
-    ForEachDataRow(
-        text, true, kColumns,
-        [this](DataRow row) {
-            auto& f = row.fields;
-            Riga r;
-            r.frequenza = std::move(f[0]);
-            r.classe_grammaticale = std::move(f[1]);
-            r.lemma = std::move(f[2]);
-            r.parola = std::move(f[3]);
-            r.accento = std::move(f[4]);
-            r.fonologia = std::move(f[5]);
-            r.struttura_sillabe = std::move(f[6]);
-            r.senza_doppia = std::move(f[7]);
-            r.numero_lettere = std::move(f[8]);
-            r.numero_sillabe = std::move(f[9]);
-            r.accento_tonico = std::move(f[10]);
-            r.struttura_ortografica = std::move(f[11]);
-            std::string* sillabe[8] = {&r.I_sillaba, &r.II_sillaba, &r.III_sillaba, &r.IV_sillaba,
-                                       &r.V_sillaba, &r.VI_sillaba, &r.VII_sillaba, &r.VIII_sillaba};
-            std::string* ortografie[8] = {&r.ortografia_I_sillaba,   &r.ortografia_II_sillaba,
-                                          &r.ortografia_III_sillaba, &r.ortografia_IV_sillaba,
-                                          &r.ortografia_V_sillaba,   &r.ortografia_VI_sillaba,
-                                          &r.ortografia_VII_sillaba, &r.ortografia_VIII_sillaba};
-            for (int i = 0; i < 8; ++i) {
-                *sillabe[i] = std::move(f[12 + i]);
-                *ortografie[i] = std::move(f[20 + i]);
-            }
-            rowList.push_back(std::move(r));
-        },
-        &rowList);
+    FillRows(text, true, rowList, kFileColumns);
     isLoaded = true;
 }
 
