@@ -130,7 +130,7 @@ HttpResponse Sessione::InviaBloccante(const HttpRequest& richiesta) {
 bool Sessione::CancellaImpostazioni() {
     bool ok = true;
     if (Settings* s = services().settings) {
-        if (Status st = s->remove_all(); !st) {
+        if (Outcome st = s->remove_all(); !st) {
             Diagnostica("clearing the stored settings failed: " + st.message());
             ok = false;
         }
@@ -138,7 +138,7 @@ bool Sessione::CancellaImpostazioni() {
     // The settings usually route secrets to the credential store already; emptying it here too keeps the
     // remembered password from outliving a session whatever settings are installed.
     if (CredentialStore* c = services().credentials) {
-        if (Status st = c->remove_all(); !st) {
+        if (Outcome st = c->remove_all(); !st) {
             Diagnostica("clearing the credential store failed: " + st.message());
             ok = false;
         }
@@ -157,7 +157,7 @@ std::optional<std::int64_t> Sessione::LeggiIntero(std::string_view chiave) {
 }
 
 namespace {
-bool Riuscito(const Status& st, std::string_view cosa, std::string_view chiave) {
+bool Riuscito(const Outcome& st, std::string_view cosa, std::string_view chiave) {
     if (!st)
         Sessione::Diagnostica(std::string(cosa) + " '" + std::string(chiave) + "' failed: " + st.message());
     return st.ok();
