@@ -423,6 +423,7 @@ Task GestoreInterfaccia::ApriPopupStudenteSelezionato() {
 }
 
 void RegistraInterfaccia(SceneRegistry& registry) {
+    servizi::InstallaAzzeramentoSelezione([] { GestoreInterfaccia::idStudenteSelezionato.clear(); });
     registry.add("Interfaccia", [](Engine& engine, Object& root) { CostruisciInterfaccia(engine, root); });
 }
 

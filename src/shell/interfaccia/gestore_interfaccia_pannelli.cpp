@@ -10,13 +10,15 @@
 #include "engine/ui/image.h"
 #include "shell/interfaccia/interfaccia_ui.h"
 #include "shell/interfaccia/interfaccia_servizi.h"
+#include "shell/sessione/chiavi_sessione.h"
+#include "shell/sessione/toast.h"
+#include "shell/sessione/verifica_connessione.h"
 
 namespace nubio {
 
 namespace {
 
 constexpr const char* kClipPannello = "AnimazioneBottoniPannello";
-constexpr const char* kSessioneScaduta = "Sessione scaduta, Logout.";
 
 Animation* Animazione(Object* o) { return o ? o->get<Animation>() : nullptr; }
 
@@ -219,21 +221,13 @@ Task GestoreInterfaccia::Contattaci() {
 // Toast, probe, logout
 
 void GestoreInterfaccia::MostraToast(const std::string& messaggio) {
-    ui::ScriviTesto(ui::Figlio(ui::Figlio(Toast, 0), 0), messaggio);
-    if (Animation* a = Animazione(Toast)) {
-        a->rewind("AnimazioneToast");
-        a->play("AnimazioneToast");
-    }
-    if (messaggio == kSessioneScaduta)
+    nubio::MostraToast(Animazione(Toast), messaggio);
+    if (messaggio == kTestoSessioneScaduta)
         start_sequence(LogOut(), "LogOut");
 }
 
 Task GestoreInterfaccia::VerificaConnessioneInternet(std::function<void(bool)> action) {
-    ui::Mostra(caricamento, true);
-    bool raggiungibile = co_await servizi::Sonda();
-    if (action)
-        action(raggiungibile);
-    ui::Mostra(caricamento, false);
+    co_await nubio::VerificaConnessioneInternet(std::move(action), caricamento);
 }
 
 Task GestoreInterfaccia::LogOut() {

@@ -15,6 +15,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/sessione/caricamento.h"
+#include "shell/sessione/toast.h"
 
 #include <memory>
 
@@ -290,47 +292,6 @@ void CostruisciCaricamentoNubio(Object& canvas) {
     o->set_active(false);
 }
 
-std::shared_ptr<AnimationClip> ClipToast() {
-    auto clip = std::make_shared<AnimationClip>();
-    clip->name = "AnimazioneToast";
-    clip->wrap = WrapMode::Hold;
-    clip->add_track("", TrackProperty::GroupAlpha, {{0, 0}, {0.25, 1}, {2.25, 1}, {2.6, 0}});
-    clip->add_track("Riquadro", TrackProperty::AnchoredY, {{0, -20}, {0.25, 0}});
-    return clip;
-}
-
-void CostruisciToast(Object& canvas) {
-    Object* toast = make_panel(canvas, "Toast", RectTransform::at({0.5f, 0}, {0, 90}, {1100, 110}, {0.5f, 0}));
-    auto* group = toast->add<OpacityGroup>();
-    group->alpha = 0;
-    group->blocks_raycasts = false;
-    Object* card = Carta(*toast, "Riquadro", RectTransform::stretch(), kDarkBlue, 55);
-    card->get<Image>()->raycast_target = false;
-    Testo(*card, "Messaggio", Margini(40, 40, 10, 10), "", 32, TextAlign::Center, kBianco, true);
-    toast->add<Animation>()->add_clip(ClipToast());
-}
-
-std::shared_ptr<AnimationClip> ClipCaricamento() {
-    auto clip = std::make_shared<AnimationClip>();
-    clip->name = "Rotazione";
-    clip->wrap = WrapMode::Loop;
-    clip->add_track("Riquadro/Ruota", TrackProperty::RotationZ, {{0, 0}, {1.0, -360}});
-    return clip;
-}
-
-void CostruisciCaricamento(Object& canvas) {
-    // Full-screen and touch-catching: while a request runs the screen takes no taps.
-    Object* o = make_image(canvas, "caricamento", RectTransform::stretch(), {}, Color{0, 0, 0, 0.25f});
-    Object* card = Carta(*o, "Riquadro", RectTransform::at({0.5f, 0.5f}, {0, 0}, {360, 300}), kBianco, 36);
-    Object* wheel = Carta(*card, "Ruota", RectTransform::at({0.5f, 0.5f}, {0, 40}, {110, 110}), kOrange, 22);
-    Carta(*wheel, "Centro", RectTransform::at({0.5f, 0.5f}, {0, 0}, {50, 50}), kBianco, 12);
-    Testo(*card, "Testo", RectTransform::at({0.5f, 0}, {0, 40}, {320, 60}, {0.5f, 0}), "Caricamento...", 30,
-          TextAlign::Center, kDarkBlue, true);
-    auto* anim = o->add<Animation>();
-    anim->add_clip(ClipCaricamento());
-    anim->play_automatically = true;
-}
-
 } // namespace
 
 void CostruisciInterfaccia(Engine& engine, Object& root) {
@@ -352,8 +313,9 @@ void CostruisciInterfaccia(Engine& engine, Object& root) {
     CostruisciRegistro(*canvas);
 
     CostruisciCaricamentoNubio(*canvas);
-    CostruisciToast(*canvas);
-    CostruisciCaricamento(*canvas);
+    CreaToast(*canvas, "Toast");
+    // Shown while the tiles are built; the tile sequence hides it.
+    CreaCaricamento(*canvas, "caricamento")->set_active(true);
 
     Object* controller = make_panel(root, "GestoreInterfaccia", RectTransform::stretch());
     auto* click = controller->add<AudioSource>();

@@ -11,6 +11,7 @@
 #include "shell/platform/services.h"
 #include "shell/platform/settings.h"
 #include "shell/platform/text.h"
+#include "shell/sessione/sessione.h"
 
 #include <cstdio>
 
@@ -46,26 +47,12 @@ bool ScriviTesto(std::string_view key, std::string_view value) {
     return static_cast<bool>(st);
 }
 
-void CancellaImpostazioni() {
-    if (Settings* s = services().settings)
-        if (Outcome st = s->remove_all(); !st)
-            Diagnostica("Interfaccia: stored settings not cleared: " + st.message());
-}
+void CancellaImpostazioni() { Sessione::CancellaImpostazioni(); }
 
-void InviaLogout() {
-    const Services& s = services();
-    if (!s.http || !s.rest)
-        return;
-    std::string token = s.settings ? s.settings->text_or("token") : std::string();
-    s.http->send(s.rest->logout(token));
-}
+void InviaLogout() { Sessione::InviaLogout(); }
 
-std::future<bool> Sonda() {
-    if (Reachability* r = services().reachability)
-        return r->probe();
-    std::promise<bool> p;
-    p.set_value(false);
-    return p.get_future();
+void InstallaAzzeramentoSelezione(std::function<void()> azzera) {
+    Sessione::azzeraStudenteSelezionato = std::move(azzera);
 }
 
 std::string LinkMailContatti() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,8 +25,8 @@ bool ScriviTesto(std::string_view key, std::string_view value);
 void CancellaImpostazioni();
 // Sends the logout request with the stored token and waits for its end; the answer is ignored.
 void InviaLogout();
-// Starts the reachability probe; a ready false when no probe is installed.
-std::future<bool> Sonda();
+// Lets the session's short logout (other screens' expired-session road) clear the selected student.
+void InstallaAzzeramentoSelezione(std::function<void()> azzera);
 // Opens the contact mail link in the mail client; false (and a log line) when it cannot.
 bool ApriMailContatti();
 // The contact mail link the profile popup opens.

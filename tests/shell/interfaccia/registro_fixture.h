@@ -1,0 +1,229 @@
+#pragma once
+
+// The main screen opened for the registry's tests: against the in-process local back end (a logged-in demo
+// teacher whose students and classes are downloaded into the stored settings as after a login) or on the
+// platform fakes (a stored session with the given records, scripted answers and probe).
+
+#include "app_test_support.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/model/classe.h"
+#include "shell/model/studente.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace nubio::prova {
+
+// A student record in one line.
+inline Studente Stud(std::string id, std::string nome, std::string cognome, int sesso, std::string data,
+                     std::optional<std::string> classe = std::nullopt) {
+    Studente s;
+    s.Id = std::move(id);
+    s.Nome = std::move(nome);
+    s.Cognome = std::move(cognome);
+    s.Sesso = sesso;
+    s.Data_n = std::move(data);
+    s.IdClasse = std::move(classe);
+    return s;
+}
+
+// What the back end holds for the demo teacher, read the way the login download reads it.
+struct Registro {
+    std::vector<Studente> studenti;
+    std::vector<Classe> classi;
+};
+
+class SchermoRegistro : public ::testing::Test {
+  protected:
+    // Starts the app on the local back end (locale) or on the fakes.
+    void Avvia(bool locale) {
+        locale_ = locale;
+        GestoreInterfaccia::dataOdierna = [] { return Date{2025, 5, 9}; };
+        GestoreInterfaccia::idStudenteSelezionato.clear();
+        GestoreInterfaccia::listaStudentiSquadraRossa.clear();
+        GestoreInterfaccia::listaStudentiSquadraAzzurra.clear();
+        testing::ShellOptions o;
+        o.servizi = locale ? testing::ShellOptions::Servizi::Locale : testing::ShellOptions::Servizi::Fakes;
+        o.scene_sostitutive = {"Accesso", "DisciplineScolasticheSfida", "AbilitàStrumentali", "DisciplineScolastiche"};
+        o.setup = [](Engine& e) { RegistraInterfaccia(e.scenes()); };
+        h = std::make_unique<testing::ShellHarness>(o);
+        h->set_setting_text("nomeUtente", testing::kDemoNome);
+        h->set_setting_text("cognomeUtente", testing::kDemoCognome);
+        h->set_setting_text("emailUtente", testing::kDemoEmail);
+        h->set_setting_int("Loading", 0);
+        if (locale) {
+            Accedi();
+        } else {
+            h->set_setting_text("idUtente", "7");
+            h->set_setting_text("token", "tok-en\"user7");
+        }
+    }
+
+    void TearDown() override {
+        h.reset();
+        GestoreInterfaccia::idStudenteSelezionato.clear();
+    }
+
+    // Local back end: logs the demo teacher in and stores the session as a login would.
+    void Accedi() {
+        httplib::Client c(h->backend_url());
+        nlohmann::json corpo = {{"mail", testing::kDemoEmail}, {"password", testing::kDemoPassword}};
+        auto r = c.Post("/rua/session/loginNubio", corpo.dump(), "application/json");
+        ASSERT_TRUE(r) << "login request failed";
+        ASSERT_EQ(r->status, 200) << r->body;
+        auto j = nlohmann::json::parse(r->body);
+        idDocente = j["op"]["id"].dump();
+        token = j["token"].get<std::string>() + "user" + idDocente;
+        h->set_setting_text("token", token);
+        h->set_setting_text("idUtente", idDocente);
+    }
+
+    // Local back end: the teacher's students and classes as the back end holds them now.
+    Registro SulBackend() {
+        httplib::Client c(h->backend_url());
+        httplib::Headers intestazioni = {{"authorization", token}, {"x-app-rua", ""}};
+        Registro out;
+        auto s = c.Get("/rua/user/" + idDocente, intestazioni);
+        EXPECT_TRUE(s && s->status == 200);
+        if (s && s->status == 200) {
+            for (const auto& e : nlohmann::json::parse(s->body)["apps"]) {
+                out.studenti.push_back(StudenteFromBackend(e));
+            }
+        }
+        auto k = c.Get("/rua/classe/" + idDocente, intestazioni);
+        EXPECT_TRUE(k && k->status == 200);
+        if (k && k->status == 200) {
+            for (const auto& e : nlohmann::json::parse(k->body)) {
+                out.classi.push_back(ClasseFromBackend(e, out.studenti));
+            }
+        }
+        return out;
+    }
+
+    // Local back end: downloads the records into the stored settings (as the login does) and opens the screen.
+    void ApriDalBackend() {
+        Registro r = SulBackend();
+        ApriCon(r.studenti, r.classi);
+    }
+
+    // Stores the records and opens the main screen.
+    void ApriCon(const std::vector<Studente>& studenti, const std::vector<Classe>& classi) {
+        h->set_setting_text("listaStudenti", ListaStudentiToStored(studenti));
+        h->set_setting_text("listaClassi", ListaClassiToStored(classi));
+        h->open("Interfaccia");
+        h->frames(3);
+    }
+
+    GestoreInterfaccia& G() {
+        Object* o = h->engine().find("GestoreInterfaccia");
+        EXPECT_NE(o, nullptr);
+        return *o->get<GestoreInterfaccia>();
+    }
+
+    Object* Trova(const std::string& nome) { return h->engine().scene_root().find_descendant(nome); }
+
+    // The tile of a record in a grid, skipping tiles that wait for their destruction.
+    Object* Tile(const std::string& griglia, const std::string& id) {
+        Object* g = Trova(griglia);
+        for (std::size_t i = 0; g && i < g->child_count(); ++i) {
+            if (g->child(i)->name() == id && !g->child(i)->destroy_pending()) {
+                return g->child(i);
+            }
+        }
+        return nullptr;
+    }
+
+    std::string Riga(Object* tile, std::size_t riga) {
+        Object* o = tile && tile->child(1) ? tile->child(1)->child(riga) : nullptr;
+        return o && o->get<Text>() ? o->get<Text>()->text : std::string("(nessuna)");
+    }
+
+    // The toast label: cleared before an action, so the next toast shows as a non-empty text.
+    Text* EtichettaToast() {
+        Object* t = h->engine().scene_root().find_descendant("Toast");
+        Object* l = t && t->child(0) ? t->child(0)->child(0) : nullptr;
+        return l ? l->get<Text>() : nullptr;
+    }
+    void AzzeraToast() {
+        if (Text* t = EtichettaToast()) {
+            t->text.clear();
+        }
+    }
+    std::string Toast() {
+        Text* t = EtichettaToast();
+        return t ? t->text : std::string();
+    }
+
+    // Taps and waits until a toast shows or the condition holds.
+    void TocchiEAspetta(const std::string& percorso, const std::function<bool()>& fatto, const std::string& cosa) {
+        AzzeraToast();
+        h->tap(percorso);
+        h->wait_for([&] { return !Toast().empty() || fatto(); }, cosa);
+        h->frames(2);
+    }
+
+    // Taps and waits for a toast; gives its text.
+    std::string TocchiEToast(const std::string& percorso) {
+        AzzeraToast();
+        h->tap(percorso);
+        h->wait_for([&] { return !Toast().empty(); }, "a toast after " + percorso);
+        return Toast();
+    }
+
+    // Writes an input field as typed text would (its change listeners run).
+    void Scrivi(const std::string& campo, const std::string& testo) {
+        Object* o = Trova(campo);
+        ASSERT_NE(o, nullptr) << campo;
+        o->get<InputField>()->set_text(testo);
+    }
+    void Scegli(const std::string& campo, int indice) {
+        Object* o = Trova(campo);
+        ASSERT_NE(o, nullptr) << campo;
+        o->get<Dropdown>()->set_value(indice);
+    }
+
+    bool Attivo(const std::string& nome) {
+        Object* o = Trova(nome);
+        return o && o->active_in_hierarchy();
+    }
+
+    std::vector<std::string> Nomi(const std::string& contenitore, std::size_t da = 0) {
+        std::vector<std::string> out;
+        Object* g = Trova(contenitore);
+        for (std::size_t i = da; g && i < g->child_count(); ++i) {
+            if (!g->child(i)->destroy_pending()) {
+                out.push_back(g->child(i)->name());
+            }
+        }
+        return out;
+    }
+
+    std::vector<Studente> StudentiSalvati() { return ListaStudentiFromStored(h->setting_text("listaStudenti").value_or("")); }
+    std::vector<Classe> ClassiSalvate() { return ListaClassiFromStored(h->setting_text("listaClassi").value_or("")); }
+
+    bool locale_ = false;
+    std::string token;
+    std::string idDocente;
+    std::unique_ptr<testing::ShellHarness> h;
+};
+
+// Members of a class in a fixed order, for comparisons that do not care about the order of ticking.
+inline std::vector<std::string> Ordinati(std::vector<std::string> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+} // namespace nubio::prova
