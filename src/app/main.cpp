@@ -1,6 +1,7 @@
 // The desktop entry point: picks the backends and runs the app.
 
 #include "app/app.h"
+#include "app/platform_setup.h"
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/render/null_backend.h"
@@ -20,6 +21,12 @@ int main(int argc, char** argv) {
     auto options = parse_app_args(args);
     if (!options) {
         std::fprintf(stderr, "%s\n", options.error().c_str());
+        return 2;
+    }
+    std::string setup_error;
+    auto platform = install_platform_services(*options, setup_error);
+    if (!platform) {
+        std::fprintf(stderr, "%s\n", setup_error.c_str());
         return 2;
     }
     std::unique_ptr<RenderBackend> backend;

@@ -4,11 +4,15 @@
 #include "app/galleria/gestore_galleria.h"
 
 #include "engine/scene_registry.h"
+#include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/menu/registra_menu.h"
 
 namespace nubio {
 
 void register_all_scenes(SceneRegistry& registry) {
     register_galleria(registry);
+    RegistraInterfaccia(registry);
+    RegistraMenu(registry);
 }
 
 } // namespace nubio

@@ -1,0 +1,67 @@
+#include "app/platform_setup.h"
+
+#include "app/app.h"
+#include "engine/log.h"
+#include "shell/platform/config.h"
+#include "shell/platform/log.h"
+#include "shell/platform/media/media_services.h"
+#include "shell/platform/services.h"
+
+#include <optional>
+
+namespace nubio {
+
+namespace {
+
+struct PlatformOwner {
+    std::unique_ptr<LinuxServices> services;
+    std::unique_ptr<LinuxMedia> media;
+    std::unique_ptr<FakeMedia> recorded_media;
+
+    ~PlatformOwner() {
+        set_log_sink({});
+        recorded_media.reset();
+        media.reset();
+        services.reset();
+    }
+};
+
+const char* level_name(LogLevel level) {
+    switch (level) {
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
+    }
+    return "info";
+}
+
+} // namespace
+
+std::shared_ptr<void> install_platform_services(const AppOptions& options, std::string& error) {
+    std::optional<std::filesystem::path> file;
+    if (!options.config.empty())
+        file = options.config;
+    auto config = load_config(file);
+    if (!config) {
+        error = "configuration: " + config.error().message;
+        return nullptr;
+    }
+    auto owner = std::make_shared<PlatformOwner>();
+    owner->services = std::make_unique<LinuxServices>(config.value());
+    if (options.headless)
+        owner->recorded_media = std::make_unique<FakeMedia>();
+    else
+        owner->media = std::make_unique<LinuxMedia>();
+    set_log_sink([](LogLevel level, std::string_view line) {
+        if (Log* log = services().log)
+            log->write(std::string(level_name(level)) + ": " + std::string(line));
+    });
+    return owner;
+}
+
+} // namespace nubio
