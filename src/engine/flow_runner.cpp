@@ -5,8 +5,11 @@
 #include "engine/object.h"
 
 #include <charconv>
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace nubio {
 
@@ -26,6 +29,8 @@ std::pair<std::string_view, std::string_view> split_word(std::string_view s) {
         return {s, {}};
     return {s.substr(0, sp), trim(s.substr(sp + 1))};
 }
+
+constexpr double kDefaultRealWait = 15.0;
 
 bool number(std::string_view s, double& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -100,6 +105,23 @@ Result<std::vector<FlowCommand>> parse_flow(std::string_view script) {
             if (!need_path())
                 return err(std::string(verb) + " needs a PATH");
             c.path = std::string(rest);
+        } else if (verb == "wait-scene" || verb == "wait-visible") {
+            c.verb = verb == "wait-scene" ? FlowCommand::Verb::WaitScene : FlowCommand::Verb::WaitVisible;
+            auto [what, secs] = split_word(rest);
+            if (what.empty())
+                return err(std::string(verb) + (verb == "wait-scene" ? " needs a NAME" : " needs a PATH"));
+            c.number = kDefaultRealWait;
+            if (!secs.empty() && (!number(secs, c.number) || c.number <= 0))
+                return err(std::string(verb) + ": the time limit must be a number of seconds");
+            (verb == "wait-scene" ? c.text : c.path) = std::string(what);
+        } else if (verb == "wait-text") {
+            c.verb = FlowCommand::Verb::WaitText;
+            auto [p, t] = split_word(rest);
+            if (p.empty())
+                return err("wait-text needs a PATH");
+            c.path = std::string(p);
+            c.text = std::string(t);
+            c.number = kDefaultRealWait;
         } else if (verb == "screenshot") {
             c.verb = FlowCommand::Verb::Screenshot;
             if (!need_path())
@@ -120,20 +142,23 @@ namespace {
 std::string check(Driver& d, const FlowCommand& c) {
     using V = FlowCommand::Verb;
     switch (c.verb) {
+    case V::WaitScene:
     case V::ExpectScene:
         return d.engine().scene_name() == c.text ? "" : "the scene is '" + d.engine().scene_name() + "'";
+    case V::WaitText:
     case V::ExpectText: {
         auto t = d.text(c.path);
         if (!t)
             return t.error();
         return *t == c.text ? "" : "the text is \"" + *t + "\"";
     }
+    case V::WaitVisible:
     case V::ExpectVisible:
     case V::ExpectHidden: {
         auto v = d.visible(c.path);
         if (!v)
             return c.verb == V::ExpectHidden ? "" : v.error();
-        bool want = c.verb == V::ExpectVisible;
+        bool want = c.verb != V::ExpectHidden;
         return *v == want ? "" : std::string("it is ") + (*v ? "visible" : "hidden");
     }
     case V::ExpectInteractable:
@@ -181,6 +206,27 @@ FlowResult run_flow(Driver& d, const std::vector<FlowCommand>& commands, double 
         case V::Frames:
             d.frames(static_cast<int>(c.number));
             break;
+        case V::WaitScene:
+        case V::WaitVisible:
+        case V::WaitText: {
+            // The watchdog counts real time: what is awaited happens outside the fake clock.
+            using clock = std::chrono::steady_clock;
+            const auto limit = clock::now() + std::chrono::duration<double>(c.number);
+            std::string found = check(d, c);
+            while (!found.empty() && clock::now() < limit) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                d.frames(1);
+                found = check(d, c);
+            }
+            if (!found.empty()) {
+                std::string what = c.verb == V::WaitScene     ? "wait-scene " + c.text
+                                   : c.verb == V::WaitVisible ? "wait-visible " + c.path
+                                                              : "wait-text " + c.path + " \"" + c.text + "\"";
+                return failed(what + " timed out after " + std::to_string(static_cast<int>(c.number)) +
+                              " s: " + found);
+            }
+            break;
+        }
         case V::Screenshot: {
             Status st = d.screenshot(c.path);
             if (!st)
@@ -234,13 +280,43 @@ FlowResult run_flow_text(Driver& d, std::string_view script, double patience) {
     return run_flow(d, *parsed, patience);
 }
 
+Result<std::string> expand_flow_variables(std::string_view script,
+                                          const std::function<const char*(const std::string&)>& lookup) {
+    using R = Result<std::string>;
+    std::string out;
+    int line = 1;
+    for (std::size_t i = 0; i < script.size(); ++i) {
+        if (script[i] == '\n')
+            ++line;
+        if (script[i] == '$' && i + 1 < script.size() && script[i + 1] == '{') {
+            auto close = script.find('}', i + 2);
+            auto nl = script.find('\n', i);
+            if (close == std::string_view::npos || (nl != std::string_view::npos && close > nl))
+                return R::fail("line " + std::to_string(line) + ": '${' without its '}'");
+            std::string name(script.substr(i + 2, close - i - 2));
+            const char* value = lookup(name);
+            if (!value)
+                return R::fail("line " + std::to_string(line) + ": the variable " + name + " is not set");
+            out += value;
+            i = close;
+            continue;
+        }
+        out += script[i];
+    }
+    return R::ok(std::move(out));
+}
+
 FlowResult run_flow_file(Driver& d, const std::string& path, double patience) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return FlowResult{false, 0, "cannot open flow script " + path};
     std::ostringstream ss;
     ss << in.rdbuf();
-    return run_flow_text(d, ss.str(), patience);
+    auto expanded =
+        expand_flow_variables(ss.str(), [](const std::string& name) { return std::getenv(name.c_str()); });
+    if (!expanded)
+        return FlowResult{false, 0, expanded.error()};
+    return run_flow_text(d, *expanded, patience);
 }
 
 } // namespace nubio

@@ -2,6 +2,7 @@
 
 #include "engine/result.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,10 @@ struct FlowCommand {
         ExpectHidden,
         ExpectInteractable,
         ExpectNotInteractable,
-        Screenshot
+        Screenshot,
+        WaitScene,
+        WaitVisible,
+        WaitText
     };
     Verb verb = Verb::Wait;
     int line = 0;
@@ -44,7 +48,16 @@ struct FlowResult {
 /// "frames N", "expect-scene NAME", "expect-text PATH TEXT", "expect-visible PATH",
 /// "expect-hidden PATH", "expect-interactable PATH", "expect-not-interactable PATH",
 /// "screenshot FILE"; '#' starts a comment line; blank lines are skipped. TEXT is the rest of the line.
+/// For flows that wait on something outside the fake clock (a real HTTP exchange): "wait-scene NAME
+/// [SECONDS]", "wait-visible PATH [SECONDS]" and "wait-text PATH TEXT" step frames of fake time, giving
+/// the outside world a moment of real time between frames, until the condition holds or SECONDS of real
+/// time have passed (15 by default).
 Result<std::vector<FlowCommand>> parse_flow(std::string_view script);
+
+/// Replaces every ${NAME} of a script with the environment variable NAME (lookup returns null when it
+/// is not set, which is an error naming the line).
+Result<std::string> expand_flow_variables(std::string_view script,
+                                          const std::function<const char*(const std::string&)>& lookup);
 
 /// Runs a flow. Expectations (and taps on objects not yet there) are retried frame by frame for up
 /// to patience seconds of fake time before they fail.

@@ -68,3 +68,55 @@ TEST(FlowRun, MissingObjectsAndScreenshotsFailCleanly) {
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find("not available yet"), std::string::npos) << r.message;
 }
+
+TEST(FlowParse, RealTimeWaitsTakeAnOptionalLimit) {
+    auto r =
+        parse_flow("wait-scene Interfaccia 20\nwait-visible Canvas/Popup\nwait-text Stato Fatto, grazie\n");
+    ASSERT_TRUE(r) << r.error();
+    ASSERT_EQ(r->size(), 3u);
+    EXPECT_EQ((*r)[0].text, "Interfaccia");
+    EXPECT_DOUBLE_EQ((*r)[0].number, 20);
+    EXPECT_EQ((*r)[1].path, "Canvas/Popup");
+    EXPECT_DOUBLE_EQ((*r)[1].number, 15) << "the default limit";
+    EXPECT_EQ((*r)[2].text, "Fatto, grazie");
+    for (const char* bad : {"wait-scene", "wait-scene A presto", "wait-visible X 0", "wait-text"}) {
+        auto b = parse_flow(bad);
+        EXPECT_FALSE(b) << bad;
+    }
+}
+
+TEST(FlowVariables, ExpandFromTheLookupAndNameTheLineOfAMissingOne) {
+    auto lookup = [](const std::string& name) -> const char* {
+        return name == "EMAIL" ? "maestra@scuola.it" : nullptr;
+    };
+    struct Case {
+        const char* script;
+        const char* expanded; // null: an error naming line 2
+    } cases[] = {
+        {"type a ${EMAIL}\ntype b ${EMAIL}x", "type a maestra@scuola.it\ntype b maestra@scuola.itx"},
+        {"tap costo $5\ntap {EMAIL}", "tap costo $5\ntap {EMAIL}"},
+        {"# ok\ntype a ${PASSWORD}", nullptr},
+        {"# ok\ntype a ${EMAIL\n}", nullptr},
+    };
+    for (const Case& c : cases) {
+        auto r = expand_flow_variables(c.script, lookup);
+        if (c.expanded) {
+            ASSERT_TRUE(r) << c.script << ": " << r.error();
+            EXPECT_EQ(*r, c.expanded);
+        } else {
+            ASSERT_FALSE(r) << c.script;
+            EXPECT_NE(r.error().find("line 2"), std::string::npos) << r.error();
+        }
+    }
+}
+
+TEST(FlowRun, RealTimeWaitsHoldAtOnceOrTimeOut) {
+    AppHarness h(galleria());
+    auto r = run_flow_text(h.driver(), "wait-scene Galleria 1\ntap PulsanteConferma\n"
+                                       "wait-text ContatoreTocchi Tocchi: 1\n");
+    EXPECT_TRUE(r.ok) << r.message;
+    r = run_flow_text(h.driver(), "wait-scene Interfaccia 0.05\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("timed out"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("Galleria"), std::string::npos) << "says what it found: " << r.message;
+}
