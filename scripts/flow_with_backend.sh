@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Runs one flow script against a real local back end: a temporary database with a flow teacher,
+# a free loopback port, temporary config and state folders, the app headless on the flow.
+#
+#   scripts/flow_with_backend.sh BUILD_DIR FLOW [--seed SEED.json] [--check COMMAND...]
+#
+# The flow sees NUBIO_FLOW_EMAIL and NUBIO_FLOW_PASSWORD (use them as ${NUBIO_FLOW_EMAIL} ...).
+# A check command runs after a passing flow with NUBIO_FLOW_DB (the database file) and
+# NUBIO_FLOW_BACKEND_URL set; its exit code becomes the script's.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$1"
+flow="$2"
+shift 2
+seed=""
+check=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --seed) seed="$2"; shift 2 ;;
+    --check) shift; check=("$@"); break ;;
+    *) echo "flow_with_backend: unknown option $1" >&2; exit 2 ;;
+  esac
+done
+
+work="$(mktemp -d)"
+backend_pid=""
+cleanup() {
+  if [ -n "$backend_pid" ]; then kill "$backend_pid" 2>/dev/null || true; wait "$backend_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+export NUBIO_FLOW_EMAIL="maestra.flow@nubio.local"
+NUBIO_FLOW_PASSWORD="$(head -c 12 /dev/urandom | od -An -tx1 | tr -d ' \n')"
+export NUBIO_FLOW_PASSWORD
+export NUBIO_FLOW_DB="$work/backend.sqlite"
+printf '%s\n' "$NUBIO_FLOW_PASSWORD" |
+  "$build/nubio-backend" add-teacher --db "$NUBIO_FLOW_DB" --email "$NUBIO_FLOW_EMAIL" \
+    --first-name Giulia --last-name Bianchi >/dev/null
+
+port="$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1]); s.close()')"
+"$build/nubio-backend" serve --db "$NUBIO_FLOW_DB" --port "$port" --bind 127.0.0.1 >"$work/backend.log" 2>&1 &
+backend_pid=$!
+export NUBIO_FLOW_BACKEND_URL="http://127.0.0.1:$port"
+for _ in $(seq 1 100); do
+  if python3 -c "import urllib.request,sys; urllib.request.urlopen('$NUBIO_FLOW_BACKEND_URL/', timeout=1)" 2>/dev/null; then
+    break
+  fi
+  sleep 0.05
+done
+
+if [ -n "$seed" ]; then
+  python3 "$root/scripts/flows/backend_seed.py" "$NUBIO_FLOW_BACKEND_URL" "$NUBIO_FLOW_EMAIL" \
+    "$NUBIO_FLOW_PASSWORD" "$seed"
+fi
+
+export NUBIO_CONFIG_DIR="$work/config" NUBIO_STATE_DIR="$work/state"
+mkdir -p "$NUBIO_CONFIG_DIR" "$NUBIO_STATE_DIR"
+export NUBIO_BACKEND_URL="$NUBIO_FLOW_BACKEND_URL"
+cd "$root"
+set +e
+"$build/nubio" --headless --script "$flow"
+code=$?
+set -e
+if [ $code -ne 0 ]; then
+  echo "--- app log" >&2
+  tail -n 40 "$NUBIO_STATE_DIR/nubio.log" >&2 2>/dev/null || true
+  echo "--- back end log" >&2
+  tail -n 20 "$work/backend.log" >&2 || true
+  exit $code
+fi
+if [ ${#check[@]} -gt 0 ]; then
+  "${check[@]}"
+fi
