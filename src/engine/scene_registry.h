@@ -19,6 +19,8 @@ class SceneRegistry {
   public:
     /// Registers (or replaces) a scene.
     void add(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
+    /// Forgets a scene (tests use it to stand for a screen that does not exist).
+    void remove(std::string_view name) { scenes_.erase(std::string(name)); }
     /// Whether a scene of this name is registered.
     bool contains(std::string_view name) const { return scenes_.find(std::string(name)) != scenes_.end(); }
     /// The builder of a scene, or null.

@@ -22,9 +22,11 @@ void SchermoPrincipale::SetUp() {
     o.app_setup = false;
     o.setup = [](Engine& e) {
         RegistraInterfaccia(e.scenes());
+        e.scenes().remove("DisciplineScolastiche");
         // Stand-ins for the screens the main screen opens; "DisciplineScolastiche" stays unknown.
         for (const char* nome : {"Accesso", "AbilitàStrumentali"})
-            e.scenes().add(nome, [](Engine&, Object& root) { make_panel(root, "Canvas", RectTransform::stretch()); });
+            e.scenes().add(
+                nome, [](Engine&, Object& root) { make_panel(root, "Canvas", RectTransform::stretch()); });
     };
     app = std::make_unique<AppHarness>(o);
 }
