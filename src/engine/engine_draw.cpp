@@ -1,4 +1,5 @@
-// Drawing: the world (sprites, lines and trails by sorting order) first, then the UI in tree order.
+// Drawing: the world (sprites, lines, trails and particles by sorting order, sorting groups as blocks) first,
+// then the UI in tree order.
 
 #include "engine/engine.h"
 #include "engine/ui/image.h"
@@ -8,10 +9,13 @@
 #include "engine/ui/ui_walk.h"
 #include "engine/world/camera.h"
 #include "engine/world/line.h"
+#include "engine/world/particles.h"
+#include "engine/world/sorting_group.h"
 #include "engine/world/sprite.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace nubio {
@@ -19,8 +23,9 @@ namespace nubio {
 namespace {
 struct WorldItem {
     int order;
-    std::size_t seq;
     DrawCommand cmd;
+    // A sorting group's commands, already in their inner order; drawn in place of cmd when set.
+    std::vector<DrawCommand> block;
 };
 
 struct WorldView {
@@ -32,53 +37,103 @@ struct WorldView {
     }
 };
 
+void sort_items(std::vector<WorldItem>& items) {
+    std::stable_sort(items.begin(), items.end(),
+                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+}
+
 void collect_world(Object& o, const WorldPlacement& parent, const WorldView& view,
-                   std::vector<WorldItem>& out) {
-    if (!o.active_self() || o.is_ui())
-        return;
-    WorldPlacement w = parent.child(o.transform());
-    if (o.traits() & kTraitWorldDrawable) {
-        for (auto& c : o.components()) {
-            if (!c->enabled)
+                   std::vector<WorldItem>& out, bool group_done = false);
+
+void collect_components(Object& o, const WorldPlacement& w, const WorldView& view,
+                        std::vector<WorldItem>& out) {
+    for (auto& c : o.components()) {
+        if (!c->enabled)
+            continue;
+        if (auto* s = dynamic_cast<Sprite*>(c.get())) {
+            Vec3 ax = w.linear * Vec3{s->size.x, 0, 0};
+            Vec3 ay = w.linear * Vec3{0, s->size.y, 0};
+            DrawSprite d;
+            d.center = view.to_px(w.position);
+            d.size = {std::hypot(ax.x, ax.y) / view.u, std::hypot(ay.x, ay.y) / view.u};
+            d.rotation = -std::atan2(ax.y, ax.x) * 180.f / std::numbers::pi_v<float>;
+            d.sprite = s->sprite;
+            d.color = s->color;
+            d.sorting_order = s->sorting_order;
+            bool mirrored = ax.x * ay.y - ax.y * ay.x < 0;
+            d.flip_x = s->flip_x != mirrored;
+            d.flip_y = s->flip_y;
+            out.push_back({s->sorting_order, d, {}});
+        } else if (auto* l = dynamic_cast<Line*>(c.get())) {
+            DrawLine d;
+            for (const Vec3& p : l->points)
+                d.points.push_back(view.to_px(l->world_space ? p : w.apply(p)));
+            d.start_width = l->start_width / view.u;
+            d.end_width = l->end_width / view.u;
+            d.start_color = l->start_color;
+            d.end_color = l->end_color;
+            d.texture = l->texture;
+            out.push_back({l->sorting_order, d, {}});
+        } else if (auto* t = dynamic_cast<Trail*>(c.get())) {
+            const auto& pts = t->points();
+            if (pts.empty())
                 continue;
-            if (auto* s = dynamic_cast<Sprite*>(c.get())) {
-                Vec3 ax = w.linear * Vec3{s->size.x, 0, 0};
-                Vec3 ay = w.linear * Vec3{0, s->size.y, 0};
-                DrawSprite d;
-                d.center = view.to_px(w.position);
-                d.size = {std::hypot(ax.x, ax.y) / view.u, std::hypot(ay.x, ay.y) / view.u};
-                d.rotation = -std::atan2(ax.y, ax.x) * 180.f / std::numbers::pi_v<float>;
-                d.sprite = s->sprite;
-                d.color = s->color;
-                d.sorting_order = s->sorting_order;
-                bool mirrored = ax.x * ay.y - ax.y * ay.x < 0;
-                d.flip_x = s->flip_x != mirrored;
-                d.flip_y = s->flip_y;
-                out.push_back({s->sorting_order, out.size(), d});
-            } else if (auto* l = dynamic_cast<Line*>(c.get())) {
-                DrawLine d;
-                for (const Vec3& p : l->points)
-                    d.points.push_back(view.to_px(l->world_space ? p : w.apply(p)));
-                d.start_width = l->start_width / view.u;
-                d.end_width = l->end_width / view.u;
-                d.start_color = l->start_color;
-                d.end_color = l->end_color;
-                d.texture = l->texture;
-                out.push_back({l->sorting_order, out.size(), d});
-            } else if (auto* t = dynamic_cast<Trail*>(c.get())) {
-                if (t->points().size() < 2)
-                    continue;
-                DrawLine d;
-                for (auto it = t->points().rbegin(); it != t->points().rend(); ++it)
-                    d.points.push_back(view.to_px(it->position));
-                d.start_width = t->start_width / view.u;
-                d.end_width = t->end_width / view.u;
-                d.start_color = t->start_color;
-                d.end_color = t->end_color;
-                out.push_back({t->sorting_order, out.size(), d});
+            DrawLine d;
+            const double span = t->time > 0 ? t->time : 1;
+            // Animations and sequences run after the trail's update: the head is where the object is now, so
+            // the trail never lags a frame behind its piece.
+            if (!(pts.back().position == w.position)) {
+                d.points.push_back(view.to_px(w.position));
+                d.gradient.push_back(0);
             }
+            for (auto it = pts.rbegin(); it != pts.rend(); ++it) {
+                d.points.push_back(view.to_px(it->position));
+                d.gradient.push_back(float(std::min(1.0, it->age / span)));
+            }
+            if (d.points.size() < 2)
+                continue;
+            d.start_width = t->start_width / view.u;
+            d.end_width = t->end_width / view.u;
+            d.start_color = t->start_color;
+            d.end_color = t->end_color;
+            out.push_back({t->sorting_order, d, {}});
+        } else if (auto* e = dynamic_cast<ParticleEmitter*>(c.get())) {
+            if (e->particles().empty())
+                continue;
+            DrawParticles d;
+            d.sprite = e->sprite;
+            d.quads.reserve(e->particles().size());
+            for (const auto& p : e->particles())
+                d.quads.push_back({view.to_px(p.position), e->size_of(p) / view.u, e->color_of(p)});
+            out.push_back({e->sorting_order, std::move(d), {}});
         }
     }
+}
+
+void collect_world(Object& o, const WorldPlacement& parent, const WorldView& view,
+                   std::vector<WorldItem>& out, bool group_done) {
+    if (!o.active_self() || o.is_ui())
+        return;
+    if (!group_done && (o.traits() & kTraitWorldDrawable))
+        if (auto* g = o.get<SortingGroup>(); g && g->enabled) {
+            std::vector<WorldItem> inner;
+            collect_world(o, parent, view, inner, true);
+            if (inner.empty())
+                return;
+            sort_items(inner);
+            WorldItem block{g->sorting_order, DrawImage{}, {}};
+            for (auto& item : inner) {
+                if (item.block.empty())
+                    block.block.push_back(std::move(item.cmd));
+                else
+                    std::move(item.block.begin(), item.block.end(), std::back_inserter(block.block));
+            }
+            out.push_back(std::move(block));
+            return;
+        }
+    WorldPlacement w = parent.child(o.transform());
+    if (o.traits() & kTraitWorldDrawable)
+        collect_components(o, w, view, out);
     for (std::size_t i = 0; i < o.child_count(); ++i)
         collect_world(*o.child(i), w, view, out);
 }
@@ -98,10 +153,13 @@ DrawList Engine::build_draw_list() {
     for (auto* root : {scene_root_.get(), persistent_root_.get()})
         for (std::size_t i = 0; i < root->child_count(); ++i)
             collect_world(*root->child(i), WorldPlacement{}, view, world);
-    std::stable_sort(world.begin(), world.end(),
-                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
-    for (auto& w : world)
-        list.commands.push_back(std::move(w.cmd));
+    sort_items(world);
+    for (auto& w : world) {
+        if (w.block.empty())
+            list.commands.push_back(std::move(w.cmd));
+        else
+            std::move(w.block.begin(), w.block.end(), std::back_inserter(list.commands));
+    }
 
     const float s = ui_scale();
     auto to_px = [&](const Rect& r) { return Rect{r.x * s, screen.y - (r.y + r.h) * s, r.w * s, r.h * s}; };

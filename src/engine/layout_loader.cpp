@@ -18,6 +18,9 @@
 #include "engine/ui/widgets.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
+#include "engine/world/line.h"
+#include "engine/world/particles.h"
+#include "engine/world/sorting_group.h"
 #include "engine/world/sprite.h"
 
 #include <nlohmann/json.hpp>
@@ -289,6 +292,57 @@ struct Loader {
                     if (c.contains("size"))
                         s->size = vec2(c, where, "size");
                     s->sorting_order = get<int>(c, "order", 0, where);
+                } else if (type == "line") {
+                    auto* l = o.add<Line>();
+                    if (c.contains("points")) {
+                        if (!c.at("points").is_array())
+                            fail(where, "\"points\" must be an array of [x, y(, z)]");
+                        for (auto& p : c.at("points")) {
+                            json holder{{"p", p}};
+                            l->points.push_back(vec3(holder, where, "p", {}));
+                        }
+                    }
+                    l->world_space = get<bool>(c, "world_space", true, where);
+                    l->start_width = get<float>(c, "start_width", 0.1f, where);
+                    l->end_width = get<float>(c, "end_width", l->start_width, where);
+                    l->start_color = color(c, "start_color", {}, where);
+                    l->end_color = color(c, "end_color", l->start_color, where);
+                    l->texture = get<std::string>(c, "texture", "", where);
+                    l->sorting_order = get<int>(c, "order", 0, where);
+                } else if (type == "trail") {
+                    auto* t = o.add<Trail>();
+                    t->time = get<float>(c, "time", 0.5f, where);
+                    t->start_width = get<float>(c, "start_width", 0.2f, where);
+                    t->end_width = get<float>(c, "end_width", 0, where);
+                    t->start_color = color(c, "start_color", {}, where);
+                    t->end_color = color(c, "end_color", t->start_color.with_alpha(0), where);
+                    t->sorting_order = get<int>(c, "order", 0, where);
+                    t->enabled = get<bool>(c, "enabled", true, where);
+                } else if (type == "particles") {
+                    auto* e = o.add<ParticleEmitter>();
+                    e->emitting = get<bool>(c, "emitting", true, where);
+                    e->rate = get<float>(c, "rate", 10, where);
+                    e->burst = get<int>(c, "burst", 0, where);
+                    e->lifetime = get<float>(c, "lifetime", 1, where);
+                    e->start_speed = get<float>(c, "speed", 2, where);
+                    e->direction = get<float>(c, "direction", 90, where);
+                    e->spread = get<float>(c, "spread", 30, where);
+                    if (c.contains("gravity"))
+                        e->gravity = vec2(c, where, "gravity");
+                    e->start_size = get<float>(c, "start_size", 0.2f, where);
+                    e->end_size = get<float>(c, "end_size", e->start_size, where);
+                    e->start_color = color(c, "start_color", {}, where);
+                    e->end_color = color(c, "end_color", e->start_color.with_alpha(0), where);
+                    e->sprite = get<std::string>(c, "sprite", "", where);
+                    e->sorting_order = get<int>(c, "order", 0, where);
+                    e->max_particles = get<int>(c, "max", 1000, where);
+                    if (!(e->lifetime > 0) || !(e->rate >= 0) || e->burst < 0 || e->max_particles < 0)
+                        fail(where,
+                             "particles need a positive \"lifetime\" and no negative rate, burst or max");
+                } else if (type == "sorting_group") {
+                    auto* g = o.add<SortingGroup>();
+                    g->sorting_order = get<int>(c, "order", 0, where);
+                    g->enabled = get<bool>(c, "enabled", true, where);
                 } else if (type == "camera") {
                     o.add<Camera>()->orthographic_size = get<float>(c, "size", 5, where);
                 } else if (type == "collider") {

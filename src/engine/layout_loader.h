@@ -26,7 +26,15 @@ class Object;
 //                  {"type": "toggle_group", "allow_switch_off"}, {"type": "audio", "clip", "volume", "loop"},
 //                  {"type": "rect_clip"}, {"type": "grid", ...}, {"type": "vertical", ...},
 //                  {"type": "sprite", "sprite", "color", "size", "order"}, {"type": "camera", "size"},
-//                  {"type": "collider", "shape", "size", "radius"}]
+//                  {"type": "collider", "shape", "size", "radius"},
+//                  {"type": "line", "points" [[x, y(, z)], ...], "world_space", "start_width", "end_width",
+//                   "start_color", "end_color", "texture", "order"},
+//                  {"type": "trail", "time", "start_width", "end_width", "start_color", "end_color", "order",
+//                   "enabled"},
+//                  {"type": "particles", "emitting", "rate", "burst", "lifetime", "speed", "direction",
+//                   "spread", "gravity" [x, y], "start_size", "end_size", "start_color", "end_color",
+//                   "sprite", "order", "max"},
+//                  {"type": "sorting_group", "order", "enabled"}]
 //   "clips": [asset names under assets/clips/ or inline clip objects], "default_clip": text,
 //   "play_automatically": bool
 //   "children": [OBJECT, ...]  (added after the kind's own children)

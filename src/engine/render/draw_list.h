@@ -66,10 +66,25 @@ struct DrawLine {
     Color start_color;
     Color end_color;
     std::string texture; // tiled along the line when set
+    // Where each point sits between the start (0) and the end (1) of the width and colour gradient; empty
+    // spreads the gradient by distance along the line. Trails use it to fade by age.
+    std::vector<float> gradient;
+};
+
+/// Particles of one emitter, already placed by the camera: square pictures (or round dots) facing the
+/// screen, later ones over earlier ones.
+struct DrawParticles {
+    struct Quad {
+        Vec2 center; // pixels
+        float size;  // pixels, width and height
+        Color color;
+    };
+    std::vector<Quad> quads;
+    std::string sprite; // empty = a round dot
 };
 
 /// One drawing command.
-using DrawCommand = std::variant<DrawImage, DrawText, DrawSprite, DrawLine>;
+using DrawCommand = std::variant<DrawImage, DrawText, DrawSprite, DrawLine, DrawParticles>;
 
 /// Everything to draw for one frame.
 struct DrawList {

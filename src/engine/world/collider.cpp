@@ -3,9 +3,12 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/world/camera.h"
+#include "engine/world/sorting_group.h"
 #include "engine/world/sprite.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace nubio {
 
@@ -39,12 +42,18 @@ std::vector<Collider*> Physics::overlap_point(Engine& engine, Vec2 p) {
     for (std::size_t i = 0; i < all.size(); ++i)
         if (all[i]->contains(p))
             hits.push_back({all[i], i});
+    // A piece inside a sorting group that is on is drawn at the group's order, so it is hit at that order
+    // too; inside the group its own order still counts.
     auto order = [](Collider* c) {
         auto* s = c->object()->get<Sprite>();
-        return s ? s->sorting_order : 0;
+        int own = s ? s->sorting_order : 0;
+        for (const Object* o = c->object(); o; o = o->parent())
+            if (auto* g = o->get<SortingGroup>(); g && g->enabled)
+                return std::pair{g->sorting_order, own};
+        return std::pair{own, std::numeric_limits<int>::min()};
     };
     std::stable_sort(hits.begin(), hits.end(), [&](auto& a, auto& b) {
-        int oa = order(a.first), ob = order(b.first);
+        auto oa = order(a.first), ob = order(b.first);
         if (oa != ob)
             return oa > ob;
         float za = a.first->object()->world_position().z, zb = b.first->object()->world_position().z;

@@ -23,7 +23,10 @@ class Line : public CopyableComponent<Line> {
     std::uint32_t traits() const override { return kTraitWorldDrawable; }
 };
 
-/// A fading trail behind a moving object: keeps the positions of the last `time` seconds.
+/// A fading trail behind a moving object: keeps the positions of the last `time` seconds; width and colour
+/// go from start (the object) to end (the oldest point) by the points' ages. Switched off (or its object
+/// inactive) it stops recording, and switched on again it starts afresh where the object is, so a piece put
+/// back home does not draw a streak across the screen.
 class Trail : public CopyableComponent<Trail> {
   public:
     /// Seconds a point stays.
@@ -47,6 +50,7 @@ class Trail : public CopyableComponent<Trail> {
 
   private:
     std::vector<Point> points_;
+    std::uint64_t last_frame_ = 0;
 };
 
 } // namespace nubio

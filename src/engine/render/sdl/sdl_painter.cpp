@@ -177,7 +177,8 @@ const SdlPainter::TextTexture* SdlPainter::text_texture(const std::string& text,
 SDL_Texture* SdlPainter::corner_texture() {
     if (corner_)
         return corner_;
-    // A white disc whose alpha is the pixel's coverage (4 x 4 samples): smooth rounded corners on any renderer.
+    // A white disc whose alpha is the pixel's coverage (4 x 4 samples): smooth rounded corners on any
+    // renderer.
     const int d = kCornerRadius * 2;
     std::vector<std::uint8_t> px(std::size_t(d) * d * 4, 255);
     const float r = float(kCornerRadius);
@@ -237,8 +238,10 @@ void SdlPainter::paint(const DrawList& list) {
                     draw_text(c);
                 else if constexpr (std::is_same_v<T, DrawSprite>)
                     draw_sprite(c);
-                else
+                else if constexpr (std::is_same_v<T, DrawLine>)
                     draw_line(c);
+                else
+                    draw_particles(c);
             },
             cmd);
     }
@@ -375,11 +378,12 @@ void SdlPainter::rounded_polygon(const Rect& r, float radius, SDL_Color c, float
     SDL_RenderGeometry(renderer_, t, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
-void SdlPainter::placeholder(const Rect& r, const std::string& sprite, const Color& tint_color, float rotation) {
+void SdlPainter::placeholder(const Rect& r, const std::string& sprite, const Color& tint_color,
+                             float rotation) {
     // A tile in the picture's tint (softened towards grey so white tints still read as "no picture yet"),
     // a darker frame and the picture's name, so a screen is readable before its art exists.
-    Color fill{lerp(0.80f, tint_color.r, 0.45f), lerp(0.84f, tint_color.g, 0.45f), lerp(0.90f, tint_color.b, 0.45f),
-               tint_color.a};
+    Color fill{lerp(0.80f, tint_color.r, 0.45f), lerp(0.84f, tint_color.g, 0.45f),
+               lerp(0.90f, tint_color.b, 0.45f), tint_color.a};
     Color frame{0.07f, 0.21f, 0.36f, 0.55f * tint_color.a};
     float radius = std::min(r.w, r.h) * 0.12f;
     if (rotation != 0) {
@@ -467,8 +471,8 @@ void SdlPainter::draw_text(const DrawText& d) {
         return;
     // The texture is drawn at the integer size; a fractional request is scaled to keep the laid-out width.
     float k = d.font_size / float(TtfFonts::pixel_size(d.font_size));
-    SDL_Rect dst{int(std::lround(d.position.x)), int(std::lround(d.position.y)), int(std::lround(t->width * k)),
-                 int(std::lround(t->height * k))};
+    SDL_Rect dst{int(std::lround(d.position.x)), int(std::lround(d.position.y)),
+                 int(std::lround(t->width * k)), int(std::lround(t->height * k))};
     tint(t->texture, to_sdl(d.color));
     SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
 }
@@ -507,7 +511,8 @@ void SdlPainter::draw_line(const DrawLine& d) {
     const float total = along.back();
     if (total <= 0)
         return;
-    // Per-point unit offsets: the mitre of the two neighbouring segments, limited so sharp turns stay bounded.
+    // Per-point unit offsets: the mitre of the two neighbouring segments, limited so sharp turns stay
+    // bounded.
     std::vector<Vec2> normal(n);
     auto seg_normal = [&](int i) {
         Vec2 dv = pts[i + 1] - pts[i];
@@ -547,8 +552,12 @@ void SdlPainter::draw_line(const DrawLine& d) {
         out_along = along[i] + (along[i + 1] - along[i]) * t;
         return std::pair{p, nrm};
     };
-    auto emit = [&](Vec2 p, Vec2 nrm, float dist, float u) {
-        float f = dist / total;
+    // Gradient position of a point: by distance, or as the list gives it per point (a trail fades by age).
+    const bool given = d.gradient.size() == pts.size();
+    auto fraction = [&](int i, float t, float dist) {
+        return given ? std::clamp(lerp(d.gradient[i], d.gradient[i + 1], t), 0.f, 1.f) : dist / total;
+    };
+    auto emit = [&](Vec2 p, Vec2 nrm, float f, float u) {
         float half = lerp(d.start_width, d.end_width, f) / 2;
         Color col{lerp(d.start_color.r, d.end_color.r, f), lerp(d.start_color.g, d.end_color.g, f),
                   lerp(d.start_color.b, d.end_color.b, f), lerp(d.start_color.a, d.end_color.a, f)};
@@ -558,9 +567,7 @@ void SdlPainter::draw_line(const DrawLine& d) {
         v.push_back({{p.x - nrm.x * half, p.y - nrm.y * half}, c, {u, 1}});
         return base;
     };
-    auto quad = [&](int a, int b) {
-        idx.insert(idx.end(), {a, a + 1, b, b, a + 1, b + 1});
-    };
+    auto quad = [&](int a, int b) { idx.insert(idx.end(), {a, a + 1, b, b, a + 1, b + 1}); };
     for (int i = 0; i + 1 < n; ++i) {
         if (along[i + 1] <= along[i])
             continue;
@@ -582,10 +589,48 @@ void SdlPainter::draw_line(const DrawLine& d) {
                 u0 = std::clamp(a0 / tile - cell, 0.f, 1.f);
                 u1 = std::clamp(a1 / tile - cell, 0.f, 1.f);
             }
-            int s = emit(p0, n0, a0, u0);
-            int e = emit(p1, n1, a1, u1);
+            int s = emit(p0, n0, fraction(i, cuts[c], a0), u0);
+            int e = emit(p1, n1, fraction(i, cuts[c + 1], a1), u1);
             quad(s, e);
         }
+    }
+    if (!idx.empty())
+        SDL_RenderGeometry(renderer_, tex, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+void SdlPainter::draw_particles(const DrawParticles& d) {
+    if (d.quads.empty())
+        return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_Texture* tex = nullptr;
+    if (!d.sprite.empty()) {
+        Picture& p = picture(d.sprite);
+        if (p.texture && !p.missing)
+            tex = p.texture;
+    }
+    // A missing picture falls back to the dot: a labelled tile per particle would bury the scene.
+    if (!tex)
+        tex = corner_texture();
+    if (!tex)
+        return;
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    // One geometry call for the whole emitter: hundreds of particles cost one batch, not one copy each.
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    v.reserve(d.quads.size() * 4);
+    idx.reserve(d.quads.size() * 6);
+    for (const auto& q : d.quads) {
+        if (!(q.size > 0) || !(q.color.a > 0))
+            continue;
+        SDL_Color c = to_sdl(q.color);
+        float h = q.size / 2;
+        int base = int(v.size());
+        v.push_back({{q.center.x - h, q.center.y - h}, c, {0, 0}});
+        v.push_back({{q.center.x + h, q.center.y - h}, c, {1, 0}});
+        v.push_back({{q.center.x + h, q.center.y + h}, c, {1, 1}});
+        v.push_back({{q.center.x - h, q.center.y + h}, c, {0, 1}});
+        idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
     if (!idx.empty())
         SDL_RenderGeometry(renderer_, tex, v.data(), int(v.size()), idx.data(), int(idx.size()));

@@ -1,0 +1,139 @@
+// Particles and trails through the software renderer: round dots, age gradients, and a screenshot of an
+// engine scene whose emitter has run for a while.
+
+#include "engine/engine.h"
+#include "engine/render/sdl/sdl_backend.h"
+#include "engine/world/camera.h"
+#include "engine/world/line.h"
+#include "engine/world/particles.h"
+#include "support/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace nubio {
+namespace {
+
+const Color kBackground = Color::rgb255(240, 240, 240);
+
+bool near(const std::uint8_t* p, int r, int g, int b, int tolerance = 24) {
+    return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance &&
+           std::abs(p[2] - b) <= tolerance;
+}
+
+int count_near(const RgbaImage& img, int r, int g, int b) {
+    int n = 0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            n += near(img.at(x, y), r, g, b);
+    return n;
+}
+
+class WorldEffectsPaint : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        resources.set_root(tmp.path());
+        SdlBackendOptions o;
+        o.headless = true;
+        o.width = 320;
+        o.height = 180;
+        auto b = SdlBackend::open(o, resources);
+        ASSERT_TRUE(b) << b.error();
+        backend = std::move(*b);
+    }
+    DrawList list() const {
+        DrawList l;
+        l.screen_size = {320, 180};
+        l.clear_color = kBackground;
+        return l;
+    }
+    RgbaImage render(const DrawList& l) {
+        auto img = backend->render_offscreen(l);
+        EXPECT_TRUE(img) << img.error();
+        return img ? *img : RgbaImage{};
+    }
+
+    test::TempDir tmp;
+    ResourceManager resources{"unused"};
+    std::unique_ptr<SdlBackend> backend;
+};
+
+TEST_F(WorldEffectsPaint, ParticlesAreRoundDotsInTheirColoursAndAMissingPictureStillShows) {
+    DrawList l = list();
+    DrawParticles dots;
+    dots.quads = {{{60, 90}, 80, Color{1, 0, 0, 1}}, {{180, 90}, 80, Color{0, 0, 1, 1}}};
+    l.commands.push_back(dots);
+    DrawParticles stars;
+    stars.sprite = "Immagini/NonCe";
+    stars.quads = {{{280, 90}, 40, Color{0, 0.6f, 0, 1}}, {{280, 20}, 0, Color{0, 0, 0, 1}}};
+    l.commands.push_back(stars);
+    RgbaImage img = render(l);
+    ASSERT_EQ(img.width, 320);
+    EXPECT_TRUE(near(img.at(60, 90), 255, 0, 0));
+    EXPECT_TRUE(near(img.at(180, 90), 0, 0, 255));
+    EXPECT_TRUE(near(img.at(23, 53), 240, 240, 240)) << "the square's corner stays empty: a dot";
+    EXPECT_TRUE(near(img.at(60, 52), 255, 0, 0)) << "but its edge midpoint is filled";
+    EXPECT_TRUE(near(img.at(280, 90), 0, 153, 0)) << "a missing picture falls back to the dot";
+    EXPECT_TRUE(near(img.at(280, 20), 240, 240, 240)) << "a zero-sized particle draws nothing";
+}
+
+TEST_F(WorldEffectsPaint, LineGradientFollowsTheGivenFractionsNotTheDistance) {
+    DrawList l = list();
+    DrawLine line;
+    line.points = {{10, 90}, {100, 90}, {310, 90}};
+    line.start_width = line.end_width = 16;
+    line.start_color = Color{1, 0, 0, 1};
+    line.end_color = Color{0, 0, 1, 1};
+    line.gradient = {0, 1, 1}; // all of the fade on the short first stretch
+    l.commands.push_back(line);
+    RgbaImage img = render(l);
+    EXPECT_TRUE(near(img.at(55, 90), 128, 0, 128, 30)) << "half way along the first stretch";
+    EXPECT_TRUE(near(img.at(200, 90), 0, 0, 255)) << "by distance it would still be mostly red";
+}
+
+// The engine's screenshot path with an emitter in the world: what `--screenshot` writes shows particles.
+TEST(WorldEffectsScreenshot, ShowsTheParticlesOfARunningEmitter) {
+    auto backend = SdlBackend::open({true, 640, 360, "test"});
+    ASSERT_TRUE(backend) << backend.error();
+    NullAudioDevice audio;
+    Engine engine(**backend, audio);
+    auto* cam = engine.create_object("Camera")->add<Camera>();
+    cam->background = kBackground;
+    Object* fountain = engine.create_object("Fontana");
+    fountain->transform().position = {0, -3, 0};
+    auto* e = fountain->add<ParticleEmitter>();
+    e->rate = 60;
+    e->lifetime = 2;
+    e->start_speed = 6;
+    e->spread = 40;
+    e->gravity = {0, -2};
+    e->start_size = 0.4f;
+    e->end_size = 0.2f;
+    e->start_color = Color::rgb255(255, 146, 3);
+    e->end_color = Color::rgb255(255, 146, 3);
+    for (int i = 0; i < 60; ++i)
+        engine.step(1.0 / 60);
+    ASSERT_GT(e->particles().size(), 50u);
+
+    test::TempDir tmp;
+    auto path = tmp.path() / "particelle.png";
+    Status st = engine.screenshot(path.string());
+    ASSERT_TRUE(st) << st.error();
+    LoadedImage shot = load_png(path);
+    ASSERT_TRUE(shot.ok()) << shot.error;
+    int orange = count_near(shot.image, 255, 146, 3);
+    EXPECT_GT(orange, 2000) << "the dots cover a good part of the fountain";
+    EXPECT_LT(orange, 640 * 360 / 2) << "and not the whole frame";
+    // Particles rise from the emitter: the upper half holds orange, the bottom rows under the emitter none.
+    int top_half = 0;
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 640; ++x)
+            top_half += near(shot.image.at(x, y), 255, 146, 3);
+    EXPECT_GT(top_half, 200);
+    for (int x = 0; x < 640; ++x)
+        ASSERT_FALSE(near(shot.image.at(x, 350), 255, 146, 3)) << x;
+}
+
+} // namespace
+} // namespace nubio
