@@ -1,6 +1,6 @@
 // Cost of particles: the simulation of a frame on the headless engine, and a 1920 x 1080 software frame of a
-// steady fountain, drawn as the engine's one batch per emitter and, for comparison, as one sprite per
-// particle.
+// steady fountain, drawn as the engine's one batch of round dots per emitter and, for comparison, as one flat
+// square sprite per particle (cheaper on the software renderer, which fills untextured squares, but square).
 
 #include "engine/engine.h"
 #include "engine/render/null_backend.h"
