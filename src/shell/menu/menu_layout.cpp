@@ -65,8 +65,8 @@ void Ombra(Object& parent, const RectTransform& rect, float radius) {
     o->get<Image>()->raycast_target = false;
 }
 
-Object* Testo(Object& parent, std::string name, const RectTransform& rect, const std::string& text, float size,
-              TextAlign align = TextAlign::Left, Color color = kDarkBlue, bool bold = false) {
+Object* Testo(Object& parent, std::string name, const RectTransform& rect, const std::string& text,
+              float size, TextAlign align = TextAlign::Left, Color color = kDarkBlue, bool bold = false) {
     Object* o = make_text(parent, std::move(name), rect, text, size, align, color);
     auto* t = o->get<Text>();
     t->bold = bold;
@@ -80,8 +80,10 @@ std::shared_ptr<AnimationClip> ClipLinguetta() {
     clip->name = std::string(MenuEsercizi::kClipLinguetta);
     clip->wrap = WrapMode::Hold;
     const double t = 0.2;
-    clip->add_track("Indicatore", TrackProperty::AnchoredX, {{0, 0}, {t, MenuEsercizi::kPosizioneIndicatore.x}});
-    clip->add_track("Indicatore", TrackProperty::AnchoredY, {{0, 0}, {t, MenuEsercizi::kPosizioneIndicatore.y}});
+    clip->add_track("Indicatore", TrackProperty::AnchoredX,
+                    {{0, 0}, {t, MenuEsercizi::kPosizioneIndicatore.x}});
+    clip->add_track("Indicatore", TrackProperty::AnchoredY,
+                    {{0, 0}, {t, MenuEsercizi::kPosizioneIndicatore.y}});
     clip->add_track("Indicatore", TrackProperty::ColorA, {{0, 0}, {t, 1}});
     clip->length = t;
     return clip;
@@ -109,16 +111,18 @@ struct Pannello {
 
 Object* Pagina(Object& root) {
     Object* canvas = make_panel(root, "Canvas", RectTransform::stretch());
-    make_image(*canvas, "Sfondo", RectTransform::stretch(), {}, kSfondo)->get<Image>()->raycast_target = false;
+    make_image(*canvas, "Sfondo", RectTransform::stretch(), {}, kSfondo)->get<Image>()->raycast_target =
+        false;
     return canvas;
 }
 
 Object* BarraSuperiore(Object& canvas, const std::string& titolo, const std::string& sottotitolo) {
-    Object* bar = make_image(canvas, "barraSuperiore", Riquadro(0, 1080 - kAltezzaBarra, 1920, kAltezzaBarra), {},
-                             kBianco);
+    Object* bar = make_image(canvas, "barraSuperiore", Riquadro(0, 1080 - kAltezzaBarra, 1920, kAltezzaBarra),
+                             {}, kBianco);
     make_image(*bar, "Bordo", Riquadro(0, 0, 1920, 6), {}, kOrange)->get<Image>()->raycast_target = false;
 
-    Object* back = make_button(*bar, "indietroButton", Riquadro(40, 45, 210, 90), "< Indietro", kDarkBlue, kBianco);
+    Object* back =
+        make_button(*bar, "indietroButton", Riquadro(40, 45, 210, 90), "< Indietro", kDarkBlue, kBianco);
     back->get<Image>()->corner_radius = 40;
 
     Testo(*bar, "Titolo", Riquadro(290, 78, 1080, 70), titolo, 52, TextAlign::Left, kDarkBlue, true);
@@ -127,7 +131,8 @@ Object* BarraSuperiore(Object& canvas, const std::string& titolo, const std::str
     // The student the exercises are for: initials in a circle, first name and surname beside it.
     Object* badge = Carta(*bar, "profiloPaziente", Riquadro(1440, 25, 440, 130), kSfondo, 32);
     Object* cerchio = Carta(*badge, "Cerchio", Riquadro(15, 15, 100, 100), kOrange, 50);
-    Testo(*cerchio, "siglaProfiloPaziente", RectTransform::stretch(), "", 40, TextAlign::Center, kBianco, true);
+    Testo(*cerchio, "siglaProfiloPaziente", RectTransform::stretch(), "", 40, TextAlign::Center, kBianco,
+          true);
     Object* nomi = make_panel(*badge, "nomeECognomeProfiloPaziente", Riquadro(132, 12, 296, 106));
     Testo(*nomi, "Nome", Riquadro(0, 54, 296, 50), "", 34, TextAlign::Left, kDarkBlue, true);
     Testo(*nomi, "Cognome", Riquadro(0, 4, 296, 48), "", 30, TextAlign::Left, kDarkBlue);
@@ -143,9 +148,9 @@ void Linguette(Object& canvas, const std::vector<Linguetta>& voci, float altezza
     const float h = colonna->rect().size_delta.y;
     for (std::size_t i = 0; i < voci.size(); ++i) {
         const bool predefinita = i == 0;
-        Object* tab = Carta(*colonna, voci[i].nome, Riquadro(0, h - (i + 1) * altezza - i * spazio,
-                                                             kLarghezzaLinguetta, altezza),
-                            kBianco, 22);
+        Object* tab =
+            Carta(*colonna, voci[i].nome,
+                  Riquadro(0, h - (i + 1) * altezza - i * spazio, kLarghezzaLinguetta, altezza), kBianco, 22);
         auto* b = tab->add<Button>();
         // The selected tab is not interactable: it turns a warm cream instead of fading out.
         b->disabled_tint = Color::rgb255(255, 240, 222);
@@ -178,8 +183,9 @@ void Badge(Object& tile, const char* nome, const std::string& codice, float x) {
 
 // An exercise tile: child 0 the picture, child 1 the name, then the school-order badges.
 void CreaTile(Object& griglia, const Tile& t) {
-    Object* tile = Carta(griglia, t.bottone, RectTransform::at({0, 1}, {0, 0}, {kLarghezzaTile, kAltezzaTile}, {0, 1}),
-                         kBianco, 26);
+    Object* tile =
+        Carta(griglia, t.bottone, RectTransform::at({0, 1}, {0, 0}, {kLarghezzaTile, kAltezzaTile}, {0, 1}),
+              kBianco, 26);
     tile->add<Button>();
     Object* img = make_image(*tile, "Immagine", Riquadro(20, 96, 260, 184), t.immagine, kBluChiaro);
     img->get<Image>()->style = ImageStyle::Rounded;
@@ -203,7 +209,8 @@ void Pannelli(Object& canvas, const std::vector<Pannello>& voci, float altezza, 
         pannello->set_active(i == 0);
 
         Object* testa = make_panel(*pannello, "Intestazione", Margini(44, 44, 20, altezza - 130));
-        Testo(*testa, "Titolo", Riquadro(0, 48, larghezzaTesti, 60), p.titolo, 40, TextAlign::Left, kDarkBlue, true);
+        Testo(*testa, "Titolo", Riquadro(0, 48, larghezzaTesti, 60), p.titolo, 40, TextAlign::Left, kDarkBlue,
+              true);
         Testo(*testa, "Descrizione", Riquadro(0, 6, larghezzaTesti, 42), p.descrizione, 28, TextAlign::Left,
               kGrigioTesto);
 
@@ -211,7 +218,8 @@ void Pannelli(Object& canvas, const std::vector<Pannello>& voci, float altezza, 
         Object* content = scroll_content(*scroll);
         if (auto* v = content->get<VerticalLayout>())
             v->padding = {20, 20, 10, 16};
-        Object* griglia = make_panel(*content, "Griglia", RectTransform::at({0, 1}, {0, 0}, {1300, 300}, {0, 1}));
+        Object* griglia =
+            make_panel(*content, "Griglia", RectTransform::at({0, 1}, {0, 0}, {1300, 300}, {0, 1}));
         auto* g = griglia->add<GridLayout>();
         g->cell_size = {kLarghezzaTile, kAltezzaTile};
         g->spacing = {34, 34};
@@ -220,22 +228,27 @@ void Pannelli(Object& canvas, const std::vector<Pannello>& voci, float altezza, 
             CreaTile(*griglia, t);
         if (p.tile.empty())
             Testo(*pannello, "Vuoto", Margini(60, 60, 240, 120),
-                  "Gli esercizi di quest'area arriveranno presto.\nIntanto puoi scegliere un'altra area a sinistra.",
+                  "Gli esercizi di quest'area arriveranno presto.\nIntanto puoi scegliere un'altra area a "
+                  "sinistra.",
                   32, TextAlign::Center, kGrigioTesto);
     }
 }
 
-// A filter or sheets button: child 0 its shadow, child 1 its face with an icon (child 0) and a label (child 1).
-Object* BottoneComposto(Object& parent, const std::string& nome, const RectTransform& rect, const std::string& sprite,
-                        Color faccia, const std::string& lettera, const std::string& etichetta, float raggio) {
-    Object* o = make_image(parent, nome, rect, {}, Color{1, 1, 1, 0});
+// A filter or sheets button: child 0 its shadow, child 1 its face with an icon (child 0) and a label (child
+// 1).
+Object* BottoneComposto(Object& parent, const std::string& nome, const RectTransform& rect,
+                        const std::string& sprite, Color faccia, const std::string& lettera,
+                        const std::string& etichetta, float raggio) {
+    // The button's own picture is a faint halo, so that the button counts as shown to taps and scripts.
+    Object* o = Carta(parent, nome, rect, Color{0, 0, 0, 0.04f}, raggio);
     o->add<Button>();
     Ombra(*o, RectTransform::stretch(), raggio);
     Object* f = Carta(*o, "Faccia", RectTransform::stretch(), faccia, raggio);
     f->get<Image>()->sprite = sprite;
     f->get<Image>()->raycast_target = false;
     const float lato = rect.size_delta.y - 24;
-    Object* icona = Carta(*f, "Icona", RectTransform::at({0, 0.5f}, {14, 0}, {lato, lato}, {0, 0.5f}), kBianco, lato / 2);
+    Object* icona =
+        Carta(*f, "Icona", RectTransform::at({0, 0.5f}, {14, 0}, {lato, lato}, {0, 0.5f}), kBianco, lato / 2);
     icona->get<Image>()->raycast_target = false;
     Testo(*icona, "Lettera", RectTransform::stretch(), lettera, 28, TextAlign::Center, kDarkBlue, true);
     Testo(*f, "Etichetta", Margini(lato + 30, 14, 4, 4), etichetta, 30, TextAlign::Left, kBianco, true);
@@ -244,23 +257,35 @@ Object* BottoneComposto(Object& parent, const std::string& nome, const RectTrans
 
 const std::vector<Pannello>& PannelliStrumentali() {
     static const std::vector<Pannello> p = {
-        {"Lettura", "Lettura", "Velocità, accuratezza e comprensione della lettura.",
+        {"Lettura",
+         "Lettura",
+         "Velocità, accuratezza e comprensione della lettura.",
          {{"tachistoscopioButton", "Tachistoscopio", "Immagini/Menu/Tachistoscopio", {}},
           {"readerButton", "Lettura guidata", "Immagini/Menu/LetturaGuidata", {}},
           {"comprensioneButton", "Comprensione del testo", "Immagini/Menu/Comprensione", {}}}},
-        {"Scrittura", "Scrittura", "Scrivere parole, ortografia e correzione delle frasi.",
+        {"Scrittura",
+         "Scrittura",
+         "Scrivere parole, ortografia e correzione delle frasi.",
          {{"dorurirButton", "Scrivi le parole", "Immagini/Menu/ScriviLeParole", {}},
           {"impiccatoButton", "L'impiccato", "Immagini/Menu/Impiccato", {}},
           {"sentenceCorrector", "Correggi la frase", "Immagini/Menu/CorreggiLaFrase", {}}}},
-        {"Calcolo", "Calcolo", "Quantità, conteggio e prerequisiti del numero.",
+        {"Calcolo",
+         "Calcolo",
+         "Quantità, conteggio e prerequisiti del numero.",
          {{"countingButton", "Conta e quantità", "Immagini/Menu/Conta", {}},
           {"preverbaleButton", "Abilità preverbali", "Immagini/Menu/Preverbale", {}}}},
-        {"ProblemSolving", "Problem solving", "Pianificare le mosse per raggiungere un obiettivo.",
+        {"ProblemSolving",
+         "Problem solving",
+         "Pianificare le mosse per raggiungere un obiettivo.",
          {{"carsButton", "Pianificazione", "Immagini/Menu/Pianificazione", {}}}},
         {"Metacognizione", "Metacognizione", "Riflettere su come si impara e su come si ricorda.", {}},
-        {"Autonomie", "Autonomie", "Le azioni di ogni giorno, una dopo l'altra nel giusto ordine.",
+        {"Autonomie",
+         "Autonomie",
+         "Le azioni di ogni giorno, una dopo l'altra nel giusto ordine.",
          {{"riordinaButton", "Riordina le azioni", "Immagini/Menu/Riordina", {}}}},
-        {"FunzioniEsecutive", "Funzioni esecutive", "Memoria di lavoro e attenzione.",
+        {"FunzioniEsecutive",
+         "Funzioni esecutive",
+         "Memoria di lavoro e attenzione.",
          {{"memoriaDiLavoroButton", "Memoria di lavoro", "Immagini/Menu/MemoriaDiLavoro", {}},
           {"attenzioneButton", "Attenzione", "Immagini/Menu/Attenzione", {}}}},
         {"Riassunto", "Riassunto", "Cogliere e riordinare le informazioni principali di un testo.", {}},
@@ -270,33 +295,65 @@ const std::vector<Pannello>& PannelliStrumentali() {
 
 const std::vector<Pannello>& PannelliDiscipline() {
     static const std::vector<Pannello> p = {
-        {"Arte", "Arte", "Opere d'arte da riconoscere e disegni a pixel.",
-         {{"RiconosciLeOpereDarte", "Riconosci le opere d'arte", "Immagini/Menu/RiconosciLeOpereDarte", {"1", "2"}},
+        {"Arte",
+         "Arte",
+         "Linee e colori, opere d'arte da riconoscere e disegni a pixel.",
+         {{"EsprimersiEComunicareButton",
+           "Esprimersi e comunicare",
+           "Immagini/Menu/EsprimersiEComunicare",
+           {"1"}},
+          {"RiconosciLeOpereDarte",
+           "Riconosci le opere d'arte",
+           "Immagini/Menu/RiconosciLeOpereDarte",
+           {"1", "2"}},
           {"PixelArtButton", "Pixel art", "Immagini/Menu/PixelArt", {"1"}}}},
-        {"Geografia", "Geografia", "I territori e l'orientamento nello spazio.",
-         {{"RiconosciITerritoriButton", "Riconosci i territori", "Immagini/Menu/RiconosciITerritori", {"1", "2"}},
+        {"Geografia",
+         "Geografia",
+         "I territori e l'orientamento nello spazio.",
+         {{"RiconosciITerritoriButton",
+           "Riconosci i territori",
+           "Immagini/Menu/RiconosciITerritori",
+           {"1", "2"}},
           {"OrientamentoButton", "Orientamento", "Immagini/Menu/Orientamento", {"1"}}}},
-        {"Italiano", "Italiano", "Comunicare, raccontare, leggere e analizzare la lingua.",
-         {{"EsprimersiEComunicareButton", "Esprimersi e comunicare", "Immagini/Menu/EsprimersiEComunicare", {"1"}},
-          {"CantastorieButton", "Cantastorie", "Immagini/Menu/Cantastorie", {"1"}},
-          {"riordinaLaSequenzaButton", "Riordina la sequenza", "Immagini/Menu/RiordinaLaSequenza", {"1"}},
+        {"Italiano",
+         "Italiano",
+         "Raccontare, leggere brani e analizzare la lingua.",
+         {{"CantastorieButton", "Cantastorie", "Immagini/Menu/Cantastorie", {"1"}},
           {"analisiLinguisticaButton", "Analisi linguistica", "Immagini/Menu/AnalisiLinguistica", {"1", "2"}},
           {"EpicaButton", "Epica", "Immagini/Menu/Epica", {"2"}},
           {"letteraturaButton", "Letteratura", "Immagini/Menu/Letteratura", {"2"}}}},
-        {"Inglese", "Inglese", "Leggere e pronunciare parole in inglese.",
+        {"Inglese",
+         "Inglese",
+         "Leggere e pronunciare parole in inglese.",
          {{"ReadingSpeakingButton", "Reading & speaking", "Immagini/Menu/ReadingSpeaking", {"1", "2"}}}},
-        {"Francese", "Francese", "Leggere e pronunciare parole in francese.",
+        {"Francese",
+         "Francese",
+         "Leggere e pronunciare parole in francese.",
          {{"LectureParlerButton", "Lecture & parler", "Immagini/Menu/LectureParler", {"2"}}}},
-        {"Spagnolo", "Spagnolo", "Leggere e pronunciare parole in spagnolo.",
+        {"Spagnolo",
+         "Spagnolo",
+         "Leggere e pronunciare parole in spagnolo.",
          {{"LecturaHablarButton", "Lectura & hablar", "Immagini/Menu/LecturaHablar", {"2"}}}},
-        {"Matematica", "Matematica", "Numeri e quantità.",
-         {{"numeriButton", "Numeri", "Immagini/Menu/Numeri", {"1"}}}},
-        {"Scienze", "Scienze", "Gli animali e le loro caratteristiche.",
-         {{"ClassificaGliAnimaliButton", "Classifica gli animali", "Immagini/Menu/ClassificaGliAnimali", {"1"}}}},
-        {"Storia", "Storia", "La linea del tempo e l'ordine degli eventi.",
+        {"Matematica",
+         "Matematica",
+         "Numeri, quantità e sequenze da mettere in ordine.",
+         {{"numeriButton", "Numeri", "Immagini/Menu/Numeri", {"1"}},
+          {"riordinaLaSequenzaButton", "Riordina la sequenza", "Immagini/Menu/RiordinaLaSequenza", {"1"}}}},
+        {"Scienze",
+         "Scienze",
+         "Gli animali e le loro caratteristiche.",
+         {{"ClassificaGliAnimaliButton",
+           "Classifica gli animali",
+           "Immagini/Menu/ClassificaGliAnimali",
+           {"1"}}}},
+        {"Storia",
+         "Storia",
+         "La linea del tempo e l'ordine degli eventi.",
          {{"LaLineaDelTempoButton", "La linea del tempo", "Immagini/Menu/LaLineaDelTempo", {"1", "2"}},
           {"RiordinaLeFotoButton", "Riordina le foto", "Immagini/Menu/RiordinaLeFoto", {"1"}}}},
-        {"Geometria", "Geometria", "Le figure geometriche da riconoscere.",
+        {"Geometria",
+         "Geometria",
+         "Le figure geometriche da riconoscere.",
          {{"RiconosciLeFigureButton", "Riconosci le figure", "Immagini/Menu/RiconosciLeFigure", {"1", "2"}}}},
     };
     return p;
@@ -340,16 +397,18 @@ void CostruisciDisciplineScolastiche(Object& root) {
 
     Pannelli(*canvas, PannelliDiscipline(), 1080 - kAltezzaBarra - 80, 820);
 
-    // The school-order filters sit in the top bar; the sheets button on the subject card, whose sheets it counts.
-    Testo(*bar, "OrdineDiScuola", Riquadro(930, 122, 480, 36), "Ordine di scuola", 24, TextAlign::Left, kGrigioTesto,
-          true);
-    BottoneComposto(*bar, "Primaria", Riquadro(930, 34, 228, 80), std::string(G::kSpriteAcceso), G::kBluScuro, "P",
-                    "Primaria", 40);
-    BottoneComposto(*bar, "Secondaria", Riquadro(1176, 34, 246, 80), std::string(G::kSpriteAcceso), G::kBluScuro,
-                    "S", "Secondaria", 40);
+    // The school-order filters sit in the top bar; the sheets button on the subject card, whose sheets it
+    // counts.
+    Testo(*bar, "OrdineDiScuola", Riquadro(930, 122, 480, 36), "Ordine di scuola", 24, TextAlign::Left,
+          kGrigioTesto, true);
+    BottoneComposto(*bar, "Primaria", Riquadro(930, 34, 228, 80), std::string(G::kSpriteAcceso), G::kBluScuro,
+                    "P", "Primaria", 40);
+    BottoneComposto(*bar, "Secondaria", Riquadro(1176, 34, 246, 80), std::string(G::kSpriteAcceso),
+                    G::kBluScuro, "S", "Secondaria", 40);
     Object* area = canvas->find_child("scenePannelli");
-    BottoneComposto(*area, "schedeDidatticheButton", Riquadro(kLarghezzaPannelli - 44 - 500, 1080 - kAltezzaBarra - 80 - 116, 500, 92),
-                    {}, kOrange, "?", G::TestoSchede(0), 46);
+    BottoneComposto(*area, "schedeDidatticheButton",
+                    Riquadro(kLarghezzaPannelli - 44 - 500, 1080 - kAltezzaBarra - 80 - 116, 500, 92), {},
+                    kOrange, "?", G::TestoSchede(0), 46);
     CreaCaricamento(*canvas);
 }
 

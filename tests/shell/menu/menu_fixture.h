@@ -68,14 +68,17 @@ class MenuTest : public ::testing::Test {
         ShellOptions o;
         o.scene_sostitutive = SceneAperteDaiMenu();
         o.setup = [](Engine& e) { RegistraMenu(e.scenes()); };
+        // The old harness goes first: it puts back the services and the log sink it found when it started.
+        h_.reset();
         h_ = std::make_unique<ShellHarness>(std::move(o));
         h_->open(scena);
         return *h_;
     }
 
     template <class G> G* Gestore() {
-        Object* o = h_->engine().find_any(std::is_same_v<G, GestoreAbilitàStrumentali> ? "GestoreAbilitàStrumentali"
-                                                                                      : "GestoreDisciplineScolastiche");
+        Object* o = h_->engine().find_any(std::is_same_v<G, GestoreAbilitàStrumentali>
+                                              ? "GestoreAbilitàStrumentali"
+                                              : "GestoreDisciplineScolastiche");
         return o ? o->get<G>() : nullptr;
     }
 
