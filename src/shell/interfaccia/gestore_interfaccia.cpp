@@ -19,11 +19,12 @@
 #include "engine/ui/widgets.h"
 #include "shell/content/table_assets.h"
 #include "shell/interfaccia/interfaccia_layout.h"
-#include "shell/interfaccia/interfaccia_ui.h"
 #include "shell/interfaccia/interfaccia_servizi.h"
+#include "shell/interfaccia/interfaccia_ui.h"
 #include "shell/platform/text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 
 namespace nubio {
@@ -51,12 +52,15 @@ BraniCantastorie GestoreInterfaccia::braniLetteraturaI{"BraniLetteraturaI"};
 BraniCantastorie GestoreInterfaccia::braniLetteraturaII{"BraniLetteraturaII"};
 BraniCantastorie GestoreInterfaccia::braniLetteraturaIII{"BraniLetteraturaIII"};
 BraniReader GestoreInterfaccia::braniReader{"BraniReader"};
-FrasiAnalisiGrammaticaleLogica GestoreInterfaccia::frasiAnalisiGrammaticaleLogica{"FrasiAnalisiGrammaticaleLogica"};
+FrasiAnalisiGrammaticaleLogica GestoreInterfaccia::frasiAnalisiGrammaticaleLogica{
+    "FrasiAnalisiGrammaticaleLogica"};
 FrasiAnalisiPeriodo GestoreInterfaccia::frasiAnalisiPeriodo{"FrasiAnalisiDelPeriodo"};
 EventiLaLineaDelTempo GestoreInterfaccia::eventiLineaDelTempo{"LineaDelTempo"};
 
 std::filesystem::path GestoreInterfaccia::cartellaTabelle = TableAssets::DefaultFolder();
-std::function<Date()> GestoreInterfaccia::dataOdierna = [] { return local_date(std::chrono::system_clock::now()); };
+std::function<Date()> GestoreInterfaccia::dataOdierna = [] {
+    return local_date(std::chrono::system_clock::now());
+};
 int GestoreInterfaccia::caricamentiDatabase = 0;
 
 // ---------------------------------------------------------------------------------------------------
@@ -100,8 +104,8 @@ int ConfrontaDate(const std::string& a, const std::string& b) {
 
 } // namespace
 
-std::vector<Studente> GestoreInterfaccia::StudentiOrdinati(const std::vector<Studente>& studenti, int criterio,
-                                                            bool ascending) {
+std::vector<Studente> GestoreInterfaccia::StudentiOrdinati(const std::vector<Studente>& studenti,
+                                                           int criterio, bool ascending) {
     auto confronta = [criterio](const Studente& a, const Studente& b) {
         int c = 0;
         switch (criterio) {
@@ -205,13 +209,15 @@ void GestoreInterfaccia::Collega() {
     Object& root = engine().scene_root();
     auto trova = [&root](std::string_view nome) { return root.find_descendant(nome); };
 
-    SuTocco(pannelloStudentiButton, "pannelloStudentiButton", [this] { start_sequence(ApriScenaStudenti()); });
+    SuTocco(pannelloStudentiButton, "pannelloStudentiButton",
+            [this] { start_sequence(ApriScenaStudenti()); });
     SuTocco(pannelloToolsButton, "pannelloToolsButton", [this] { start_sequence(ApriScenaTools()); });
     SuTocco(pannelloSfideButton, "pannelloSfideButton", [this] { start_sequence(ApriScenaSfide()); });
     SuTocco(trova("Nuova classe"), "nuovaClasseButton", [this] { GestioneNuovaClasse(); });
     SuTocco(trova("confermaClasseButton"), "confermaClasseButton", [this] { start_sequence(CreaClasse()); });
     SuTocco(trova("confermaSquadreButton"), "confermaSquadreButton", [this] { confermaSquadre(); });
-    SuTocco(trova("assegnazioneCasualeButton"), "assegnazioneCasualeButton", [this] { AssegnazioneCasuale(); });
+    SuTocco(trova("assegnazioneCasualeButton"), "assegnazioneCasualeButton",
+            [this] { AssegnazioneCasuale(); });
     SuTocco(nuovoStudenteButton, "nuovoStudenteButton", [this] { NuovoStudenteButtonClick(); });
     if (Object* campo = trova("campoDataDiNascita"); campo && campo->get<InputField>())
         campo->get<InputField>()->on_value_changed.add(
@@ -222,8 +228,10 @@ void GestoreInterfaccia::Collega() {
     SuTocco(trova("confermaCreaModificaStudenteButton"), "confermaCreaModificaStudenteButton",
             [this] { start_sequence(ConfermaCreaModificaStudente()); });
     SuTocco(eliminaStudenteButton, "eliminaStudenteButton", [this] { GestioneEliminazioneStudente(); });
-    SuTocco(trova("eliminaClasseButton"), "eliminaClasseButton", [this] { start_sequence(ApriPopupEliminaClasse()); });
-    SuTocco(trova("iniziaSfidaButton"), "iniziaSfidaButton", [this] { start_sequence(ApriScenaCreaSquadre()); });
+    SuTocco(trova("eliminaClasseButton"), "eliminaClasseButton",
+            [this] { start_sequence(ApriPopupEliminaClasse()); });
+    SuTocco(trova("iniziaSfidaButton"), "iniziaSfidaButton",
+            [this] { start_sequence(ApriScenaCreaSquadre()); });
     SuTocco(valutaStileDiApprendimentoButton, "valutaStileDiApprendimentoButton",
             [this] { start_sequence(ApriScena("ValutazioneStileApprendimento")); });
     SuTocco(ui::Figlio(popUpEliminazioneRimozione, 1), "popUpEliminazioneRimozione/1", [this] {
@@ -231,14 +239,15 @@ void GestoreInterfaccia::Collega() {
         DeselezionaStudente();
         DeselezionaClasse();
     });
-    SuTocco(mappeConcettualiButton, "mappeConcettualiButton", [this] { start_sequence(ApriScena("MappeConcettuali")); });
+    SuTocco(mappeConcettualiButton, "mappeConcettualiButton",
+            [this] { start_sequence(ApriScena("MappeConcettuali")); });
     SuTocco(codiciQRButton, "codiciQRButton", [this] { start_sequence(ApriScena("CodiciQR")); });
     SuTocco(ui::Figlio(popUpStudenteSelezionato, 2), "popUpStudenteSelezionato/2",
             [this] { start_sequence(ApriScena("DisciplineScolastiche")); });
     SuTocco(ui::Figlio(popUpStudenteSelezionato, 3), "popUpStudenteSelezionato/3",
             [this] { start_sequence(ApriScena("AbilitàStrumentali")); });
     // The six student orders: (criterion, ascending) for options 0 to 5.
-    static constexpr std::pair<int, bool> kOrdini[6] = {{0, true}, {0, false}, {1, true},
+    static constexpr std::pair<int, bool> kOrdini[6] = {{0, true},  {0, false}, {1, true},
                                                         {1, false}, {2, false}, {2, true}};
     Object* opzioni = ui::Figlio(popUpOrdina, 1);
     for (int i = 0; i < 6; ++i)
@@ -256,10 +265,13 @@ void GestoreInterfaccia::Collega() {
 
     RiempiBadgeProfilo();
 
-    SuTocco(ui::Figlio(ui::Figlio(popUpProfilo, 0), 1), "popUpProfilo close", [this] { start_sequence(WaitChiudi()); });
-    SuTocco(ui::Figlio(ui::Figlio(popUpOrdina, 0), 1), "popUpOrdina close", [this] { start_sequence(WaitChiudi()); });
+    SuTocco(ui::Figlio(ui::Figlio(popUpProfilo, 0), 1), "popUpProfilo close",
+            [this] { start_sequence(WaitChiudi()); });
+    SuTocco(ui::Figlio(ui::Figlio(popUpOrdina, 0), 1), "popUpOrdina close",
+            [this] { start_sequence(WaitChiudi()); });
     SuTocco(ui::Figlio(popUpProfilo, 1), "popUpProfilo contact", [this] { start_sequence(Contattaci()); });
-    SuTocco(ui::Figlio(popUpProfilo, 2), "popUpProfilo logout", [this] { start_sequence(LogOut(), "LogOut"); });
+    SuTocco(ui::Figlio(popUpProfilo, 2), "popUpProfilo logout",
+            [this] { start_sequence(LogOut(), "LogOut"); });
     SuTocco(infoProfilo, "infoProfilo", [this] { ApriPopUpProfilo(); });
 }
 
@@ -286,13 +298,23 @@ void GestoreInterfaccia::RiempiBadgeProfilo() {
     std::string nome = servizi::Testo("nomeUtente");
     std::string cognome = servizi::Testo("cognomeUtente");
     std::string email = servizi::Testo("emailUtente");
+    std::string iniziali = PrimoCarattere(nome) + PrimoCarattere(cognome);
+    std::string nomeCompleto = nome + " " + cognome;
+    // Opened without a stored session (a start on this scene straight away), the badge still reads as a
+    // profile: the e-mail's first letter, or a neutral "Insegnante".
+    if (nome.empty() && cognome.empty()) {
+        iniziali = email.empty() ? std::string("?") : PrimoCarattere(email);
+        if (iniziali.size() == 1)
+            iniziali[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(iniziali[0])));
+        nomeCompleto = "Insegnante";
+    }
     Object* contenuto = ui::Figlio(infoProfilo, 0);
-    ui::ScriviTesto(ui::Figlio(ui::Figlio(contenuto, 0), 0), PrimoCarattere(nome) + PrimoCarattere(cognome));
+    ui::ScriviTesto(ui::Figlio(ui::Figlio(contenuto, 0), 0), iniziali);
     Object* dati = ui::Figlio(contenuto, 1);
-    ui::ScriviTesto(ui::Figlio(dati, 0), nome + " " + cognome);
+    ui::ScriviTesto(ui::Figlio(dati, 0), nomeCompleto);
     ui::ScriviTesto(ui::Figlio(dati, 1), email);
     if (popUpProfilo) {
-        ui::ScriviTesto(popUpProfilo->find_child("NomeProfilo"), nome + " " + cognome);
+        ui::ScriviTesto(popUpProfilo->find_child("NomeProfilo"), nomeCompleto);
         ui::ScriviTesto(popUpProfilo->find_child("EmailProfilo"), email);
     }
 }
@@ -377,7 +399,8 @@ Task GestoreInterfaccia::RiempiContentStudenti() {
 void GestoreInterfaccia::SelezionaStudente(const Studente& studenteSelezionato) {
     ui::Suona(bottoni);
     if (!idStudenteSelezionato.empty() && idStudenteSelezionato != studenteSelezionato.Id)
-        ui::EvidenziaTile(contentStudenti ? contentStudenti->find_child(idStudenteSelezionato) : nullptr, false);
+        ui::EvidenziaTile(contentStudenti ? contentStudenti->find_child(idStudenteSelezionato) : nullptr,
+                          false);
     idStudenteSelezionato = studenteSelezionato.Id;
     ui::EvidenziaTile(contentStudenti ? contentStudenti->find_child(idStudenteSelezionato) : nullptr, true);
     if (Button* b = ui::Pulsante(modificaStudenteButton)) {

@@ -58,8 +58,8 @@ void Ombra(Object& parent, const RectTransform& rect, float radius = 28) {
     o->get<Image>()->raycast_target = false;
 }
 
-Object* Testo(Object& parent, std::string name, const RectTransform& rect, const std::string& text, float size,
-              TextAlign align = TextAlign::Left, Color color = kDarkBlue, bool bold = false) {
+Object* Testo(Object& parent, std::string name, const RectTransform& rect, const std::string& text,
+              float size, TextAlign align = TextAlign::Left, Color color = kDarkBlue, bool bold = false) {
     Object* o = make_text(parent, std::move(name), rect, text, size, align, color);
     auto* t = o->get<Text>();
     t->bold = bold;
@@ -95,8 +95,8 @@ std::shared_ptr<AnimationClip> ClipBottonePannello() {
 }
 
 Object* BottonePannello(Object& bar, std::string name, const std::string& label) {
-    Object* o = Pulsante(bar, std::move(name), RectTransform::at({0, 0.5f}, {0, 0}, {300, 96}), label, kBluChiaro,
-                         kDarkBlue, 32);
+    Object* o = Pulsante(bar, std::move(name), RectTransform::at({0, 0.5f}, {0, 0}, {240, 96}), label,
+                         kBluChiaro, kDarkBlue, 32);
     // The open panel's button is not interactable; it keeps its colours instead of the faded look.
     o->get<Button>()->disabled_tint = {1, 1, 1, 1};
     auto* anim = o->add<Animation>();
@@ -109,11 +109,14 @@ void CostruisciBarraSuperiore(Object& canvas) {
     Object* stripe = make_image(*bar, "Bordo", Riquadro(0, 0, 1920, 6), {}, kOrange);
     stripe->get<Image>()->raycast_target = false;
 
-    Testo(*bar, "Logo", Riquadro(250, 40, 260, 100), "Nubio", 60, TextAlign::Left, kOrange, true);
-    Object* back = Pulsante(*bar, "indietroButton", Riquadro(40, 45, 190, 90), "< Indietro", kDarkBlue, kBianco, 30);
+    // Left to right: back button (forms only), logo, panel buttons, sort button, profile badge; none of them
+    // overlaps another whatever is shown.
+    Testo(*bar, "Logo", Riquadro(240, 40, 220, 100), "Nubio", 60, TextAlign::Left, kOrange, true);
+    Object* back =
+        Pulsante(*bar, "indietroButton", Riquadro(30, 45, 190, 90), "< Indietro", kDarkBlue, kBianco, 30);
     back->set_active(false);
 
-    Object* panels = make_panel(*bar, "barraPannelli", Riquadro(480, 30, 1000, 120));
+    Object* panels = make_panel(*bar, "barraPannelli", Riquadro(470, 30, 810, 120));
     auto* row = panels->add<HorizontalLayout>();
     row->spacing = 24;
     row->control_child_height = false;
@@ -127,11 +130,12 @@ void CostruisciBarraSuperiore(Object& canvas) {
     BottonePannello(*panels, "pannelloToolsButton", "Strumenti");
     BottonePannello(*panels, "pannelloSfideButton", "Sfide");
 
-    Object* sort = Pulsante(*bar, "ordinaButton", Riquadro(1290, 48, 190, 84), "Ordina", kBianco, kDarkBlue, 30);
+    Object* sort =
+        Pulsante(*bar, "ordinaButton", Riquadro(1300, 48, 170, 84), "Ordina", kBianco, kDarkBlue, 30);
     sort->get<Image>()->color = kBluChiaro;
 
     // Profile badge: under its child 0, child 0 holds the initials and child 1 the name and e-mail.
-    Object* badge = make_image(*bar, "infoProfilo", Riquadro(1500, 25, 400, 130), {}, kBianco);
+    Object* badge = make_image(*bar, "infoProfilo", Riquadro(1490, 25, 410, 130), {}, kBianco);
     badge->get<Image>()->style = ImageStyle::Rounded;
     badge->get<Image>()->corner_radius = 32;
     badge->get<Image>()->color = kSfondo;
@@ -139,16 +143,19 @@ void CostruisciBarraSuperiore(Object& canvas) {
     Object* inner = make_panel(*badge, "Contenuto", RectTransform::stretch());
     Object* circle = Carta(*inner, "Cerchio", Riquadro(15, 15, 100, 100), kOrange, 50);
     Testo(*circle, "Iniziali", RectTransform::stretch(), "", 40, TextAlign::Center, kBianco, true);
-    Object* lines = make_panel(*inner, "Dati", Riquadro(128, 10, 262, 110));
-    Testo(*lines, "NomeCompleto", Riquadro(0, 52, 262, 52), "", 30, TextAlign::Left, kDarkBlue, true)
+    Object* lines = make_panel(*inner, "Dati", Riquadro(128, 10, 272, 110));
+    Testo(*lines, "NomeCompleto", Riquadro(0, 52, 272, 52), "", 30, TextAlign::Left, kDarkBlue, true)
         ->get<Text>()
         ->wrap = false;
-    Testo(*lines, "Email", Riquadro(0, 8, 262, 40), "", 22, TextAlign::Left, kGrigioTesto)->get<Text>()->wrap = false;
+    Testo(*lines, "Email", Riquadro(0, 8, 272, 40), "", 22, TextAlign::Left, kGrigioTesto)
+        ->get<Text>()
+        ->wrap = false;
 }
 
 void CostruisciScenaStudenti(Object& area) {
     Object* panel = make_panel(area, "scenaStudenti", RectTransform::stretch());
-    Testo(*panel, "Titolo", Riquadro(70, 800, 1000, 70), "I tuoi studenti", 44, TextAlign::Left, kDarkBlue, true);
+    Testo(*panel, "Titolo", Riquadro(70, 800, 1000, 70), "I tuoi studenti", 44, TextAlign::Left, kDarkBlue,
+          true);
     Testo(*panel, "Sottotitolo", Riquadro(70, 755, 1400, 44),
           "Tocca la scheda di uno studente per scegliere le attività", 28, TextAlign::Left, kGrigioTesto);
     Object* sv = make_scroll_view(*panel, "scrollStudenti", Riquadro(50, 20, 1830, 720), "grid");
@@ -164,8 +171,8 @@ void CostruisciScenaStudenti(Object& area) {
     add->get<Image>()->corner_radius = 28;
 }
 
-void CartaStrumento(Object& parent, std::string name, float x, const std::string& title, const std::string& text,
-                    Color color) {
+void CartaStrumento(Object& parent, std::string name, float x, const std::string& title,
+                    const std::string& text, Color color) {
     RectTransform r = Riquadro(x, 120, 520, 560);
     Ombra(parent, r);
     Object* card = Carta(parent, std::move(name), r, kBianco);
@@ -184,9 +191,9 @@ void CostruisciScenaTools(Object& area) {
     panel->set_active(false);
     Testo(*panel, "Titolo", Riquadro(70, 800, 1200, 70), "Strumenti per l'insegnante", 44, TextAlign::Left,
           kDarkBlue, true);
-    CartaStrumento(*panel, "valutaStileDiApprendimentoButton", 120, "Stile di apprendimento",
-                   "Un questionario per conoscere come impara lo studente, con materiali didattici su misura.",
-                   kOrange);
+    CartaStrumento(
+        *panel, "valutaStileDiApprendimentoButton", 120, "Stile di apprendimento",
+        "Un questionario per conoscere come impara lo studente, con materiali didattici su misura.", kOrange);
     CartaStrumento(*panel, "mappeConcettualiButton", 700, "Mappe concettuali",
                    "Crea, salva ed esporta in PDF le mappe per le tue lezioni, con parole chiave suggerite.",
                    kDarkBlue);
@@ -216,8 +223,8 @@ void CostruisciPopupStudente(Object& canvas) {
     Object* p = Popup(canvas, "popUpStudenteSelezionato", 980, 600);
     Testo(*p, "Titolo", Riquadro(60, 480, 760, 80), "", 44, TextAlign::Left, kDarkBlue, true);
     Chiudi(*p, Riquadro(880, 500, 70, 70));
-    Pulsante(*p, "DisciplineScolasticheButton", Riquadro(60, 190, 420, 150), "Discipline scolastiche", kOrange,
-             kBianco, 34);
+    Pulsante(*p, "DisciplineScolasticheButton", Riquadro(60, 190, 420, 150), "Discipline scolastiche",
+             kOrange, kBianco, 34);
     Pulsante(*p, "AbilitaStrumentaliButton", Riquadro(500, 190, 420, 150), "Abilità strumentali", kDarkBlue,
              kBianco, 34);
     Pulsante(*p, "modificaStudenteButton", Riquadro(60, 50, 260, 84), "Modifica", kBluChiaro, kDarkBlue, 30);
@@ -230,28 +237,20 @@ void CostruisciPopupStudente(Object& canvas) {
 void CostruisciPopupOrdina(Object& canvas) {
     Object* p = Popup(canvas, "popUpOrdina", 760, 800);
     Object* head = make_panel(*p, "Intestazione", Riquadro(0, 690, 760, 110));
-    Testo(*head, "Titolo", Riquadro(50, 10, 560, 80), "Ordina studenti", 42, TextAlign::Left, kDarkBlue, true);
+    Testo(*head, "Titolo", Riquadro(50, 10, 560, 80), "Ordina studenti", 42, TextAlign::Left, kDarkBlue,
+          true);
     Chiudi(*head, Riquadro(660, 20, 70, 70));
     Object* options = make_panel(*p, "Opzioni", Riquadro(50, 40, 660, 650));
     auto* col = options->add<VerticalLayout>();
     col->spacing = 18;
-    const char* labels[14] = {"Nome (A-Z)",
-                              "Nome (Z-A)",
-                              "Cognome (A-Z)",
-                              "Cognome (Z-A)",
-                              "Età: dal più piccolo",
-                              "Età: dal più grande",
-                              "Scuola (A-Z)",
-                              "Scuola (Z-A)",
-                              "Classe (I-V)",
-                              "Classe (V-I)",
-                              "Sezione (A-Z)",
-                              "Sezione (Z-A)",
-                              "Prima la primaria",
-                              "Prima la secondaria"};
+    const char* labels[14] = {"Nome (A-Z)",           "Nome (Z-A)",          "Cognome (A-Z)", "Cognome (Z-A)",
+                              "Età: dal più piccolo", "Età: dal più grande", "Scuola (A-Z)",  "Scuola (Z-A)",
+                              "Classe (I-V)",         "Classe (V-I)",        "Sezione (A-Z)", "Sezione (Z-A)",
+                              "Prima la primaria",    "Prima la secondaria"};
     for (int i = 0; i < 14; ++i) {
-        Object* b = Pulsante(*options, "Opzione" + std::to_string(i), RectTransform::at({0, 1}, {0, 0}, {660, 86}),
-                             labels[i], kBluChiaro, kDarkBlue, 32);
+        Object* b =
+            Pulsante(*options, "Opzione" + std::to_string(i), RectTransform::at({0, 1}, {0, 0}, {660, 86}),
+                     labels[i], kBluChiaro, kDarkBlue, 32);
         b->set_active(i < 6);
     }
 }
@@ -285,8 +284,8 @@ void CostruisciCaricamentoNubio(Object& canvas) {
     Object* logo = Testo(*o, "Logo", RectTransform::at({0.5f, 0.5f}, {0, 60}, {900, 200}), "Nubio", 150,
                          TextAlign::Center, kBianco, true);
     (void)logo;
-    Testo(*o, "Messaggio", RectTransform::at({0.5f, 0.5f}, {0, -90}, {1200, 70}), "Preparo i contenuti...", 38,
-          TextAlign::Center, kBianco);
+    Testo(*o, "Messaggio", RectTransform::at({0.5f, 0.5f}, {0, -90}, {1200, 70}), "Preparo i contenuti...",
+          38, TextAlign::Center, kBianco);
     auto* anim = o->add<Animation>();
     anim->add_clip(ClipCaricamentoNubio());
     o->set_active(false);
@@ -303,7 +302,8 @@ void CostruisciInterfaccia(Engine& engine, Object& root) {
     CostruisciScenaSfide(*area);
     CostruisciBarraSuperiore(*canvas);
 
-    Object* dim = make_image(*canvas, "ScurisciSfondo", RectTransform::stretch(), {}, Color{0.03f, 0.08f, 0.15f, 0});
+    Object* dim =
+        make_image(*canvas, "ScurisciSfondo", RectTransform::stretch(), {}, Color{0.03f, 0.08f, 0.15f, 0});
     dim->get<Image>()->raycast_target = false;
 
     CostruisciPopupStudente(*canvas);

@@ -4,6 +4,7 @@
 #include "interfaccia_fixture.h"
 
 #include "engine/animation.h"
+#include "engine/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -18,7 +19,8 @@ std::string TestoDi(Object* o) {
 }
 
 const std::vector<Studente> kTre = {S("101", "Marco", "Verdi", 1, "15/12/2010"),
-                                    S("102", "Anna", "Zeta", 2, "02/01/2015"), S("103", "Luca", "Bianchi", 0, "")};
+                                    S("102", "Anna", "Zeta", 2, "02/01/2015"),
+                                    S("103", "Luca", "Bianchi", 0, "")};
 
 // ---- tables ----
 
@@ -93,15 +95,15 @@ TEST_P(TileTest, SchedaDelloStudente) {
 
 INSTANTIATE_TEST_SUITE_P(
     Studenti, TileTest,
-    ::testing::Values(
-        CasoTile{S("1", "Marco", "Verdi", 1, "10/05/2015"), "Marco Verdi", "<b>Sesso</b> Maschio", "<b>Età</b> 9",
-                 "Immagini/ImmaginiProfiloPaziente/1"},
-        CasoTile{S("2", "Anna", "Zeta", 2, "09/05/2015"), "Anna Zeta", "<b>Sesso</b> Femmina", "<b>Età</b> 10",
-                 "Immagini/ImmaginiProfiloPaziente/2"},
-        CasoTile{S("3", "Luca", "Neri", 0, ""), "Luca Neri", "<b>Sesso</b> -", "<b>Età</b> -",
-                 "Immagini/ImmaginiProfiloPaziente/0"},
-        CasoTile{S("4", "Sara", "Bisesto", 2, "29/02/2016"), "Sara Bisesto", "<b>Sesso</b> Femmina",
-                 "<b>Età</b> 9", "Immagini/ImmaginiProfiloPaziente/2"}));
+    ::testing::Values(CasoTile{S("1", "Marco", "Verdi", 1, "10/05/2015"), "Marco Verdi",
+                               "<b>Sesso</b> Maschio", "<b>Età</b> 9", "Immagini/ImmaginiProfiloPaziente/1"},
+                      CasoTile{S("2", "Anna", "Zeta", 2, "09/05/2015"), "Anna Zeta", "<b>Sesso</b> Femmina",
+                               "<b>Età</b> 10", "Immagini/ImmaginiProfiloPaziente/2"},
+                      CasoTile{S("3", "Luca", "Neri", 0, ""), "Luca Neri", "<b>Sesso</b> -", "<b>Età</b> -",
+                               "Immagini/ImmaginiProfiloPaziente/0"},
+                      CasoTile{S("4", "Sara", "Bisesto", 2, "29/02/2016"), "Sara Bisesto",
+                               "<b>Sesso</b> Femmina", "<b>Età</b> 9",
+                               "Immagini/ImmaginiProfiloPaziente/2"}));
 
 TEST_F(SchermoPrincipale, GrigliaInOrdineMemorizzatoConIlNuovoStudenteInFondo) {
     Apri(kTre);
@@ -116,7 +118,8 @@ TEST_F(SchermoPrincipale, CelleStrettiQuandoCompareLaBarraDiScorrimento) {
         tanti.push_back(S(std::to_string(500 + i), "Nome" + std::to_string(i), "Cognome", 1, "01/01/2015"));
     Apri(tanti);
     EXPECT_EQ(OrdineGriglia().size(), 41u);
-    EXPECT_EQ(Trova("contentStudenti")->get<GridLayout>()->cell_size.x, GestoreInterfaccia::kLarghezzaCellaConBarra);
+    EXPECT_EQ(Trova("contentStudenti")->get<GridLayout>()->cell_size.x,
+              GestoreInterfaccia::kLarghezzaCellaConBarra);
 }
 
 TEST_F(SchermoPrincipale, ElencoMemorizzatoIllegibileDaUnaGrigliaVuota) {
@@ -196,6 +199,41 @@ TEST_F(SchermoPrincipale, UnMenuTieneLaSelezioneEUnaScenaSconosciutaNonCambiaNul
     EXPECT_FALSE(Trova("contentStudenti")->find_child("102")->child(2)->active_self());
 }
 
+// The teacher tools have no scene yet: their buttons open nothing and leave one log line naming it.
+class StrumentoTest : public SchermoPrincipale,
+                      public ::testing::WithParamInterface<std::pair<const char*, const char*>> {
+  protected:
+    void TearDown() override {
+        set_log_sink({});
+        SchermoPrincipale::TearDown();
+    }
+};
+
+TEST_P(StrumentoTest, SenzaScenaNonApreNullaEScriveUnaRiga) {
+    const auto [bottone, scena] = GetParam();
+    Apri(kTre);
+    app->tap("pannelloToolsButton");
+    app->advance(0.6);
+    ASSERT_TRUE(app->visible("scenaTools"));
+    std::vector<std::string> righe;
+    set_log_sink([&righe](LogLevel, std::string_view riga) { righe.emplace_back(riga); });
+    app->tap(bottone);
+    app->advance(0.2);
+    set_log_sink({});
+    EXPECT_EQ(app->engine().scene_name(), "Interfaccia");
+    EXPECT_FALSE(Trova("caricamento")->active_self()) << "no loading indicator for a scene that never comes";
+    EXPECT_TRUE(app->interactable("pannelloStudentiButton")) << "the screen stays usable";
+    ASSERT_EQ(righe.size(), 1u);
+    EXPECT_NE(righe[0].find(scena), std::string::npos) << righe[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Strumenti, StrumentoTest,
+                         ::testing::Values(std::pair{"valutaStileDiApprendimentoButton",
+                                                     "ValutazioneStileApprendimento"},
+                                           std::pair{"mappeConcettualiButton", "MappeConcettuali"},
+                                           std::pair{"codiciQRButton", "CodiciQR"}),
+                         [](const auto& info) { return std::string(info.param.second); });
+
 // ---- sorting ----
 
 struct CasoOrdinaUi {
@@ -207,8 +245,8 @@ class OrdinaUiTest : public SchermoPrincipale, public ::testing::WithParamInterf
 
 TEST_P(OrdinaUiTest, LOpzioneRiordinaLeSchedeNonLElenco) {
     const std::vector<Studente> classe = {S("1", "Marco", "Verdi", 1, "15/12/2010"),
-                                          S("2", "Anna", "Zeta", 2, "02/01/2015"), S("3", "Luca", "Bianchi", 1, ""),
-                                          S("4", "Luca", "Bianchi", 1, "")};
+                                          S("2", "Anna", "Zeta", 2, "02/01/2015"),
+                                          S("3", "Luca", "Bianchi", 1, ""), S("4", "Luca", "Bianchi", 1, "")};
     Apri(classe);
     app->tap("ordinaButton");
     app->advance(0.1);
@@ -223,12 +261,23 @@ TEST_P(OrdinaUiTest, LOpzioneRiordinaLeSchedeNonLElenco) {
     EXPECT_EQ(GestoreInterfaccia::listaStudenti.front().Id, "1") << "the stored order is kept";
 }
 
-INSTANTIATE_TEST_SUITE_P(Opzioni, OrdinaUiTest,
-                         ::testing::Values(CasoOrdinaUi{0, {"2", "3", "4", "1"}}, CasoOrdinaUi{1, {"1", "3", "4", "2"}},
-                                           CasoOrdinaUi{2, {"3", "4", "1", "2"}}, CasoOrdinaUi{3, {"2", "1", "3", "4"}},
-                                           // Option 4 is the birth date descending, option 5 ascending.
-                                           CasoOrdinaUi{4, {"2", "1", "3", "4"}},
-                                           CasoOrdinaUi{5, {"3", "4", "1", "2"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Opzioni, OrdinaUiTest,
+    ::testing::Values(CasoOrdinaUi{0, {"2", "3", "4", "1"}}, CasoOrdinaUi{1, {"1", "3", "4", "2"}},
+                      CasoOrdinaUi{2, {"3", "4", "1", "2"}}, CasoOrdinaUi{3, {"2", "1", "3", "4"}},
+                      // Option 4 is the birth date descending, option 5 ascending.
+                      CasoOrdinaUi{4, {"2", "1", "3", "4"}}, CasoOrdinaUi{5, {"3", "4", "1", "2"}}));
+
+TEST_F(SchermoPrincipale, AlRitornoLeSchedeTornanoNellOrdineMemorizzato) {
+    Apri(kTre);
+    Gestore().OrdinaStudenti(1, true);
+    app->advance(0.1);
+    ASSERT_EQ(OrdineGriglia(), (std::vector<std::string>{"103", "101", "102", "nuovoStudenteButton"}));
+    sessione->ScriviIntero("Loading", 0);
+    app->open("Interfaccia");
+    app->frames(2);
+    EXPECT_EQ(OrdineGriglia(), (std::vector<std::string>{"101", "102", "103", "nuovoStudenteButton"}));
+}
 
 TEST_F(SchermoPrincipale, OrdinareSenzaStudentiLasciaSoloIlNuovoStudente) {
     Apri({});
@@ -277,6 +326,40 @@ TEST_F(SchermoPrincipale, CambioPannelloDeselezionaENascondeOrdinaEIndietro) {
     EXPECT_FALSE(app->interactable("pannelloStudentiButton"));
     EXPECT_TRUE(app->interactable("pannelloSfideButton"));
 }
+
+// Whatever panel is open, the visible controls of the top bar do not cover one another.
+class BarraSuperioreTest : public SchermoPrincipale, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BarraSuperioreTest, NessunControlloNeCopreUnAltro) {
+    Apri(kTre);
+    if (std::string(GetParam()) == "scenaCreaModificaStudente") {
+        app->tap("nuovoStudenteButton");
+        app->advance(0.3);
+        ASSERT_TRUE(app->visible("indietroButton"));
+    } else if (std::string(GetParam()) != "pannelloStudentiButton") {
+        app->tap(GetParam());
+        app->advance(0.6);
+    }
+    app->frames(1);
+    std::vector<Object*> visibili;
+    for (const char* nome :
+         {"Logo", "indietroButton", "pannelloStudentiButton", "pannelloToolsButton", "pannelloSfideButton",
+          "ordinaButton", "infoProfilo", "Primaria", "Secondaria"}) {
+        Object* o = Trova(nome);
+        if (o && o->active_in_hierarchy())
+            visibili.push_back(o);
+    }
+    ASSERT_GE(visibili.size(), 5u);
+    for (std::size_t i = 0; i < visibili.size(); ++i)
+        for (std::size_t j = i + 1; j < visibili.size(); ++j) {
+            Rect r = visibili[i]->world_rect().intersect(visibili[j]->world_rect());
+            EXPECT_TRUE(r.w <= 0 || r.h <= 0) << visibili[i]->name() << " covers " << visibili[j]->name();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pannelli, BarraSuperioreTest,
+                         ::testing::Values("pannelloStudentiButton", "pannelloToolsButton",
+                                           "pannelloSfideButton", "scenaCreaModificaStudente"));
 
 TEST_F(SchermoPrincipale, IlPannelloApertoSiMostraSoloDopoLaClipDelSuoBottone) {
     Apri(kTre);
@@ -335,6 +418,15 @@ TEST_F(SchermoPrincipale, InizialiDiNomiAccentati) {
     sessione->ScriviTesto("cognomeUtente", "Ôrsini");
     Apri({});
     EXPECT_EQ(TestoDi(Trova("infoProfilo")->child(0)->child(0)->child(0)), "ÈÔ");
+}
+
+TEST_F(SchermoPrincipale, SenzaSessioneIlBadgeMostraComunqueUnProfilo) {
+    for (const char* chiave : {"nomeUtente", "cognomeUtente"})
+        sessione->ScriviTesto(chiave, "");
+    Apri({});
+    Object* contenuto = Trova("infoProfilo")->child(0);
+    EXPECT_EQ(TestoDi(contenuto->child(0)->child(0)), "M") << "the e-mail's first letter";
+    EXPECT_EQ(TestoDi(contenuto->child(1)->child(0)), "Insegnante");
 }
 
 // ---- logout ----

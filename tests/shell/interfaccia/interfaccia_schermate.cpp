@@ -1,0 +1,125 @@
+// The main screen drawn with the real fonts for a session of twelve students: in each of the three panels
+// and with the profile popup open, no visible text runs out of its box. With NUBIO_SCREENSHOT_DIR set, each
+// state is also written there as interfaccia_<state>.png to be looked at.
+
+#include "engine/audio.h"
+#include "engine/driver.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/render/sdl_entry.h"
+#include "engine/ui/text.h"
+#include "sessione_prova.h"
+#include "shell/content/table_assets.h"
+#include "shell/interfaccia/gestore_interfaccia.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace nubio::prova {
+namespace {
+
+void TestiFuoriMisura(Object& o, std::vector<std::string>& out) {
+    if (!o.active_self())
+        return;
+    if (auto* t = o.get<Text>(); t && !t->text.empty() && t->overflowing())
+        out.push_back(o.name() + ": \"" + t->plain_text() + "\"");
+    for (std::size_t i = 0; i < o.child_count(); ++i)
+        TestiFuoriMisura(*o.child(i), out);
+}
+
+class SchermateTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto b = create_sdl_backend({true, 1920, 1080, "test"});
+        if (!b)
+            GTEST_SKIP() << "no SDL backend: " << b.error();
+        backend = std::move(*b);
+        cartella =
+            std::filesystem::temp_directory_path() / ("interfaccia_schermate_" + std::to_string(::getpid()));
+        ScriviTabelle(cartella, 2, "x");
+        GestoreInterfaccia::cartellaTabelle = cartella;
+        GestoreInterfaccia::dataOdierna = [] { return Date{2025, 5, 9}; };
+        sessione = std::make_unique<Sessione>();
+        engine = std::make_unique<Engine>(*backend, audio);
+        RegistraInterfaccia(engine->scenes());
+        driver = std::make_unique<Driver>(*engine, 1.0 / 60);
+    }
+    void TearDown() override {
+        driver.reset();
+        engine.reset();
+        sessione.reset();
+        GestoreInterfaccia::cartellaTabelle = TableAssets::DefaultFolder();
+        GestoreInterfaccia::dataOdierna = nullptr;
+        if (!cartella.empty())
+            std::filesystem::remove_all(cartella);
+    }
+
+    // Checks the texts of the current state and writes its picture when asked to.
+    void Controlla(const std::string& stato) {
+        driver->frames(2);
+        std::vector<std::string> fuori;
+        TestiFuoriMisura(engine->scene_root(), fuori);
+        for (const std::string& f : fuori)
+            ADD_FAILURE() << stato << ": text runs out of its box: " << f;
+        if (const char* dir = std::getenv("NUBIO_SCREENSHOT_DIR")) {
+            std::string png = (std::filesystem::path(dir) / ("interfaccia_" + stato + ".png")).string();
+            auto st = engine->screenshot(png);
+            EXPECT_TRUE(st) << png << ": " << (st ? "" : st.error());
+        }
+    }
+
+    void Tocca(const std::string& path, double poi) {
+        auto st = driver->tap(path);
+        ASSERT_TRUE(st) << st.error();
+        driver->advance(poi);
+    }
+
+    std::filesystem::path cartella;
+    std::unique_ptr<RenderBackend> backend;
+    NullAudioDevice audio;
+    std::unique_ptr<Sessione> sessione;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<Driver> driver;
+};
+
+TEST_F(SchermateTest, PannelliEPopupSenzaTestiFuoriMisura) {
+    const char* nomi[] = {"Marco",  "Anna",   "Luca",     "Giulia",    "Sofia",      "Matteo",
+                          "Chiara", "Davide", "Beatrice", "Francesco", "Margherita", "Leonardo"};
+    const char* cognomi[] = {"Rossi", "Bianchi", "Verdi", "Esposito", "Romano", "Colombo",
+                             "Ricci", "Marino",  "Greco", "Bruno",    "Gallo",  "Fontana"};
+    std::vector<Studente> studenti;
+    for (int i = 0; i < 12; ++i)
+        studenti.push_back(
+            S(std::to_string(100 + i), nomi[i], cognomi[i], i % 3,
+              i == 4 ? "" : "0" + std::to_string(1 + i % 9) + "/03/201" + std::to_string(i % 9)));
+    sessione->ScriviTesto("listaStudenti", ListaStudentiToStored(studenti));
+    sessione->ScriviIntero("Loading", 1);
+    engine->load_scene("Interfaccia");
+    driver->advance(1.5);
+    Controlla("studenti");
+
+    Tocca("102", 0.2);
+    Controlla("studente_selezionato");
+    Tocca("popUpStudenteSelezionato/Chiudi", 0.2);
+
+    Tocca("ordinaButton", 0.2);
+    Controlla("ordina");
+    Tocca("popUpOrdina/Intestazione/Chiudi", 0.2);
+
+    Tocca("pannelloToolsButton", 0.6);
+    Controlla("strumenti");
+    Tocca("pannelloSfideButton", 0.6);
+    Controlla("sfide");
+    Tocca("infoProfilo", 0.2);
+    Controlla("profilo");
+}
+
+} // namespace
+} // namespace nubio::prova
