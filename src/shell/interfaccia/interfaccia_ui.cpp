@@ -12,7 +12,9 @@
 
 namespace nubio::ui {
 
-Object* Figlio(Object* parent, int i) { return parent && i >= 0 ? parent->child(static_cast<std::size_t>(i)) : nullptr; }
+Object* Figlio(Object* parent, int i) {
+    return parent && i >= 0 ? parent->child(static_cast<std::size_t>(i)) : nullptr;
+}
 
 Object* Antenato(Object* o, int n) {
     for (int i = 0; o && i < n; ++i)
@@ -20,9 +22,13 @@ Object* Antenato(Object* o, int n) {
     return o;
 }
 
-Button* Pulsante(Object* o) { return o ? o->get<Button>() : nullptr; }
+Button* Pulsante(Object* o) {
+    return o ? o->get<Button>() : nullptr;
+}
 
-InputField* Campo(Object* o) { return o ? o->get<InputField>() : nullptr; }
+InputField* Campo(Object* o) {
+    return o ? o->get<InputField>() : nullptr;
+}
 
 void ScriviTesto(Object* o, const std::string& testo) {
     if (!o)
@@ -43,7 +49,9 @@ void Mostra(Object* o, bool visibile) {
         o->set_active(visibile);
 }
 
-bool Mostrato(Object* o) { return o && o->active_self(); }
+bool Mostrato(Object* o) {
+    return o && o->active_self();
+}
 
 void Interagibile(Object* o, bool on) {
     if (Button* b = Pulsante(o))
@@ -118,9 +126,10 @@ Object* Riga(Object& parent, std::string name, const RectTransform& rect, float 
 } // namespace
 
 Object* CostruisciTileStudente(Object& parent, const std::string& nome) {
-    Object* tile = make_panel(parent, nome,
-                              RectTransform::at({0, 1}, {0, 0},
-                                                {GestoreInterfaccia::kLarghezzaCella, GestoreInterfaccia::kAltezzaCella}));
+    Object* tile = make_panel(
+        parent, nome,
+        RectTransform::at({0, 1}, {0, 0},
+                          {GestoreInterfaccia::kLarghezzaCella, GestoreInterfaccia::kAltezzaCella}));
     auto* hit = tile->add<Image>();
     hit->color = {1, 1, 1, 0};
     auto* button = tile->add<Button>();
@@ -131,7 +140,7 @@ Object* CostruisciTileStudente(Object& parent, const std::string& nome) {
     Object* card = Immagine(*tile, "Scheda", RectTransform::stretch(), kBianco, 28);
 
     RectTransform foto = RectTransform::at({0, 0.5f}, {22, 0}, {116, 116}, {0, 0.5f});
-    Object* picture = make_image(*card, "Foto", foto, {}, Color::rgb255(255, 232, 204));
+    Object* picture = make_image(*card, "Foto", foto, {}, kBianco);
     picture->get<Image>()->style = ImageStyle::Rounded;
     picture->get<Image>()->corner_radius = 58;
     picture->get<Image>()->raycast_target = false;
@@ -140,13 +149,15 @@ Object* CostruisciTileStudente(Object& parent, const std::string& nome) {
     Riga(*card, "Sesso", Fascia(160, 20, 0.32f, 0.58f), 28, false);
     Riga(*card, "Età", Fascia(160, 20, 0.08f, 0.32f), 28, false);
 
-    Object* highlight = Immagine(*tile, "Selezione", RectTransform::stretch(), Color{1.0f, 0.573f, 0.012f, 0.16f}, 28);
-    Object* strip = Immagine(*highlight, "Bordo", RectTransform::at({0, 0.5f}, {0, 0}, {14, 140}, {0, 0.5f}), kOrange,
-                             7);
+    Object* highlight =
+        Immagine(*tile, "Selezione", RectTransform::stretch(), Color{1.0f, 0.573f, 0.012f, 0.16f}, 28);
+    Object* strip =
+        Immagine(*highlight, "Bordo", RectTransform::at({0, 0.5f}, {0, 0}, {14, 140}, {0, 0.5f}), kOrange, 7);
     (void)strip;
-    Object* badge = Immagine(*highlight, "Etichetta", RectTransform::at({1, 1}, {-16, -14}, {170, 40}, {1, 1}),
-                             kOrange, 20);
-    Object* label = make_text(*badge, "Testo", RectTransform::stretch(), "Selezionato", 22, TextAlign::Center, kBianco);
+    Object* badge = Immagine(*highlight, "Etichetta",
+                             RectTransform::at({1, 1}, {-16, -14}, {170, 40}, {1, 1}), kOrange, 20);
+    Object* label =
+        make_text(*badge, "Testo", RectTransform::stretch(), "Selezionato", 22, TextAlign::Center, kBianco);
     label->get<Text>()->bold = true;
     label->get<Text>()->raycast_target = false;
     highlight->set_active(false);

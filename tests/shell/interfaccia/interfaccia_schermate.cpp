@@ -94,6 +94,7 @@ TEST_F(SchermateTest, PannelliEPopupSenzaTestiFuoriMisura) {
                           "Chiara", "Davide", "Beatrice", "Francesco", "Margherita", "Leonardo"};
     const char* cognomi[] = {"Rossi", "Bianchi", "Verdi", "Esposito", "Romano", "Colombo",
                              "Ricci", "Marino",  "Greco", "Bruno",    "Gallo",  "Fontana"};
+    const int sessi[] = {1, 2, 1, 2, 2, 1, 2, 1, 2, 1, 2, 0};
     std::vector<Studente> studenti;
     for (int i = 0; i < 12; ++i)
         studenti.push_back(
