@@ -15,7 +15,9 @@ namespace nubio {
 
 namespace {
 
-Text* TestoDi(Object* o) { return o ? o->get<Text>() : nullptr; }
+Text* TestoDi(Object* o) {
+    return o ? o->get<Text>() : nullptr;
+}
 
 void ImpostaInteragibile(Object* o, bool acceso) {
     if (Button* b = o ? o->get<Button>() : nullptr)
@@ -28,14 +30,20 @@ Object* MenuEsercizi::Trova(std::string_view nome) const {
     return engine().scene_root().find_descendant(nome);
 }
 
-Object* MenuEsercizi::Indicatore(Object* bottone) { return bottone ? bottone->child(0) : nullptr; }
+Object* MenuEsercizi::Indicatore(Object* bottone) {
+    return bottone ? bottone->child(0) : nullptr;
+}
 
 std::string MenuEsercizi::IniziaMaiuscola(std::string_view testo) {
     if (testo.empty())
         return {};
     // Length of the first UTF-8 sequence from its lead byte; a stray continuation byte counts alone.
     const auto lead = static_cast<unsigned char>(testo[0]);
-    std::size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    std::size_t n = lead < 0x80           ? 1
+                    : (lead >> 5) == 0x6  ? 2
+                    : (lead >> 4) == 0xE  ? 3
+                    : (lead >> 3) == 0x1E ? 4
+                                          : 1;
     return italian_upper(testo.substr(0, std::min(n, testo.size())));
 }
 
@@ -68,7 +76,8 @@ void MenuEsercizi::TrovaStudente() {
             return;
         }
     // The menus are opened from the selected-student popup; without a selection the header stays empty.
-    log_warning(object()->name() + ": no student with id '" + GestoreInterfaccia::idStudenteSelezionato + "'");
+    log_warning(object()->name() + ": no student with id '" + GestoreInterfaccia::idStudenteSelezionato +
+                "'");
 }
 
 void MenuEsercizi::RiempiIntestazione() {
@@ -97,6 +106,14 @@ void MenuEsercizi::RiempiIntestazione() {
             if (sigla)
                 sigla->text += IniziaMaiuscola(s.Cognome);
         }
+    }
+    // Opened without a selection (only by hand: the main screen needs one), the header says so rather than
+    // showing an empty badge.
+    if (s.Id.empty()) {
+        if (Object* nota = Trova(kSegnapostoStudente))
+            nota->set_active(true);
+        if (sigla && sigla->text.empty())
+            sigla->text = "?";
     }
 }
 
@@ -147,9 +164,11 @@ void MenuEsercizi::RipristinaPannello() {
         ricordato = predefinito;
         return;
     }
-    Object* bottone = bottonePredefinito->parent() ? bottonePredefinito->parent()->find_child(*ricordato) : nullptr;
-    Object* pannello =
-        pannelloPredefinito->parent() ? pannelloPredefinito->parent()->find_child("Scena" + *ricordato) : nullptr;
+    Object* bottone =
+        bottonePredefinito->parent() ? bottonePredefinito->parent()->find_child(*ricordato) : nullptr;
+    Object* pannello = pannelloPredefinito->parent()
+                           ? pannelloPredefinito->parent()->find_child("Scena" + *ricordato)
+                           : nullptr;
     if (!bottone || !pannello) {
         // Only tab names are ever remembered; anything else opens the default tab rather than half a restore.
         log_warning(object()->name() + ": no tab '" + *ricordato + "', the default tab opens");

@@ -25,6 +25,8 @@ class MenuEsercizi : public Controller {
     static inline const Color kColoreIndicatore{1.f, 0.57254905f, 0.011764706f, 1.f};
     // Anchored position of the marker of the selected tab.
     static inline const Vec2 kPosizioneIndicatore{-25.f, 0.f};
+    // Object name of the header's note shown in place of the names when no student is selected.
+    static constexpr std::string_view kSegnapostoStudente = "nessunoStudenteSelezionato";
     // Seconds between an exercise button's press and the start of its scene's load.
     static constexpr double kAttesaApertura = 0.05;
 

@@ -26,12 +26,11 @@ namespace {
 const Color kSfondo = Color::rgb255(241, 244, 249);
 const Color kBianco{1, 1, 1, 1};
 const Color kGrigioTesto = Color::rgb255(84, 98, 117);
-const Color kBluChiaro = Color::rgb255(226, 233, 243);
 
 // Geometry of the page: a tab column on the left, the panels on the right, below the top bar.
 constexpr float kAltezzaBarra = 180;
 constexpr float kXLinguette = 70;
-constexpr float kLarghezzaLinguetta = 360;
+constexpr float kLarghezzaLinguetta = 380;
 constexpr float kXPannelli = 480;
 constexpr float kLarghezzaPannelli = 1400;
 constexpr float kLarghezzaTile = 300;
@@ -125,17 +124,20 @@ Object* BarraSuperiore(Object& canvas, const std::string& titolo, const std::str
         make_button(*bar, "indietroButton", Riquadro(40, 45, 210, 90), "< Indietro", kDarkBlue, kBianco);
     back->get<Image>()->corner_radius = 40;
 
-    Testo(*bar, "Titolo", Riquadro(290, 78, 1080, 70), titolo, 52, TextAlign::Left, kDarkBlue, true);
-    Testo(*bar, "Sottotitolo", Riquadro(292, 30, 1080, 46), sottotitolo, 28, TextAlign::Left, kGrigioTesto);
+    Testo(*bar, "Titolo", Riquadro(290, 80, 580, 64), titolo, 46, TextAlign::Left, kDarkBlue, true);
+    Testo(*bar, "Sottotitolo", Riquadro(292, 34, 580, 42), sottotitolo, 26, TextAlign::Left, kGrigioTesto);
 
     // The student the exercises are for: initials in a circle, first name and surname beside it.
-    Object* badge = Carta(*bar, "profiloPaziente", Riquadro(1440, 25, 440, 130), kSfondo, 32);
+    Object* badge = Carta(*bar, "profiloPaziente", Riquadro(1500, 25, 380, 130), kSfondo, 32);
     Object* cerchio = Carta(*badge, "Cerchio", Riquadro(15, 15, 100, 100), kOrange, 50);
     Testo(*cerchio, "siglaProfiloPaziente", RectTransform::stretch(), "", 40, TextAlign::Center, kBianco,
           true);
-    Object* nomi = make_panel(*badge, "nomeECognomeProfiloPaziente", Riquadro(132, 12, 296, 106));
-    Testo(*nomi, "Nome", Riquadro(0, 54, 296, 50), "", 34, TextAlign::Left, kDarkBlue, true);
-    Testo(*nomi, "Cognome", Riquadro(0, 4, 296, 48), "", 30, TextAlign::Left, kDarkBlue);
+    Object* nomi = make_panel(*badge, "nomeECognomeProfiloPaziente", Riquadro(132, 12, 236, 106));
+    Testo(*nomi, "Nome", Riquadro(0, 54, 236, 50), "", 32, TextAlign::Left, kDarkBlue, true);
+    Testo(*nomi, "Cognome", Riquadro(0, 4, 236, 48), "", 28, TextAlign::Left, kDarkBlue);
+    Testo(*badge, std::string(MenuEsercizi::kSegnapostoStudente), Riquadro(132, 12, 236, 106),
+          "Nessuno studente\nselezionato", 23, TextAlign::Left, kGrigioTesto, true)
+        ->set_active(false);
     return bar;
 }
 
@@ -174,10 +176,10 @@ void Linguette(Object& canvas, const std::vector<Linguetta>& voci, float altezza
 // A school-order badge: its first child holds the code the filter reads, the second the visible word.
 void Badge(Object& tile, const char* nome, const std::string& codice, float x) {
     const bool primaria = codice == "1";
-    Object* badge = Carta(tile, nome, Riquadro(x, 246, 134, 38), primaria ? kOrange : kDarkBlue, 19);
+    Object* badge = Carta(tile, nome, Riquadro(x, 246, 132, 34), primaria ? kOrange : kDarkBlue, 17);
     badge->get<Image>()->raycast_target = false;
     Testo(*badge, "Codice", RectTransform::stretch(), codice, 20)->set_active(false);
-    Testo(*badge, "Etichetta", RectTransform::stretch(), primaria ? "Primaria" : "Secondaria", 22,
+    Testo(*badge, "Etichetta", RectTransform::stretch(), primaria ? "Primaria" : "Secondaria", 19,
           TextAlign::Center, kBianco, true);
 }
 
@@ -187,7 +189,9 @@ void CreaTile(Object& griglia, const Tile& t) {
         Carta(griglia, t.bottone, RectTransform::at({0, 1}, {0, 0}, {kLarghezzaTile, kAltezzaTile}, {0, 1}),
               kBianco, 26);
     tile->add<Button>();
-    Object* img = make_image(*tile, "Immagine", Riquadro(20, 96, 260, 184), t.immagine, kBluChiaro);
+    // Without school-order badges the picture takes the room they would have used.
+    const RectTransform posto = t.ordini.empty() ? Riquadro(20, 100, 260, 170) : Riquadro(20, 94, 260, 140);
+    Object* img = make_image(*tile, "Immagine", posto, t.immagine, kBianco);
     img->get<Image>()->style = ImageStyle::Rounded;
     img->get<Image>()->corner_radius = 18;
     img->get<Image>()->preserve_aspect = true;
@@ -196,7 +200,7 @@ void CreaTile(Object& griglia, const Tile& t) {
     if (!t.ordini.empty())
         Badge(*tile, "Ordine", t.ordini[0], 14);
     if (t.ordini.size() > 1)
-        Badge(*tile, "Ordine2", t.ordini[1], 152);
+        Badge(*tile, "Ordine2", t.ordini[1], 154);
 }
 
 // The panels: one card per tab, child 0 its heading, child 1 the scroll view whose content's first
@@ -245,6 +249,9 @@ Object* BottoneComposto(Object& parent, const std::string& nome, const RectTrans
     Ombra(*o, RectTransform::stretch(), raggio);
     Object* f = Carta(*o, "Faccia", RectTransform::stretch(), faccia, raggio);
     f->get<Image>()->sprite = sprite;
+    // A framed sprite keeps its own corners: clipping it to another radius would notch them.
+    if (!sprite.empty())
+        f->get<Image>()->style = ImageStyle::Sliced;
     f->get<Image>()->raycast_target = false;
     const float lato = rect.size_delta.y - 24;
     Object* icona =
@@ -297,7 +304,7 @@ const std::vector<Pannello>& PannelliDiscipline() {
     static const std::vector<Pannello> p = {
         {"Arte",
          "Arte",
-         "Linee e colori, opere d'arte da riconoscere e disegni a pixel.",
+         "Linee e colori, opere d'arte e disegni a pixel.",
          {{"EsprimersiEComunicareButton",
            "Esprimersi e comunicare",
            "Immagini/Menu/EsprimersiEComunicare",
@@ -399,11 +406,11 @@ void CostruisciDisciplineScolastiche(Object& root) {
 
     // The school-order filters sit in the top bar; the sheets button on the subject card, whose sheets it
     // counts.
-    Testo(*bar, "OrdineDiScuola", Riquadro(930, 122, 480, 36), "Ordine di scuola", 24, TextAlign::Left,
+    Testo(*bar, "OrdineDiScuola", Riquadro(884, 124, 480, 34), "Ordine di scuola", 24, TextAlign::Left,
           kGrigioTesto, true);
-    BottoneComposto(*bar, "Primaria", Riquadro(930, 34, 228, 80), std::string(G::kSpriteAcceso), G::kBluScuro,
+    BottoneComposto(*bar, "Primaria", Riquadro(884, 34, 250, 80), std::string(G::kSpriteAcceso), G::kBluScuro,
                     "P", "Primaria", 40);
-    BottoneComposto(*bar, "Secondaria", Riquadro(1176, 34, 246, 80), std::string(G::kSpriteAcceso),
+    BottoneComposto(*bar, "Secondaria", Riquadro(1150, 34, 300, 80), std::string(G::kSpriteAcceso),
                     G::kBluScuro, "S", "Secondaria", 40);
     Object* area = canvas->find_child("scenePannelli");
     BottoneComposto(*area, "schedeDidatticheButton",

@@ -20,7 +20,8 @@ struct CasoIntestazione {
     const char* sigla;
 };
 
-class IntestazioneTest : public MenuTest, public ::testing::WithParamInterface<std::tuple<const char*, CasoIntestazione>> {};
+class IntestazioneTest : public MenuTest,
+                         public ::testing::WithParamInterface<std::tuple<const char*, CasoIntestazione>> {};
 
 TEST_P(IntestazioneTest, ShowsTheSelectedStudentsNamesAndInitials) {
     const auto& [scena, c] = GetParam();
@@ -78,8 +79,8 @@ class RipristinoTest : public MenuTest, public ::testing::WithParamInterface<Cas
 TEST_P(RipristinoTest, OpensOnTheRememberedTabWithOnlyItMarkedAndItsPanelShown) {
     const CasoRipristino& c = GetParam();
     const bool strumentali = std::string(c.scena) == kAS;
-    (strumentali ? GestoreAbilitàStrumentali::ultimoPannelloScelto : GestoreDisciplineScolastiche::ultimoPannelloScelto) =
-        c.ricordato;
+    (strumentali ? GestoreAbilitàStrumentali::ultimoPannelloScelto
+                 : GestoreDisciplineScolastiche::ultimoPannelloScelto) = c.ricordato;
     SelezionaStudente("Anna", "Bianchi");
     ShellHarness& h = Apri(c.scena);
     MenuEsercizi* g = strumentali ? static_cast<MenuEsercizi*>(Gestore<GestoreAbilitàStrumentali>())
@@ -111,7 +112,8 @@ TEST_P(RipristinoTest, OpensOnTheRememberedTabWithOnlyItMarkedAndItsPanelShown) 
 INSTANTIATE_TEST_SUITE_P(
     Menu, RipristinoTest,
     ::testing::Values(CasoRipristino{kAS, std::nullopt, "Lettura"}, CasoRipristino{kAS, "Lettura", "Lettura"},
-                      CasoRipristino{kAS, "Calcolo", "Calcolo"}, CasoRipristino{kAS, "Riassunto", "Riassunto"},
+                      CasoRipristino{kAS, "Calcolo", "Calcolo"},
+                      CasoRipristino{kAS, "Riassunto", "Riassunto"},
                       CasoRipristino{kAS, "Memoria di lavoro", "FunzioniEsecutive"},
                       CasoRipristino{kAS, "Attenzione", "FunzioniEsecutive"},
                       CasoRipristino{kAS, "FunzioniEsecutive", "FunzioniEsecutive"},
