@@ -192,13 +192,11 @@ def memoria_di_lavoro():
     c = base(SOFT_BLUE)
     for r in range(2):
         for k in range(4):
-            x, y = 60 + k * 70, 40 + r * 70
+            x, y = 62 + k * 70, 41 + r * 70
             up = (r, k) in ((0, 1), (1, 3))
             rect(c, x, y, x + 58, y + 58, 10, WHITE if up else BLUE)
             if up:
                 disc(c, x + 29, y + 29, 16, ORANGE)
-    disc(c, 340, 150, 26, ORANGE)
-    disc(c, 340, 150, 10, WHITE)
     return c
 
 
@@ -406,9 +404,9 @@ def riordina_le_foto():
 
 def figure():
     c = base(SOFT_BLUE)
-    poly(c, [(90, 160), (150, 50), (210, 160)], ORANGE)
-    disc(c, 265, 75, 40, BLUE)
-    rect(c, 240, 120, 320, 180, 6, MID_BLUE)
+    poly(c, [(50, 150), (110, 50), (170, 150)], ORANGE)
+    disc(c, 225, 100, 45, BLUE)
+    rect(c, 285, 60, 365, 140, 6, MID_BLUE)
     return c
 
 

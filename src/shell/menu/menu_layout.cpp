@@ -189,8 +189,8 @@ void CreaTile(Object& griglia, const Tile& t) {
         Carta(griglia, t.bottone, RectTransform::at({0, 1}, {0, 0}, {kLarghezzaTile, kAltezzaTile}, {0, 1}),
               kBianco, 26);
     tile->add<Button>();
-    // Without school-order badges the picture takes the room they would have used.
-    const RectTransform posto = t.ordini.empty() ? Riquadro(20, 100, 260, 170) : Riquadro(20, 94, 260, 140);
+    // Without school-order badges the picture sits in the middle of the room above the name.
+    const RectTransform posto = t.ordini.empty() ? Riquadro(20, 116, 260, 140) : Riquadro(20, 94, 260, 140);
     Object* img = make_image(*tile, "Immagine", posto, t.immagine, kBianco);
     img->get<Image>()->style = ImageStyle::Rounded;
     img->get<Image>()->corner_radius = 18;
