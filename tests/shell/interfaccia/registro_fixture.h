@@ -5,7 +5,9 @@
 // platform fakes (a stored session with the given records, scripted answers and probe).
 
 #include "app_test_support.h"
+#include "backend/local_backend.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
@@ -57,7 +59,8 @@ class SchermoRegistro : public ::testing::Test {
         GestoreInterfaccia::listaStudentiSquadraAzzurra.clear();
         testing::ShellOptions o;
         o.servizi = locale ? testing::ShellOptions::Servizi::Locale : testing::ShellOptions::Servizi::Fakes;
-        o.scene_sostitutive = {"Accesso", "DisciplineScolasticheSfida", "AbilitàStrumentali", "DisciplineScolastiche"};
+        o.scene_sostitutive = {"Accesso", "DisciplineScolasticheSfida", "AbilitàStrumentali",
+                               "DisciplineScolastiche"};
         o.setup = [](Engine& e) { RegistraInterfaccia(e.scenes()); };
         h = std::make_unique<testing::ShellHarness>(o);
         h->set_setting_text("nomeUtente", testing::kDemoNome);
@@ -97,23 +100,27 @@ class SchermoRegistro : public ::testing::Test {
         httplib::Headers intestazioni = {{"authorization", token}, {"x-app-rua", ""}};
         Registro out;
         auto s = c.Get("/rua/user/" + idDocente, intestazioni);
-        EXPECT_TRUE(s && s->status == 200);
+        EXPECT_TRUE(s && s->status == 200) << (s ? s->body : "no answer") << " teacher " << idDocente;
         if (s && s->status == 200) {
-            for (const auto& e : nlohmann::json::parse(s->body)["apps"]) {
+            // Held in a variable: a range over a member of a temporary would outlive it.
+            const nlohmann::json risposta = nlohmann::json::parse(s->body);
+            for (const auto& e : risposta["apps"]) {
                 out.studenti.push_back(StudenteFromBackend(e));
             }
         }
         auto k = c.Get("/rua/classe/" + idDocente, intestazioni);
         EXPECT_TRUE(k && k->status == 200);
         if (k && k->status == 200) {
-            for (const auto& e : nlohmann::json::parse(k->body)) {
+            const nlohmann::json risposta = nlohmann::json::parse(k->body);
+            for (const auto& e : risposta) {
                 out.classi.push_back(ClasseFromBackend(e, out.studenti));
             }
         }
         return out;
     }
 
-    // Local back end: downloads the records into the stored settings (as the login does) and opens the screen.
+    // Local back end: downloads the records into the stored settings (as the login does) and opens the
+    // screen.
     void ApriDalBackend() {
         Registro r = SulBackend();
         ApriCon(r.studenti, r.classi);
@@ -168,7 +175,8 @@ class SchermoRegistro : public ::testing::Test {
     }
 
     // Taps and waits until a toast shows or the condition holds.
-    void TocchiEAspetta(const std::string& percorso, const std::function<bool()>& fatto, const std::string& cosa) {
+    void TocchiEAspetta(const std::string& percorso, const std::function<bool()>& fatto,
+                        const std::string& cosa) {
         AzzeraToast();
         h->tap(percorso);
         h->wait_for([&] { return !Toast().empty() || fatto(); }, cosa);
@@ -211,8 +219,60 @@ class SchermoRegistro : public ::testing::Test {
         return out;
     }
 
-    std::vector<Studente> StudentiSalvati() { return ListaStudentiFromStored(h->setting_text("listaStudenti").value_or("")); }
-    std::vector<Classe> ClassiSalvate() { return ListaClassiFromStored(h->setting_text("listaClassi").value_or("")); }
+    std::vector<Studente> StudentiSalvati() {
+        return ListaStudentiFromStored(h->setting_text("listaStudenti").value_or(""));
+    }
+    std::vector<Classe> ClassiSalvate() {
+        return ListaClassiFromStored(h->setting_text("listaClassi").value_or(""));
+    }
+
+    // Types into a field one key at a time, as a keyboard does: each character is its own change of the
+    // text; '<' is a backspace.
+    void Digita(const std::string& campo, const std::string& tasti) {
+        h->tap(campo);
+        h->driver().press_key(Key::End);
+        for (char c : tasti) {
+            if (c == '<') {
+                h->driver().press_key(Key::Backspace);
+                continue;
+            }
+            InputEvent e(InputEvent::Type::Text);
+            e.text = std::string(1, c);
+            h->engine().input().push(e);
+            h->frames(1);
+        }
+    }
+
+    std::string TestoDi(const std::string& campo) {
+        Object* o = Trova(campo);
+        return o && o->get<InputField>() ? o->get<InputField>()->text() : std::string("(nessun campo)");
+    }
+
+    // Local back end: a request made behind the app's back (another device of the same teacher); its status.
+    int DietroLeQuinte(const std::string& metodo, const std::string& percorso,
+                       const std::string& corpo = "") {
+        httplib::Client c(h->backend_url());
+        httplib::Headers intestazioni = {{"authorization", token}, {"x-app-rua", ""}};
+        httplib::Result r = metodo == "DELETE" ? c.Delete(percorso, intestazioni)
+                                               : c.Patch(percorso, intestazioni, corpo, "application/json");
+        return r ? r->status : -1;
+    }
+
+    // Local back end: how many requests it has served whose line begins with the text ("PATCH /rua/user").
+    std::size_t RichiesteServite(const std::string& inizio) {
+        std::size_t n = 0;
+        for (const std::string& riga : h->backend().log_lines()) {
+            n += riga.rfind(inizio, 0) == 0 ? 1 : 0;
+        }
+        return n;
+    }
+
+    // Taps and steps frames until a toast shows or the form or popup closed.
+    void ConfermaEAspetta(const std::string& bottone, const std::string& pannello) {
+        TocchiEAspetta(
+            bottone, [&] { return !Attivo(pannello); }, "an answer to " + bottone);
+        h->frames(20);
+    }
 
     bool locale_ = false;
     std::string token;
