@@ -53,7 +53,8 @@ void G::TrovaECollega() {
 }
 
 void G::NormalizzaUltimoPannello() {
-    if (ultimoPannelloScelto && (*ultimoPannelloScelto == kMemoriaDiLavoro || *ultimoPannelloScelto == kAttenzione))
+    if (ultimoPannelloScelto &&
+        (*ultimoPannelloScelto == kMemoriaDiLavoro || *ultimoPannelloScelto == kAttenzione))
         ultimoPannelloScelto = std::string(kFunzioniEsecutive);
 }
 

@@ -86,7 +86,9 @@ int G::ContaSchede(const Quesiti& primaria, const Quesiti& secondaria, std::stri
     return conta(primaria) + conta(secondaria);
 }
 
-std::string G::TestoSchede(int n) { return "Schede didattiche (" + std::to_string(n) + ")"; }
+std::string G::TestoSchede(int n) {
+    return "Schede didattiche (" + std::to_string(n) + ")";
+}
 
 G::OrdineTile G::OrdineDi(const Object& tile) {
     const std::optional<std::string> primo = TestoPrimoFiglio(tile.child(2));
@@ -151,8 +153,9 @@ void G::AggiornaSchede() {
     Text* t = etichetta ? etichetta->get<Text>() : nullptr;
     if (!t)
         return;
-    const int n = ContaSchede(GestoreInterfaccia::quesitiSchedeDidattichePrimaria,
-                              GestoreInterfaccia::quesitiSchedeDidatticheSecondaria, ultimoPannelloScelto.value_or(""));
+    const int n =
+        ContaSchede(GestoreInterfaccia::quesitiSchedeDidattichePrimaria,
+                    GestoreInterfaccia::quesitiSchedeDidatticheSecondaria, ultimoPannelloScelto.value_or(""));
     t->text = TestoSchede(n);
 }
 
@@ -179,8 +182,8 @@ void G::ApplicaFiltro(Object* premuto) {
 }
 
 void G::filtraEsercizi() {
-    Object* const ordine[] = {scenaArte,     scenaGeografia, scenaInglese, scenaFrancese, scenaSpagnolo,
-                              scenaItaliano, scenaMatematica, scenaScienze, scenaStoria,  scenaGeometria};
+    Object* const ordine[] = {scenaArte,     scenaGeografia,  scenaInglese, scenaFrancese, scenaSpagnolo,
+                              scenaItaliano, scenaMatematica, scenaScienze, scenaStoria,   scenaGeometria};
     Object* mostrato = nullptr;
     for (Object* p : ordine)
         if (p && p->active_self()) {
