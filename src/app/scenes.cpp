@@ -4,6 +4,7 @@
 #include "app/galleria/gestore_galleria.h"
 
 #include "engine/scene_registry.h"
+#include "shell/accesso/registra_accesso.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/menu/registra_menu.h"
 
@@ -11,6 +12,7 @@ namespace nubio {
 
 void register_all_scenes(SceneRegistry& registry) {
     register_galleria(registry);
+    RegistraAccesso(registry);
     RegistraInterfaccia(registry);
     RegistraMenu(registry);
 }
