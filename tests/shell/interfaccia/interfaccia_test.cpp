@@ -372,6 +372,50 @@ TEST_F(SchermoPrincipale, IlPannelloApertoSiMostraSoloDopoLaClipDelSuoBottone) {
     EXPECT_TRUE(Trova("scenaTools")->active_self());
 }
 
+TEST_F(SchermoPrincipale, IndietroDalModuloStudenteDeselezionaETornaAllaGriglia) {
+    Apri(kTre);
+    app->tap("101");
+    app->advance(0.1);
+    app->tap("modificaStudenteButton");
+    app->advance(0.3);
+    ASSERT_TRUE(app->visible("scenaCreaModificaStudente"));
+    ASSERT_TRUE(app->visible("indietroButton"));
+    EXPECT_EQ(GestoreInterfaccia::idStudenteSelezionato, "101")
+        << "the change form keeps the student selected";
+
+    app->tap("indietroButton");
+    app->advance(0.1);
+    EXPECT_FALSE(Trova("scenaCreaModificaStudente")->active_self());
+    EXPECT_FALSE(Trova("indietroButton")->active_self());
+    EXPECT_TRUE(app->visible("ordinaButton"));
+    EXPECT_TRUE(app->visible("scenaStudenti"));
+    EXPECT_EQ(GestoreInterfaccia::idStudenteSelezionato, "");
+    EXPECT_TRUE(app->interactable("101")) << "the tile can be chosen again";
+
+    // With nothing to go back from, the button does nothing.
+    Gestore().IndietroButtonClick();
+    EXPECT_TRUE(app->visible("scenaStudenti"));
+}
+
+TEST_F(SchermoPrincipale, AnnullaDellaConfermaDiEliminazioneChiudeEDeseleziona) {
+    Apri(kTre);
+    app->tap("102");
+    app->advance(0.1);
+    Gestore().start_sequence(Gestore().WaitChiudi());
+    app->advance(0.1);
+    Object* conferma = Trova("popUpEliminazioneRimozione");
+    conferma->set_active(true);
+    Gestore().start_sequence(Gestore().WaitChiudi()); // a stray close takes the confirmation first
+    app->advance(0.1);
+    ASSERT_FALSE(conferma->active_self());
+    conferma->set_active(true);
+    app->tap("popUpEliminazioneRimozione/" + conferma->child(1)->name());
+    app->advance(0.1);
+    EXPECT_FALSE(conferma->active_self());
+    EXPECT_EQ(GestoreInterfaccia::idStudenteSelezionato, "");
+    EXPECT_TRUE(Trova("contentStudenti")->find_child("102")->get<Button>()->interactable);
+}
+
 // ---- popups ----
 
 TEST_F(SchermoPrincipale, WaitChiudiNascondeSoloIlPrimoPopupAperto) {
