@@ -10,10 +10,10 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "shell/interfaccia/gestore_interfaccia_registro_layout.h"
+#include "shell/interfaccia/interfaccia_servizi.h"
 #include "shell/interfaccia/interfaccia_ui.h"
 #include "shell/interfaccia/registro_comune.h"
 #include "shell/interfaccia/registro_regole.h"
-#include "shell/interfaccia/interfaccia_servizi.h"
 
 #include <algorithm>
 
@@ -305,8 +305,8 @@ Task GestoreInterfaccia::CreaClasse() {
     co_await wait_seconds(0.05);
     const std::string scuola = TestoCampo(campoScuola);
     const std::string sezione = TestoCampo(campoSezione);
-    if (auto errore = VerificaCampiClasse(scuola, sezione, IndiceScelta(campoAnno), IndiceScelta(campoOrdinamento),
-                                          listaStudentiNuovaClasse.size())) {
+    if (auto errore = VerificaCampiClasse(scuola, sezione, IndiceScelta(campoAnno),
+                                          IndiceScelta(campoOrdinamento), listaStudentiNuovaClasse.size())) {
         MostraToast(*errore);
         co_return;
     }
@@ -331,11 +331,16 @@ Task GestoreInterfaccia::CreaClasse() {
         MostraToast(kCreazioneClasseFallita);
         co_return;
     }
+    // Named before the co_await: temporaries of a conditional inside a co_await expression are destroyed
+    // twice by the compiler this project builds with.
+    const HttpMethod metodo = nuova ? HttpMethod::Post : HttpMethod::Patch;
+    std::string percorso = "/rua/classe/autism";
+    if (!nuova) {
+        percorso = PercorsoModificaClasse(idDocente, idClasse);
+    }
     ui::Mostra(caricamento, true);
     HttpResponse risposta;
-    co_await Invia(nuova ? HttpMethod::Post : HttpMethod::Patch,
-                   nuova ? std::string("/rua/classe/autism") : PercorsoModificaClasse(idDocente, idClasse), *corpo,
-                   &risposta);
+    co_await Invia(metodo, percorso, *corpo, &risposta);
 
     std::string nuovoId;
     if (nuova && risposta.success()) {
@@ -344,10 +349,10 @@ Task GestoreInterfaccia::CreaClasse() {
     Classe* classe = nuova ? nullptr : TrovaClasse(listaClassi, idClasse);
     const bool riuscita = risposta.success() && (nuova ? !nuovoId.empty() : classe != nullptr);
     if (!riuscita) {
-        servizi::Diagnostica("class " + std::string(nuova ? "create" : "change") + " failed: " + risposta.body);
+        servizi::Diagnostica("class " + std::string(nuova ? "create" : "change") +
+                             " failed: " + risposta.body);
         ui::Mostra(caricamento, false);
-        MostraToast(SessioneScaduta(risposta) ? kSessioneScaduta
-                                                                                       : kCreazioneClasseFallita);
+        MostraToast(SessioneScaduta(risposta) ? kSessioneScaduta : kCreazioneClasseFallita);
         co_return;
     }
 
@@ -409,13 +414,12 @@ Task GestoreInterfaccia::EliminaClasse() {
     }
     ui::Mostra(caricamento, true);
     HttpResponse risposta;
-    co_await Invia(HttpMethod::Delete, PercorsoEliminaClasse(servizi::Testo("idUtente"), idClasse), std::nullopt,
-                   &risposta);
+    const std::string percorso = PercorsoEliminaClasse(servizi::Testo("idUtente"), idClasse);
+    co_await Invia(HttpMethod::Delete, percorso, std::nullopt, &risposta);
     if (!risposta.success()) {
         servizi::Diagnostica("class delete failed: " + risposta.body);
         ui::Mostra(caricamento, false);
-        MostraToast(SessioneScaduta(risposta) ? kSessioneScaduta
-                                                                                       : kEliminazioneClasseFallita);
+        MostraToast(SessioneScaduta(risposta) ? kSessioneScaduta : kEliminazioneClasseFallita);
         co_return;
     }
     std::erase_if(listaClassi, [&](const Classe& c) { return c.Id == idClasse; });

@@ -6,10 +6,10 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/ui/button.h"
+#include "shell/interfaccia/interfaccia_servizi.h"
 #include "shell/interfaccia/interfaccia_ui.h"
 #include "shell/interfaccia/registro_comune.h"
 #include "shell/interfaccia/registro_regole.h"
-#include "shell/interfaccia/interfaccia_servizi.h"
 
 #include <algorithm>
 #include <chrono>
@@ -109,9 +109,7 @@ Task GestoreInterfaccia::ConfermaCreaModificaStudente() {
         if (nuovoId.empty()) {
             servizi::Diagnostica("student create failed: " + risposta.body);
             ui::Mostra(caricamento, false);
-            MostraToast(SessioneScaduta(risposta)
-                            ? kSessioneScaduta
-                            : kRegistrazioneStudenteFallita);
+            MostraToast(SessioneScaduta(risposta) ? kSessioneScaduta : kRegistrazioneStudenteFallita);
             co_return;
         }
         Studente nuovo;
@@ -146,18 +144,19 @@ Task GestoreInterfaccia::ConfermaCreaModificaStudente() {
         MostraToast(kModificaStudenteFallita);
         co_return;
     }
-    if (record->Nome == nome && record->Cognome == cognome && record->Sesso == sesso && record->Data_n == data) {
+    if (record->Nome == nome && record->Cognome == cognome && record->Sesso == sesso &&
+        record->Data_n == data) {
         MostraToast(kNessunCampoCambiato);
         co_return;
     }
     ui::Mostra(caricamento, true);
     HttpResponse risposta;
-    co_await Invia(HttpMethod::Patch, PercorsoStudente(id), corpo, &risposta);
+    const std::string percorso = PercorsoStudente(id);
+    co_await Invia(HttpMethod::Patch, percorso, corpo, &risposta);
     if (!risposta.success()) {
         servizi::Diagnostica("student change failed: " + risposta.body);
         ui::Mostra(caricamento, false);
-        MostraToast(SessioneScaduta(risposta) ? kSessioneScaduta
-                                                                                       : kModificaStudenteFallita);
+        MostraToast(SessioneScaduta(risposta) ? kSessioneScaduta : kModificaStudenteFallita);
         co_return;
     }
     // The list may have changed while the request ran: look the record up again.
@@ -213,7 +212,7 @@ Task GestoreInterfaccia::ApriPopupEliminaStudenteEClasse(std::string idClasse) {
         }
     }
     ui::ScriviTesto(ui::Figlio(popUpEliminazioneRimozione, 0),
-                std::string(kMessaggioEliminaStudente) + "\nVerrà eliminata anche la classe: " + classe);
+                    std::string(kMessaggioEliminaStudente) + "\nVerrà eliminata anche la classe: " + classe);
     if (Button* conferma = ui::Pulsante(ui::Figlio(popUpEliminazioneRimozione, 2))) {
         conferma->on_click.remove_all();
         conferma->on_click.add(
@@ -243,7 +242,8 @@ void GestoreInterfaccia::TogliStudenteDaClasse(const std::string& id) {
         const Classe& classe = listaClassi[*indice];
         riga += "; class " + classe.Id;
         if (Object* tile = FiglioVivo(contentClassi, classe.Id)) {
-            ui::ScriviTesto(ui::Figlio(ui::Figlio(tile, 1), 3), RigaStudentiClasse(classe.ListaIdUtenti.size()));
+            ui::ScriviTesto(ui::Figlio(ui::Figlio(tile, 1), 3),
+                            RigaStudentiClasse(classe.ListaIdUtenti.size()));
         }
     }
     MemorizzaClassi();
@@ -260,13 +260,12 @@ Task GestoreInterfaccia::EliminaStudente() {
     }
     ui::Mostra(caricamento, true);
     HttpResponse risposta;
-    co_await Invia(HttpMethod::Delete, PercorsoStudente(id), std::nullopt, &risposta);
+    const std::string percorso = PercorsoStudente(id);
+    co_await Invia(HttpMethod::Delete, percorso, std::nullopt, &risposta);
     if (!risposta.success()) {
         servizi::Diagnostica("student delete failed: " + risposta.body);
         ui::Mostra(caricamento, false);
-        MostraToast(SessioneScaduta(risposta)
-                        ? kSessioneScaduta
-                        : kEliminazioneStudenteFallita);
+        MostraToast(SessioneScaduta(risposta) ? kSessioneScaduta : kEliminazioneStudenteFallita);
         co_return;
     }
     TogliStudenteEliminato(id);
@@ -287,13 +286,12 @@ Task GestoreInterfaccia::EliminaStudenteClasse(std::string idClasse) {
     }
     ui::Mostra(caricamento, true);
     HttpResponse risposta;
-    co_await Invia(HttpMethod::Delete, PercorsoStudente(id), std::nullopt, &risposta);
+    const std::string percorso = PercorsoStudente(id);
+    co_await Invia(HttpMethod::Delete, percorso, std::nullopt, &risposta);
     if (!risposta.success()) {
         servizi::Diagnostica("student delete failed: " + risposta.body);
         ui::Mostra(caricamento, false);
-        MostraToast(SessioneScaduta(risposta)
-                        ? kSessioneScaduta
-                        : kEliminazioneStudenteFallita);
+        MostraToast(SessioneScaduta(risposta) ? kSessioneScaduta : kEliminazioneStudenteFallita);
         co_return;
     }
     TogliStudenteEliminato(id);
@@ -302,8 +300,8 @@ Task GestoreInterfaccia::EliminaStudenteClasse(std::string idClasse) {
     TogliStudenteDaClasse(id);
 
     HttpResponse rispostaClasse;
-    co_await Invia(HttpMethod::Delete, PercorsoEliminaClasse(servizi::Testo("idUtente"), idClasse), std::nullopt,
-                   &rispostaClasse);
+    const std::string percorsoClasse = PercorsoEliminaClasse(servizi::Testo("idUtente"), idClasse);
+    co_await Invia(HttpMethod::Delete, percorsoClasse, std::nullopt, &rispostaClasse);
     if (rispostaClasse.success()) {
         std::erase_if(listaClassi, [&](const Classe& c) { return c.Id == idClasse; });
         ScollegaStudenti(listaStudenti, idClasse);
