@@ -135,7 +135,7 @@ void Intestazione(Object& page, const std::string& titolo, const std::string& so
 void CostruisciPaginaLogin(Object& card) {
     Object* p = Pagina(card, "paginaLogin");
     Intestazione(*p, "Accedi", "Bentornato! Inserisci le credenziali del tuo account Nubio.");
-    Campo(*p, "emailSignIn", 480, "Email", "nome@scuola.it", ContentType::EmailAddress);
+    Campo(*p, "emailSignIn", 480, "Email", "nome@scuola.it", ContentType::Standard);
     Campo(*p, "passwordSignIn", 345, "Password", "La tua password", ContentType::Password);
     Occhio(*p, "occhioPasswordSignIn", 345);
     make_toggle(*p, "toggleMemorizzaCredenziali", Riquadro(50, 265, 620, 56), "Ricorda le credenziali");
@@ -155,7 +155,7 @@ void CostruisciReset(Object& card) {
     Intestazione(
         *p, "Password dimenticata",
         "Scrivi l'email del tuo account: ti invieremo un messaggio per scegliere una nuova password.");
-    Campo(*p, "emailRichiediReset", 400, "Email", "nome@scuola.it", ContentType::EmailAddress);
+    Campo(*p, "emailRichiediReset", 400, "Email", "nome@scuola.it", ContentType::Standard);
     Pulsante(*p, "buttonInviaReset", Riquadro(50, 230, 620, 96), "Invia email di reset", kOrange, kBianco,
              36);
     Pulsante(*p, "buttonIndietroRichiediReset", Riquadro(50, 100, 620, 96), "Indietro", kBluChiaro, kDarkBlue,
