@@ -251,10 +251,10 @@ void CostruisciCarosello(Object& contenuto) {
 
 void CostruisciLink(Object& contenuto, float centro) {
     Object* barra = make_panel(contenuto, "Link", Riquadro(centro - 600, 40, 1200, 60));
-    Link(*barra, "buttonApriDPA", Riquadro(0, 0, 640, 60), "Informativa sul trattamento dei dati",
+    Link(*barra, "buttonApriDPA", Riquadro(0, 0, 768, 60), "Informativa sul trattamento dei dati",
          TextAlign::Right, 26, kDarkBlue);
-    Testo(*barra, "Separatore", Riquadro(650, 0, 40, 60), "·", 30, TextAlign::Center, kGrigioTesto);
-    Link(*barra, "buttonApriContattaci", Riquadro(700, 0, 300, 60), "Contattaci", TextAlign::Left, 26,
+    Testo(*barra, "Separatore", Riquadro(768, 0, 50, 60), "·", 30, TextAlign::Center, kGrigioTesto);
+    Link(*barra, "buttonApriContattaci", Riquadro(818, 0, 300, 60), "Contattaci", TextAlign::Left, 26,
          kDarkBlue);
 }
 
@@ -324,7 +324,7 @@ void CostruisciAccesso(Object& root, bool conCarosello) {
     CostruisciPaginaLogin(*card);
     CostruisciReset(*card);
     CostruisciRegistrazione(*card);
-    CostruisciLink(*contenuto, conCarosello ? 960 : 960);
+    CostruisciLink(*contenuto, 960);
 
     Object* dim =
         make_image(*canvas, "ScurisciSfondo", RectTransform::stretch(), {}, Color{0.03f, 0.08f, 0.15f, 0});
