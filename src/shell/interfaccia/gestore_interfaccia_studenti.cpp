@@ -101,7 +101,8 @@ Task GestoreInterfaccia::ConfermaCreaModificaStudente() {
     if (idStudenteSelezionato.empty()) {
         ui::Mostra(caricamento, true);
         HttpResponse risposta;
-        co_await Invia(HttpMethod::Post, "/rua/user", corpo, &risposta);
+        const std::string percorso = "/rua/user";
+        co_await Invia(HttpMethod::Post, percorso, corpo, &risposta);
         std::string nuovoId;
         if (risposta.success()) {
             nuovoId = IdCreato(risposta.body, "id", "user").value_or("");
