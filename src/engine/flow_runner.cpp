@@ -105,8 +105,10 @@ Result<std::vector<FlowCommand>> parse_flow(std::string_view script) {
             if (!need_path())
                 return err(std::string(verb) + " needs a PATH");
             c.path = std::string(rest);
-        } else if (verb == "wait-scene" || verb == "wait-visible") {
-            c.verb = verb == "wait-scene" ? FlowCommand::Verb::WaitScene : FlowCommand::Verb::WaitVisible;
+        } else if (verb == "wait-scene" || verb == "wait-visible" || verb == "wait-hidden") {
+            c.verb = verb == "wait-scene"     ? FlowCommand::Verb::WaitScene
+                     : verb == "wait-visible" ? FlowCommand::Verb::WaitVisible
+                                              : FlowCommand::Verb::WaitHidden;
             auto [what, secs] = split_word(rest);
             if (what.empty())
                 return err(std::string(verb) + (verb == "wait-scene" ? " needs a NAME" : " needs a PATH"));
@@ -153,12 +155,13 @@ std::string check(Driver& d, const FlowCommand& c) {
         return *t == c.text ? "" : "the text is \"" + *t + "\"";
     }
     case V::WaitVisible:
+    case V::WaitHidden:
     case V::ExpectVisible:
     case V::ExpectHidden: {
+        const bool want = c.verb == V::WaitVisible || c.verb == V::ExpectVisible;
         auto v = d.visible(c.path);
         if (!v)
-            return c.verb == V::ExpectHidden ? "" : v.error();
-        bool want = c.verb != V::ExpectHidden;
+            return want ? v.error() : "";
         return *v == want ? "" : std::string("it is ") + (*v ? "visible" : "hidden");
     }
     case V::ExpectInteractable:
@@ -208,6 +211,7 @@ FlowResult run_flow(Driver& d, const std::vector<FlowCommand>& commands, double 
             break;
         case V::WaitScene:
         case V::WaitVisible:
+        case V::WaitHidden:
         case V::WaitText: {
             // The watchdog counts real time: what is awaited happens outside the fake clock.
             using clock = std::chrono::steady_clock;
@@ -221,6 +225,7 @@ FlowResult run_flow(Driver& d, const std::vector<FlowCommand>& commands, double 
             if (!found.empty()) {
                 std::string what = c.verb == V::WaitScene     ? "wait-scene " + c.text
                                    : c.verb == V::WaitVisible ? "wait-visible " + c.path
+                                   : c.verb == V::WaitHidden  ? "wait-hidden " + c.path
                                                               : "wait-text " + c.path + " \"" + c.text + "\"";
                 return failed(what + " timed out after " + std::to_string(static_cast<int>(c.number)) +
                               " s: " + found);

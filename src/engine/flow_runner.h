@@ -28,6 +28,7 @@ struct FlowCommand {
         Screenshot,
         WaitScene,
         WaitVisible,
+        WaitHidden,
         WaitText
     };
     Verb verb = Verb::Wait;
@@ -49,7 +50,8 @@ struct FlowResult {
 /// "expect-hidden PATH", "expect-interactable PATH", "expect-not-interactable PATH",
 /// "screenshot FILE"; '#' starts a comment line; blank lines are skipped. TEXT is the rest of the line.
 /// For flows that wait on something outside the fake clock (a real HTTP exchange): "wait-scene NAME
-/// [SECONDS]", "wait-visible PATH [SECONDS]" and "wait-text PATH TEXT" step frames of fake time, giving
+/// [SECONDS]", "wait-visible PATH [SECONDS]", "wait-hidden PATH [SECONDS]" and
+/// "wait-text PATH TEXT" step frames of fake time, giving
 /// the outside world a moment of real time between frames, until the condition holds or SECONDS of real
 /// time have passed (15 by default).
 Result<std::vector<FlowCommand>> parse_flow(std::string_view script);

@@ -115,6 +115,10 @@ TEST(FlowRun, RealTimeWaitsHoldAtOnceOrTimeOut) {
     auto r = run_flow_text(h.driver(), "wait-scene Galleria 1\ntap PulsanteConferma\n"
                                        "wait-text ContatoreTocchi Tocchi: 1\n");
     EXPECT_TRUE(r.ok) << r.message;
+    r = run_flow_text(h.driver(),
+                      "tap PulsanteApri\nwait-visible PannelloAnimato 2\nwait 0.6\ntap PulsanteChiudi\n"
+                      "wait-hidden PannelloAnimato 2\nwait-hidden NonEsiste 0.05\n");
+    EXPECT_TRUE(r.ok) << r.message;
     r = run_flow_text(h.driver(), "wait-scene Interfaccia 0.05\n");
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find("timed out"), std::string::npos) << r.message;
