@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
 using namespace nubio;
 
 namespace {
@@ -49,4 +53,22 @@ TEST(Galleria, SoundButtonPlaysTheRightClipOnTheRecordingDevice) {
     h.tap("PulsanteSuono");
     EXPECT_TRUE(h.audio().has_played("Audio/Corretto"));
     EXPECT_FALSE(h.audio().has_played("Audio/Errato"));
+}
+
+TEST(Galleria, SoftwareRenderedHarnessWritesWhatAPersonSees) {
+    HarnessOptions o = galleria();
+    o.software_render = true;
+    AppHarness h(o);
+    h.tap("PulsanteConferma");
+    h.frames(2);
+    const std::string png = testing::TempDir() + "galleria_harness.png";
+    ASSERT_TRUE(h.screenshot(png)) << "the harness screenshot goes through the software renderer";
+    std::ifstream in(png, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    // A blank 1920 x 1080 frame compresses to a few kilobytes; the gallery's text and pictures do not.
+    EXPECT_GT(bytes.size(), 40000u);
+    EXPECT_EQ(h.text("ContatoreTocchi"), "Tocchi: 1") << "taps work on the drawn screen too";
+    std::remove(png.c_str());
 }

@@ -2,12 +2,34 @@
 
 #include "app/app.h"
 
+#ifdef NUBIO_HAVE_SDL_RENDER
+#include "engine/render/sdl_entry.h"
+#endif
+
 #include <gtest/gtest.h>
 
 namespace nubio {
 
 AppHarness::AppHarness(HarnessOptions options) : options_(std::move(options)), backend_(options_.screen) {
-    engine_ = std::make_unique<Engine>(backend_, audio_);
+    RenderBackend* drawing = &backend_;
+    if (options_.software_render) {
+#ifdef NUBIO_HAVE_SDL_RENDER
+        SdlBackendOptions sdl;
+        sdl.headless = true;
+        sdl.width = static_cast<int>(options_.screen.x);
+        sdl.height = static_cast<int>(options_.screen.y);
+        auto b = create_sdl_backend(sdl);
+        if (b) {
+            drawn_ = std::move(*b);
+            drawing = drawn_.get();
+        } else {
+            fail("software rendering unavailable: " + b.error());
+        }
+#else
+        fail("software rendering unavailable: built without SDL");
+#endif
+    }
+    engine_ = std::make_unique<Engine>(*drawing, audio_);
     driver_ = std::make_unique<Driver>(*engine_, options_.frame_dt);
     register_all_scenes(engine_->scenes());
     if (options_.app_setup) {
@@ -24,6 +46,7 @@ AppHarness::AppHarness(HarnessOptions options) : options_(std::move(options)), b
 AppHarness::~AppHarness() {
     driver_.reset();
     engine_.reset();
+    drawn_.reset();
 }
 
 void AppHarness::fail(const std::string& message) {

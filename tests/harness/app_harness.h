@@ -27,6 +27,10 @@ struct HarnessOptions {
     double frame_dt = 1.0 / 60;
     /// Longest fake time wait_for() waits before failing the test.
     double watchdog_seconds = 10;
+    /// Draw every frame with SDL's software renderer (real fonts, no display needed) so screenshot()
+    /// writes what a person would see; off, the null backend draws nothing and measures text with
+    /// fixed metrics.
+    bool software_render = false;
 };
 
 /// The app built headless on the null backend and null audio, every scene registered, driven on
@@ -39,6 +43,7 @@ class AppHarness {
 
     Engine& engine() { return *engine_; }
     Driver& driver() { return *driver_; }
+    /// The null backend (the one the engine draws on unless software_render is on).
     NullBackend& backend() { return backend_; }
     NullAudioDevice& audio() { return audio_; }
 
@@ -68,13 +73,14 @@ class AppHarness {
     std::string text(std::string_view path);
     bool visible(std::string_view path);
     bool interactable(std::string_view path);
-    /// Writes a PNG through the backend (reports unavailable on the null backend).
+    /// Writes a PNG of the last frame (with software_render; the null backend reports it unavailable).
     Status screenshot(const std::string& png_path) { return driver_->screenshot(png_path); }
 
   private:
     void fail(const std::string& message);
     HarnessOptions options_;
     NullBackend backend_;
+    std::unique_ptr<RenderBackend> drawn_;
     NullAudioDevice audio_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Driver> driver_;
