@@ -154,8 +154,9 @@ Object* CostruisciTileStudente(Object& parent, const std::string& nome) {
     Object* strip =
         Immagine(*highlight, "Bordo", RectTransform::at({0, 0.5f}, {0, 0}, {14, 140}, {0, 0.5f}), kOrange, 7);
     (void)strip;
+    // Bottom right, beside the short sex and age lines: at the top it would cover the end of a long name.
     Object* badge = Immagine(*highlight, "Etichetta",
-                             RectTransform::at({1, 1}, {-16, -14}, {170, 40}, {1, 1}), kOrange, 20);
+                             RectTransform::at({1, 0}, {-16, 14}, {170, 40}, {1, 0}), kOrange, 20);
     Object* label =
         make_text(*badge, "Testo", RectTransform::stretch(), "Selezionato", 22, TextAlign::Center, kBianco);
     label->get<Text>()->bold = true;
