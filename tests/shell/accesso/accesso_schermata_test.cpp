@@ -24,10 +24,6 @@ namespace {
 constexpr const char* kLoginOk =
     R"({"token":"t0k","op":{"firstName":"Maria","lastName":"Rossi","mail":"demo@nubio.local","id":7}})";
 
-GestoreAccesso* Gestore(ShellHarness& h) {
-    return h.find("GestoreAccesso")->get<GestoreAccesso>();
-}
-
 TEST(LoginChecks, EachCheckStopsTheRoadWithItsToastInOrder) {
     struct Caso {
         const char* email;
@@ -240,8 +236,9 @@ TEST(Reset, FailedAnswersAndEncodedAddresses) {
         ASSERT_EQ(h.http().requests().size(), 1u);
         const HttpRequest r = h.http().requests()[0];
         EXPECT_FALSE(r.header("authorization"));
-        if (c.percorso)
+        if (c.percorso) {
             EXPECT_EQ(r.url, h.config_value("backend_url") + c.percorso);
+        }
     }
 }
 

@@ -98,7 +98,7 @@ TEST_F(SchermateTest, PannelliEPopupSenzaTestiFuoriMisura) {
     std::vector<Studente> studenti;
     for (int i = 0; i < 12; ++i)
         studenti.push_back(
-            S(std::to_string(100 + i), nomi[i], cognomi[i], i % 3,
+            S(std::to_string(100 + i), nomi[i], cognomi[i], sessi[i],
               i == 4 ? "" : "0" + std::to_string(1 + i % 9) + "/03/201" + std::to_string(i % 9)));
     sessione->ScriviTesto("listaStudenti", ListaStudentiToStored(studenti));
     sessione->ScriviIntero("Loading", 1);

@@ -133,7 +133,8 @@ TEST_F(RegistroStudenti, ModificaSenzaCambiamentiEPoiConUnNomeNuovo) {
     Scegli("campoSesso", 1);
     ConfermaEAspetta("confermaCreaModificaStudenteButton", "scenaCreaModificaStudente");
     EXPECT_EQ(Toast(), "");
-    const Studente* b = DelBackend(SulBackend(), id);
+    const Registro sulBackend = SulBackend();
+    const Studente* b = DelBackend(sulBackend, id);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->Nome, "Marcello");
     EXPECT_EQ(b->Sesso, 1);

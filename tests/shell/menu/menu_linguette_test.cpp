@@ -31,10 +31,12 @@ TEST_P(IntestazioneTest, ShowsTheSelectedStudentsNamesAndInitials) {
     ASSERT_NE(nomi, nullptr);
     EXPECT_EQ(nomi->child(0)->active_self(), c.nomeVisibile);
     EXPECT_EQ(nomi->child(1)->active_self(), c.cognomeVisibile);
-    if (c.nomeVisibile)
+    if (c.nomeVisibile) {
         EXPECT_EQ(nomi->child(0)->get<Text>()->text, c.nome);
-    if (c.cognomeVisibile)
+    }
+    if (c.cognomeVisibile) {
         EXPECT_EQ(nomi->child(1)->get<Text>()->text, c.cognome);
+    }
     EXPECT_EQ(h.text("siglaProfiloPaziente"), c.sigla);
 }
 
@@ -100,8 +102,9 @@ TEST_P(RipristinoTest, OpensOnTheRememberedTabWithOnlyItMarkedAndItsPanelShown) 
         EXPECT_EQ(Interagibile(tab), !scelta);
         EXPECT_EQ(AlfaIndicatore(tab), scelta ? 1.f : 0.f);
         EXPECT_EQ(Indicatore(tab)->get<Image>()->color.with_alpha(1), MenuEsercizi::kColoreIndicatore);
-        if (scelta)
+        if (scelta) {
             EXPECT_EQ(PosizioneIndicatore(tab), Vec2(-25, 0));
+        }
         Object* pannello = h.engine().find_any("Scena" + tab->name());
         ASSERT_NE(pannello, nullptr);
         EXPECT_EQ(pannello->active_self(), scelta);
