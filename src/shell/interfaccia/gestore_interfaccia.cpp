@@ -369,7 +369,7 @@ void GestoreInterfaccia::AggiornaTileStudente(Object& tile, const Studente& stud
     if (Object* foto = ui::Figlio(scheda, 0))
         if (auto* img = foto->get<Image>())
             img->sprite = "Immagini/ImmaginiProfiloPaziente/" + std::to_string(studente.Sesso);
-    ui::ScriviTesto(ui::Figlio(scheda, 1), studente.Nome + " " + studente.Cognome);
+    ui::ScriviTestoAdattato(ui::Figlio(scheda, 1), studente.Nome + " " + studente.Cognome, 34, 24);
     ui::ScriviTesto(ui::Figlio(scheda, 2), RigaSesso(studente.Sesso));
     ui::ScriviTesto(ui::Figlio(scheda, 3), RigaEtà(studente.Data_n));
 }

@@ -87,7 +87,7 @@ void GestoreInterfaccia::AggiornaTileClasse(Object& tile, const std::string& scu
                                             const std::string& sezione, const std::string& ordinamento,
                                             std::size_t membri) {
     Object* scheda = tile.child(1);
-    ui::ScriviTesto(ui::Figlio(scheda, 1), scuola);
+    ui::ScriviTestoAdattato(ui::Figlio(scheda, 1), scuola, 32, 22);
     ui::ScriviTesto(ui::Figlio(scheda, 2), RigaClasse(anno, sezione));
     ui::ScriviTesto(ui::Figlio(scheda, 3), RigaStudentiClasse(membri));
     ui::ScriviTesto(ui::Figlio(ui::Figlio(scheda, 4), 0), MarcatoreOrdinamento(ordinamento));

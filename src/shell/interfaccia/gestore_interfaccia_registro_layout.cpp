@@ -1,6 +1,6 @@
-// The registry's panels and popups on the main scene, built in code at 1920 x 1080 reference units (y upwards):
-// the class grid of the challenges panel with its filters, the student form, the class form with its member
-// picker, the teams screen, the class popup and the delete confirmation.
+// The registry's panels and popups on the main scene, built in code at 1920 x 1080 reference units (y
+// upwards): the class grid of the challenges panel with its filters, the student form, the class form with
+// its member picker, the teams screen, the class popup and the delete confirmation.
 
 #include "shell/interfaccia/gestore_interfaccia_registro_layout.h"
 
@@ -16,6 +16,7 @@
 #include "engine/ui/widgets.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/interfaccia/interfaccia_layout.h"
+#include "shell/interfaccia/interfaccia_ui.h"
 
 namespace nubio {
 
@@ -31,7 +32,9 @@ const Color kRossoTenue = Color::rgb255(252, 230, 230);
 const Color kRossoTesto = Color::rgb255(200, 56, 56);
 
 // Bottom-left corner (x, y) and size inside the parent, anchored at the parent's bottom-left.
-RectTransform Riquadro(float x, float y, float w, float h) { return RectTransform::at({0, 0}, {x, y}, {w, h}, {0, 0}); }
+RectTransform Riquadro(float x, float y, float w, float h) {
+    return RectTransform::at({0, 0}, {x, y}, {w, h}, {0, 0});
+}
 
 RectTransform Margini(float left, float right, float top, float bottom) {
     RectTransform r = RectTransform::stretch();
@@ -47,8 +50,8 @@ Object* Carta(Object& parent, std::string name, const RectTransform& rect, Color
     return o;
 }
 
-Object* Testo(Object& parent, std::string name, const RectTransform& rect, const std::string& text, float size,
-              TextAlign align = TextAlign::Left, Color color = kDarkBlue, bool bold = false) {
+Object* Testo(Object& parent, std::string name, const RectTransform& rect, const std::string& text,
+              float size, TextAlign align = TextAlign::Left, Color color = kDarkBlue, bool bold = false) {
     Object* o = make_text(parent, std::move(name), rect, text, size, align, color);
     auto* t = o->get<Text>();
     t->bold = bold;
@@ -68,7 +71,8 @@ Object* Pulsante(Object& parent, std::string name, const RectTransform& rect, co
 
 // A label above a form field.
 void Etichetta(Object& parent, float x, float y, const std::string& text) {
-    Testo(parent, "Etichetta " + text, Riquadro(x, y, 640, 44), text, 28, TextAlign::Left, kGrigioTesto, true);
+    Testo(parent, "Etichetta " + text, Riquadro(x, y, 640, 44), text, 28, TextAlign::Left, kGrigioTesto,
+          true);
 }
 
 Object* Campo(Object& parent, std::string name, float x, float y, const std::string& placeholder) {
@@ -84,7 +88,8 @@ Object* Scelta(Object& parent, std::string name, float x, float y, const std::ve
 }
 
 // A grid in a scroll view whose content gets the given name.
-Object* Griglia(Object& parent, const std::string& scroll, const std::string& content, const RectTransform& rect) {
+Object* Griglia(Object& parent, const std::string& scroll, const std::string& content,
+                const RectTransform& rect) {
     Object* sv = make_scroll_view(parent, scroll, rect, "grid");
     Object* c = scroll_content(*sv);
     c->set_name(content);
@@ -113,7 +118,8 @@ Object* BottoneFiltro(Object& parent, const std::string& name, float x, const st
 }
 
 void CostruisciClassi(Object& area, Object& scenaSfide) {
-    Testo(scenaSfide, "Titolo", Riquadro(70, 800, 900, 70), "Le tue classi", 44, TextAlign::Left, kDarkBlue, true);
+    Testo(scenaSfide, "Titolo", Riquadro(70, 800, 900, 70), "Le tue classi", 44, TextAlign::Left, kDarkBlue,
+          true);
     Testo(scenaSfide, "Sottotitolo", Riquadro(70, 755, 1100, 44),
           "Tocca una classe per modificarla o per formare le squadre di una sfida", 28, TextAlign::Left,
           kGrigioTesto);
@@ -141,8 +147,8 @@ void CostruisciFormStudente(Object& area) {
     Etichetta(*card, 120, 260, "Data di nascita");
     Object* data = Campo(*card, "campoDataDiNascita", 120, 174, "gg/mm/aaaa");
     data->get<InputField>()->character_limit = 10;
-    Pulsante(*card, "confermaCreaModificaStudenteButton", Riquadro(240, 40, 400, 96), "Conferma", kOrange, kBianco,
-             34);
+    Pulsante(*card, "confermaCreaModificaStudenteButton", Riquadro(240, 40, 400, 96), "Conferma", kOrange,
+             kBianco, 34);
 }
 
 void CostruisciFormClasse(Object& area) {
@@ -162,10 +168,10 @@ void CostruisciFormClasse(Object& area) {
     Pulsante(*card, "confermaClasseButton", Riquadro(180, 24, 400, 90), "Conferma", kOrange, kBianco, 34);
 
     Object* picker = Carta(*panel, "Studenti", Riquadro(840, 30, 1040, 830), kBianco, 36);
-    Testo(*picker, "Titolo", Riquadro(40, 750, 960, 56), "Scegli gli studenti della classe", 34, TextAlign::Left,
-          kDarkBlue, true);
-    Testo(*picker, "Sottotitolo", Riquadro(40, 705, 960, 40), "Tocca uno studente per aggiungerlo o toglierlo", 26,
-          TextAlign::Left, kGrigioTesto);
+    Testo(*picker, "Titolo", Riquadro(40, 750, 960, 56), "Scegli gli studenti della classe", 34,
+          TextAlign::Left, kDarkBlue, true);
+    Testo(*picker, "Sottotitolo", Riquadro(40, 705, 960, 40),
+          "Tocca uno studente per aggiungerlo o toglierlo", 26, TextAlign::Left, kGrigioTesto);
     Object* grid = Griglia(*picker, "scrollStudentiNuovaClasse", "contentStudentiNuovaClasse",
                            Riquadro(20, 20, 1000, 670));
     grid->get<GridLayout>()->columns = 1;
@@ -190,7 +196,8 @@ void CostruisciSquadre(Object& area) {
     Object* panel = make_panel(area, "scenaCreaSquadre", RectTransform::stretch());
     panel->set_active(false);
     Object* head = make_panel(*panel, "Intestazione", Riquadro(0, 770, 1920, 130));
-    Testo(*head, "Titolo", Riquadro(70, 50, 1200, 70), "Forma le squadre", 44, TextAlign::Left, kDarkBlue, true);
+    Testo(*head, "Titolo", Riquadro(70, 50, 1200, 70), "Forma le squadre", 44, TextAlign::Left, kDarkBlue,
+          true);
     Testo(*head, "Sottotitolo", Riquadro(70, 10, 1780, 44),
           "In alto scegli per ogni studente la squadra rossa o azzurra, oppure usa le squadre casuali", 28,
           TextAlign::Left, kGrigioTesto);
@@ -199,7 +206,8 @@ void CostruisciSquadre(Object& area) {
     Pulsante(*panel, "assegnazioneCasualeButton", Riquadro(520, 30, 420, 96), "Squadre casuali", kDarkBlue,
              kBianco, 32)
         ->set_active(false);
-    Pulsante(*panel, "confermaSquadreButton", Riquadro(980, 30, 420, 96), "Inizia la sfida", kOrange, kBianco, 32);
+    Pulsante(*panel, "confermaSquadreButton", Riquadro(980, 30, 420, 96), "Inizia la sfida", kOrange, kBianco,
+             32);
 }
 
 Object* Popup(Object& canvas, std::string name, float w, float h) {
@@ -215,8 +223,8 @@ void CostruisciPopupClasse(Object& canvas) {
     chiudi->get<Image>()->corner_radius = 35;
     Testo(*p, "Sottotitolo", Riquadro(60, 370, 860, 60), "Che cosa vuoi fare con questa classe?", 30,
           TextAlign::Left, kGrigioTesto);
-    Pulsante(*p, "iniziaSfidaButton", Riquadro(60, 180, 860, 150), "Forma le squadre per una sfida", kOrange, kBianco,
-             36);
+    Pulsante(*p, "iniziaSfidaButton", Riquadro(60, 180, 860, 150), "Forma le squadre per una sfida", kOrange,
+             kBianco, 36);
     Pulsante(*p, "modificaClasseButton", Riquadro(60, 50, 260, 84), "Modifica", kBluChiaro, kDarkBlue, 30);
     Pulsante(*p, "eliminaClasseButton", Riquadro(660, 50, 260, 84), "Elimina", kRossoTenue, kRossoTesto, 30);
 }
@@ -249,23 +257,29 @@ void CostruisciRegistro(Object& canvas) {
 }
 
 Object* CostruisciTileClasse(Object& contenitore, const std::string& nome) {
-    Object* tile = make_image(contenitore, nome, RectTransform::at({0, 1}, {0, 0}, kCella), {},
-                              Color{1, 1, 1, 0});
+    Object* tile =
+        make_image(contenitore, nome, RectTransform::at({0, 1}, {0, 0}, kCella), {}, Color{1, 1, 1, 0});
     tile->add<Button>();
     Object* ombra = Carta(*tile, "Ombra", Margini(4, -4, 6, -6), Color{0, 0, 0, 0.10f}, 28);
     ombra->get<Image>()->raycast_target = false;
     Object* card = Carta(*tile, "Scheda", RectTransform::stretch(), kBianco, 28);
-    Object* icona = Carta(*card, "Icona", RectTransform::at({0, 0.5f}, {24, 0}, {100, 100}, {0, 0.5f}), kOrange, 24);
+    Object* icona =
+        Carta(*card, "Icona", RectTransform::at({0, 0.5f}, {24, 0}, {100, 100}, {0, 0.5f}), kOrange, 24);
     icona->get<Image>()->raycast_target = false;
     Testo(*icona, "Simbolo", RectTransform::stretch(), "ABC", 28, TextAlign::Center, kBianco, true);
-    Testo(*card, "Scuola", Riquadro(148, 96, 410, 48), "", 32, TextAlign::Left, kDarkBlue, true)->get<Text>()->wrap =
-        false;
-    Testo(*card, "Classe", Riquadro(148, 50, 410, 40), "", 28, TextAlign::Left, kDarkBlue)->get<Text>()->wrap = false;
-    Testo(*card, "Studenti", Riquadro(148, 12, 410, 40), "", 28, TextAlign::Left, kGrigioTesto)->get<Text>()->wrap =
-        false;
+    Testo(*card, "Scuola", Riquadro(148, 96, 410, 48), "", 32, TextAlign::Left, kDarkBlue, true)
+        ->get<Text>()
+        ->wrap = false;
+    Testo(*card, "Classe", Riquadro(148, 50, 410, 40), "", 28, TextAlign::Left, kDarkBlue)
+        ->get<Text>()
+        ->wrap = false;
+    Testo(*card, "Studenti", Riquadro(148, 12, 410, 40), "", 28, TextAlign::Left, kGrigioTesto)
+        ->get<Text>()
+        ->wrap = false;
     Object* ordine = make_panel(*card, "Ordinamento", Riquadro(0, 0, 10, 10));
     Testo(*ordine, "Marcatore", RectTransform::stretch(), "1", 10)->set_active(false);
-    Object* evidenza = Carta(*tile, "Evidenziazione", RectTransform::stretch(), kOrange.with_alpha(0.25f), 28);
+    Object* evidenza =
+        Carta(*tile, "Evidenziazione", RectTransform::stretch(), kOrange.with_alpha(0.25f), 28);
     evidenza->get<Image>()->raycast_target = false;
     evidenza->set_active(false);
     return tile;
@@ -273,8 +287,10 @@ Object* CostruisciTileClasse(Object& contenitore, const std::string& nome) {
 
 Object* CostruisciTileSceltaSquadra(Object& contenitore, const std::string& nome, const std::string& testo) {
     Object* tile = Carta(contenitore, nome, RectTransform::at({0, 0.5f}, {0, 0}, {330, 112}), kBluChiaro, 24);
-    Object* label = Testo(*tile, "Nome", Riquadro(16, 64, 298, 42), testo, 26, TextAlign::Left, kDarkBlue, true);
+    Object* label =
+        Testo(*tile, "Nome", Riquadro(16, 64, 298, 42), testo, 26, TextAlign::Left, kDarkBlue, true);
     label->get<Text>()->wrap = false;
+    ui::ScriviTestoAdattato(label, testo, 26, 18);
     Object* rossa = make_toggle(*tile, "Rossa", Riquadro(16, 8, 150, 52), "Rossa");
     rossa->find("Background/Checkmark")->get<Image>()->color = kRossoSquadra;
     rossa->find_child("Label")->get<Text>()->font_size = 24;

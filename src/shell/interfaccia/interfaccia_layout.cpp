@@ -113,7 +113,7 @@ void CostruisciBarraSuperiore(Object& canvas) {
     // overlaps another whatever is shown.
     Testo(*bar, "Logo", Riquadro(240, 40, 220, 100), "Nubio", 60, TextAlign::Left, kOrange, true);
     Object* back =
-        Pulsante(*bar, "indietroButton", Riquadro(30, 45, 190, 90), "< Indietro", kDarkBlue, kBianco, 30);
+        Pulsante(*bar, "indietroButton", Riquadro(24, 45, 204, 90), "< Indietro", kDarkBlue, kBianco, 27);
     back->set_active(false);
 
     Object* panels = make_panel(*bar, "barraPannelli", Riquadro(470, 30, 810, 120));

@@ -10,6 +10,8 @@
 #include "engine/ui/widgets.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 
+#include <algorithm>
+
 namespace nubio::ui {
 
 Object* Figlio(Object* parent, int i) {
@@ -35,6 +37,33 @@ void ScriviTesto(Object* o, const std::string& testo) {
         return;
     if (auto* t = o->get<Text>())
         t->text = testo;
+}
+
+void ScriviTestoAdattato(Object* o, const std::string& testo, float dimensione, float minima) {
+    Text* t = o ? o->get<Text>() : nullptr;
+    if (!t)
+        return;
+    t->text = testo;
+    t->font_size = dimensione;
+    const float larghezza = o->rect_size().x;
+    if (larghezza <= 0)
+        return;
+    while (t->font_size > minima && t->preferred_width() > larghezza)
+        t->font_size = std::max(minima, t->font_size - 1);
+    if (t->preferred_width() <= larghezza)
+        return;
+    std::string corto = testo;
+    while (!corto.empty()) {
+        // Drop one whole UTF-8 character (and any blank before the ellipsis).
+        corto.pop_back();
+        while (!corto.empty() && (static_cast<unsigned char>(corto.back()) & 0xC0) == 0x80)
+            corto.pop_back();
+        while (!corto.empty() && corto.back() == ' ')
+            corto.pop_back();
+        t->text = corto + "…";
+        if (t->preferred_width() <= larghezza)
+            return;
+    }
 }
 
 std::string LeggiTesto(Object* o) {
@@ -155,8 +184,8 @@ Object* CostruisciTileStudente(Object& parent, const std::string& nome) {
         Immagine(*highlight, "Bordo", RectTransform::at({0, 0.5f}, {0, 0}, {14, 140}, {0, 0.5f}), kOrange, 7);
     (void)strip;
     // Bottom right, beside the short sex and age lines: at the top it would cover the end of a long name.
-    Object* badge = Immagine(*highlight, "Etichetta",
-                             RectTransform::at({1, 0}, {-16, 14}, {170, 40}, {1, 0}), kOrange, 20);
+    Object* badge = Immagine(*highlight, "Etichetta", RectTransform::at({1, 0}, {-16, 14}, {170, 40}, {1, 0}),
+                             kOrange, 20);
     Object* label =
         make_text(*badge, "Testo", RectTransform::stretch(), "Selezionato", 22, TextAlign::Center, kBianco);
     label->get<Text>()->bold = true;

@@ -23,6 +23,9 @@ Button* Pulsante(Object* o);
 InputField* Campo(Object* o);
 // Writes the text of the object's Text (no-op without one).
 void ScriviTesto(Object* o, const std::string& testo);
+// Writes a one-line plain text at `dimensione`, made smaller (down to `minima`) until it fits its box; a text
+// still too wide at the smallest size loses its last letters behind "…". A long name keeps its tile tidy.
+void ScriviTestoAdattato(Object* o, const std::string& testo, float dimensione, float minima);
 // The text of the object's Text, or "".
 std::string LeggiTesto(Object* o);
 // Shows or hides the object.

@@ -11,6 +11,7 @@
 #include "sessione_prova.h"
 #include "shell/content/table_assets.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/model/classe.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,42 @@ TEST_F(SchermateTest, PannelliEPopupSenzaTestiFuoriMisura) {
     Controlla("sfide");
     Tocca("infoProfilo", 0.2);
     Controlla("profilo");
+}
+
+TEST_F(SchermateTest, ModuliDelRegistroESquadreSenzaTestiFuoriMisura) {
+    // Long names on purpose: the picker and team tiles are narrower than the grid's.
+    std::vector<Studente> studenti = {
+        S("201", "Maria Vittoria", "Dell'Acqua Bonaventura", 2, "14/02/2016"),
+        S("202", "Gianfrancesco", "Santangelo", 1, "29/02/2016"),
+        S("203", "Ludovica", "Castellammare", 2, "03/10/2015"),
+        S("204", "Pietro", "Neri", 1, ""),
+        S("205", "Elena", "Costa", 2, "21/06/2017"),
+    };
+    for (int i = 0; i < 3; ++i)
+        studenti[i].IdClasse = "31";
+    Classe classe{
+        "Istituto Comprensivo Giovanni Pascoli", "31", "III", "Primaria", "B", {"201", "202", "203"}};
+    sessione->ScriviTesto("listaStudenti", ListaStudentiToStored(studenti));
+    sessione->ScriviTesto("listaClassi", ListaClassiToStored({classe}));
+    sessione->ScriviIntero("Loading", 1);
+    engine->load_scene("Interfaccia");
+    driver->advance(1.5);
+    Controlla("nomi_lunghi");
+
+    Tocca("nuovoStudenteButton", 0.6);
+    Controlla("nuovo_studente");
+    Tocca("indietroButton", 0.6);
+
+    Tocca("pannelloSfideButton", 0.6);
+    Controlla("classi");
+    Tocca("Nuova classe", 0.6);
+    Controlla("nuova_classe");
+    Tocca("indietroButton", 0.6);
+
+    Tocca("contentClassi/31", 0.3);
+    Controlla("classe_selezionata");
+    Tocca("iniziaSfidaButton", 0.8);
+    Controlla("squadre");
 }
 
 } // namespace
