@@ -26,20 +26,6 @@ struct PlatformOwner {
     }
 };
 
-const char* level_name(LogLevel level) {
-    switch (level) {
-    case LogLevel::Debug:
-        return "debug";
-    case LogLevel::Info:
-        return "info";
-    case LogLevel::Warning:
-        return "warning";
-    case LogLevel::Error:
-        return "error";
-    }
-    return "info";
-}
-
 } // namespace
 
 std::shared_ptr<void> install_platform_services(const AppOptions& options, std::string& error) {
@@ -59,7 +45,7 @@ std::shared_ptr<void> install_platform_services(const AppOptions& options, std::
         owner->media = std::make_unique<LinuxMedia>();
     set_log_sink([](LogLevel level, std::string_view line) {
         if (Log* log = services().log)
-            log->write(std::string(level_name(level)) + ": " + std::string(line));
+            log->write(std::string(log_level_name(level)) + ": " + std::string(line));
     });
     return owner;
 }
