@@ -19,6 +19,7 @@
 #include "shell/platform/services.h"
 #include "shell/sessione/caricamento.h"
 #include "shell/sessione/toast.h"
+#include "shell/widgets/disegno.h"
 #include "shell/widgets/scurisci.h"
 
 #include <array>
@@ -26,12 +27,9 @@
 
 namespace nubio {
 
-namespace {
+using namespace disegno;
 
-const Color kSfondo = Color::rgb255(241, 244, 249);
-const Color kBianco{1, 1, 1, 1};
-const Color kGrigioTesto = Color::rgb255(84, 98, 117);
-const Color kBluChiaro = Color::rgb255(226, 233, 243);
+namespace {
 
 constexpr std::array<SchedaPromo, 3> kSchede = {{
     {"Immagini/Interfaccia/Scheda1",
@@ -47,45 +45,9 @@ constexpr std::array<SchedaPromo, 3> kSchede = {{
 constexpr float kLarghezzaCarta = 720;
 constexpr float kAltezzaCarta = 820;
 
-RectTransform Riquadro(float x, float y, float w, float h) {
-    // Bottom-left corner (x, y) and size inside the parent, anchored at the parent's bottom-left.
-    return RectTransform::at({0, 0}, {x, y}, {w, h}, {0, 0});
-}
-
-Object* Carta(Object& parent, std::string name, const RectTransform& rect, Color color, float radius = 32) {
-    Object* o = make_image(parent, std::move(name), rect, {}, color);
-    auto* img = o->get<Image>();
-    img->style = ImageStyle::Rounded;
-    img->corner_radius = radius;
-    return o;
-}
-
-void Ombra(Object& parent, const RectTransform& rect, float radius = 32) {
-    RectTransform r = rect;
-    r.anchored_position = {r.anchored_position.x + 5, r.anchored_position.y - 8};
-    Object* o = Carta(parent, "Ombra", r, Color{0, 0, 0, 0.10f}, radius);
-    o->get<Image>()->raycast_target = false;
-}
-
-Object* Testo(Object& parent, std::string name, const RectTransform& rect, const std::string& text,
-              float size, TextAlign align = TextAlign::Left, Color color = kDarkBlue, bool bold = false) {
-    Object* o = make_text(parent, std::move(name), rect, text, size, align, color);
-    auto* t = o->get<Text>();
-    t->bold = bold;
-    t->raycast_target = false;
-    return o;
-}
-
-Object* Pulsante(Object& parent, std::string name, const RectTransform& rect, const std::string& label,
-                 Color color = kOrange, Color label_color = kBianco, float size = 34) {
-    Object* o = make_button(parent, std::move(name), rect, label, color, label_color);
-    o->get<Image>()->corner_radius = rect.size_delta.y / 2 > 40 ? 40 : rect.size_delta.y / 2;
-    if (Object* t = o->find_child("Text")) {
-        t->get<Text>()->font_size = size;
-        t->get<Text>()->bold = true;
-    }
-    return o;
-}
+// The access screen's cards float higher than the other screens', on a rounder shadow.
+constexpr float kRaggioOmbra = 32;
+const Vec2 kScartoOmbraAccesso{5, -8};
 
 // A text link: a transparent button with a coloured label.
 Object* Link(Object& parent, std::string name, const RectTransform& rect, const std::string& label,
@@ -214,7 +176,7 @@ std::shared_ptr<AnimationClip> ClipScheda() {
 
 void CostruisciCarosello(Object& contenuto) {
     RectTransform r = Riquadro(150, 150, 760, kAltezzaCarta);
-    Ombra(contenuto, r);
+    Ombra(contenuto, r, kRaggioOmbra, kScartoOmbraAccesso);
     Object* promo = Carta(contenuto, "Promo", r, kDarkBlue, 40);
     // The cards slide in and out: nothing of them may show beyond the panel.
     promo->add<RectClip>();
@@ -318,7 +280,7 @@ void CostruisciAccesso(Object& root, bool conCarosello) {
         CostruisciCarosello(*contenuto);
     const float x = conCarosello ? 1030 : (1920 - kLarghezzaCarta) / 2;
     const RectTransform r = Riquadro(x, 150, kLarghezzaCarta, kAltezzaCarta);
-    Ombra(*contenuto, r);
+    Ombra(*contenuto, r, kRaggioOmbra, kScartoOmbraAccesso);
     Object* card = Carta(*contenuto, "CartaAccesso", r, kBianco, 40);
     card->get<Image>()->raycast_target = false;
     CostruisciPaginaLogin(*card);

@@ -17,57 +17,17 @@
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/interfaccia/interfaccia_layout.h"
 #include "shell/interfaccia/interfaccia_ui.h"
+#include "shell/widgets/disegno.h"
 
 namespace nubio {
+
+using namespace disegno;
 
 namespace {
 
 const Vec2 kCella{GestoreInterfaccia::kLarghezzaCella, GestoreInterfaccia::kAltezzaCella};
-const Color kBianco{1, 1, 1, 1};
-const Color kGrigioTesto = Color::rgb255(84, 98, 117);
-const Color kBluChiaro = Color::rgb255(226, 233, 243);
 const Color kRossoSquadra{1, 0, 0, 1};
 const Color kAzzurroSquadra{0, 0.6901961f, 0.9411765f, 1};
-const Color kRossoTenue = Color::rgb255(252, 230, 230);
-const Color kRossoTesto = Color::rgb255(200, 56, 56);
-
-// Bottom-left corner (x, y) and size inside the parent, anchored at the parent's bottom-left.
-RectTransform Riquadro(float x, float y, float w, float h) {
-    return RectTransform::at({0, 0}, {x, y}, {w, h}, {0, 0});
-}
-
-RectTransform Margini(float left, float right, float top, float bottom) {
-    RectTransform r = RectTransform::stretch();
-    r.size_delta = {-(left + right), -(top + bottom)};
-    r.anchored_position = {(left - right) / 2, (bottom - top) / 2};
-    return r;
-}
-
-Object* Carta(Object& parent, std::string name, const RectTransform& rect, Color color, float radius = 28) {
-    Object* o = make_image(parent, std::move(name), rect, {}, color);
-    o->get<Image>()->style = ImageStyle::Rounded;
-    o->get<Image>()->corner_radius = radius;
-    return o;
-}
-
-Object* Testo(Object& parent, std::string name, const RectTransform& rect, const std::string& text,
-              float size, TextAlign align = TextAlign::Left, Color color = kDarkBlue, bool bold = false) {
-    Object* o = make_text(parent, std::move(name), rect, text, size, align, color);
-    auto* t = o->get<Text>();
-    t->bold = bold;
-    t->raycast_target = false;
-    return o;
-}
-
-Object* Pulsante(Object& parent, std::string name, const RectTransform& rect, const std::string& label,
-                 Color color = kOrange, Color label_color = kBianco, float size = 32) {
-    Object* o = make_button(parent, std::move(name), rect, label, color, label_color);
-    o->get<Image>()->corner_radius = rect.size_delta.y / 2 > 40 ? 40 : rect.size_delta.y / 2;
-    if (Object* t = o->find_child("Text")) {
-        t->get<Text>()->font_size = size;
-    }
-    return o;
-}
 
 // A label above a form field.
 void Etichetta(Object& parent, float x, float y, const std::string& text) {

@@ -17,64 +17,15 @@
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/sessione/caricamento.h"
 #include "shell/sessione/toast.h"
+#include "shell/widgets/disegno.h"
 
 #include <memory>
 
 namespace nubio {
 
+using namespace disegno;
+
 namespace {
-
-const Color kSfondo = Color::rgb255(241, 244, 249);
-const Color kBianco{1, 1, 1, 1};
-const Color kGrigioTesto = Color::rgb255(84, 98, 117);
-const Color kRosso = Color::rgb255(200, 56, 56);
-const Color kBluChiaro = Color::rgb255(226, 233, 243);
-
-RectTransform Riquadro(float x, float y, float w, float h) {
-    // Bottom-left corner (x, y) and size inside the parent, anchored at the parent's bottom-left.
-    return RectTransform::at({0, 0}, {x, y}, {w, h}, {0, 0});
-}
-
-RectTransform Margini(float left, float right, float top, float bottom) {
-    RectTransform r = RectTransform::stretch();
-    r.size_delta = {-(left + right), -(top + bottom)};
-    r.anchored_position = {(left - right) / 2, (bottom - top) / 2};
-    return r;
-}
-
-Object* Carta(Object& parent, std::string name, const RectTransform& rect, Color color, float radius = 28) {
-    Object* o = make_image(parent, std::move(name), rect, {}, color);
-    auto* img = o->get<Image>();
-    img->style = ImageStyle::Rounded;
-    img->corner_radius = radius;
-    return o;
-}
-
-// A soft shadow under a card: the same rectangle, dark and faint, a few units lower.
-void Ombra(Object& parent, const RectTransform& rect, float radius = 28) {
-    RectTransform r = rect;
-    r.anchored_position = {r.anchored_position.x + 4, r.anchored_position.y - 6};
-    Object* o = Carta(parent, "Ombra", r, Color{0, 0, 0, 0.10f}, radius);
-    o->get<Image>()->raycast_target = false;
-}
-
-Object* Testo(Object& parent, std::string name, const RectTransform& rect, const std::string& text,
-              float size, TextAlign align = TextAlign::Left, Color color = kDarkBlue, bool bold = false) {
-    Object* o = make_text(parent, std::move(name), rect, text, size, align, color);
-    auto* t = o->get<Text>();
-    t->bold = bold;
-    t->raycast_target = false;
-    return o;
-}
-
-Object* Pulsante(Object& parent, std::string name, const RectTransform& rect, const std::string& label,
-                 Color color = kOrange, Color label_color = kBianco, float size = 32) {
-    Object* o = make_button(parent, std::move(name), rect, label, color, label_color);
-    o->get<Image>()->corner_radius = rect.size_delta.y / 2 > 40 ? 40 : rect.size_delta.y / 2;
-    if (Object* t = o->find_child("Text"))
-        t->get<Text>()->font_size = size;
-    return o;
-}
 
 // The forward clip of a panel button: it turns from light to orange with a white label and grows a little.
 std::shared_ptr<AnimationClip> ClipBottonePannello() {
@@ -174,8 +125,8 @@ void CostruisciScenaStudenti(Object& area) {
 void CartaStrumento(Object& parent, std::string name, float x, const std::string& title,
                     const std::string& text, Color color) {
     RectTransform r = Riquadro(x, 120, 520, 560);
-    Ombra(parent, r);
-    Object* card = Carta(parent, std::move(name), r, kBianco);
+    Ombra(parent, r, 28);
+    Object* card = Carta(parent, std::move(name), r, kBianco, 28);
     card->add<Button>();
     Object* band = Carta(*card, "Fascia", Riquadro(0, 420, 520, 140), color, 28);
     band->get<Image>()->raycast_target = false;
@@ -228,8 +179,8 @@ void CostruisciPopupStudente(Object& canvas) {
     Pulsante(*p, "AbilitaStrumentaliButton", Riquadro(500, 190, 420, 150), "Abilità strumentali", kDarkBlue,
              kBianco, 34);
     Pulsante(*p, "modificaStudenteButton", Riquadro(60, 50, 260, 84), "Modifica", kBluChiaro, kDarkBlue, 30);
-    Pulsante(*p, "eliminaStudenteButton", Riquadro(660, 50, 260, 84), "Elimina", Color::rgb255(252, 230, 230),
-             kRosso, 30);
+    Pulsante(*p, "eliminaStudenteButton", Riquadro(660, 50, 260, 84), "Elimina", kRossoTenue, kRossoTesto,
+             30);
     Testo(*p, "Sottotitolo", Riquadro(60, 400, 860, 60), "Scegli un percorso da svolgere con lo studente", 30,
           TextAlign::Left, kGrigioTesto);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/widgets/disegno.h"
 
 #include <algorithm>
 
@@ -114,7 +115,7 @@ void EvidenziaTile(Object* tile, bool selezionato) {
 
 namespace {
 
-const Color kBianco{1, 1, 1, 1};
+using disegno::kBianco;
 
 // A band across the parent: left/right margins in units, bottom/top as fractions of the height.
 RectTransform Fascia(float left, float right, float y0, float y1) {
@@ -127,19 +128,10 @@ RectTransform Fascia(float left, float right, float y0, float y1) {
     return r;
 }
 
-RectTransform Riempi(float dx, float dy) {
-    RectTransform r = RectTransform::stretch();
-    r.anchored_position = {dx, dy};
-    return r;
-}
-
 Object* Immagine(Object& parent, std::string name, const RectTransform& rect, Color color, float radius,
                  bool hit = false) {
-    Object* o = make_image(parent, std::move(name), rect, {}, color);
-    auto* img = o->get<Image>();
-    img->style = ImageStyle::Rounded;
-    img->corner_radius = radius;
-    img->raycast_target = hit;
+    Object* o = disegno::Carta(parent, std::move(name), rect, color, radius);
+    o->get<Image>()->raycast_target = hit;
     return o;
 }
 
@@ -165,7 +157,7 @@ Object* CostruisciTileStudente(Object& parent, const std::string& nome) {
     // While selected the tile is disabled; the highlight shows it, so the card keeps its colours.
     button->disabled_tint = {1, 1, 1, 1};
 
-    Immagine(*tile, "Ombra", Riempi(4, -6), {0, 0, 0, 0.10f}, 28);
+    disegno::Ombra(*tile, RectTransform::stretch(), 28);
     Object* card = Immagine(*tile, "Scheda", RectTransform::stretch(), kBianco, 28);
 
     RectTransform foto = RectTransform::at({0, 0.5f}, {22, 0}, {116, 116}, {0, 0.5f});

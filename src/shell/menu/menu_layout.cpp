@@ -14,6 +14,7 @@
 #include "shell/menu/gestore_discipline_scolastiche.h"
 #include "shell/menu/menu_esercizi.h"
 #include "shell/sessione/caricamento.h"
+#include "shell/widgets/disegno.h"
 
 #include <memory>
 #include <string>
@@ -21,11 +22,9 @@
 
 namespace nubio {
 
-namespace {
+using namespace disegno;
 
-const Color kSfondo = Color::rgb255(241, 244, 249);
-const Color kBianco{1, 1, 1, 1};
-const Color kGrigioTesto = Color::rgb255(84, 98, 117);
+namespace {
 
 // Geometry of the page: a tab column on the left, the panels on the right, below the top bar.
 constexpr float kAltezzaBarra = 180;
@@ -35,43 +34,6 @@ constexpr float kXPannelli = 480;
 constexpr float kLarghezzaPannelli = 1400;
 constexpr float kLarghezzaTile = 300;
 constexpr float kAltezzaTile = 290;
-
-RectTransform Riquadro(float x, float y, float w, float h) {
-    // Bottom-left corner (x, y) and size inside the parent, anchored at the parent's bottom-left.
-    return RectTransform::at({0, 0}, {x, y}, {w, h}, {0, 0});
-}
-
-RectTransform Margini(float left, float right, float top, float bottom) {
-    RectTransform r = RectTransform::stretch();
-    r.size_delta = {-(left + right), -(top + bottom)};
-    r.anchored_position = {(left - right) / 2, (bottom - top) / 2};
-    return r;
-}
-
-Object* Carta(Object& parent, std::string name, const RectTransform& rect, Color color, float radius) {
-    Object* o = make_image(parent, std::move(name), rect, {}, color);
-    auto* img = o->get<Image>();
-    img->style = ImageStyle::Rounded;
-    img->corner_radius = radius;
-    return o;
-}
-
-// A soft shadow under a card: the same rectangle, dark and faint, a few units lower.
-void Ombra(Object& parent, const RectTransform& rect, float radius) {
-    RectTransform r = rect;
-    r.anchored_position = {r.anchored_position.x + 4, r.anchored_position.y - 6};
-    Object* o = Carta(parent, "Ombra", r, Color{0, 0, 0, 0.10f}, radius);
-    o->get<Image>()->raycast_target = false;
-}
-
-Object* Testo(Object& parent, std::string name, const RectTransform& rect, const std::string& text,
-              float size, TextAlign align = TextAlign::Left, Color color = kDarkBlue, bool bold = false) {
-    Object* o = make_text(parent, std::move(name), rect, text, size, align, color);
-    auto* t = o->get<Text>();
-    t->bold = bold;
-    t->raycast_target = false;
-    return o;
-}
 
 // The forward tab clip: the marker slides out to the left of the tab and becomes opaque.
 std::shared_ptr<AnimationClip> ClipLinguetta() {

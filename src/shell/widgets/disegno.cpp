@@ -1,0 +1,55 @@
+#include "shell/widgets/disegno.h"
+
+#include "engine/object.h"
+#include "engine/ui/image.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace nubio::disegno {
+
+RectTransform Riquadro(float x, float y, float w, float h) {
+    return RectTransform::at({0, 0}, {x, y}, {w, h}, {0, 0});
+}
+
+RectTransform Margini(float left, float right, float top, float bottom) {
+    RectTransform r = RectTransform::stretch();
+    r.size_delta = {-(left + right), -(top + bottom)};
+    r.anchored_position = {(left - right) / 2, (bottom - top) / 2};
+    return r;
+}
+
+Object* Carta(Object& parent, std::string name, const RectTransform& rect, Color color, float raggio) {
+    Object* o = make_image(parent, std::move(name), rect, {}, color);
+    auto* img = o->get<Image>();
+    img->style = ImageStyle::Rounded;
+    img->corner_radius = raggio;
+    return o;
+}
+
+void Ombra(Object& parent, const RectTransform& rect, float raggio, Vec2 scarto) {
+    RectTransform r = rect;
+    r.anchored_position = {r.anchored_position.x + scarto.x, r.anchored_position.y + scarto.y};
+    Object* o = Carta(parent, "Ombra", r, Color{0, 0, 0, 0.10f}, raggio);
+    o->get<Image>()->raycast_target = false;
+}
+
+Object* Testo(Object& parent, std::string name, const RectTransform& rect, const std::string& text,
+              float size, TextAlign align, Color color, bool bold) {
+    Object* o = make_text(parent, std::move(name), rect, text, size, align, color);
+    auto* t = o->get<Text>();
+    t->bold = bold;
+    t->raycast_target = false;
+    return o;
+}
+
+Object* Pulsante(Object& parent, std::string name, const RectTransform& rect, const std::string& label,
+                 Color color, Color label_color, float size) {
+    Object* o = make_button(parent, std::move(name), rect, label, color, label_color);
+    o->get<Image>()->corner_radius = std::min(rect.size_delta.y / 2, 40.f);
+    if (Object* t = o->find_child("Text"))
+        t->get<Text>()->font_size = size;
+    return o;
+}
+
+} // namespace nubio::disegno

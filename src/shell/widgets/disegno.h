@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/math.h"
+#include "engine/transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets.h"
+
+#include <string>
+
+namespace nubio {
+
+class Object;
+
+// The drawing pieces the screen layouts build from, so the access screen, the main screen with its registry
+// and the exercise menus keep one palette and one way of rounding, shading and labelling.
+namespace disegno {
+
+inline const Color kSfondo = Color::rgb255(241, 244, 249);
+inline const Color kBianco{1, 1, 1, 1};
+inline const Color kGrigioTesto = Color::rgb255(84, 98, 117);
+inline const Color kBluChiaro = Color::rgb255(226, 233, 243);
+inline const Color kRossoTenue = Color::rgb255(252, 230, 230);
+inline const Color kRossoTesto = Color::rgb255(200, 56, 56);
+
+// The shadow's offset most screens use; the access screen's cards float higher.
+inline const Vec2 kScartoOmbra{4, -6};
+
+// Bottom-left corner (x, y) and size inside the parent, anchored at the parent's bottom-left.
+RectTransform Riquadro(float x, float y, float w, float h);
+
+// Stretched over the parent, inset by the four margins.
+RectTransform Margini(float left, float right, float top, float bottom);
+
+// A rounded plain picture.
+Object* Carta(Object& parent, std::string name, const RectTransform& rect, Color color, float raggio);
+
+// A soft shadow under a card: the same rectangle, dark and faint, moved by `scarto`; it never takes taps, so
+// the card above it gets them.
+void Ombra(Object& parent, const RectTransform& rect, float raggio, Vec2 scarto = kScartoOmbra);
+
+// A text that lets taps through to what lies under it.
+Object* Testo(Object& parent, std::string name, const RectTransform& rect, const std::string& text,
+              float size, TextAlign align = TextAlign::Left, Color color = kDarkBlue, bool bold = false);
+
+// A button rounded into a pill up to a corner of 40, so tall buttons stay rectangles with soft corners. Its
+// label is bold, as every button's.
+Object* Pulsante(Object& parent, std::string name, const RectTransform& rect, const std::string& label,
+                 Color color, Color label_color, float size);
+
+} // namespace disegno
+} // namespace nubio
