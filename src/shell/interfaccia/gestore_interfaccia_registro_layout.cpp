@@ -252,9 +252,12 @@ Object* CostruisciTileSceltaSquadra(Object& contenitore, const std::string& nome
     label->get<Text>()->wrap = false;
     ui::ScriviTestoAdattato(label, testo, 26, 18);
     Object* rossa = make_toggle(*tile, "Rossa", Riquadro(16, 8, 150, 52), "Rossa");
+    // White boxes: the toggle's own field colour is the tile's colour and would hide them.
+    rossa->find("Background")->get<Image>()->color = disegno::kBianco;
     rossa->find("Background/Checkmark")->get<Image>()->color = kRossoSquadra;
     rossa->find_child("Label")->get<Text>()->font_size = 24;
     Object* azzurra = make_toggle(*tile, "Azzurra", Riquadro(168, 8, 150, 52), "Azzurra");
+    azzurra->find("Background")->get<Image>()->color = disegno::kBianco;
     azzurra->find("Background/Checkmark")->get<Image>()->color = kAzzurroSquadra;
     azzurra->find_child("Label")->get<Text>()->font_size = 24;
     return tile;

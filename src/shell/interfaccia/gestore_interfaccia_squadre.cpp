@@ -7,14 +7,15 @@
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "shell/interfaccia/gestore_interfaccia_registro_layout.h"
+#include "shell/interfaccia/interfaccia_servizi.h"
 #include "shell/interfaccia/interfaccia_ui.h"
 #include "shell/interfaccia/registro_comune.h"
 #include "shell/interfaccia/registro_regole.h"
 #include "shell/menu/gestore_discipline_scolastiche_sfida.h"
 #include "shell/platform/random.h"
-#include "shell/interfaccia/interfaccia_servizi.h"
 
 #include <algorithm>
 
@@ -127,6 +128,13 @@ void GestoreInterfaccia::AzioneInterruttoreSquadra(int squadra, const std::strin
             tile->transform().scale = {1, 1, 1};
             if (auto* carta = ui::Figlio(tile, 1) ? ui::Figlio(tile, 1)->get<Image>() : nullptr) {
                 carta->color = squadra == 1 ? kRossoSquadra : kAzzurroSquadra;
+                // Dark blue lines are hard to read on the team colours.
+                Object* scheda = ui::Figlio(tile, 1);
+                for (std::size_t i = 0; i < scheda->child_count(); ++i) {
+                    if (auto* riga = scheda->child(i)->get<Text>()) {
+                        riga->color = Color{1, 1, 1, 1};
+                    }
+                }
             }
             if (Button* b = ui::Pulsante(tile)) {
                 b->on_click.add([this, squadra, idStudente] { AzioneTileSquadra(squadra, idStudente); });
