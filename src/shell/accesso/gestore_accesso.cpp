@@ -25,35 +25,13 @@
 #include "shell/sessione/toast.h"
 #include "shell/sessione/verifica_connessione.h"
 #include "shell/widgets/scurisci.h"
+#include "shell/widgets/ui.h"
 
 #include <nlohmann/json.hpp>
 
 namespace nubio {
 
 namespace {
-
-void Mostra(Object* o, bool visibile) {
-    if (o)
-        o->set_active(visibile);
-}
-
-bool Mostrato(Object* o) {
-    return o && o->active_self();
-}
-
-std::string TestoCampo(Object* o) {
-    InputField* f = o ? o->get<InputField>() : nullptr;
-    return f ? f->text() : std::string();
-}
-
-// Binds a tap; a control the layout lacks is logged and skipped, so a partial layout still opens.
-void SuTocco(Object* controllo, std::string_view nome, std::function<void()> azione) {
-    if (Button* b = controllo ? controllo->get<Button>() : nullptr) {
-        b->on_click.add(std::move(azione));
-        return;
-    }
-    log_warning("Accesso: control '" + std::string(nome) + "' missing from the layout");
-}
 
 // A member of a JSON object as text: a string as it is, a number as its digits, anything else empty.
 std::string MembroTesto(const nlohmann::json& j, const char* chiave) {
@@ -154,68 +132,69 @@ void GestoreAccesso::Collega() {
     if (ConCarosello()) {
         Object* schede[3] = {buttonScheda1, buttonScheda2, buttonScheda3};
         for (int n = 1; n <= 3; ++n)
-            SuTocco(schede[n - 1], "buttonScheda" + std::to_string(n), [this, n] {
+            ui::SuTocco(schede[n - 1], "buttonScheda" + std::to_string(n), [this, n] {
                 stop_sequence(carosello_);
                 AvviaScheda(n);
             });
     }
     if (CaricamentoSfondo)
-        SuTocco(CaricamentoSfondo->object()->child(1), "CaricamentoSfondo/1",
-                [this] { start_sequence(ApriSitoDopoAttesa(), "ApriSito"); });
-    SuTocco(buttonAccedi, "buttonAccedi",
-            [this] { start_sequence(Login(TestoCampo(emailSignIn), TestoCampo(passwordSignIn)), "Login"); });
-    SuTocco(buttonApriDPA, "buttonApriDPA", [this] { ApriDPAOnline(); });
-    SuTocco(buttonIndietroRegistrazione, "buttonIndietroRegistrazione",
-            [this] { start_sequence(IndietroStep(), "IndietroStep"); });
-    SuTocco(buttonIndietroRichiediReset, "buttonIndietroRichiediReset",
-            [this] { start_sequence(IndietroStep(), "IndietroStep"); });
+        ui::SuTocco(CaricamentoSfondo->object()->child(1), "CaricamentoSfondo/1",
+                    [this] { start_sequence(ApriSitoDopoAttesa(), "ApriSito"); });
+    ui::SuTocco(buttonAccedi, "buttonAccedi", [this] {
+        start_sequence(Login(ui::TestoCampo(emailSignIn), ui::TestoCampo(passwordSignIn)), "Login");
+    });
+    ui::SuTocco(buttonApriDPA, "buttonApriDPA", [this] { ApriDPAOnline(); });
+    ui::SuTocco(buttonIndietroRegistrazione, "buttonIndietroRegistrazione",
+                [this] { start_sequence(IndietroStep(), "IndietroStep"); });
+    ui::SuTocco(buttonIndietroRichiediReset, "buttonIndietroRichiediReset",
+                [this] { start_sequence(IndietroStep(), "IndietroStep"); });
     Object* occhio1 = occhioPasswordSignIn;
-    SuTocco(occhio1, "occhioPasswordSignIn",
-            [this, occhio1] { CambiaVisibilitàPassword(passwordSignIn, occhio1); });
+    ui::SuTocco(occhio1, "occhioPasswordSignIn",
+                [this, occhio1] { CambiaVisibilitàPassword(passwordSignIn, occhio1); });
     Object* occhio2 = occhioPassReg;
-    SuTocco(occhio2, "occhioPassReg", [this, occhio2] { CambiaVisibilitàPassword(passReg, occhio2); });
+    ui::SuTocco(occhio2, "occhioPassReg", [this, occhio2] { CambiaVisibilitàPassword(passReg, occhio2); });
     if (popUpContattaci)
-        SuTocco(popUpContattaci->child(2), "popUpContattaci/2",
-                [this] { start_sequence(WaitChiudi(), "WaitChiudi"); });
+        ui::SuTocco(popUpContattaci->child(2), "popUpContattaci/2",
+                    [this] { start_sequence(WaitChiudi(), "WaitChiudi"); });
 
     // The controls that move between pages and open the popup belong to this layout.
     Object& root = engine().scene_root();
     auto trova = [&root](std::string_view nome) { return root.find_descendant(nome); };
-    SuTocco(trova("buttonPasswordDimenticata"), "buttonPasswordDimenticata", [this] {
-        Mostra(paginaLogin, false);
-        Mostra(paginaResetCompletato, false);
-        Mostra(paginaRichiediReset, true);
+    ui::SuTocco(trova("buttonPasswordDimenticata"), "buttonPasswordDimenticata", [this] {
+        ui::Mostra(paginaLogin, false);
+        ui::Mostra(paginaResetCompletato, false);
+        ui::Mostra(paginaRichiediReset, true);
         if (paginaRichiediReset)
-            Mostra(paginaRichiediReset->parent(), true);
+            ui::Mostra(paginaRichiediReset->parent(), true);
     });
-    SuTocco(trova("buttonInviaReset"), "buttonInviaReset",
-            [this] { start_sequence(RichiediReset(), "Reset"); });
-    SuTocco(trova("buttonTornaAccesso"), "buttonTornaAccesso", [this] {
-        Mostra(paginaResetCompletato, false);
+    ui::SuTocco(trova("buttonInviaReset"), "buttonInviaReset",
+                [this] { start_sequence(RichiediReset(), "Reset"); });
+    ui::SuTocco(trova("buttonTornaAccesso"), "buttonTornaAccesso", [this] {
+        ui::Mostra(paginaResetCompletato, false);
         if (paginaResetCompletato)
-            Mostra(paginaResetCompletato->parent(), false);
-        Mostra(paginaLogin, true);
+            ui::Mostra(paginaResetCompletato->parent(), false);
+        ui::Mostra(paginaLogin, true);
     });
-    SuTocco(trova("buttonRegistrati"), "buttonRegistrati", [this] {
-        Mostra(paginaLogin, false);
+    ui::SuTocco(trova("buttonRegistrati"), "buttonRegistrati", [this] {
+        ui::Mostra(paginaLogin, false);
         for (std::size_t i = 0; i < stepRegistrazione.size(); ++i)
-            Mostra(stepRegistrazione[i], i == 0);
+            ui::Mostra(stepRegistrazione[i], i == 0);
         if (!stepRegistrazione.empty() && stepRegistrazione[0])
-            Mostra(stepRegistrazione[0]->parent(), true);
+            ui::Mostra(stepRegistrazione[0]->parent(), true);
     });
     for (int i = 0; i < 3; ++i)
-        SuTocco(trova("buttonAvantiRegistrazione" + std::to_string(i)), "buttonAvantiRegistrazione",
-                [this, i] {
-                    if (static_cast<std::size_t>(i + 1) >= stepRegistrazione.size())
-                        return;
-                    Mostra(stepRegistrazione[static_cast<std::size_t>(i)], false);
-                    Mostra(stepRegistrazione[static_cast<std::size_t>(i + 1)], true);
-                });
-    SuTocco(trova("buttonContattaciRegistrazione"), "buttonContattaciRegistrazione",
-            [this] { start_sequence(ApriPopup(), "ApriPopup"); });
-    SuTocco(trova("buttonApriContattaci"), "buttonApriContattaci",
-            [this] { start_sequence(ApriPopup(), "ApriPopup"); });
-    SuTocco(trova("buttonScriviEmail"), "buttonScriviEmail", [this] { contattaci(); });
+        ui::SuTocco(trova("buttonAvantiRegistrazione" + std::to_string(i)), "buttonAvantiRegistrazione",
+                    [this, i] {
+                        if (static_cast<std::size_t>(i + 1) >= stepRegistrazione.size())
+                            return;
+                        ui::Mostra(stepRegistrazione[static_cast<std::size_t>(i)], false);
+                        ui::Mostra(stepRegistrazione[static_cast<std::size_t>(i + 1)], true);
+                    });
+    ui::SuTocco(trova("buttonContattaciRegistrazione"), "buttonContattaciRegistrazione",
+                [this] { start_sequence(ApriPopup(), "ApriPopup"); });
+    ui::SuTocco(trova("buttonApriContattaci"), "buttonApriContattaci",
+                [this] { start_sequence(ApriPopup(), "ApriPopup"); });
+    ui::SuTocco(trova("buttonScriviEmail"), "buttonScriviEmail", [this] { contattaci(); });
 }
 
 void GestoreAccesso::PrecompilaCredenziali() {
@@ -223,16 +202,14 @@ void GestoreAccesso::PrecompilaCredenziali() {
     if (!ricordata)
         return;
     Sessione::ProteggiNelLog(*ricordata);
-    if (InputField* f = emailSignIn ? emailSignIn->get<InputField>() : nullptr)
-        f->set_text(Sessione::LeggiTesto(kChiaveEmailUtente).value_or(""));
-    if (InputField* f = passwordSignIn ? passwordSignIn->get<InputField>() : nullptr)
-        f->set_text(*ricordata);
+    ui::ScriviCampo(emailSignIn, Sessione::LeggiTesto(kChiaveEmailUtente).value_or(""));
+    ui::ScriviCampo(passwordSignIn, *ricordata);
     if (Toggle* t = toggleMemorizzaCredenziali ? toggleMemorizzaCredenziali->get<Toggle>() : nullptr)
         t->set_is_on(true);
 }
 
 void GestoreAccesso::update(double) {
-    if (engine().input().escape_pressed() && Mostrato(popUpContattaci))
+    if (engine().input().escape_pressed() && ui::Mostrato(popUpContattaci))
         start_sequence(WaitChiudi(), "WaitChiudi");
 }
 
@@ -397,7 +374,7 @@ std::string GestoreAccesso::TestoResetFallito(const std::string& corpo) {
 
 Task GestoreAccesso::RichiediReset() {
     co_await wait_seconds(0.05);
-    const std::string email = TestoCampo(emailRichiediReset);
+    const std::string email = ui::TestoCampo(emailRichiediReset);
     if (!EmailIsValid(email)) {
         MostraToast(kTestoEmailNonValida);
         co_return;
@@ -412,14 +389,10 @@ Task GestoreAccesso::RichiediReset() {
     HttpResponse risposta;
     co_await Sessione::Invia(Sessione::RichiestaReset(email), &risposta);
     if (Sessione::Successo(risposta)) {
-        Mostra(paginaRichiediReset, false);
-        if (paginaResetCompletato)
-            if (Object* etichetta = paginaResetCompletato->child(0))
-                if (Text* t = etichetta->get<Text>())
-                    t->text = std::string(kTestoResetInviato) + email;
-        if (InputField* f = emailRichiediReset ? emailRichiediReset->get<InputField>() : nullptr)
-            f->set_text("");
-        Mostra(paginaResetCompletato, true);
+        ui::Mostra(paginaRichiediReset, false);
+        ui::ScriviTesto(ui::Figlio(paginaResetCompletato, 0), std::string(kTestoResetInviato) + email);
+        ui::ScriviCampo(emailRichiediReset, "");
+        ui::Mostra(paginaResetCompletato, true);
     } else {
         Sessione::Diagnostica("Accesso: reset refused: " + risposta.body);
         MostraToast(TestoResetFallito(risposta.body));
@@ -455,23 +428,23 @@ Task GestoreAccesso::IndietroStep() {
     auto passo = [this](std::size_t i) {
         return i < stepRegistrazione.size() ? stepRegistrazione[i] : nullptr;
     };
-    if (Mostrato(passo(0))) {
-        Mostra(passo(0), false);
-        Mostra(passo(0)->parent(), false);
-        Mostra(paginaLogin, true);
-    } else if (Mostrato(passo(1))) {
-        Mostra(passo(1), false);
-        Mostra(passo(0), true);
-    } else if (Mostrato(passo(2))) {
-        Mostra(passo(2), false);
-        Mostra(passo(1), true);
-    } else if (Mostrato(passo(3))) {
-        Mostra(passo(3), false);
-        Mostra(passo(2), true);
-    } else if (Mostrato(paginaRichiediReset)) {
-        Mostra(paginaRichiediReset, false);
-        Mostra(paginaRichiediReset->parent(), false);
-        Mostra(paginaLogin, true);
+    if (ui::Mostrato(passo(0))) {
+        ui::Mostra(passo(0), false);
+        ui::Mostra(passo(0)->parent(), false);
+        ui::Mostra(paginaLogin, true);
+    } else if (ui::Mostrato(passo(1))) {
+        ui::Mostra(passo(1), false);
+        ui::Mostra(passo(0), true);
+    } else if (ui::Mostrato(passo(2))) {
+        ui::Mostra(passo(2), false);
+        ui::Mostra(passo(1), true);
+    } else if (ui::Mostrato(passo(3))) {
+        ui::Mostra(passo(3), false);
+        ui::Mostra(passo(2), true);
+    } else if (ui::Mostrato(paginaRichiediReset)) {
+        ui::Mostra(paginaRichiediReset, false);
+        ui::Mostra(paginaRichiediReset->parent(), false);
+        ui::Mostra(paginaLogin, true);
     }
 }
 
@@ -479,12 +452,12 @@ Task GestoreAccesso::ApriPopup() {
     co_await wait_seconds(0.05);
     if (ScurisciSfondo)
         ScurisciSfondo->Attiva(true);
-    Mostra(popUpContattaci, true);
+    ui::Mostra(popUpContattaci, true);
 }
 
 Task GestoreAccesso::WaitChiudi() {
     co_await wait_seconds(0.05);
-    Mostra(popUpContattaci, false);
+    ui::Mostra(popUpContattaci, false);
     if (ScurisciSfondo)
         ScurisciSfondo->Attiva(false);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "shell/accesso/accesso_layout.h"
 #include "shell/accesso/gestore_accesso.h"
+#include "shell/widgets/ui.h"
 
 namespace nubio {
 
@@ -32,9 +33,7 @@ void GestoreAccesso::AvviaScheda(int n) {
 Task GestoreAccesso::ApriScheda(int n) {
     co_await wait_seconds(0.05);
     for (int k = 1; k <= 3; ++k)
-        if (Object* b = Scheda(k))
-            if (Button* button = b->get<Button>())
-                button->interactable = k != n;
+        ui::Interagibile(Scheda(k), k != n);
 
     Animation* clip =
         imageScheda && imageScheda->parent() ? imageScheda->parent()->get<Animation>() : nullptr;
@@ -61,8 +60,7 @@ Task GestoreAccesso::ApriScheda(int n) {
     const SchedaPromo& scheda = SchedaPromoN(n);
     if (Image* img = imageScheda ? imageScheda->get<Image>() : nullptr)
         img->sprite = std::string(scheda.immagine);
-    if (Text* testo = textScheda ? textScheda->get<Text>() : nullptr)
-        testo->text = std::string(scheda.testo);
+    ui::ScriviTesto(textScheda, std::string(scheda.testo));
 
     co_await wait_seconds(clip ? clip->length(kClipScheda) : 3.5);
     AvviaScheda(n % 3 + 1);

@@ -192,87 +192,76 @@ void GestoreInterfaccia::TrovaRiferimenti() {
     secondariaButton = trova("Secondaria");
 }
 
-namespace {
-
-// Binds a tap; a control the layout lacks is logged once and skipped, so a partial layout still opens.
-void SuTocco(Object* controllo, std::string_view nome, std::function<void()> azione) {
-    if (Button* b = ui::Pulsante(controllo)) {
-        b->on_click.add(std::move(azione));
-        return;
-    }
-    log_warning("Interfaccia: control '" + std::string(nome) + "' missing from the layout");
-}
-
-} // namespace
-
 void GestoreInterfaccia::Collega() {
     Object& root = engine().scene_root();
     auto trova = [&root](std::string_view nome) { return root.find_descendant(nome); };
 
-    SuTocco(pannelloStudentiButton, "pannelloStudentiButton",
-            [this] { start_sequence(ApriScenaStudenti()); });
-    SuTocco(pannelloToolsButton, "pannelloToolsButton", [this] { start_sequence(ApriScenaTools()); });
-    SuTocco(pannelloSfideButton, "pannelloSfideButton", [this] { start_sequence(ApriScenaSfide()); });
-    SuTocco(trova("Nuova classe"), "nuovaClasseButton", [this] { GestioneNuovaClasse(); });
-    SuTocco(trova("confermaClasseButton"), "confermaClasseButton", [this] { start_sequence(CreaClasse()); });
-    SuTocco(trova("confermaSquadreButton"), "confermaSquadreButton", [this] { confermaSquadre(); });
-    SuTocco(trova("assegnazioneCasualeButton"), "assegnazioneCasualeButton",
-            [this] { AssegnazioneCasuale(); });
-    SuTocco(nuovoStudenteButton, "nuovoStudenteButton", [this] { NuovoStudenteButtonClick(); });
+    ui::SuTocco(pannelloStudentiButton, "pannelloStudentiButton",
+                [this] { start_sequence(ApriScenaStudenti()); });
+    ui::SuTocco(pannelloToolsButton, "pannelloToolsButton", [this] { start_sequence(ApriScenaTools()); });
+    ui::SuTocco(pannelloSfideButton, "pannelloSfideButton", [this] { start_sequence(ApriScenaSfide()); });
+    ui::SuTocco(trova("Nuova classe"), "nuovaClasseButton", [this] { GestioneNuovaClasse(); });
+    ui::SuTocco(trova("confermaClasseButton"), "confermaClasseButton",
+                [this] { start_sequence(CreaClasse()); });
+    ui::SuTocco(trova("confermaSquadreButton"), "confermaSquadreButton", [this] { confermaSquadre(); });
+    ui::SuTocco(trova("assegnazioneCasualeButton"), "assegnazioneCasualeButton",
+                [this] { AssegnazioneCasuale(); });
+    ui::SuTocco(nuovoStudenteButton, "nuovoStudenteButton", [this] { NuovoStudenteButtonClick(); });
     if (Object* campo = trova("campoDataDiNascita"); campo && campo->get<InputField>())
         campo->get<InputField>()->on_value_changed.add(
             [this](const std::string& testo) { GestisciInserimentoDataDiNascita(testo); });
     else
         log_warning("Interfaccia: control 'campoDataDiNascita' missing from the layout");
-    SuTocco(indietroButton, "indietroButton", [this] { IndietroButtonClick(); });
-    SuTocco(trova("confermaCreaModificaStudenteButton"), "confermaCreaModificaStudenteButton",
-            [this] { start_sequence(ConfermaCreaModificaStudente()); });
-    SuTocco(eliminaStudenteButton, "eliminaStudenteButton", [this] { GestioneEliminazioneStudente(); });
-    SuTocco(trova("eliminaClasseButton"), "eliminaClasseButton",
-            [this] { start_sequence(ApriPopupEliminaClasse()); });
-    SuTocco(trova("iniziaSfidaButton"), "iniziaSfidaButton",
-            [this] { start_sequence(ApriScenaCreaSquadre()); });
-    SuTocco(valutaStileDiApprendimentoButton, "valutaStileDiApprendimentoButton",
-            [this] { start_sequence(ApriScena("ValutazioneStileApprendimento")); });
-    SuTocco(ui::Figlio(popUpEliminazioneRimozione, 1), "popUpEliminazioneRimozione/1", [this] {
+    ui::SuTocco(indietroButton, "indietroButton", [this] { IndietroButtonClick(); });
+    ui::SuTocco(trova("confermaCreaModificaStudenteButton"), "confermaCreaModificaStudenteButton",
+                [this] { start_sequence(ConfermaCreaModificaStudente()); });
+    ui::SuTocco(eliminaStudenteButton, "eliminaStudenteButton", [this] { GestioneEliminazioneStudente(); });
+    ui::SuTocco(trova("eliminaClasseButton"), "eliminaClasseButton",
+                [this] { start_sequence(ApriPopupEliminaClasse()); });
+    ui::SuTocco(trova("iniziaSfidaButton"), "iniziaSfidaButton",
+                [this] { start_sequence(ApriScenaCreaSquadre()); });
+    ui::SuTocco(valutaStileDiApprendimentoButton, "valutaStileDiApprendimentoButton",
+                [this] { start_sequence(ApriScena("ValutazioneStileApprendimento")); });
+    ui::SuTocco(ui::Figlio(popUpEliminazioneRimozione, 1), "popUpEliminazioneRimozione/1", [this] {
         start_sequence(WaitChiudi());
         DeselezionaStudente();
         DeselezionaClasse();
     });
-    SuTocco(mappeConcettualiButton, "mappeConcettualiButton",
-            [this] { start_sequence(ApriScena("MappeConcettuali")); });
-    SuTocco(codiciQRButton, "codiciQRButton", [this] { start_sequence(ApriScena("CodiciQR")); });
-    SuTocco(ui::Figlio(popUpStudenteSelezionato, 2), "popUpStudenteSelezionato/2",
-            [this] { start_sequence(ApriScena("DisciplineScolastiche")); });
-    SuTocco(ui::Figlio(popUpStudenteSelezionato, 3), "popUpStudenteSelezionato/3",
-            [this] { start_sequence(ApriScena("AbilitàStrumentali")); });
+    ui::SuTocco(mappeConcettualiButton, "mappeConcettualiButton",
+                [this] { start_sequence(ApriScena("MappeConcettuali")); });
+    ui::SuTocco(codiciQRButton, "codiciQRButton", [this] { start_sequence(ApriScena("CodiciQR")); });
+    ui::SuTocco(ui::Figlio(popUpStudenteSelezionato, 2), "popUpStudenteSelezionato/2",
+                [this] { start_sequence(ApriScena("DisciplineScolastiche")); });
+    ui::SuTocco(ui::Figlio(popUpStudenteSelezionato, 3), "popUpStudenteSelezionato/3",
+                [this] { start_sequence(ApriScena("AbilitàStrumentali")); });
     // The six student orders: (criterion, ascending) for options 0 to 5.
     static constexpr std::pair<int, bool> kOrdini[6] = {{0, true},  {0, false}, {1, true},
                                                         {1, false}, {2, false}, {2, true}};
     Object* opzioni = ui::Figlio(popUpOrdina, 1);
     for (int i = 0; i < 6; ++i)
-        SuTocco(ui::Figlio(opzioni, i), "popUpOrdina option",
-                [this, i] { OrdinaStudenti(kOrdini[i].first, kOrdini[i].second); });
-    SuTocco(ui::Figlio(popUpStudenteSelezionato, 1), "popUpStudenteSelezionato/1", [this] {
+        ui::SuTocco(ui::Figlio(opzioni, i), "popUpOrdina option",
+                    [this, i] { OrdinaStudenti(kOrdini[i].first, kOrdini[i].second); });
+    ui::SuTocco(ui::Figlio(popUpStudenteSelezionato, 1), "popUpStudenteSelezionato/1", [this] {
         DeselezionaStudente();
         start_sequence(WaitChiudi());
     });
-    SuTocco(ui::Figlio(popUpClasseSelezionata, 1), "popUpClasseSelezionata/1", [this] {
+    ui::SuTocco(ui::Figlio(popUpClasseSelezionata, 1), "popUpClasseSelezionata/1", [this] {
         DeselezionaClasse();
         start_sequence(WaitChiudi());
     });
-    SuTocco(ordinaButton, "ordinaButton", [this] { start_sequence(ApriPopupOrdina()); });
+    ui::SuTocco(ordinaButton, "ordinaButton", [this] { start_sequence(ApriPopupOrdina()); });
 
     RiempiBadgeProfilo();
 
-    SuTocco(ui::Figlio(ui::Figlio(popUpProfilo, 0), 1), "popUpProfilo close",
-            [this] { start_sequence(WaitChiudi()); });
-    SuTocco(ui::Figlio(ui::Figlio(popUpOrdina, 0), 1), "popUpOrdina close",
-            [this] { start_sequence(WaitChiudi()); });
-    SuTocco(ui::Figlio(popUpProfilo, 1), "popUpProfilo contact", [this] { start_sequence(Contattaci()); });
-    SuTocco(ui::Figlio(popUpProfilo, 2), "popUpProfilo logout",
-            [this] { start_sequence(LogOut(), "LogOut"); });
-    SuTocco(infoProfilo, "infoProfilo", [this] { ApriPopUpProfilo(); });
+    ui::SuTocco(ui::Figlio(ui::Figlio(popUpProfilo, 0), 1), "popUpProfilo close",
+                [this] { start_sequence(WaitChiudi()); });
+    ui::SuTocco(ui::Figlio(ui::Figlio(popUpOrdina, 0), 1), "popUpOrdina close",
+                [this] { start_sequence(WaitChiudi()); });
+    ui::SuTocco(ui::Figlio(popUpProfilo, 1), "popUpProfilo contact",
+                [this] { start_sequence(Contattaci()); });
+    ui::SuTocco(ui::Figlio(popUpProfilo, 2), "popUpProfilo logout",
+                [this] { start_sequence(LogOut(), "LogOut"); });
+    ui::SuTocco(infoProfilo, "infoProfilo", [this] { ApriPopUpProfilo(); });
 }
 
 namespace {

@@ -190,7 +190,7 @@ void GestoreInterfaccia::SelezionaClasse(const std::string& idClasse) {
     TrovaRiferimentiRegistro();
     ui::Suona(bottoni);
     idClasseSelezionata = idClasse;
-    ui::EvidenziaTile(FiglioVivo(contentClassi, idClasse), true);
+    ui::EvidenziaTile(ui::FiglioVivo(contentClassi, idClasse), true);
     if (Button* modifica = ui::Pulsante(modificaClasseButton)) {
         modifica->on_click.remove_all();
         modifica->on_click.add([this, idClasse] { ModificaClasse(idClasse); });
@@ -209,7 +209,7 @@ Task GestoreInterfaccia::ApriPopupClasseSelezionata() {
 
 void GestoreInterfaccia::DeselezionaClasse() {
     if (!idClasseSelezionata.empty()) {
-        ui::EvidenziaTile(FiglioVivo(contentClassi, idClasseSelezionata), false);
+        ui::EvidenziaTile(ui::FiglioVivo(contentClassi, idClasseSelezionata), false);
     }
     idClasseSelezionata.clear();
 }
@@ -242,10 +242,10 @@ void GestoreInterfaccia::GestioneNuovaClasse() {
     SvuotaContenitore(contentStudentiNuovaClasse);
     listaStudentiNuovaClasse.clear();
     listaStudentiVecchiaClasse.clear();
-    ScriviCampo(campoScuola, "");
-    ScriviCampo(campoSezione, "");
-    ScegliIndice(campoAnno, 0);
-    ScegliIndice(campoOrdinamento, 0);
+    ui::ScriviCampo(campoScuola, "");
+    ui::ScriviCampo(campoSezione, "");
+    ui::ScegliIndice(campoAnno, 0);
+    ui::ScegliIndice(campoOrdinamento, 0);
     DeselezionaClasse();
     ui::ScriviTesto(titoloScenaCreaModificaClasse, "Nuova classe");
     start_sequence(ApriScenaCreaModificaClasse(), "ApriScenaCreaModificaClasse");
@@ -257,10 +257,10 @@ void GestoreInterfaccia::ModificaClasse(const std::string& idClasse) {
     if (!classe) {
         return;
     }
-    ScriviCampo(campoScuola, classe->Scuola);
-    ScriviCampo(campoSezione, classe->Sezione);
-    ScegliIndice(campoAnno, IndiceAnno(classe->Anno));
-    ScegliIndice(campoOrdinamento, IndiceOrdinamento(classe->Ordinamento));
+    ui::ScriviCampo(campoScuola, classe->Scuola);
+    ui::ScriviCampo(campoSezione, classe->Sezione);
+    ui::ScegliIndice(campoAnno, IndiceAnno(classe->Anno));
+    ui::ScegliIndice(campoOrdinamento, IndiceOrdinamento(classe->Ordinamento));
     ui::ScriviTesto(titoloScenaCreaModificaClasse, "Modifica classe");
     SvuotaContenitore(contentStudentiNuovaClasse);
     listaStudentiNuovaClasse.clear();
@@ -280,7 +280,7 @@ void GestoreInterfaccia::ModificaClasse(const std::string& idClasse) {
 
 Task GestoreInterfaccia::ApriScenaCreaModificaClasse() {
     if (!idClasseSelezionata.empty()) {
-        ui::EvidenziaTile(FiglioVivo(contentClassi, idClasseSelezionata), false);
+        ui::EvidenziaTile(ui::FiglioVivo(contentClassi, idClasseSelezionata), false);
     }
     for (const Studente& s : listaStudenti) {
         if (!s.HaClasse()) {
@@ -303,10 +303,11 @@ Task GestoreInterfaccia::ApriScenaCreaModificaClasse() {
 Task GestoreInterfaccia::CreaClasse() {
     TrovaRiferimentiRegistro();
     co_await wait_seconds(0.05);
-    const std::string scuola = TestoCampo(campoScuola);
-    const std::string sezione = TestoCampo(campoSezione);
-    if (auto errore = VerificaCampiClasse(scuola, sezione, IndiceScelta(campoAnno),
-                                          IndiceScelta(campoOrdinamento), listaStudentiNuovaClasse.size())) {
+    const std::string scuola = ui::TestoCampo(campoScuola);
+    const std::string sezione = ui::TestoCampo(campoSezione);
+    if (auto errore =
+            VerificaCampiClasse(scuola, sezione, ui::IndiceScelta(campoAnno),
+                                ui::IndiceScelta(campoOrdinamento), listaStudentiNuovaClasse.size())) {
         MostraToast(*errore);
         co_return;
     }
@@ -316,8 +317,8 @@ Task GestoreInterfaccia::CreaClasse() {
         MostraToast(kErroreDiRete);
         co_return;
     }
-    const std::string anno = TestoScelta(campoAnno);
-    const std::string ordinamento = TestoScelta(campoOrdinamento);
+    const std::string anno = ui::TestoScelta(campoAnno);
+    const std::string ordinamento = ui::TestoScelta(campoOrdinamento);
     const std::vector<std::string> selezione = listaStudentiNuovaClasse;
     const std::vector<std::string> exMembri = listaStudentiVecchiaClasse;
     const std::string idClasse = idClasseSelezionata;
@@ -381,7 +382,7 @@ Task GestoreInterfaccia::CreaClasse() {
         classe->Anno = anno;
         classe->ListaIdUtenti = selezione;
         MemorizzaClassi();
-        if (Object* tile = FiglioVivo(contentClassi, idClasse)) {
+        if (Object* tile = ui::FiglioVivo(contentClassi, idClasse)) {
             AggiornaTileClasse(*tile, scuola, anno, sezione, ordinamento, selezione.size());
         }
         CollegaStudenti(listaStudenti, idClasse, selezione, exMembri);
@@ -426,7 +427,7 @@ Task GestoreInterfaccia::EliminaClasse() {
     ScollegaStudenti(listaStudenti, idClasse);
     MemorizzaClassi();
     MemorizzaStudenti();
-    if (Object* tile = FiglioVivo(contentClassi, idClasse)) {
+    if (Object* tile = ui::FiglioVivo(contentClassi, idClasse)) {
         engine().destroy(tile);
     }
     if (idClasseSelezionata == idClasse) {

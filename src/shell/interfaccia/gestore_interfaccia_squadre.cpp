@@ -81,7 +81,7 @@ Task GestoreInterfaccia::ApriScenaCreaSquadre() {
     ui::Mostra(primariaButton, false);
     ui::Mostra(secondariaButton, false);
 
-    ui::EvidenziaTile(FiglioVivo(contentClassi, idClasseSelezionata), false);
+    ui::EvidenziaTile(ui::FiglioVivo(contentClassi, idClasseSelezionata), false);
     listaStudentiSquadraRossa.clear();
     listaStudentiSquadraAzzurra.clear();
 
@@ -111,7 +111,7 @@ void GestoreInterfaccia::AzioneInterruttoreSquadra(int squadra, const std::strin
     if (!acceso) {
         if (InSquadra(squadra, idStudente)) {
             EsciDallaSquadra(squadra, idStudente);
-            if (Object* tile = FiglioVivo(ListaSquadra(squadra), idStudente)) {
+            if (Object* tile = ui::FiglioVivo(ListaSquadra(squadra), idStudente)) {
                 engine().destroy(tile);
             }
         }
@@ -142,26 +142,26 @@ void GestoreInterfaccia::AzioneInterruttoreSquadra(int squadra, const std::strin
         }
     }
     if (InSquadra(altra, idStudente)) {
-        if (Object* tile = FiglioVivo(ListaSquadra(altra), idStudente)) {
+        if (Object* tile = ui::FiglioVivo(ListaSquadra(altra), idStudente)) {
             engine().destroy(tile);
         }
         EsciDallaSquadra(altra, idStudente);
     }
     // The two switches of a tile are exclusive: the other one goes off with its student already moved.
     Object* barra = pannelloStudentiButton ? pannelloStudentiButton->parent() : nullptr;
-    if (Toggle* t = Interruttore(FiglioVivo(barra, idStudente), altra)) {
+    if (Toggle* t = Interruttore(ui::FiglioVivo(barra, idStudente), altra)) {
         t->set_is_on_without_notify(false);
     }
 }
 
 void GestoreInterfaccia::AzioneTileSquadra(int squadra, const std::string& idStudente) {
     ui::Suona(object());
-    if (Object* tile = FiglioVivo(ListaSquadra(squadra), idStudente)) {
+    if (Object* tile = ui::FiglioVivo(ListaSquadra(squadra), idStudente)) {
         engine().destroy(tile);
     }
     EsciDallaSquadra(squadra, idStudente);
     Object* barra = pannelloStudentiButton ? pannelloStudentiButton->parent() : nullptr;
-    if (Toggle* t = Interruttore(FiglioVivo(barra, idStudente), squadra)) {
+    if (Toggle* t = Interruttore(ui::FiglioVivo(barra, idStudente), squadra)) {
         t->set_is_on(false);
     }
 }

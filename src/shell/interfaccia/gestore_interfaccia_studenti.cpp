@@ -6,6 +6,8 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
 #include "shell/interfaccia/interfaccia_servizi.h"
 #include "shell/interfaccia/interfaccia_ui.h"
 #include "shell/interfaccia/registro_comune.h"
@@ -44,10 +46,10 @@ void GestoreInterfaccia::MemorizzaClassi() {
 
 void GestoreInterfaccia::NuovoStudenteButtonClick() {
     TrovaRiferimentiRegistro();
-    ScriviCampo(campoNome, "");
-    ScriviCampo(campoCognome, "");
-    ScriviCampo(campoDataDiNascita, "");
-    ScegliIndice(campoSesso, 0);
+    ui::ScriviCampo(campoNome, "");
+    ui::ScriviCampo(campoCognome, "");
+    ui::ScriviCampo(campoDataDiNascita, "");
+    ui::ScegliIndice(campoSesso, 0);
     DeselezionaStudente();
     ui::ScriviTesto(titoloScenaCreaModificaStudente, "Nuovo studente");
     start_sequence(ApriScenaCreaModificaProfiloStudente(), "ApriScenaCreaModificaProfiloStudente");
@@ -77,10 +79,10 @@ void GestoreInterfaccia::GestisciInserimentoDataDiNascita(const std::string& tes
 Task GestoreInterfaccia::ConfermaCreaModificaStudente() {
     TrovaRiferimentiRegistro();
     co_await wait_seconds(0.05);
-    const std::string nome = TestoCampo(campoNome);
-    const std::string cognome = TestoCampo(campoCognome);
-    const int sesso = IndiceScelta(campoSesso);
-    const std::string data = TestoCampo(campoDataDiNascita);
+    const std::string nome = ui::TestoCampo(campoNome);
+    const std::string cognome = ui::TestoCampo(campoCognome);
+    const int sesso = ui::IndiceScelta(campoSesso);
+    const std::string data = ui::TestoCampo(campoDataDiNascita);
     if (auto errore = VerificaCampiStudente(nome, cognome, sesso, data)) {
         MostraToast(*errore);
         co_return;
@@ -168,7 +170,7 @@ Task GestoreInterfaccia::ConfermaCreaModificaStudente() {
         record->Sesso = sesso;
         record->Data_n = data;
         MemorizzaStudenti();
-        Object* tile = FiglioVivo(contentStudenti, id);
+        Object* tile = ui::FiglioVivo(contentStudenti, id);
         if (tile) {
             AggiornaTileStudente(*tile, *record);
             if (Button* b = tile->get<Button>()) {
@@ -228,7 +230,7 @@ Task GestoreInterfaccia::ApriPopupEliminaStudenteEClasse(std::string idClasse) {
 void GestoreInterfaccia::TogliStudenteEliminato(const std::string& id) {
     std::erase_if(listaStudenti, [&](const Studente& s) { return s.Id == id; });
     MemorizzaStudenti();
-    if (Object* tile = FiglioVivo(contentStudenti, id)) {
+    if (Object* tile = ui::FiglioVivo(contentStudenti, id)) {
         engine().destroy(tile);
     }
     idStudenteSelezionato.clear();
@@ -242,7 +244,7 @@ void GestoreInterfaccia::TogliStudenteDaClasse(const std::string& id) {
     if (indice) {
         const Classe& classe = listaClassi[*indice];
         riga += "; class " + classe.Id;
-        if (Object* tile = FiglioVivo(contentClassi, classe.Id)) {
+        if (Object* tile = ui::FiglioVivo(contentClassi, classe.Id)) {
             ui::ScriviTesto(ui::Figlio(ui::Figlio(tile, 1), 3),
                             RigaStudentiClasse(classe.ListaIdUtenti.size()));
         }
@@ -308,7 +310,7 @@ Task GestoreInterfaccia::EliminaStudenteClasse(std::string idClasse) {
         ScollegaStudenti(listaStudenti, idClasse);
         MemorizzaClassi();
         MemorizzaStudenti();
-        if (Object* tile = FiglioVivo(contentClassi, idClasse)) {
+        if (Object* tile = ui::FiglioVivo(contentClassi, idClasse)) {
             engine().destroy(tile);
         }
         if (idClasseSelezionata == idClasse) {

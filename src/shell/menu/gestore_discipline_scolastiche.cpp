@@ -8,6 +8,7 @@
 #include "shell/content/quesiti.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/platform/text.h"
+#include "shell/widgets/ui.h"
 
 #include <set>
 
@@ -137,14 +138,8 @@ void G::TrovaECollega() {
     }
     primariaButton = Trova("Primaria");
     secondariaButton = Trova("Secondaria");
-    for (Object* filtro : {primariaButton, secondariaButton}) {
-        Button* b = filtro ? filtro->get<Button>() : nullptr;
-        if (!b) {
-            log_error("GestoreDisciplineScolastiche: a filter button is missing from the layout");
-            continue;
-        }
-        b->on_click.add([this, filtro] { ApplicaFiltro(filtro); });
-    }
+    ui::SuTocco(primariaButton, "Primaria", [this] { ApplicaFiltro(primariaButton); });
+    ui::SuTocco(secondariaButton, "Secondaria", [this] { ApplicaFiltro(secondariaButton); });
 }
 
 void G::AggiornaSchede() {

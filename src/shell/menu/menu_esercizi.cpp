@@ -10,21 +10,9 @@
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/platform/text.h"
 #include "shell/sessione/caricamento.h"
+#include "shell/widgets/ui.h"
 
 namespace nubio {
-
-namespace {
-
-Text* TestoDi(Object* o) {
-    return o ? o->get<Text>() : nullptr;
-}
-
-void ImpostaInteragibile(Object* o, bool acceso) {
-    if (Button* b = o ? o->get<Button>() : nullptr)
-        b->interactable = acceso;
-}
-
-} // namespace
 
 Object* MenuEsercizi::Trova(std::string_view nome) const {
     return engine().scene_root().find_descendant(nome);
@@ -61,8 +49,7 @@ void MenuEsercizi::start() {
     indietroButton = Trova("indietroButton");
     caricamento = Trova("caricamento");
     TrovaECollega();
-    if (Button* b = indietroButton ? indietroButton->get<Button>() : nullptr)
-        b->on_click.add([this] { ApriScenaInterfaccia(); });
+    ui::SuTocco(indietroButton, "indietroButton", [this] { ApriScenaInterfaccia(); });
     RiempiIntestazione();
     RipristinaPannello();
     DopoApertura();
@@ -83,26 +70,26 @@ void MenuEsercizi::TrovaStudente() {
 void MenuEsercizi::RiempiIntestazione() {
     Object* nome = nomeECognomeProfiloPaziente ? nomeECognomeProfiloPaziente->child(0) : nullptr;
     Object* cognome = nomeECognomeProfiloPaziente ? nomeECognomeProfiloPaziente->child(1) : nullptr;
-    Text* sigla = TestoDi(siglaProfiloPaziente);
+    Text* sigla = ui::TestoDi(siglaProfiloPaziente);
     const Studente& s = studenteSelezionato;
     if (nome) {
         if (s.Nome.empty()) {
-            nome->set_active(false);
+            ui::Mostra(nome, false);
         } else {
-            if (Text* t = TestoDi(nome))
+            if (Text* t = ui::TestoDi(nome))
                 t->text = s.Nome;
-            nome->set_active(true);
+            ui::Mostra(nome, true);
             if (sigla)
                 sigla->text = IniziaMaiuscola(s.Nome);
         }
     }
     if (cognome) {
         if (s.Cognome.empty()) {
-            cognome->set_active(false);
+            ui::Mostra(cognome, false);
         } else {
-            if (Text* t = TestoDi(cognome))
+            if (Text* t = ui::TestoDi(cognome))
                 t->text = s.Cognome;
-            cognome->set_active(true);
+            ui::Mostra(cognome, true);
             if (sigla)
                 sigla->text += IniziaMaiuscola(s.Cognome);
         }
@@ -111,7 +98,7 @@ void MenuEsercizi::RiempiIntestazione() {
     // showing an empty badge.
     if (s.Id.empty()) {
         if (Object* nota = Trova(kSegnapostoStudente))
-            nota->set_active(true);
+            ui::Mostra(nota, true);
         if (sigla && sigla->text.empty())
             sigla->text = "?";
     }
@@ -175,8 +162,8 @@ void MenuEsercizi::RipristinaPannello() {
         ricordato = predefinito;
         return;
     }
-    ImpostaInteragibile(bottone, false);
-    ImpostaInteragibile(bottonePredefinito, true);
+    ui::Interagibile(bottone, false);
+    ui::Interagibile(bottonePredefinito, true);
     if (Object* m = Indicatore(bottone))
         m->rect().anchored_position = kPosizioneIndicatore;
     if (Image* img = Indicatore(bottonePredefinito) ? Indicatore(bottonePredefinito)->get<Image>() : nullptr)
@@ -185,8 +172,8 @@ void MenuEsercizi::RipristinaPannello() {
         img->color = kColoreIndicatore.with_alpha(1);
     ultimoPannelloSceltoButton = bottone;
     ricordato = bottone->name();
-    pannelloPredefinito->set_active(false);
-    pannello->set_active(true);
+    ui::Mostra(pannelloPredefinito, false);
+    ui::Mostra(pannello, true);
     ultimaScenaScelta = pannello;
 }
 
@@ -195,8 +182,8 @@ Task MenuEsercizi::ApriScenaPannello(Object* bottone, Object* pannello) {
     if (!bottone || !pannello || !selezionato || bottone == selezionato)
         co_return;
     cambioInCorso_ = true;
-    ImpostaInteragibile(bottone, false);
-    ImpostaInteragibile(selezionato, true);
+    ui::Interagibile(bottone, false);
+    ui::Interagibile(selezionato, true);
     Animation* animSelezionato = selezionato->get<Animation>();
     Animation* animScelto = bottone->get<Animation>();
     if (animSelezionato) {
@@ -223,8 +210,8 @@ Task MenuEsercizi::ApriScenaPannello(Object* bottone, Object* pannello) {
 
     PrimaDelCambioPannelli();
     if (ultimaScenaScelta)
-        ultimaScenaScelta->set_active(false);
-    pannello->set_active(true);
+        ui::Mostra(ultimaScenaScelta, false);
+    ui::Mostra(pannello, true);
     DopoCambioPannelli();
     ultimaScenaScelta = pannello;
     cambioInCorso_ = false;
