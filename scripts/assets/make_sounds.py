@@ -1,11 +1,23 @@
 #!/usr/bin/env python3
-"""Writes the app's short interface sounds into assets/audio/ as small mono WAV files.
+"""Makes the app's sounds: the interface sounds of assets/audio/ and short effects for games.
 
-Every sound is a few sine tones with soft attack and decay, so it is pleasant at any volume and
-tiny on disk. Run again after changing a recipe; the output is deterministic.
+    make_sounds.py                          # writes the interface sounds (Corretto, Errato, ...) again
+    make_sounds.py list                     # the effects and what each is for
+    make_sounds.py make pop -o assets/audio/Palloncini/Scoppio.wav [--pitch 1.2] [--length 0.3] [--seed 2]
+    make_sounds.py make engine_loop -o assets/audio/Macchine/Motore.wav --length 1
+    make_sounds.py audition /tmp/suoni      # every effect once, to listen to
+
+Every sound is mono 16-bit WAV (22050 Hz unless --rate), peak-normalised to 90 %, made only of sines and
+seeded noise, so the output is the same on every run. Effects whose name ends in "_loop" repeat without a
+click when played with loop on: their length is rounded to whole periods and their noise is periodic.
+The engine's audio device reads WAV (also OGG, MP3, FLAC) and converts any rate; a game plays a file
+assets/audio/X/Y.wav as "Audio/X/Y" and may change its pitch while it plays (an engine speeding up).
+Standard library only.
 """
 
+import argparse
 import math
+import random
 import struct
 import sys
 import wave
@@ -51,12 +63,15 @@ def mix_at(base, sound, start):
     return base
 
 
-def write(name, samples):
-    OUT.mkdir(parents=True, exist_ok=True)
+def write(name, samples, path=None):
+    """Writes samples (floats) as a peak-normalised 16-bit mono WAV, to OUT/name.wav or to path."""
+    if not samples:
+        raise ValueError("no samples to write")
+    path = Path(path) if path else OUT / f"{name}.wav"
+    path.parent.mkdir(parents=True, exist_ok=True)
     peak = max(1e-9, max(abs(s) for s in samples))
     scale = min(1.0, 0.9 / peak)
     frames = b"".join(struct.pack("<h", int(max(-1, min(1, s * scale)) * 32767)) for s in samples)
-    path = OUT / f"{name}.wav"
     with wave.open(str(path), "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
@@ -96,11 +111,233 @@ RECIPES = {
     "Bottone": bottone,
 }
 
+# ---- effects for games -------------------------------------------------------------------------------------
+# Each effect takes (length, pitch, rng) and returns samples; length None means the effect's own length.
 
-def main():
-    for name, make in RECIPES.items():
-        path = write(name, make())
-        print(f"{path.relative_to(ROOT)}: {path.stat().st_size} bytes")
+
+def noise(n, rng):
+    return [rng.uniform(-1.0, 1.0) for _ in range(n)]
+
+
+def periodic_noise(n, rng, centre, q=0.7):
+    """Band-passed noise that repeats exactly every n samples: the filter runs over the noise twice and the
+    second pass is kept, so its start carries on from its own end."""
+    base = noise(n, rng)
+    return bandpass(base + base, centre, q)[n:]
+
+
+def bandpass(samples, centre, q=1.0):
+    """A resonant band-pass (RBJ biquad); centre is a frequency or a function of the time in seconds."""
+    out = []
+    x1 = x2 = y1 = y2 = 0.0
+    for i, x in enumerate(samples):
+        fc = centre(i / RATE) if callable(centre) else centre
+        w0 = 2 * math.pi * min(fc, RATE * 0.45) / RATE
+        alpha = math.sin(w0) / (2 * q)
+        a0 = 1 + alpha
+        b0, b2 = alpha / a0, -alpha / a0
+        a1, a2 = -2 * math.cos(w0) / a0, (1 - alpha) / a0
+        y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2
+        x2, x1, y2, y1 = x1, x, y1, y
+        out.append(y)
+    return out
+
+
+def shaped(samples, attack, release, curve=1.0):
+    """Applies a rise over attack seconds and a fall over the last release seconds."""
+    n = len(samples)
+    out = []
+    for i, s in enumerate(samples):
+        t, left = i / RATE, (n - i) / RATE
+        g = min(1.0, t / attack if attack else 1.0, left / release if release else 1.0)
+        out.append(s * g ** curve)
+    return out
+
+
+def decaying(samples, rate):
+    return [s * math.exp(-rate * i / RATE) for i, s in enumerate(samples)]
+
+
+def sweep(f0, f1, length, volume=1.0, harmonics=(1.0,), decay=0.0):
+    """A tone gliding exponentially from f0 to f1."""
+    n = int(RATE * length)
+    out, phase = [], 0.0
+    for i in range(n):
+        t = i / RATE
+        f = f0 * (f1 / f0) ** (t / length)
+        phase += 2 * math.pi * f / RATE
+        out.append(volume * sum(a * math.sin(phase * (k + 1)) for k, a in enumerate(harmonics)) * math.exp(-decay * t))
+    return out
+
+
+def fx_click(length, pitch, rng):
+    # A dry tick: a very short noise burst through a high band-pass, with a touch of tone.
+    n = int(RATE * (length or 0.03))
+    s = decaying(bandpass(noise(n, rng), 3500 * pitch, 2.0), 250)
+    return mix_at(s, tone(2400 * pitch, 0.02, 0.4, harmonics=(1.0,), decay=200), 0)
+
+
+def fx_pop(length, pitch, rng):
+    # A bubble or cork pop: a quick downward glide with a soft noise edge.
+    n = length or 0.09
+    s = sweep(900 * pitch, 250 * pitch, n, 0.8, (1.0, 0.3), decay=35)
+    return mix_at(s, decaying(bandpass(noise(int(RATE * 0.02), rng), 2000 * pitch, 1.0), 200), 0)
+
+
+def fx_burst(length, pitch, rng):
+    # A balloon bursting: a loud crack of noise that dies away fast, with a low thump under it.
+    n = int(RATE * (length or 0.35))
+    crack = decaying(bandpass(noise(n, rng), 1800 * pitch, 0.6), 22)
+    return mix_at([c * 1.4 for c in crack], sweep(160 * pitch, 60 * pitch, 0.12, 0.9, decay=25), 0)
+
+
+def fx_pump(length, pitch, rng):
+    # One stroke of a hand pump: air hissing through a band that rises and falls.
+    d = length or 0.45
+    n = int(RATE * d)
+    centre = lambda t: (700 + 1600 * math.sin(math.pi * min(1.0, t / d))) * pitch  # noqa: E731
+    s = shaped(bandpass(noise(n, rng), centre, 2.5), 0.06, 0.15, 1.5)
+    return mix_at(s, tone(110 * pitch, 0.08, 0.3, harmonics=(1.0, 0.5), decay=30), 0)
+
+
+def fx_whoosh(length, pitch, rng):
+    # Something passing fast: noise swelling and fading while its band sweeps up and back down.
+    d = length or 0.6
+    n = int(RATE * d)
+    centre = lambda t: (400 + 2600 * math.sin(math.pi * t / d) ** 2) * pitch  # noqa: E731
+    return shaped(bandpass(noise(n, rng), centre, 1.2), d * 0.45, d * 0.55, 2.0)
+
+
+def fx_lid(length, pitch, rng):
+    # A lid shutting: a low knock and a short metallic ring (inharmonic partials).
+    d = length or 0.4
+    s = sweep(140 * pitch, 80 * pitch, 0.15, 1.0, (1.0, 0.4), decay=28)
+    for ratio, amp in ((1.0, 0.35), (2.76, 0.2), (5.4, 0.12), (8.93, 0.06)):
+        mix_at(s, tone(520 * pitch * ratio, d, amp, harmonics=(1.0,), decay=14 + 4 * ratio), 0.004)
+    return mix_at(s, decaying(bandpass(noise(int(RATE * 0.03), rng), 2500, 1.0), 150), 0)
+
+
+def whole_periods(length, period):
+    return max(1, round(length / period)) * period
+
+
+def fx_engine_loop(length, pitch, rng):
+    # A small petrol engine idling, seamless when looped: firing pulses on whole periods of the loop and a
+    # periodic rumble. Raise the voice's pitch while it plays to speed the engine up.
+    d = length or 1.0
+    n = int(RATE * d)
+    cycles = max(1, round(d * 28 * pitch))  # firing rate ~28 Hz, a whole number of times per loop
+    f = cycles / (n / RATE)
+    out = []
+    for i in range(n):
+        ph = (i * f / RATE) % 1.0
+        pulse = (1 - math.exp(-ph * 80)) * math.exp(-ph * 9) - 0.1  # one pressure pulse per firing
+        out.append(0.7 * pulse + 0.25 * math.sin(2 * math.pi * ph * 2))
+    rumble = periodic_noise(n, rng, 180 * pitch)
+    peak = max(1e-9, max(abs(r) for r in rumble))
+    return [o + 0.35 * r / peak for o, r in zip(out, rumble)]
+
+
+def fx_beep_loop(length, pitch, rng):
+    # A waiting or warning beep that repeats: one beep at the start of each period, silence after it.
+    period = length or 0.5
+    n = int(RATE * period)
+    beep = tone(880 * pitch, min(0.15, period * 0.5), 0.6, harmonics=(1.0, 0.2), decay=4)
+    return (beep + [0.0] * n)[:n]
+
+
+def fx_hum_loop(length, pitch, rng):
+    # A soft electric hum, seamless when looped (a battery charging, a machine running).
+    d = length or 1.0
+    n = int(RATE * d)
+    f = max(1, round(d * 110 * pitch)) / (n / RATE)
+    return [0.5 * math.sin(2 * math.pi * f * i / RATE) + 0.2 * math.sin(4 * math.pi * f * i / RATE)
+            + 0.1 * math.sin(6 * math.pi * f * i / RATE) for i in range(n)]
+
+
+def fx_jingle_right(length, pitch, rng):
+    # A cheerful "well done": a rising arpeggio that lands on a bright chord.
+    s = []
+    notes = (523.3, 659.3, 784.0, 1046.5)
+    for k, f in enumerate(notes):
+        mix_at(s, tone(f * pitch, 0.18, 0.4, decay=5), 0.11 * k)
+    for f in (523.3, 659.3, 784.0, 1046.5):
+        mix_at(s, tone(f * pitch, length or 0.6, 0.25, decay=3.5), 0.11 * len(notes))
+    return s
+
+
+def fx_jingle_wrong(length, pitch, rng):
+    # A gentle "try again": three soft notes stepping down, never harsh.
+    s = []
+    for k, f in enumerate((440.0, 392.0, 329.6)):
+        last = k == 2
+        mix_at(s, tone(f * pitch, (length or 0.45) if last else 0.2, 0.45, harmonics=(1.0, 0.35, 0.1),
+                       glide_to=f * pitch * 0.94 if last else None, decay=3 if last else 5), 0.16 * k)
+    return s
+
+
+EFFECTS = {
+    "click": (fx_click, "dry tick: a button, a piece snapping into place"),
+    "pop": (fx_pop, "bubble or cork pop: a sweet picked, a soap bubble"),
+    "burst": (fx_burst, "balloon bursting"),
+    "pump": (fx_pump, "one stroke of a hand pump (inflating a balloon)"),
+    "whoosh": (fx_whoosh, "something passing fast: a throw, a card flying, a swipe"),
+    "lid": (fx_lid, "a lid shutting: a box, a pot"),
+    "engine_loop": (fx_engine_loop, "small engine idling, loops; play with a higher pitch to speed it up"),
+    "beep_loop": (fx_beep_loop, "one beep per period (--length is the period), loops: waiting, warning"),
+    "hum_loop": (fx_hum_loop, "soft electric hum, loops: charging, a machine running"),
+    "jingle_right": (fx_jingle_right, "short cheerful jingle for a right answer or a finished game"),
+    "jingle_wrong": (fx_jingle_wrong, "short gentle jingle for a wrong answer"),
+}
+
+
+def effect(name, length=None, pitch=1.0, seed=1):
+    """The samples of one effect; the same arguments always give the same samples."""
+    if name not in EFFECTS:
+        raise ValueError(f"unknown effect {name!r}; effects: {', '.join(EFFECTS)}")
+    if pitch <= 0 or (length is not None and not 0 < length <= 30):
+        raise ValueError("pitch must be above 0 and length between 0 and 30 seconds")
+    samples = EFFECTS[name][0](length, pitch, random.Random(seed))
+    if not name.endswith("_loop"):
+        samples = shaped(samples, 0.0, 0.01) + silence(0.01)  # ends on silence, never on a click
+    return samples
+
+
+def main(argv=None):
+    global RATE
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--rate", type=int, default=RATE, help="samples per second of the written files")
+    sub = ap.add_subparsers(dest="command")
+    sub.add_parser("interface", help="write the interface sounds into assets/audio/ (the default)")
+    sub.add_parser("list", help="list the effects")
+    m = sub.add_parser("make", help="write one effect")
+    m.add_argument("effect", choices=sorted(EFFECTS))
+    m.add_argument("-o", "--out", required=True, help="WAV file to write")
+    m.add_argument("--length", type=float, help="seconds (for beep_loop the period)")
+    m.add_argument("--pitch", type=float, default=1.0, help="frequency factor (1.0 = as designed)")
+    m.add_argument("--seed", type=int, default=1, help="another seed gives another take of the noise")
+    a = sub.add_parser("audition", help="write every effect into a folder")
+    a.add_argument("folder")
+    args = ap.parse_args(argv)
+    RATE = args.rate
+    try:
+        if args.command == "list":
+            for name, (_, what) in EFFECTS.items():
+                print(f"{name:14} {what}")
+        elif args.command == "make":
+            path = write(args.effect, effect(args.effect, args.length, args.pitch, args.seed), args.out)
+            print(f"{path}: {path.stat().st_size} bytes")
+        elif args.command == "audition":
+            for name in EFFECTS:
+                path = write(name, effect(name), Path(args.folder) / f"{name}.wav")
+                print(f"{path}: {path.stat().st_size} bytes")
+        else:
+            for name, make in RECIPES.items():
+                path = write(name, make())
+                print(f"{path.relative_to(ROOT)}: {path.stat().st_size} bytes")
+    except ValueError as e:
+        print(f"make_sounds.py: {e}", file=sys.stderr)
+        return 2
     return 0
 
 
