@@ -10,7 +10,7 @@ VoiceId NullAudioDevice::play(const std::string& clip, float volume, float pitch
     played_.push_back({clip, volume, pitch, loop});
     auto it = lengths_.find(clip);
     double len = it == lengths_.end() ? 0.5 : it->second;
-    voices_[++next_] = {clip, len, loop};
+    voices_[++next_] = {clip, len, loop, pitch};
     return next_;
 }
 
@@ -24,7 +24,26 @@ bool NullAudioDevice::is_playing(VoiceId voice) const {
 
 void NullAudioDevice::set_volume(VoiceId, float) {}
 
-void NullAudioDevice::set_pitch(VoiceId, float) {}
+void NullAudioDevice::set_pitch(VoiceId voice, float pitch) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end())
+        return;
+    it->second.pitch = pitch;
+    pitch_changes_.push_back({voice, it->second.clip, pitch});
+}
+
+std::vector<float> NullAudioDevice::pitches_of(const std::string& clip) const {
+    std::vector<float> out;
+    for (const PitchChange& c : pitch_changes_)
+        if (c.clip == clip)
+            out.push_back(c.pitch);
+    return out;
+}
+
+float NullAudioDevice::pitch(VoiceId voice) const {
+    auto it = voices_.find(voice);
+    return it == voices_.end() ? 0.f : it->second.pitch;
+}
 
 void NullAudioDevice::output_samples(VoiceId, std::span<float> out) const {
     std::fill(out.begin(), out.end(), 0.f);

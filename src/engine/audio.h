@@ -42,6 +42,12 @@ class NullAudioDevice : public AudioDevice {
         float pitch;
         bool loop;
     };
+    /// A pitch change of a voice that was still playing.
+    struct PitchChange {
+        VoiceId voice;
+        std::string clip;
+        float pitch;
+    };
 
     VoiceId play(const std::string& clip, float volume, float pitch, bool loop) override;
     void stop(VoiceId voice) override;
@@ -55,8 +61,17 @@ class NullAudioDevice : public AudioDevice {
     const std::vector<Played>& played() const { return played_; }
     /// Whether this clip was started at least once.
     bool has_played(const std::string& clip) const;
+    /// Every pitch change of a playing voice, in order.
+    const std::vector<PitchChange>& pitch_changes() const { return pitch_changes_; }
+    /// The pitch changes of voices of this clip, in order.
+    std::vector<float> pitches_of(const std::string& clip) const;
+    /// The current pitch of a playing voice (0 when it is not playing).
+    float pitch(VoiceId voice) const;
     /// Forgets the record.
-    void clear() { played_.clear(); }
+    void clear() {
+        played_.clear();
+        pitch_changes_.clear();
+    }
     /// Pretended length of a clip (default 0.5 s) after which a non-looping voice ends.
     void set_clip_length(const std::string& clip, double seconds) { lengths_[clip] = seconds; }
 
@@ -65,8 +80,10 @@ class NullAudioDevice : public AudioDevice {
         std::string clip;
         double left;
         bool loop;
+        float pitch;
     };
     std::vector<Played> played_;
+    std::vector<PitchChange> pitch_changes_;
     std::map<VoiceId, Voice> voices_;
     std::map<std::string, double> lengths_;
     VoiceId next_ = 0;
@@ -93,6 +110,8 @@ class AudioSource : public CopyableComponent<AudioSource> {
     bool is_playing() const;
     /// The last 512 output samples of channel 0 of the clip started by play().
     std::array<float, 512> output_samples() const;
+    /// The device's voice of the clip started by play() (0 when none).
+    VoiceId voice() const { return voice_; }
 
     void start() override;
     void update(double dt) override;

@@ -12,6 +12,7 @@ namespace nubio {
 class Engine;
 class Object;
 class CloneMap;
+class Collider;
 
 /// Bits that tell the engine's passes which components an object carries, without a cast per frame.
 enum ComponentTrait : std::uint32_t {
@@ -25,6 +26,7 @@ enum ComponentTrait : std::uint32_t {
     kTraitCollider = 1u << 7,
     kTraitAnimation = 1u << 8,
     kTraitCamera = 1u << 9,
+    kTraitText = 1u << 10,
 };
 
 /// Behaviour attached to an object: started before its first update, updated once per frame while
@@ -51,11 +53,24 @@ class Component {
     virtual void update(double dt) {}
     /// Called when the component's object is destroyed (also at a scene load); sequences are already stopped.
     virtual void on_destroy() {}
+    /// Called once each time the object becomes active in the hierarchy ("whenever it comes into view"):
+    /// at once when set_active() or a move under another parent switches it (or an ancestor) on, and,
+    /// for an object that is active from the start or a freshly added component, in the frame's start
+    /// pass right before start(). Switching off and on again within one frame gives one more call.
+    virtual void on_activate() {}
+    /// Called once when the object stops being active in the hierarchy (not when it is destroyed).
+    virtual void on_deactivate() {}
 
     /// World pointer reactions of an object with a collider (press, drag while held, release).
     virtual void on_pointer_press() {}
     virtual void on_pointer_drag() {}
     virtual void on_pointer_release() {}
+
+    /// Contacts of this object's colliders with others, where at least one of the two is a trigger: enter
+    /// in the first frame the two overlap, exit in the first frame they no longer do (moved apart,
+    /// switched off or made inactive). other is the other object's collider.
+    virtual void on_trigger_enter(Collider& other) {}
+    virtual void on_trigger_exit(Collider& other) {}
 
     /// A copy for an instantiated template; components that cannot be copied return null and are skipped.
     virtual std::unique_ptr<Component> clone() const { return nullptr; }
@@ -81,6 +96,7 @@ class Component {
     friend class Engine;
     Object* object_ = nullptr;
     bool started_ = false;
+    bool activation_notified_ = false;
 };
 
 /// Base for copyable components: clone() copies the component T (event listeners are not copied).

@@ -166,6 +166,30 @@ Object* Engine::find_any(std::string_view name) const {
     return nullptr;
 }
 
+void Engine::notify_activation(Object& object, bool active) {
+    if (active && object.destroy_pending())
+        return;
+    // Hooks may add components or children, or switch objects: walk copies, and check again before each call.
+    std::vector<Component*> comps;
+    for (auto& c : object.components_)
+        comps.push_back(c.get());
+    for (Component* c : comps) {
+        if (c->activation_notified_ == active || object.active_in_hierarchy() != active)
+            continue;
+        c->activation_notified_ = active;
+        if (active)
+            c->on_activate();
+        else
+            c->on_deactivate();
+    }
+    std::vector<Object*> kids;
+    for (auto& ch : object.children_)
+        if (ch->active_)
+            kids.push_back(ch.get());
+    for (Object* ch : kids)
+        notify_activation(*ch, active);
+}
+
 void Engine::notify_destroy(Object& object) {
     for (auto& c : object.components_)
         sequences_.stop_owner(c.get());
@@ -173,6 +197,7 @@ void Engine::notify_destroy(Object& object) {
         c->on_destroy();
     events_.forget(&object);
     reactions_.forget(&object);
+    triggers_.forget(&object);
     for (auto& ch : object.children_)
         notify_destroy(*ch);
 }
@@ -260,6 +285,12 @@ void Engine::step(double dt) {
     collect_components(*persistent_root_, true, scratch_);
     const bool check_pending = !destroy_queue_.empty();
     for (Component* c : scratch_)
+        if (!c->activation_notified_ && !(check_pending && c->object_->destroy_pending()) &&
+            c->object_->active_in_hierarchy()) {
+            c->activation_notified_ = true;
+            c->on_activate();
+        }
+    for (Component* c : scratch_)
         if (!c->started_ && c->enabled && !(check_pending && c->object_->destroy_pending())) {
             c->started_ = true;
             c->start();
@@ -277,6 +308,13 @@ void Engine::step(double dt) {
         if (c->traits() & kTraitAnimation)
             static_cast<Animation*>(c)->advance(dt);
     audio_.advance(dt);
+
+    colliders_.clear();
+    for (Component* c : scratch_)
+        if ((c->traits() & kTraitCollider) && c->enabled && c->object_->active_in_hierarchy() &&
+            (destroy_queue_.empty() || !c->object_->destroy_pending()))
+            colliders_.push_back(static_cast<Collider*>(c));
+    triggers_.run(colliders_);
 
     flush_destroys();
     if (!pending_scene_.empty()) {

@@ -10,6 +10,7 @@
 #include "engine/sequence.h"
 #include "engine/ui/event_system.h"
 #include "engine/world/collider.h"
+#include "engine/world/triggers.h"
 
 #include <memory>
 #include <string>
@@ -37,8 +38,9 @@ class SceneLoad {
 /// the clock, input, UI events, step sequences and the backends.
 ///
 /// One frame (step): advance the clock, apply input, dispatch UI events, world pointer reactions,
-/// start/update components, resume sequences, advance animations, perform deferred destroys and a
-/// requested scene switch, lay out the UI, draw (skipped headless), resume end-of-frame waits.
+/// start/update components, resume sequences, advance animations, report trigger contacts, perform
+/// deferred destroys and a requested scene switch, lay out the UI, draw (skipped headless), resume
+/// end-of-frame waits.
 class Engine {
   public:
     /// Backends are not owned and must outlive the engine.
@@ -126,6 +128,9 @@ class Engine {
     bool quit_requested() const { return quit_ || input_.quit_requested(); }
 
   private:
+    friend class Object;
+    // Tells the components of object and of its active descendants that they became active (or inactive).
+    void notify_activation(Object& object, bool active);
     void switch_scene(const std::string& name);
     void flush_destroys();
     void destroy_now(std::unique_ptr<Object> object);
@@ -139,6 +144,7 @@ class Engine {
     Input input_;
     EventSystem events_;
     PointerReactions reactions_;
+    TriggerContacts triggers_;
     SequenceRunner sequences_;
     SceneRegistry scenes_;
     std::unique_ptr<Object> scene_root_;
@@ -148,6 +154,7 @@ class Engine {
     std::shared_ptr<SceneLoad> pending_async_;
     std::vector<Object*> destroy_queue_;
     std::vector<Component*> scratch_;
+    std::vector<Collider*> colliders_;
     int target_fps_ = 60;
     bool in_frame_ = false;
     bool quit_ = false;

@@ -12,6 +12,7 @@
 #include "engine/world/particles.h"
 #include "engine/world/sorting_group.h"
 #include "engine/world/sprite.h"
+#include "engine/world/world_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,7 @@ struct WorldView {
     Vec2 screen;
     Vec3 cam;
     float u; // world units per pixel
+    TextMeasurer* measurer;
     Vec2 to_px(Vec3 w) const {
         return {(w.x - cam.x) / u + screen.x / 2, screen.y - ((w.y - cam.y) / u + screen.y / 2)};
     }
@@ -106,6 +108,38 @@ void collect_components(Object& o, const WorldPlacement& w, const WorldView& vie
             for (const auto& p : e->particles())
                 d.quads.push_back({view.to_px(p.position), e->size_of(p) / view.u, e->color_of(p)});
             out.push_back({e->sorting_order, std::move(d), {}});
+        } else if (auto* t = dynamic_cast<WorldText*>(c.get())) {
+            if (t->text.empty() || t->color.a <= 0)
+                continue;
+            const float px = t->font_size * std::abs(w.scale.y) / view.u;
+            if (!(px >= 1))
+                continue;
+            // Lines centred one under the other around the object's point.
+            std::vector<std::string_view> lines;
+            std::string_view rest = t->text;
+            for (auto nl = rest.find('\n'); nl != std::string_view::npos; nl = rest.find('\n')) {
+                lines.push_back(rest.substr(0, nl));
+                rest.remove_prefix(nl + 1);
+            }
+            lines.push_back(rest);
+            const float line_h = view.measurer->line_height(px);
+            const Vec2 centre = view.to_px(w.apply({t->offset.x, t->offset.y, 0}));
+            WorldItem item{t->sorting_order, DrawImage{}, {}};
+            float top = centre.y - line_h * lines.size() / 2;
+            for (std::string_view line : lines) {
+                if (!line.empty()) {
+                    DrawText d;
+                    d.text = std::string(line);
+                    d.font_size = px;
+                    d.bold = t->bold;
+                    d.color = t->color;
+                    d.position = {centre.x - view.measurer->width(line, px, t->bold, false) / 2, top};
+                    item.block.push_back(std::move(d));
+                }
+                top += line_h;
+            }
+            if (!item.block.empty())
+                out.push_back(std::move(item));
         }
     }
 }
@@ -148,7 +182,7 @@ DrawList Engine::build_draw_list() {
         list.clear_color = cam->background;
 
     WorldView view{screen, cam ? cam->object()->world_position() : Vec3{},
-                   cam ? cam->units_per_pixel(screen) : 10.f / screen.y};
+                   cam ? cam->units_per_pixel(screen) : 10.f / screen.y, &backend_.measurer()};
     std::vector<WorldItem> world;
     for (auto* root : {scene_root_.get(), persistent_root_.get()})
         for (std::size_t i = 0; i < root->child_count(); ++i)

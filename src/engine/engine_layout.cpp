@@ -1,9 +1,13 @@
-// The layout pass: layout groups (children first, then parents, then once more top-down so that
-// fitted sizes reach the parents and the parents' sizes reach the children), then scroll views.
+// The layout pass: texts that fit their width and layout groups (children first, then parents, then once
+// more top-down so that fitted sizes reach the parents and the parents' sizes reach the children), then
+// scroll views.
 
 #include "engine/engine.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+
+#include <cmath>
 
 namespace nubio {
 
@@ -13,6 +17,12 @@ void arrange_post(Object& o, std::vector<ScrollView*>& views) {
         return;
     for (std::size_t i = 0; i < o.child_count(); ++i)
         arrange_post(*o.child(i), views);
+    if ((o.traits() & kTraitText) && o.is_ui())
+        if (auto* t = o.get<Text>(); t && t->fit_width) {
+            float w = t->preferred_width();
+            if (std::abs(o.rect_size().x - w) > 0.001f)
+                o.set_rect_size({w, o.rect_size().y});
+        }
     if (o.traits() & kTraitLayout)
         for (auto& c : o.components())
             if (auto* l = dynamic_cast<LayoutGroup*>(c.get()); l && l->enabled)

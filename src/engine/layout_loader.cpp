@@ -22,6 +22,7 @@
 #include "engine/world/particles.h"
 #include "engine/world/sorting_group.h"
 #include "engine/world/sprite.h"
+#include "engine/world/world_text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -198,6 +199,7 @@ struct Loader {
             t->bold = get<bool>(j, "bold", false, where);
             t->italic = get<bool>(j, "italic", false, where);
             t->wrap = get<bool>(j, "wrap", true, where);
+            t->fit_width = get<bool>(j, "fit_width", false, where);
             t->line_spacing = get<float>(j, "line_spacing", 1, where);
         } else if (kind == "button") {
             o = make_button(parent, name, r, get<std::string>(j, "label", "", where),
@@ -352,7 +354,22 @@ struct Loader {
                                      : Collider::Shape::Box;
                     if (c.contains("size"))
                         col->size = vec2(c, where, "size");
+                    if (c.contains("offset"))
+                        col->offset = vec2(c, where, "offset");
                     col->radius = get<float>(c, "radius", 0.5f, where);
+                    col->is_trigger = get<bool>(c, "trigger", false, where);
+                    col->enabled = get<bool>(c, "enabled", true, where);
+                    if (!(col->size.x >= 0 && col->size.y >= 0 && col->radius >= 0))
+                        fail(where, "a collider needs no negative \"size\" or \"radius\"");
+                } else if (type == "world_text") {
+                    auto* t = o.add<WorldText>();
+                    t->text = get<std::string>(c, "text", "", where);
+                    t->font_size = get<float>(c, "size", 0.5f, where);
+                    t->color = color(c, "color", {0, 0, 0, 1}, where);
+                    t->bold = get<bool>(c, "bold", false, where);
+                    if (c.contains("offset"))
+                        t->offset = vec2(c, where, "offset");
+                    t->sorting_order = get<int>(c, "order", 0, where);
                 } else {
                     fail(where, "unknown component type '" + type + "'");
                 }
@@ -462,6 +479,11 @@ void dump(const Object& o, int depth, std::ostringstream& out) {
             out << " OpacityGroup(" << og->alpha << ")";
         else if (auto* a = dynamic_cast<Animation*>(p))
             out << " Animation(" << a->clip_names().size() << " " << a->default_clip() << ")";
+        else if (auto* col = dynamic_cast<Collider*>(p))
+            out << " Collider("
+                << (col->shape == Collider::Shape::Circle ? "circle r" + std::to_string(col->radius) : "box")
+                << " " << col->size.x << "x" << col->size.y << " @" << col->offset.x << "," << col->offset.y
+                << (col->is_trigger ? " trigger" : "") << ")";
         else
             out << " Component";
     }

@@ -17,16 +17,18 @@ class Object;
 //   "kind": "panel" | "image" | "text" | "button" | "toggle" | "dropdown" | "input" | "scroll"
 //   kind properties: "sprite", "color" ("#RRGGBB[AA]"), "style" ("simple"|"sliced"|"rounded"),
 //     "radius", "raycast" (bool), "text", "font_size", "align" ("center", "left", "top_left", ...),
-//     "bold", "italic", "label", "label_color", "is_on", "options" [texts], "value", "placeholder",
-//     "content_type" ("standard"|"integer"|"decimal"|"alphanumeric"|"name"|"email"|"password"|"pin"),
-//     "character_limit", "interactable", "layout" ("grid"|"vertical"), "cell_size" [w, h],
-//     "spacing" [x, y] or number, "padding" [l, r, t, b], "group" (name of the object carrying the toggle's
-//     ToggleGroup)
+//     "bold", "italic", "wrap", "fit_width", "line_spacing", "label", "label_color", "is_on", "options"
+//     [texts], "value", "placeholder", "content_type"
+//     ("standard"|"integer"|"decimal"|"alphanumeric"|"name"|"email"|"password"|"pin"), "character_limit",
+//     "interactable", "layout" ("grid"|"vertical"), "cell_size" [w, h], "spacing" [x, y] or number, "padding"
+//     [l, r, t, b], "group" (name of the object carrying the toggle's ToggleGroup)
 //   "components": [{"type": "opacity_group", "alpha", "blocks_raycasts", "interactable"},
 //                  {"type": "toggle_group", "allow_switch_off"}, {"type": "audio", "clip", "volume", "loop"},
 //                  {"type": "rect_clip"}, {"type": "grid", ...}, {"type": "vertical", ...},
 //                  {"type": "sprite", "sprite", "color", "size", "order"}, {"type": "camera", "size"},
-//                  {"type": "collider", "shape", "size", "radius"},
+//                  {"type": "collider", "shape" ("box"|"circle"), "size" [w, h], "radius", "offset" [x, y],
+//                   "trigger", "enabled"},
+//                  {"type": "world_text", "text", "size", "color", "bold", "offset" [x, y], "order"},
 //                  {"type": "line", "points" [[x, y(, z)], ...], "world_space", "start_width", "end_width",
 //                   "start_color", "end_color", "texture", "order"},
 //                  {"type": "trail", "time", "start_width", "end_width", "start_color", "end_color", "order",

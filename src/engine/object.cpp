@@ -11,6 +11,15 @@ Object::Object(Engine* engine, std::string name) : engine_(engine), name_(std::m
 
 Object::~Object() = default;
 
+void Object::set_active(bool active) {
+    if (active_ == active)
+        return;
+    const bool was = active_in_hierarchy();
+    active_ = active;
+    if (active_in_hierarchy() != was)
+        engine_->notify_activation(*this, !was);
+}
+
 bool Object::active_in_hierarchy() const {
     for (const Object* o = this; o; o = o->parent_)
         if (!o->active_)
@@ -83,6 +92,7 @@ bool Object::set_parent(Object* new_parent, bool keep_world) {
     }
     if (!parent_)
         return false; // the engine's roots stay where they are
+    const bool was_active = active_in_hierarchy();
     UiPlacement ui_before;
     WorldPlacement world_before;
     if (keep_world) {
@@ -93,6 +103,8 @@ bool Object::set_parent(Object* new_parent, bool keep_world) {
     }
     auto self = detach_from_parent();
     new_parent->adopt(std::move(self));
+    if (active_in_hierarchy() != was_active)
+        engine_->notify_activation(*this, !was_active);
     if (!keep_world)
         return true;
     if (is_ui()) {

@@ -50,8 +50,9 @@ class Object {
     bool active_self() const { return active_; }
     /// Active itself and all its ancestors.
     bool active_in_hierarchy() const;
-    /// Sets the own active flag.
-    void set_active(bool active) { active_ = active; }
+    /// Sets the own active flag; components of the objects that become active (or inactive) in the
+    /// hierarchy hear of it at once (Component::on_activate / on_deactivate).
+    void set_active(bool active);
 
     /// The parent, or null for a root.
     Object* parent() const { return parent_; }

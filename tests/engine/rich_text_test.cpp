@@ -39,6 +39,14 @@ TEST(RichText, TagsNestAndMalformedOnesStayLiteral) {
         {"<size=abc>z", "[<size=abc>z|30|#000000FF]"},
         {"<color=#GG0000>q</color>", "[<color=#GG0000>q</color>|30|#000000FF]"},
         {"<b>unclosed", "[unclosed|b30|#000000FF]"},
+        // Colour names in any case, "gray" as well as "grey".
+        {"<color=Black>k</color>", "[k|30|#000000FF]"},
+        {"<color=WHITE>w</color>", "[w|30|#FFFFFFFF]"},
+        {"<color=Grey>g</color><color=gray>h</color>", "[gh|30|#808080FF]"},
+        {"<color=\"Red\">r</color>", "[r|30|#FF0000FF]"},
+        {"<color=Rosso>x</color>", "[<color=Rosso>x</color>|30|#000000FF]"},
+        // Escapes stand for their characters; a lone '&' stays.
+        {"&lt;b&gt; &amp; Co & co", "[<b> & Co & co|30|#000000FF]"},
     };
     for (auto& c : cases)
         EXPECT_EQ(describe(parse_rich_text(c.in, base)), c.out) << c.in;
@@ -58,4 +66,23 @@ TEST(RichText, WrapsAtWordsAndKeepsLineBreaks) {
     EXPECT_EQ(lines[2].pieces[0].run.text, "quattro");
     t.wrap = false;
     EXPECT_EQ(t.layout(75, m, 1).size(), 2u);
+}
+
+TEST(RichText, EscapedTextShowsExactlyAsTypedBetweenTags) {
+    TextRun base;
+    base.size = 30;
+    base.color = {0, 0, 0, 1};
+    const char* typed[] = {"Luca",          "<b>Luca</b>",      "</b>fine",    "<size=400>enorme",
+                           "5 < 6 & 7 > 2", "&lt; già scritto", "<color=red>", "Zoë <i>"};
+    for (const char* t : typed) {
+        auto runs = parse_rich_text("<b>Classe </b>" + escape_rich_text(t) + "<i> fine</i>", base);
+        ASSERT_EQ(runs.size(), 3u) << t;
+        EXPECT_EQ(runs[0].text, "Classe ");
+        EXPECT_EQ(runs[1].text, t) << "shown as typed, in the surrounding style";
+        EXPECT_FALSE(runs[1].bold || runs[1].italic) << t;
+        EXPECT_EQ(runs[1].size, 30) << t;
+        EXPECT_EQ(runs[2].text, " fine");
+        EXPECT_EQ(strip_rich_text(escape_rich_text(t)), t);
+    }
+    EXPECT_EQ(escape_rich_text("a<b&c>"), "a&lt;b&amp;c>");
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -201,4 +202,34 @@ TEST_F(WidgetTest, ScrollGridRebuildScrollbarWheelAndDrag) {
     ASSERT_TRUE(h.driver().drag({*pos, *pos + Vec2{0, -5000}}));
     EXPECT_FLOAT_EQ(view->vertical_normalized_position(), 1.f)
         << "dragging down scrolls back to the top, clamped";
+}
+
+TEST_F(WidgetTest, TextsThatFitTheirWidthLetARowOfWordsWrapAtTheLineEnd) {
+    // A row of words: each text takes the width of its word (26 units per letter with the fixed metrics at
+    // size 52), so the row places every word right after the previous one's real width.
+    Object* row = make_panel(*canvas, "Riga", at(0, 0, 1900, 100));
+    auto* layout = row->add<HorizontalLayout>();
+    layout->spacing = 10;
+    layout->control_child_height = false;
+    std::vector<Text*> words;
+    for (const char* w : {"il", "gatto", "dorme"}) {
+        Object* o = make_text(*row, w, at(0, 0, 50, 80), w, 52);
+        words.push_back(o->get<Text>());
+        words.back()->fit_width = true;
+        words.back()->wrap = false;
+    }
+    h.frames(1);
+    EXPECT_FLOAT_EQ(row->find("il")->rect_size().x, 52);
+    EXPECT_FLOAT_EQ(row->find("gatto")->rect_size().x, 130);
+    EXPECT_FLOAT_EQ(row->find("dorme")->world_rect().x - row->world_rect().x, 52 + 10 + 130 + 10)
+        << "the layout places each word after the last one's real width";
+    words[0]->text = "lo";
+    words[1]->text = "scoiattolo";
+    h.frames(1);
+    EXPECT_FLOAT_EQ(row->find("gatto")->rect_size().x, 260) << "the width follows the text";
+    EXPECT_FALSE(words[1]->overflowing());
+    words[2]->fit_width = false;
+    words[2]->text = "dormiva profondamente";
+    h.frames(1);
+    EXPECT_FLOAT_EQ(row->find("dorme")->rect_size().x, 130) << "without the flag the width stays";
 }

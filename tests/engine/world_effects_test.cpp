@@ -10,6 +10,7 @@
 #include "engine/world/particles.h"
 #include "engine/world/sorting_group.h"
 #include "engine/world/sprite.h"
+#include "engine/world/world_text.h"
 
 #include <cmath>
 #include <functional>
@@ -351,4 +352,59 @@ TEST_F(WorldEffectsTest, LayoutsDescribeLinesTrailsParticlesAndSortingGroups) {
             engine.scene_root(), std::string(R"({"objects": [{"name": "X", "components": [)") + bad + "]}]}");
         EXPECT_FALSE(r) << bad;
     }
+}
+
+TEST_F(WorldEffectsTest, WorldTextIsCentredOnItsPieceScaledWithItAndSortedAmongTheSprites) {
+    Object* balloon = engine.create_object("Palloncino");
+    balloon->transform().position = {1, 0, 0};
+    balloon->add<Sprite>()->sorting_order = 2;
+    auto* number = balloon->add<WorldText>();
+    number->text = "12";
+    number->sorting_order = 3;
+    number->color = {1, 1, 1, 1};
+    Object* cloud = engine.create_object("Nuvola");
+    cloud->add<Sprite>()->sorting_order = 5;
+
+    auto list = engine.build_draw_list().commands;
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_TRUE(std::holds_alternative<DrawSprite>(list[0]));
+    ASSERT_TRUE(std::holds_alternative<DrawText>(list[1])) << "above its balloon, under the cloud";
+    EXPECT_TRUE(std::holds_alternative<DrawSprite>(list[2]));
+    auto text = std::get<DrawText>(list[1]);
+    // 0.5 world units at 108 pixels per unit: 54 px; the fixed metrics make "12" 54 px wide, 64.8 px tall.
+    EXPECT_EQ(text.text, "12");
+    EXPECT_FLOAT_EQ(text.font_size, 54);
+    EXPECT_FLOAT_EQ(text.position.x, 960 + kPxPerUnit - 27);
+    EXPECT_FLOAT_EQ(text.position.y, 540 - 32.4f);
+    EXPECT_EQ(text.color, (Color{1, 1, 1, 1}));
+
+    // Twice the scale, two lines, offset up by a quarter unit of the piece (half a unit in the world).
+    balloon->transform().scale = {2, 2, 1};
+    number->text = "1\n20";
+    number->offset = {0, 0.25f};
+    auto texts = drawn<DrawText>();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_FLOAT_EQ(texts[0].font_size, 108);
+    const float centre_y = 540 - 0.5f * kPxPerUnit;
+    EXPECT_FLOAT_EQ(texts[0].position.y, centre_y - 129.6f) << "two lines of 129.6 px around the centre";
+    EXPECT_FLOAT_EQ(texts[1].position.y, centre_y);
+    EXPECT_FLOAT_EQ(texts[0].position.x, 960 + kPxPerUnit - 27);
+    EXPECT_FLOAT_EQ(texts[1].position.x, 960 + kPxPerUnit - 54) << "each line centred on its own";
+
+    number->text = "";
+    EXPECT_TRUE(drawn<DrawText>().empty());
+    number->text = "3";
+    balloon->set_active(false);
+    EXPECT_TRUE(drawn<DrawText>().empty()) << "hidden with its piece";
+
+    auto made = load_layout_json(engine.scene_root(), R"({"objects": [{"name": "Casa", "position": [0, 2],
+        "components": [{"type": "world_text", "text": "7", "size": 0.8, "color": "#FF0000", "bold": true,
+                        "order": 4}]}]})");
+    ASSERT_TRUE(made) << made.error();
+    auto* seven = engine.find("Casa")->get<WorldText>();
+    EXPECT_EQ(seven->text, "7");
+    EXPECT_FLOAT_EQ(seven->font_size, 0.8f);
+    EXPECT_TRUE(seven->bold);
+    EXPECT_EQ(seven->sorting_order, 4);
+    EXPECT_EQ(seven->color, (Color{1, 0, 0, 1}));
 }

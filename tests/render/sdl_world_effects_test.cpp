@@ -6,6 +6,8 @@
 #include "engine/world/camera.h"
 #include "engine/world/line.h"
 #include "engine/world/particles.h"
+#include "engine/world/sprite.h"
+#include "engine/world/world_text.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +135,42 @@ TEST(WorldEffectsScreenshot, ShowsTheParticlesOfARunningEmitter) {
     EXPECT_GT(top_half, 200);
     for (int x = 0; x < 640; ++x)
         ASSERT_FALSE(near(shot.image.at(x, 350), 255, 146, 3)) << x;
+}
+
+// A number on a balloon through the software renderer: real glyphs in the text's colour, on the balloon.
+TEST(WorldEffectsScreenshot, DrawsWorldTextOnItsPiece) {
+    auto backend = SdlBackend::open({true, 640, 360, "test"});
+    ASSERT_TRUE(backend) << backend.error();
+    NullAudioDevice audio;
+    Engine engine(**backend, audio);
+    engine.create_object("Camera")->add<Camera>()->background = kBackground;
+    Object* balloon = engine.create_object("Palloncino");
+    balloon->transform().position = {-3, 0, 0};
+    auto* body = balloon->add<Sprite>();
+    body->color = Color::rgb255(0, 0, 200);
+    body->size = {2.5f, 2.5f};
+    auto* number = balloon->add<WorldText>();
+    number->text = "8";
+    number->font_size = 1.5f;
+    number->bold = true;
+    number->color = {1, 1, 1, 1};
+    number->sorting_order = 1;
+    engine.step(1.0 / 60);
+
+    auto img = (*backend)->render_offscreen(engine.build_draw_list());
+    ASSERT_TRUE(img) << img.error();
+    // 36 pixels per unit: the balloon spans x 167..257, y 135..225; the glyph sits in its middle.
+    int white_on_balloon = 0, white_elsewhere = 0;
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 640; ++x) {
+            bool white = near(img->at(x, y), 255, 255, 255, 10);
+            bool inside = x >= 167 && x < 257 && y >= 135 && y < 225;
+            (inside ? white_on_balloon : white_elsewhere) += white;
+        }
+    EXPECT_GT(white_on_balloon, 150) << "the figure's strokes";
+    EXPECT_LT(white_on_balloon, 90 * 90 / 2) << "not a white box";
+    EXPECT_EQ(white_elsewhere, 0);
+    EXPECT_TRUE(near(img->at(172, 140), 0, 0, 200)) << "the balloon around the figure";
 }
 
 } // namespace

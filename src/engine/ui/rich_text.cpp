@@ -14,6 +14,12 @@ struct Open {
 std::optional<Color> named_color(std::string_view v) {
     if (!v.empty() && v[0] == '#')
         return Color::from_hex(v);
+    std::string lower(v);
+    for (char& ch : lower)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = char(ch - 'A' + 'a');
+    if (lower == "gray")
+        lower = "grey";
     struct N {
         const char* name;
         Color c;
@@ -23,14 +29,43 @@ std::optional<Color> named_color(std::string_view v) {
                               {"blue", {0, 0, 1, 1}},       {"yellow", {1, 0.92f, 0.016f, 1}},
                               {"orange", {1, 0.65f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}}};
     for (auto& n : names)
-        if (v == n.name)
+        if (lower == n.name)
             return n.c;
     return std::nullopt;
 }
 
-void append(std::vector<TextRun>& runs, const TextRun& style, std::string_view text) {
-    if (text.empty())
+// Text with its escapes replaced by the characters they stand for; an '&' that starts no escape stays.
+std::string unescape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&') {
+            std::string_view rest = text.substr(i);
+            if (rest.starts_with("&lt;")) {
+                out += '<';
+                i += 3;
+                continue;
+            }
+            if (rest.starts_with("&gt;")) {
+                out += '>';
+                i += 3;
+                continue;
+            }
+            if (rest.starts_with("&amp;")) {
+                out += '&';
+                i += 4;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+void append(std::vector<TextRun>& runs, const TextRun& style, std::string_view raw) {
+    if (raw.empty())
         return;
+    const std::string text = raw.find('&') == std::string_view::npos ? std::string(raw) : unescape(raw);
     if (!runs.empty()) {
         TextRun& last = runs.back();
         if (last.bold == style.bold && last.italic == style.italic && last.size == style.size &&
@@ -111,6 +146,20 @@ std::vector<TextRun> parse_rich_text(std::string_view text, const TextRun& base)
     }
     flush(text.size());
     return runs;
+}
+
+std::string escape_rich_text(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '&')
+            out += "&amp;";
+        else
+            out += c;
+    }
+    return out;
 }
 
 std::string strip_rich_text(std::string_view text) {

@@ -42,6 +42,9 @@ class Text : public CopyableComponent<Text, Graphic> {
     bool rich_text = true;
     /// Wraps words at the rectangle's width (else lines run past it).
     bool wrap = true;
+    /// Gives the object the width of its text (the longest line, unwrapped) at every layout pass, so that
+    /// a row of word widgets can wrap at a line end; layout groups above then place it at that width.
+    bool fit_width = false;
 
     /// The styled runs of the text.
     std::vector<TextRun> runs() const;
@@ -54,6 +57,7 @@ class Text : public CopyableComponent<Text, Graphic> {
     float preferred_height() const;
     /// Whether the laid-out text is taller (or, unwrapped, wider) than the rectangle.
     bool overflowing() const;
+    std::uint32_t traits() const override { return kTraitGraphic | kTraitText; }
 };
 
 } // namespace nubio

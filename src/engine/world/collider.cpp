@@ -7,6 +7,7 @@
 #include "engine/world/sprite.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -21,7 +22,86 @@ bool Collider::contains(Vec2 p) const {
     return d.x >= -size.x / 2 && d.x <= size.x / 2 && d.y >= -size.y / 2 && d.y <= size.y / 2;
 }
 
+WorldShape Collider::world_shape() const {
+    WorldShape out;
+    WorldPlacement w = object()->world_placement();
+    auto at = [&](float x, float y) { return w.apply({x, y, 0}).xy(); };
+    if (shape == Shape::Circle) {
+        out.circle = true;
+        out.center = at(offset.x, offset.y);
+        out.radius = std::abs(radius) * std::max(std::abs(w.scale.x), std::abs(w.scale.y));
+        out.bounds = {out.center.x - out.radius, out.center.y - out.radius, 2 * out.radius, 2 * out.radius};
+        return out;
+    }
+    const float hx = size.x / 2, hy = size.y / 2;
+    out.corners = {at(offset.x - hx, offset.y - hy), at(offset.x + hx, offset.y - hy),
+                   at(offset.x + hx, offset.y + hy), at(offset.x - hx, offset.y + hy)};
+    Vec2 lo = out.corners[0], hi = out.corners[0];
+    for (const Vec2& c : out.corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    out.center = (lo + hi) * 0.5f;
+    out.bounds = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    return out;
+}
+
 namespace {
+float dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+// Whether the projections of two corner sets on an axis leave a gap between them.
+bool separated_on(Vec2 axis, const std::array<Vec2, 4>& a, const std::array<Vec2, 4>& b) {
+    float a0 = dot(axis, a[0]), a1 = a0, b0 = dot(axis, b[0]), b1 = b0;
+    for (int i = 1; i < 4; ++i) {
+        a0 = std::min(a0, dot(axis, a[i]));
+        a1 = std::max(a1, dot(axis, a[i]));
+        b0 = std::min(b0, dot(axis, b[i]));
+        b1 = std::max(b1, dot(axis, b[i]));
+    }
+    return a1 < b0 || b1 < a0;
+}
+
+bool boxes_overlap(const std::array<Vec2, 4>& a, const std::array<Vec2, 4>& b) {
+    // Separating axes: the edge normals of both boxes (two per parallelogram).
+    for (const auto* box : {&a, &b})
+        for (int i = 0; i < 2; ++i) {
+            Vec2 e = (*box)[i + 1] - (*box)[i];
+            if (separated_on({-e.y, e.x}, a, b))
+                return false;
+        }
+    return true;
+}
+
+float distance_to_segment(Vec2 p, Vec2 a, Vec2 b) {
+    Vec2 ab = b - a;
+    float len2 = dot(ab, ab);
+    float t = len2 > 0 ? std::clamp(dot(p - a, ab) / len2, 0.f, 1.f) : 0.f;
+    return (p - (a + ab * t)).length();
+}
+
+bool inside_box(Vec2 p, const std::array<Vec2, 4>& c) {
+    // Inside when on the same side of all four edges (either winding).
+    bool neg = false, pos = false;
+    for (int i = 0; i < 4; ++i) {
+        Vec2 e = c[(i + 1) % 4] - c[i];
+        float cross = e.x * (p.y - c[i].y) - e.y * (p.x - c[i].x);
+        neg |= cross < 0;
+        pos |= cross > 0;
+    }
+    return !(neg && pos);
+}
+
+bool circle_box_overlap(const WorldShape& circle, const WorldShape& box) {
+    if (inside_box(circle.center, box.corners))
+        return true;
+    for (int i = 0; i < 4; ++i)
+        if (distance_to_segment(circle.center, box.corners[i], box.corners[(i + 1) % 4]) <= circle.radius)
+            return true;
+    return false;
+}
+
 void collect(Object& o, std::vector<Collider*>& out) {
     if (!o.active_self())
         return;
@@ -65,6 +145,20 @@ std::vector<Collider*> Physics::overlap_point(Engine& engine, Vec2 p) {
     for (auto& h : hits)
         out.push_back(h.first);
     return out;
+}
+
+bool Physics::overlap(const WorldShape& a, const WorldShape& b) {
+    const Rect& ra = a.bounds;
+    const Rect& rb = b.bounds;
+    if (ra.x > rb.x + rb.w || rb.x > ra.x + ra.w || ra.y > rb.y + rb.h || rb.y > ra.y + ra.h)
+        return false;
+    if (a.circle && b.circle)
+        return (a.center - b.center).length() <= a.radius + b.radius;
+    if (a.circle)
+        return circle_box_overlap(a, b);
+    if (b.circle)
+        return circle_box_overlap(b, a);
+    return boxes_overlap(a.corners, b.corners);
 }
 
 Collider* Physics::raycast_screen(Engine& engine, Vec2 screen) {

@@ -3,6 +3,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 
+#include <array>
 #include <vector>
 
 namespace nubio {
@@ -10,8 +11,22 @@ namespace nubio {
 class Engine;
 class Object;
 
+/// A collider's outline in world space (x and y; depth plays no part).
+struct WorldShape {
+    bool circle = false;
+    /// Circle: centre and radius (the larger of the x and y scales applies).
+    Vec2 center;
+    float radius = 0;
+    /// Box: the four corners in order around it (a parallelogram under rotation and scale).
+    std::array<Vec2, 4> corners;
+    /// Axis-aligned bounds of either.
+    Rect bounds;
+};
+
 /// A box or circle hit area in world units around its object; pointer presses on it call the
-/// press/drag/release reactions of the object's components.
+/// press/drag/release reactions of the object's components. A trigger also reports, to the components
+/// of both objects, when another collider starts and stops overlapping it (Component::on_trigger_enter
+/// and on_trigger_exit), checked once per frame after the sequences and animations have moved things.
 class Collider : public CopyableComponent<Collider> {
   public:
     enum class Shape { Box, Circle };
@@ -21,9 +36,13 @@ class Collider : public CopyableComponent<Collider> {
     float radius = 0.5f;
     /// Offset of the centre from the object.
     Vec2 offset{0, 0};
+    /// Reports overlaps with other colliders (it is still a hit area for touches).
+    bool is_trigger = false;
 
     /// Whether a world point lies inside.
     bool contains(Vec2 world_point) const;
+    /// The outline in world space, as the object is placed now.
+    WorldShape world_shape() const;
     std::uint32_t traits() const override { return kTraitCollider; }
 };
 
@@ -35,6 +54,11 @@ class Physics {
     static std::vector<Collider*> overlap_point(Engine& engine, Vec2 world_point);
     /// The top-most collider at a screen position (pixels, y upwards), or null.
     static Collider* raycast_screen(Engine& engine, Vec2 screen_pixels);
+    /// Whether two outlines overlap (touching edges count).
+    static bool overlap(const WorldShape& a, const WorldShape& b);
+    static bool overlap(const Collider& a, const Collider& b) {
+        return overlap(a.world_shape(), b.world_shape());
+    }
 };
 
 /// Delivers press, drag and release of the primary pointer to world colliders (a frame-loop pass).
