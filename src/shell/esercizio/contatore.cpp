@@ -1,0 +1,74 @@
+#include "shell/esercizio/contatore.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace nubio::contatore {
+
+long long Valore(std::string_view testo, const Limiti& limiti) {
+    if (testo.empty())
+        return limiti.minimo;
+    long long v = 0;
+    const char* fine = testo.data() + testo.size();
+    auto [ptr, ec] = std::from_chars(testo.data(), fine, v);
+    if (ec == std::errc::result_out_of_range)
+        return testo.front() == '-' ? std::numeric_limits<long long>::min()
+                                    : std::numeric_limits<long long>::max();
+    if (ec != std::errc() || ptr != fine)
+        return limiti.minimo;
+    return v;
+}
+
+Esito Passo(const Limiti& limiti, Sorgente sorgente, std::string_view testo, int passo) {
+    const long long lo = limiti.minimo, hi = limiti.massimo;
+    long long v = Valore(testo, limiti);
+    Esito e;
+    // A button steps from within the bounds: a value out of range can only be a typed one not clamped yet.
+    if (sorgente != Sorgente::Campo)
+        v = std::clamp(v, lo, hi);
+    switch (sorgente) {
+    case Sorgente::Più:
+        if (v >= hi - passo) {
+            e.testo = std::to_string(hi);
+            e.più = false;
+            e.limite = true;
+        } else {
+            e.testo = std::to_string(v + passo);
+        }
+        e.meno = true;
+        return e;
+    case Sorgente::Meno:
+        if (v <= lo + passo) {
+            e.testo = std::to_string(lo);
+            e.meno = false;
+            e.limite = true;
+        } else {
+            e.testo = std::to_string(v - passo);
+        }
+        e.più = true;
+        return e;
+    case Sorgente::Campo:
+        break;
+    }
+    if (v >= hi) {
+        e.testo = std::to_string(hi);
+        e.più = false;
+        e.meno = true;
+    } else if (v <= lo) {
+        e.testo = std::to_string(lo);
+        e.meno = false;
+        e.più = true;
+    } else {
+        e.testo = std::string(testo);
+        e.più = true;
+        e.meno = true;
+    }
+    return e;
+}
+
+Esito Ripristino(const Limiti& limiti, std::string_view testo) {
+    return Passo(limiti, Sorgente::Campo, testo, 0);
+}
+
+} // namespace nubio::contatore

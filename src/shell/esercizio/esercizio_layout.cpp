@@ -1,0 +1,91 @@
+#include "shell/esercizio/esercizio_layout.h"
+
+#include "engine/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets.h"
+#include "shell/widgets/disegno.h"
+#include "shell/widgets/scurisci.h"
+
+namespace nubio::esercizio_layout {
+
+using namespace disegno;
+
+namespace {
+
+// A popup is a white card in the middle of the screen; its own children are the pieces the screens find by
+// index, so nothing else (not even a shadow) comes before them. The overlay behind it sets it apart.
+Object* Scheda(Object& canvas, std::string nome, float w, float h) {
+    RectTransform r = RectTransform::at({0.5f, 0.5f}, {0, 0}, {w, h});
+    Object* popup = disegno::Carta(canvas, std::move(nome), r, kBianco, 36);
+    popup->set_active(false);
+    return popup;
+}
+
+Object* BottoneChiudi(Object& parent) {
+    RectTransform r = RectTransform::at({1, 1}, {-32, -32}, {84, 84}, {1, 1});
+    Object* b = Pulsante(parent, "Chiudi", r, "X", kBluChiaro, kDarkBlue, 36);
+    b->get<Image>()->corner_radius = 42;
+    return b;
+}
+
+} // namespace
+
+Scurisci* CostruisciScurisci(Object& canvas, std::string nome) {
+    Object* o =
+        make_image(canvas, std::move(nome), RectTransform::stretch(), {}, Color{0.03f, 0.08f, 0.15f, 0});
+    o->get<Image>()->raycast_target = false;
+    return o->add<Scurisci>();
+}
+
+Object* CostruisciPopUp(Object& canvas, std::string nome) {
+    Object* popup = Scheda(canvas, std::move(nome), 1300, 700);
+    Object* intestazione = make_panel(*popup, "Intestazione", Margini(0, 0, 0, 560));
+    Testo(*intestazione, "Titolo", Margini(64, 150, 20, 0), "", 50, TextAlign::Left, kDarkBlue, true);
+    BottoneChiudi(*intestazione);
+    Object* messaggio =
+        Testo(*popup, "Messaggio", Margini(64, 64, 160, 56), "", 34, TextAlign::TopLeft, kGrigioTesto);
+    messaggio->get<Text>()->line_spacing = 1.15f;
+    return popup;
+}
+
+Object* CostruisciPopUpGesture(Object& canvas, std::string nome) {
+    Object* popup = Scheda(canvas, std::move(nome), 1300, 700);
+    Object* carta = make_panel(*popup, "Contenuto", RectTransform::stretch());
+    Testo(*carta, "Spiegazione", Margini(64, 150, 40, 330),
+          "<b>Uscita per l'adulto</b>\n\nDurante un esercizio il bambino non vede pulsanti per uscire. Per "
+          "interrompere, scorri il dito lungo il bordo superiore dello schermo, da sinistra a destra, senza "
+          "tornare indietro: comparirà il pulsante di uscita.",
+          34, TextAlign::TopLeft, kGrigioTesto);
+    BottoneChiudi(*carta);
+    // The swipe drawn along a small screen: a finger's path from the top-left to the top-right corner.
+    Object* schermo = disegno::Carta(
+        *popup, "Schermo", RectTransform::at({0.5f, 0}, {0, 60}, {560, 250}, {0.5f, 0}), kBluChiaro, 24);
+    schermo->get<Image>()->raycast_target = false;
+    Object* traccia = disegno::Carta(*schermo, "Traccia",
+                                     RectTransform::at({0, 1}, {70, -40}, {420, 14}, {0, 1}), kOrange, 7);
+    traccia->get<Image>()->raycast_target = false;
+    Object* inizio = disegno::Carta(*schermo, "Inizio",
+                                    RectTransform::at({0, 1}, {46, -26}, {42, 42}, {0, 1}), kDarkBlue, 21);
+    inizio->get<Image>()->raycast_target = false;
+    Testo(*schermo, "Freccia", RectTransform::at({1, 1}, {-24, -14}, {80, 70}, {1, 1}), "→", 56,
+          TextAlign::Center, kOrange, true);
+    Testo(*schermo, "Didascalia", Margini(20, 20, 110, 20), "Da sinistra a destra, lungo il bordo in alto",
+          28, TextAlign::Center, kDarkBlue);
+    return popup;
+}
+
+Object* CostruisciPopupRiprova(Object& canvas, std::string nome) {
+    Object* popup = Scheda(canvas, std::move(nome), 1100, 560);
+    Object* contenuto = make_panel(*popup, "Contenuto", RectTransform::stretch());
+    Testo(*contenuto, "Messaggio", Margini(64, 64, 150, 190), "", 36, TextAlign::TopLeft, kGrigioTesto);
+    Pulsante(*contenuto, "Esci senza salvare", RectTransform::at({0, 0}, {64, 56}, {440, 100}, {0, 0}),
+             "Esci senza salvare", kBluChiaro, kDarkBlue, 34);
+    Testo(*popup, "Titolo", Margini(64, 64, 44, 420), "Salvataggio non riuscito", 48, TextAlign::Left,
+          kDarkBlue, true);
+    Pulsante(*popup, "Riprova", RectTransform::at({1, 0}, {-64, 56}, {440, 100}, {1, 0}), "Riprova", kOrange,
+             kBianco, 34);
+    return popup;
+}
+
+} // namespace nubio::esercizio_layout

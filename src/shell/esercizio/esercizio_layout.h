@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace nubio {
+
+class Object;
+class Scurisci;
+
+// The layout pieces a game, an exercise or a parameter screen builds its popups from, with the children
+// the kit's pieces look for. Each is made as the last child of `canvas` (so it lies over what came before)
+// and starts hidden. Texts are the app's own; a screen may rewrite them.
+namespace esercizio_layout {
+
+// The dimming overlay "ScurisciSfondo": a full-screen dark picture with its Scurisci, transparent and letting
+// taps through until switched on. Build it after the screen's content and before its popups.
+Scurisci* CostruisciScurisci(Object& canvas, std::string nome = "ScurisciSfondo");
+
+// The message popup "PopUp": child 0 the header (child 0 the title text, child 1 the close button "Chiudi"),
+// child 1 the message text, long enough for the longest instructions.
+Object* CostruisciPopUp(Object& canvas, std::string nome = "PopUp");
+
+// The gesture help "popUpGesture": child 0 the card (child 0 the explanation, child 1 the close button), and
+// the picture of the swipe along the top edge.
+Object* CostruisciPopUpGesture(Object& canvas, std::string nome = "popUpGesture");
+
+// The retry popup "popUpRiprova": child 0 the content (child 0 the message, child 1 the give-up button
+// "Esci senza salvare"), child 1 the title "Salvataggio non riuscito", child 2 the retry button "Riprova".
+Object* CostruisciPopupRiprova(Object& canvas, std::string nome = "popUpRiprova");
+
+} // namespace esercizio_layout
+} // namespace nubio
