@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/opacity_group.h"
+#include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "shell/platform/browser.h"
@@ -390,7 +391,8 @@ Task GestoreAccesso::RichiediReset() {
     co_await Sessione::Invia(Sessione::RichiestaReset(email), &risposta);
     if (Sessione::Successo(risposta)) {
         ui::Mostra(paginaRichiediReset, false);
-        ui::ScriviTesto(ui::Figlio(paginaResetCompletato, 0), std::string(kTestoResetInviato) + email);
+        ui::ScriviTesto(ui::Figlio(paginaResetCompletato, 0),
+                        std::string(kTestoResetInviato) + escape_rich_text(email));
         ui::ScriviCampo(emailRichiediReset, "");
         ui::Mostra(paginaResetCompletato, true);
     } else {

@@ -298,13 +298,13 @@ void GestoreInterfaccia::RiempiBadgeProfilo() {
         nomeCompleto = "Insegnante";
     }
     Object* contenuto = ui::Figlio(infoProfilo, 0);
-    ui::ScriviTesto(ui::Figlio(ui::Figlio(contenuto, 0), 0), iniziali);
+    ui::ScriviTestoSemplice(ui::Figlio(ui::Figlio(contenuto, 0), 0), iniziali);
     Object* dati = ui::Figlio(contenuto, 1);
-    ui::ScriviTesto(ui::Figlio(dati, 0), nomeCompleto);
-    ui::ScriviTesto(ui::Figlio(dati, 1), email);
+    ui::ScriviTestoSemplice(ui::Figlio(dati, 0), nomeCompleto);
+    ui::ScriviTestoSemplice(ui::Figlio(dati, 1), email);
     if (popUpProfilo) {
-        ui::ScriviTesto(popUpProfilo->find_child("NomeProfilo"), nomeCompleto);
-        ui::ScriviTesto(popUpProfilo->find_child("EmailProfilo"), email);
+        ui::ScriviTestoSemplice(popUpProfilo->find_child("NomeProfilo"), nomeCompleto);
+        ui::ScriviTestoSemplice(popUpProfilo->find_child("EmailProfilo"), email);
     }
 }
 
@@ -428,7 +428,7 @@ Task GestoreInterfaccia::ApriPopupStudenteSelezionato() {
             titolo = s.Nome + " " + s.Cognome;
             break;
         }
-    ui::ScriviTesto(ui::Figlio(popUpStudenteSelezionato, 0), titolo);
+    ui::ScriviTestoSemplice(ui::Figlio(popUpStudenteSelezionato, 0), titolo);
     co_await wait_seconds(0.05);
     AttivaScurisci(true);
     ui::Mostra(popUpStudenteSelezionato, true);

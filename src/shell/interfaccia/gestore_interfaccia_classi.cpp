@@ -200,7 +200,7 @@ void GestoreInterfaccia::SelezionaClasse(const std::string& idClasse) {
 
 Task GestoreInterfaccia::ApriPopupClasseSelezionata() {
     if (Classe* classe = TrovaClasse(listaClassi, idClasseSelezionata)) {
-        ui::ScriviTesto(ui::Figlio(popUpClasseSelezionata, 0), classe->Anno + " " + classe->Sezione);
+        ui::ScriviTestoSemplice(ui::Figlio(popUpClasseSelezionata, 0), classe->Anno + " " + classe->Sezione);
     }
     co_await wait_seconds(0.05);
     AttivaScurisci(true);

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rich_text.h"
 #include "shell/interfaccia/interfaccia_servizi.h"
 #include "shell/interfaccia/interfaccia_ui.h"
 #include "shell/interfaccia/registro_comune.h"
@@ -215,7 +216,8 @@ Task GestoreInterfaccia::ApriPopupEliminaStudenteEClasse(std::string idClasse) {
         }
     }
     ui::ScriviTesto(ui::Figlio(popUpEliminazioneRimozione, 0),
-                    std::string(kMessaggioEliminaStudente) + "\nVerrà eliminata anche la classe: " + classe);
+                    std::string(kMessaggioEliminaStudente) +
+                        "\nVerrà eliminata anche la classe: " + escape_rich_text(classe));
     if (Button* conferma = ui::Pulsante(ui::Figlio(popUpEliminazioneRimozione, 2))) {
         conferma->on_click.remove_all();
         conferma->on_click.add(

@@ -1,5 +1,6 @@
 #include "shell/interfaccia/registro_regole.h"
 
+#include "engine/ui/rich_text.h"
 #include "shell/platform/json.h"
 #include "shell/platform/random.h"
 #include "shell/platform/text.h"
@@ -11,7 +12,9 @@ namespace nubio::registro {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Byte offset of the last code point of a non-empty UTF-8 text.
 std::size_t InizioUltimoCarattere(const std::string& testo) {
@@ -122,7 +125,8 @@ std::optional<Date> LeggiDataDiNascita(const std::string& dataDiNascita, const D
     return data;
 }
 
-std::string CorpoStudente(const std::string& nome, const std::string& cognome, int sesso, const Date& nascita) {
+std::string CorpoStudente(const std::string& nome, const std::string& cognome, int sesso,
+                          const Date& nascita) {
     return JsonObjectWriter()
         .text("firstName", nome)
         .text("lastName", cognome)
@@ -201,13 +205,17 @@ int IndiceAnno(const std::string& anno) {
     return 5;
 }
 
-int IndiceOrdinamento(const std::string& ordinamento) { return ordinamento == "Primaria" ? 1 : 2; }
-
-std::string RigaClasse(const std::string& anno, const std::string& sezione) {
-    return "<b>Classe </b>" + anno + sezione;
+int IndiceOrdinamento(const std::string& ordinamento) {
+    return ordinamento == "Primaria" ? 1 : 2;
 }
 
-std::string RigaStudentiClasse(std::size_t membri) { return "<b>Studenti </b>" + std::to_string(membri); }
+std::string RigaClasse(const std::string& anno, const std::string& sezione) {
+    return "<b>Classe </b>" + escape_rich_text(anno) + escape_rich_text(sezione);
+}
+
+std::string RigaStudentiClasse(std::size_t membri) {
+    return "<b>Studenti </b>" + std::to_string(membri);
+}
 
 std::string MarcatoreOrdinamento(const std::string& ordinamento) {
     return ordinamento == "Secondaria" ? "2" : "1";
@@ -227,7 +235,8 @@ bool QualcunoSenzaClasse(const std::vector<Studente>& studenti) {
     return std::any_of(studenti.begin(), studenti.end(), [](const Studente& s) { return !s.HaClasse(); });
 }
 
-std::optional<std::size_t> ClasseDelloStudente(const std::vector<Classe>& classi, const std::string& idStudente) {
+std::optional<std::size_t> ClasseDelloStudente(const std::vector<Classe>& classi,
+                                               const std::string& idStudente) {
     for (std::size_t i = 0; i < classi.size(); ++i) {
         const auto& membri = classi[i].ListaIdUtenti;
         if (std::find(membri.begin(), membri.end(), idStudente) != membri.end()) {
@@ -248,7 +257,8 @@ std::optional<std::size_t> ClasseDaEliminareConStudente(const std::vector<Classe
     return std::nullopt;
 }
 
-std::optional<std::size_t> TogliStudenteDallaClasse(std::vector<Classe>& classi, const std::string& idStudente) {
+std::optional<std::size_t> TogliStudenteDallaClasse(std::vector<Classe>& classi,
+                                                    const std::string& idStudente) {
     auto indice = ClasseDelloStudente(classi, idStudente);
     if (indice) {
         std::erase(classi[*indice].ListaIdUtenti, idStudente);

@@ -6,6 +6,7 @@
 #include "engine/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/platform/text.h"
@@ -77,10 +78,10 @@ void MenuEsercizi::RiempiIntestazione() {
             ui::Mostra(nome, false);
         } else {
             if (Text* t = ui::TestoDi(nome))
-                t->text = s.Nome;
+                t->text = escape_rich_text(s.Nome);
             ui::Mostra(nome, true);
             if (sigla)
-                sigla->text = IniziaMaiuscola(s.Nome);
+                sigla->text = escape_rich_text(IniziaMaiuscola(s.Nome));
         }
     }
     if (cognome) {
@@ -88,10 +89,10 @@ void MenuEsercizi::RiempiIntestazione() {
             ui::Mostra(cognome, false);
         } else {
             if (Text* t = ui::TestoDi(cognome))
-                t->text = s.Cognome;
+                t->text = escape_rich_text(s.Cognome);
             ui::Mostra(cognome, true);
             if (sigla)
-                sigla->text += IniziaMaiuscola(s.Cognome);
+                sigla->text += escape_rich_text(IniziaMaiuscola(s.Cognome));
         }
     }
     // Opened without a selection (only by hand: the main screen needs one), the header says so rather than

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
 
 #include <algorithm>
@@ -64,6 +65,10 @@ void ScriviTesto(Object* o, const std::string& testo) {
         t->text = testo;
 }
 
+void ScriviTestoSemplice(Object* o, const std::string& testo) {
+    ScriviTesto(o, escape_rich_text(testo));
+}
+
 std::string LeggiTesto(Object* o) {
     Text* t = TestoDi(o);
     return t ? t->text : std::string();
@@ -73,7 +78,7 @@ void ScriviTestoAdattato(Object* o, const std::string& testo, float dimensione, 
     Text* t = TestoDi(o);
     if (!t)
         return;
-    t->text = testo;
+    t->text = escape_rich_text(testo);
     t->font_size = dimensione;
     const float larghezza = o->rect_size().x;
     if (larghezza <= 0)
@@ -90,7 +95,7 @@ void ScriviTestoAdattato(Object* o, const std::string& testo, float dimensione, 
             corto.pop_back();
         while (!corto.empty() && corto.back() == ' ')
             corto.pop_back();
-        t->text = corto + "…";
+        t->text = escape_rich_text(corto) + "…";
         if (t->preferred_width() <= larghezza)
             return;
     }

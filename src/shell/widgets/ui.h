@@ -44,12 +44,15 @@ bool Mostrato(const Object* o);
 
 // ---- texts ----
 
-// Writes the text of the object's Text.
+// Writes the text of the object's Text (its tags, if any, style it).
 void ScriviTesto(Object* o, const std::string& testo);
+// Writes a typed or content text (a name, an e-mail, a school): shown exactly as written, tags and all.
+void ScriviTestoSemplice(Object* o, const std::string& testo);
 // The text of the object's Text, or "".
 std::string LeggiTesto(Object* o);
-// Writes a one-line plain text at `dimensione`, made smaller (down to `minima`) until it fits its box; a text
-// still too wide at the smallest size loses its last letters behind "…", so a long name keeps its tile tidy.
+// Writes a one-line plain text (shown as written, like ScriviTestoSemplice) at `dimensione`, made smaller
+// (down to `minima`) until it fits its box; a text still too wide at the smallest size loses its last letters
+// behind "…", so a long name keeps its tile tidy.
 void ScriviTestoAdattato(Object* o, const std::string& testo, float dimensione, float minima);
 // The text of an input field, or "".
 std::string TestoCampo(const Object* campo);

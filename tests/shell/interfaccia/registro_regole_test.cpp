@@ -1,6 +1,7 @@
 // The registry's rules without a screen: the birth-date formatter as keystroke traces, the form checks in
 // their order, the request bodies and paths, the list bookkeeping and the team draw.
 
+#include "engine/ui/rich_text.h"
 #include "shell/interfaccia/registro_regole.h"
 #include "shell/platform/json.h"
 #include "shell/platform/random.h"
@@ -48,8 +49,7 @@ TEST(DataDiNascita, TracceDiTasti) {
         const char* tasti;
         std::vector<std::string> atteso;
     } casi[] = {
-        {"12052015",
-         {"1", "12/", "12/0", "12/05/", "12/05/2", "12/05/20", "12/05/201", "12/05/2015"}},
+        {"12052015", {"1", "12/", "12/0", "12/05/", "12/05/2", "12/05/20", "12/05/201", "12/05/2015"}},
         // A letter goes as soon as it is typed, wherever it comes.
         {"1a2", {"1", "1", "12/"}},
         {"12/x", {"1", "12/", "12//", "12//"}},
@@ -115,9 +115,9 @@ TEST(ModuloStudente, DataDopoLaSonda) {
         const char* data;
         bool valida;
     } casi[] = {
-        {"09/05/2025", true},  {"10/05/2025", false}, {"31/02/2015", false}, {"29/02/2016", true},
-        {"29/02/2015", false}, {"31/04/2015", false}, {"01/13/2015", false}, {"01/01/1899", false},
-        {"01/01/1900", true},  {"12//052015", false}, {"1a/05/2015", false}, {"+1/05/2015", false},
+        {"09/05/2025", true},  {"10/05/2025", false}, {"31/02/2015", false},        {"29/02/2016", true},
+        {"29/02/2015", false}, {"31/04/2015", false}, {"01/13/2015", false},        {"01/01/1899", false},
+        {"01/01/1900", true},  {"12//052015", false}, {"1a/05/2015", false},        {"+1/05/2015", false},
         {"00/05/2015", false}, {"001/2/2015", true},  {"12/05/99999999999", false},
     };
     for (const auto& c : casi) {
@@ -127,8 +127,9 @@ TEST(ModuloStudente, DataDopoLaSonda) {
 }
 
 TEST(Richieste, CorpoStudente) {
-    EXPECT_EQ(CorpoStudente("Anna \"Nina\"", "D'Amico", 2, Date{2015, 5, 12}),
-              R"({"firstName":"Anna \"Nina\"","lastName":"D'Amico","gender":"True","birthDate":"2015-05-12"})");
+    EXPECT_EQ(
+        CorpoStudente("Anna \"Nina\"", "D'Amico", 2, Date{2015, 5, 12}),
+        R"({"firstName":"Anna \"Nina\"","lastName":"D'Amico","gender":"True","birthDate":"2015-05-12"})");
     EXPECT_EQ(CorpoStudente("Luca", "Bianchi", 1, Date{2016, 1, 2}),
               R"({"firstName":"Luca","lastName":"Bianchi","gender":"False","birthDate":"2016-01-02"})");
 }
@@ -140,7 +141,8 @@ TEST(Richieste, CorpoClasseConNumeriNudiNellOrdineDellaSelezione) {
                      R"("sezione":"B\\","users":[12,3,40]})");
     auto modifica = CorpoClasse(std::nullopt, "Manzoni", "I", "Secondaria", "A", {"5", "6"});
     ASSERT_TRUE(modifica);
-    EXPECT_EQ(*modifica, R"({"scuola":"Manzoni","anno":"I","ordinamento":"Secondaria","sezione":"A","users":[5,6]})");
+    EXPECT_EQ(*modifica,
+              R"({"scuola":"Manzoni","anno":"I","ordinamento":"Secondaria","sezione":"A","users":[5,6]})");
 }
 
 TEST(Richieste, UnIdCheNonÈUnNumeroNonVieneMaiInviato) {
@@ -169,7 +171,8 @@ TEST(ModuloClasse, OrdineDeiControlli) {
 }
 
 TEST(ModuloClasse, IndiciDelleScelteETileDiClasse) {
-    const std::map<std::string, int> anni = {{"I", 1}, {"II", 2}, {"III", 3}, {"IV", 4}, {"V", 5}, {"VI", 5}, {"", 5}};
+    const std::map<std::string, int> anni = {{"I", 1}, {"II", 2}, {"III", 3}, {"IV", 4},
+                                             {"V", 5}, {"VI", 5}, {"", 5}};
     for (const auto& [anno, indice] : anni) {
         EXPECT_EQ(IndiceAnno(anno), indice) << anno;
     }
@@ -177,6 +180,8 @@ TEST(ModuloClasse, IndiciDelleScelteETileDiClasse) {
     EXPECT_EQ(IndiceOrdinamento("primaria"), 2);
     EXPECT_EQ(IndiceOrdinamento("Secondaria"), 2);
     EXPECT_EQ(RigaClasse("III", "B"), "<b>Classe </b>IIIB");
+    EXPECT_EQ(strip_rich_text(RigaClasse("III", "</b><size=99>B")), "Classe III</b><size=99>B")
+        << "a typed section shows as typed and cannot end the tag";
     EXPECT_EQ(RigaStudentiClasse(2), "<b>Studenti </b>2");
     EXPECT_EQ(MarcatoreOrdinamento("Secondaria"), "2");
     EXPECT_EQ(MarcatoreOrdinamento("Primaria"), "1");

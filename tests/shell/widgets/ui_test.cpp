@@ -89,6 +89,29 @@ TEST(ScreenHelpers, ReadAndWriteTheWidgetsTheyFind) {
     EXPECT_EQ(ui::FiglioVivo(&canvas, "Tile"), nuovo);
 }
 
+TEST(ScreenHelpers, TypedTextsShowExactlyAsWrittenEvenWithTagsInThem) {
+    ShellHarness h(Opzioni());
+    Object& canvas = *make_panel(h.engine().scene_root(), "Canvas", RectTransform::stretch());
+    Object* titolo = make_text(canvas, "Titolo", RectTransform::at({0.5f, 0.5f}, {0, 0}, {1600, 80}), "", 32);
+    Object* tile = make_text(canvas, "Tile", RectTransform::at({0.5f, 0.5f}, {0, 0}, {300, 60}), "", 30);
+    const std::string nomi[] = {"Luca <b>Rossi</b>", "</color>Ada", "<size=400>Enorme", "Tom & Jerry &lt;3"};
+    for (const std::string& nome : nomi) {
+        SCOPED_TRACE(nome);
+        ui::ScriviTestoSemplice(titolo, nome);
+        Text* t = titolo->get<Text>();
+        EXPECT_EQ(t->plain_text(), nome);
+        for (const TextRun& run : t->runs()) {
+            EXPECT_FALSE(run.bold);
+            EXPECT_EQ(run.size, 32) << "a typed tag cannot blow the text up";
+        }
+        // A long name on a tile shrinks and ends in "…", still showing its own characters.
+        ui::ScriviTestoAdattato(tile, nome + " Bianchi Verdi Neri", 30, 20);
+        std::string mostrato = tile->get<Text>()->plain_text();
+        EXPECT_EQ(mostrato.substr(0, 4), nome.substr(0, 4));
+        EXPECT_FALSE(tile->get<Text>()->overflowing());
+    }
+}
+
 TEST(ScreenHelpers, ATapBindsToTheButtonOrIsReportedOnceByName) {
     ShellHarness h(Opzioni());
     Object& canvas = *make_panel(h.engine().scene_root(), "Canvas", RectTransform::stretch());
