@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "engine/log.h"
 #include "shell/platform/config.h"
+#include "shell/platform/fake_file_picker.h"
 #include "shell/platform/log.h"
 #include "shell/platform/media/media_services.h"
 #include "shell/platform/services.h"
@@ -17,9 +18,13 @@ struct PlatformOwner {
     std::unique_ptr<LinuxServices> services;
     std::unique_ptr<LinuxMedia> media;
     std::unique_ptr<FakeMedia> recorded_media;
+    std::unique_ptr<FakeFilePicker> scripted_files;
 
     ~PlatformOwner() {
         set_log_sink({});
+        if (scripted_files && services().files == scripted_files.get())
+            services().files = nullptr;
+        scripted_files.reset();
         recorded_media.reset();
         media.reset();
         services.reset();
@@ -39,10 +44,17 @@ std::shared_ptr<void> install_platform_services(const AppOptions& options, std::
     }
     auto owner = std::make_shared<PlatformOwner>();
     owner->services = std::make_unique<LinuxServices>(config.value());
-    if (options.headless)
+    if (options.headless) {
         owner->recorded_media = std::make_unique<FakeMedia>();
-    else
+        // No chooser can be shown headless: flows pick the file named by NUBIO_FAKE_PICK_FILE.
+        std::optional<std::filesystem::path> picked;
+        if (auto file = process_env("NUBIO_FAKE_PICK_FILE"); file && !file->empty())
+            picked = *file;
+        owner->scripted_files = std::make_unique<FakeFilePicker>(picked);
+        services().files = owner->scripted_files.get();
+    } else {
         owner->media = std::make_unique<LinuxMedia>();
+    }
     set_log_sink([](LogLevel level, std::string_view line) {
         if (Log* log = services().log)
             log->write(std::string(log_level_name(level)) + ": " + std::string(line));

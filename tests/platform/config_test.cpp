@@ -75,6 +75,9 @@ TEST(Config, FoldersFollowXdgThenHome) {
     EXPECT_EQ(state_dir(env_of({{"XDG_STATE_HOME", "/x/state"}})), "/x/state/nubio");
     EXPECT_EQ(state_dir(env_of({{"HOME", "/home/u"}})), "/home/u/.local/state/nubio");
     EXPECT_EQ(config_dir(env_of({{"NUBIO_CONFIG_DIR", "/t/c"}, {"XDG_CONFIG_HOME", "/x"}})), "/t/c");
+    EXPECT_EQ(data_dir(env_of({{"XDG_DATA_HOME", "/x/data"}, {"HOME", "/home/u"}})), "/x/data/nubio");
+    EXPECT_EQ(data_dir(env_of({{"HOME", "/home/u"}})), "/home/u/.local/share/nubio");
+    EXPECT_EQ(data_dir(env_of({{"NUBIO_DATA_DIR", "/t/d"}, {"XDG_DATA_HOME", "/x"}})), "/t/d");
 }
 
 } // namespace

@@ -121,6 +121,13 @@ std::filesystem::path state_dir(const EnvLookup& env) {
     return home_based(env, "XDG_STATE_HOME", ".local/state");
 }
 
+std::filesystem::path data_dir(const EnvLookup& env) {
+    if (auto dir = env("NUBIO_DATA_DIR"); dir && !dir->empty()) {
+        return *dir;
+    }
+    return home_based(env, "XDG_DATA_HOME", ".local/share");
+}
+
 Expected<Config> load_config(const std::optional<std::filesystem::path>& file, const EnvLookup& env) {
     Config config;
     bool probe_set = false;

@@ -37,7 +37,7 @@ std::optional<std::string> process_env(const char* name);
 // NUBIO_EDU_HOST, NUBIO_QR_SERVICE_URL, NUBIO_MAKER_SITE_URL, NUBIO_CONTACT_MAIL, NUBIO_ACCESS_VARIANT).
 // The probe follows the back end's root unless set itself. Unknown keys and bad values are errors.
 Expected<Config> load_config(const std::optional<std::filesystem::path>& file,
-                           const EnvLookup& env = process_env);
+                             const EnvLookup& env = process_env);
 
 // Parses the text of a config file over the given starting values.
 Expected<Config> parse_config_text(std::string_view text, Config base = {});
@@ -46,5 +46,8 @@ Expected<Config> parse_config_text(std::string_view text, Config base = {});
 std::filesystem::path config_dir(const EnvLookup& env = process_env);
 // The app's state folder (log): $XDG_STATE_HOME/nubio or ~/.local/state/nubio (NUBIO_STATE_DIR overrides).
 std::filesystem::path state_dir(const EnvLookup& env = process_env);
+// The app's data folder (what a teacher makes in the app and the back end has no place for, such as new
+// reading passages): $XDG_DATA_HOME/nubio or ~/.local/share/nubio (NUBIO_DATA_DIR overrides).
+std::filesystem::path data_dir(const EnvLookup& env = process_env);
 
 } // namespace nubio

@@ -2,6 +2,8 @@
 
 #include "shell/platform/credential_stores.h"
 #include "shell/platform/curl_http_client.h"
+#include "shell/platform/desktop_file_picker.h"
+#include "shell/platform/fake_file_picker.h"
 #include "shell/platform/fake_http_client.h"
 #include "shell/platform/file_settings.h"
 #include "shell/platform/log.h"
@@ -28,6 +30,7 @@ struct LinuxServices::Parts {
     std::unique_ptr<SecretRoutingSettings> settings;
     std::unique_ptr<LinuxReachability> reachability;
     std::unique_ptr<SystemRandomSource> random;
+    std::unique_ptr<DesktopFilePicker> files;
 };
 
 LinuxServices::LinuxServices(Config config) : parts_(std::make_unique<Parts>()), previous_(services()) {
@@ -45,6 +48,7 @@ LinuxServices::LinuxServices(Config config) : parts_(std::make_unique<Parts>()),
     }
     p.reachability = std::make_unique<LinuxReachability>(*p.http, p.config.probe_url);
     p.random = std::make_unique<SystemRandomSource>();
+    p.files = std::make_unique<DesktopFilePicker>();
     p.log->write("services: credentials in " + p.credentials->where());
 
     Services& s = services();
@@ -56,6 +60,7 @@ LinuxServices::LinuxServices(Config config) : parts_(std::make_unique<Parts>()),
     s.log = p.log.get();
     s.config = &p.config;
     s.random = p.random.get();
+    s.files = p.files.get();
 }
 
 LinuxServices::~LinuxServices() {
@@ -69,6 +74,7 @@ LinuxServices::~LinuxServices() {
     s.log = previous_.log;
     s.config = previous_.config;
     s.random = previous_.random;
+    s.files = previous_.files;
 }
 
 struct FakeServices::Parts {
@@ -81,6 +87,7 @@ struct FakeServices::Parts {
     std::unique_ptr<SecretRoutingSettings> settings;
     FakeReachability reachability;
     SeededRandomSource random{12345};
+    FakeFilePicker files;
     std::unique_ptr<CurlHttpClient> real_http;
     std::unique_ptr<LinuxReachability> real_reachability;
 };
@@ -100,6 +107,7 @@ FakeServices::FakeServices(Config config) : parts_(std::make_unique<Parts>()), p
     s.log = &p.log;
     s.config = &p.config;
     s.random = &p.random;
+    s.files = &p.files;
 }
 
 FakeServices::~FakeServices() {
@@ -112,6 +120,7 @@ FakeServices::~FakeServices() {
     s.log = previous_.log;
     s.config = previous_.config;
     s.random = previous_.random;
+    s.files = previous_.files;
 }
 
 void FakeServices::use_real_http(const std::string& backend_url) {
@@ -153,6 +162,9 @@ RestClient& FakeServices::rest() {
 }
 Config& FakeServices::config() {
     return parts_->config;
+}
+FakeFilePicker& FakeServices::files() {
+    return parts_->files;
 }
 
 } // namespace nubio

@@ -16,6 +16,7 @@ class RandomSource;
 class Tts;
 class Browser;
 class VideoService;
+class FilePicker;
 
 // The process-wide services, as non-owning pointers; set once at start-up (or by a test) and read anywhere.
 struct Services {
@@ -30,6 +31,7 @@ struct Services {
     Tts* tts = nullptr;
     Browser* browser = nullptr;
     VideoService* video = nullptr;
+    FilePicker* files = nullptr;
 };
 
 // The installed services.
@@ -56,6 +58,7 @@ class MemoryCredentialStore;
 class FakeReachability;
 class MemoryLog;
 class SeededRandomSource;
+class FakeFilePicker;
 
 // Owns a set of fakes and installs them for the lifetime of the object (the previous set comes back
 // afterwards). Settings route "token" to the fake credential store, as the Linux set does.
@@ -76,6 +79,7 @@ class FakeServices {
     SeededRandomSource& random();
     RestClient& rest();
     Config& config();
+    FakeFilePicker& files();
 
     // Puts the real HTTP client and a real probe in place of the fakes (for tests against the local back
     // end), keeping the other fakes; the base address becomes `backend_url`.
