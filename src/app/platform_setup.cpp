@@ -22,8 +22,8 @@ struct PlatformOwner {
 
     ~PlatformOwner() {
         set_log_sink({});
-        if (scripted_files && services().files == scripted_files.get())
-            services().files = nullptr;
+        if (scripted_files && nubio::services().files == scripted_files.get())
+            nubio::services().files = nullptr;
         scripted_files.reset();
         recorded_media.reset();
         media.reset();

@@ -38,6 +38,10 @@ class BraniComprensione : public ContentTable {
     // Empties the passage list (the same list object stays) and fills it; an incomplete question group is
     // logged and left out, the passage and its complete questions are kept.
     void Load(std::string_view text);
+    // The table as text in its own '|' format, which Load reads back to the same passages (the question ids
+    // aside): a header with one question group per question of the longest passage, then one row per
+    // passage.
+    std::string Testo() const;
     // The shared passage list itself.
     std::vector<Brano>& GetBranoList() { return branoList; }
     const std::vector<Brano>& GetBranoList() const { return branoList; }

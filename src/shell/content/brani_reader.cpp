@@ -1,5 +1,7 @@
 #include "shell/content/brani_reader.h"
 
+#include "shell/content/csv_writer2.h"
+
 namespace nubio {
 
 BraniReader::BraniReader(std::string name, TableLog log) : ContentTable(std::move(name), std::move(log)) {}
@@ -14,6 +16,14 @@ void BraniReader::Load(std::string_view text) {
         },
         &listaBrani);
     isLoaded = true;
+}
+
+std::string BraniReader::Testo() const {
+    std::string out = CsvWriter2::Row({"titolo", "testo", "categoria"});
+    for (const Brano_reader& b : listaBrani) {
+        out += CsvWriter2::Row({b.titolo, b.testo, b.categoria});
+    }
+    return out;
 }
 
 BraniReader::Brano_reader* BraniReader::GetAt(int i) {

@@ -26,6 +26,9 @@ class BraniReader : public ContentTable {
 
     // Empties the row list (the same list object stays) and fills it from the table's text.
     void Load(std::string_view text);
+    // The table as text in its own '|' format, which Load reads back to the same rows: the header
+    // "titolo|testo|categoria", then one row per passage.
+    std::string Testo() const;
     // The shared row list itself.
     std::vector<Brano_reader>& GetRowList() { return listaBrani; }
     const std::vector<Brano_reader>& GetRowList() const { return listaBrani; }

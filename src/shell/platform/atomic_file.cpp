@@ -19,7 +19,7 @@ Error os_error(const std::string& what, const std::filesystem::path& path) {
 } // namespace
 
 Outcome write_file_atomically(const std::filesystem::path& path, std::string_view content,
-                             const BeforeRenameHook& before_rename) {
+                              const BeforeRenameHook& before_rename) {
     const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
     std::error_code ec;
     if (!std::filesystem::exists(folder, ec)) {
@@ -76,6 +76,10 @@ Expected<std::optional<std::string>> read_whole_file(const std::filesystem::path
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         return std::optional<std::string>{};
+    }
+    // A folder opens as a stream that reads nothing, which would pass for an empty file.
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        return Error{path.string() + " is not a regular file"};
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
