@@ -14,7 +14,7 @@ namespace nubio {
 
 std::string app_usage() {
     return "usage: nubio [--headless] [--scene NAME] [--frames N] [--script FILE] [--screenshot FILE] "
-           "[--config FILE]";
+           "[--config FILE] [--size WIDTHxHEIGHT]";
 }
 
 Result<AppOptions> parse_app_args(const std::vector<std::string>& args) {
@@ -51,6 +51,24 @@ Result<AppOptions> parse_app_args(const std::vector<std::string>& args) {
         } else if (a == "--config") {
             if (!value(o.config))
                 return R::fail(a + " needs a FILE\n" + app_usage());
+        } else if (a == "--size") {
+            std::string v;
+            if (!value(v))
+                return R::fail(a + " needs WIDTHxHEIGHT\n" + app_usage());
+            auto x = v.find('x');
+            int w = 0, h = 0;
+            bool ok = x != std::string::npos;
+            if (ok) {
+                auto [pw, ew] = std::from_chars(v.data(), v.data() + x, w);
+                auto [ph, eh] = std::from_chars(v.data() + x + 1, v.data() + v.size(), h);
+                ok =
+                    ew == std::errc() && pw == v.data() + x && eh == std::errc() && ph == v.data() + v.size();
+            }
+            if (!ok || w < 200 || h < 200 || w > 8192 || h > 8192)
+                return R::fail("--size needs WIDTHxHEIGHT, each from 200 to 8192, not '" + v + "'\n" +
+                               app_usage());
+            o.width = w;
+            o.height = h;
         } else {
             return R::fail("unknown option '" + a + "'\n" + app_usage());
         }

@@ -26,6 +26,9 @@ struct AppOptions {
     std::string screenshot;
     /// Configuration file handed to the set-up hook.
     std::string config;
+    /// Window (or, headless, screenshot) size in pixels; 0 x 0 lets the app choose.
+    int width = 0;
+    int height = 0;
 };
 
 /// Reads the command line; an error text (with the usage) for unknown or incomplete options.

@@ -35,6 +35,10 @@ int main(int argc, char** argv) {
     {
         SdlBackendOptions o;
         o.headless = options->headless;
+        if (options->width > 0) {
+            o.width = options->width;
+            o.height = options->height;
+        }
         // Headless runs need SDL only to render screenshots (flows may take them too).
         if (!o.headless || !options->screenshot.empty() || !options->script.empty()) {
             auto b = create_sdl_backend(o);

@@ -36,7 +36,7 @@ Result<Vec2> Driver::screen_position(std::string_view path) const {
         return Result<Vec2>::fail("object '" + std::string(path) + "' is not active");
     if (o->is_ui())
         return Result<Vec2>::ok(engine_.canvas_to_screen(o->world_rect().center()));
-    Vec2 screen = engine_.backend().screen_size();
+    Vec2 screen = engine_.screen_size();
     Vec3 w = o->world_position();
     if (Camera* cam = Camera::main(engine_))
         return Result<Vec2>::ok(cam->world_to_screen(w, screen));

@@ -15,7 +15,7 @@ Engine::Engine(RenderBackend& backend, AudioDevice& audio)
     : backend_(backend), audio_(audio), events_(*this), sequences_(clock_) {
     scene_root_ = std::make_unique<Object>(this, "");
     persistent_root_ = std::make_unique<Object>(this, "");
-    input_.set_screen_size(backend_.screen_size());
+    input_.set_screen_size(screen_size());
     previous_current_ = g_current;
     g_current = this;
 }
@@ -256,25 +256,35 @@ void Engine::collect_components(Object& o, bool parent_active, std::vector<Compo
 }
 
 float Engine::ui_scale() const {
-    Vec2 s = backend_.screen_size();
-    if (s.x <= 0 || s.y <= 0)
-        return 1;
-    return std::sqrt((s.x / 1920.f) * (s.y / 1080.f));
+    float s = viewport().scale;
+    return s > 0 ? s : 1;
 }
 
-Vec2 Engine::canvas_size() const {
-    return backend_.screen_size() / ui_scale();
+Vec2 Engine::screen_size() const {
+    Viewport v = viewport();
+    if (v.rect.w <= 0 || v.rect.h <= 0)
+        return canvas_size();
+    return {v.rect.w, v.rect.h};
 }
 
 void Engine::step(double dt) {
     in_frame_ = true;
     clock_.advance(dt);
-    input_.set_screen_size(backend_.screen_size());
+    input_.set_screen_size(screen_size());
     {
+        // The platform speaks window pixels; the app sees the viewport, so bars around it are outside the
+        // screen and every position lands where the same point of the canvas is drawn.
         std::vector<InputEvent> events;
         backend_.poll_events(events);
-        for (auto& e : events)
+        const Viewport view = viewport();
+        for (auto& e : events) {
+            e.position = view.from_window(e.position);
+            if (e.type == InputEvent::Type::Resize) {
+                Rect r = fit_viewport(e.size).rect;
+                e.size = {r.w, r.h};
+            }
             input_.push(std::move(e));
+        }
     }
     input_.begin_frame();
     events_.dispatch(input_);

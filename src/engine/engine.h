@@ -9,6 +9,7 @@
 #include "engine/scene_registry.h"
 #include "engine/sequence.h"
 #include "engine/ui/event_system.h"
+#include "engine/viewport.h"
 #include "engine/world/collider.h"
 #include "engine/world/triggers.h"
 
@@ -107,11 +108,16 @@ class Engine {
     int target_frame_rate() const { return target_fps_; }
     void set_target_frame_rate(int fps) { target_fps_ = fps > 0 ? fps : 60; }
 
-    /// Size of the UI canvas in reference units (1920 x 1080 scaled to the screen's aspect).
-    Vec2 canvas_size() const;
+    /// Where the reference canvas is drawn in the backend's window: scaled uniformly to fit, centred.
+    Viewport viewport() const { return fit_viewport(backend_.screen_size()); }
+    /// Size in pixels of the app's screen, the viewport: pointer positions, cameras and screen zones all use
+    /// it, with the origin at the viewport's bottom-left corner.
+    Vec2 screen_size() const;
+    /// Size of the UI canvas in reference units (always 1920 x 1080).
+    Vec2 canvas_size() const { return {kReferenceWidth, kReferenceHeight}; }
     /// Pixels per reference unit.
     float ui_scale() const;
-    /// Converts screen pixels (y upwards) to canvas units and back.
+    /// Converts screen pixels (y upwards, viewport origin) to canvas units and back.
     Vec2 screen_to_canvas(Vec2 pixels) const { return pixels / ui_scale(); }
     Vec2 canvas_to_screen(Vec2 canvas) const { return canvas * ui_scale(); }
 

@@ -30,12 +30,14 @@ struct WorldItem {
 };
 
 struct WorldView {
-    Vec2 screen;
+    Vec2 screen; // the viewport's size
+    Vec2 origin; // the viewport's top-left corner in the window
     Vec3 cam;
     float u; // world units per pixel
     TextMeasurer* measurer;
     Vec2 to_px(Vec3 w) const {
-        return {(w.x - cam.x) / u + screen.x / 2, screen.y - ((w.y - cam.y) / u + screen.y / 2)};
+        return {origin.x + (w.x - cam.x) / u + screen.x / 2,
+                origin.y + screen.y - ((w.y - cam.y) / u + screen.y / 2)};
     }
 };
 
@@ -176,12 +178,16 @@ void collect_world(Object& o, const WorldPlacement& parent, const WorldView& vie
 DrawList Engine::build_draw_list() {
     DrawList list;
     list.screen_size = backend_.screen_size();
-    const Vec2 screen = list.screen_size;
+    const Viewport port = viewport();
+    const Vec2 screen = screen_size();
+    // Commands are in window pixels with a top-left origin: the viewport's corner is where the canvas starts.
+    const Vec2 origin{port.rect.x, list.screen_size.y - (port.rect.y + port.rect.h)};
+    list.viewport = {origin.x, origin.y, port.rect.w, port.rect.h};
     Camera* cam = Camera::main(*this);
     if (cam)
         list.clear_color = cam->background;
 
-    WorldView view{screen, cam ? cam->object()->world_position() : Vec3{},
+    WorldView view{screen, origin, cam ? cam->object()->world_position() : Vec3{},
                    cam ? cam->units_per_pixel(screen) : 10.f / screen.y, &backend_.measurer()};
     std::vector<WorldItem> world;
     for (auto* root : {scene_root_.get(), persistent_root_.get()})
@@ -196,8 +202,10 @@ DrawList Engine::build_draw_list() {
     }
 
     const float s = ui_scale();
-    auto to_px = [&](const Rect& r) { return Rect{r.x * s, screen.y - (r.y + r.h) * s, r.w * s, r.h * s}; };
-    Vec2 c = canvas_size();
+    const Vec2 c = canvas_size();
+    auto to_px = [&](const Rect& r) {
+        return Rect{origin.x + r.x * s, origin.y + (c.y - (r.y + r.h)) * s, r.w * s, r.h * s};
+    };
     UiPlacement canvas{{0, 0, c.x, c.y}, {0, 0}, {1, 1}};
     TextMeasurer& measurer = backend_.measurer();
 
@@ -259,7 +267,7 @@ DrawList Engine::build_draw_list() {
                         Vec2 world_top{v.placement.pivot_world.x + (x0 + p.x) * sc.x,
                                        v.placement.pivot_world.y + (top - (l.ascent - run_ascent)) * sc.y};
                         DrawText d;
-                        d.position = {world_top.x * s, screen.y - world_top.y * s};
+                        d.position = {origin.x + world_top.x * s, origin.y + (c.y - world_top.y) * s};
                         d.text = p.run.text;
                         d.font_size = p.run.size * ppu;
                         d.bold = p.run.bold;

@@ -88,9 +88,18 @@ using DrawCommand = std::variant<DrawImage, DrawText, DrawSprite, DrawLine, Draw
 
 /// Everything to draw for one frame.
 struct DrawList {
-    Vec2 screen_size; // pixels
+    Vec2 screen_size; // pixels of the whole window
+    // Where the scene is drawn (pixels, top-left origin); the rest of the window shows letterbox_color. An
+    // empty viewport means the whole window.
+    Rect viewport;
     Color clear_color{0.93f, 0.95f, 0.97f, 1};
+    Color letterbox_color{0.11f, 0.12f, 0.14f, 1};
     std::vector<DrawCommand> commands;
+
+    /// The viewport, or the whole window when none is set.
+    Rect scene_rect() const {
+        return viewport.w > 0 && viewport.h > 0 ? viewport : Rect{0, 0, screen_size.x, screen_size.y};
+    }
 };
 
 } // namespace nubio

@@ -19,8 +19,16 @@ class NullBackend : public RenderBackend {
     }
     /// Number of frames handed to present().
     int presented() const { return presented_; }
+    /// Queues an event as the platform would deliver it (window pixels, y upwards) at the next frame.
+    void queue_event(InputEvent e) { events_.push_back(std::move(e)); }
+    void poll_events(std::vector<InputEvent>& out) override {
+        for (auto& e : events_)
+            out.push_back(std::move(e));
+        events_.clear();
+    }
 
   private:
+    std::vector<InputEvent> events_;
     Vec2 size_;
     FixedTextMeasurer measurer_;
     int presented_ = 0;

@@ -163,7 +163,7 @@ bool Physics::overlap(const WorldShape& a, const WorldShape& b) {
 
 Collider* Physics::raycast_screen(Engine& engine, Vec2 screen) {
     Camera* cam = Camera::main(engine);
-    Vec2 size = engine.backend().screen_size();
+    Vec2 size = engine.screen_size();
     Vec3 w;
     if (cam) {
         w = cam->screen_to_world(screen, size);

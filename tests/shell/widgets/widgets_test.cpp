@@ -152,10 +152,10 @@ TEST(ComandoNascosto, DisarmedItFadesOutAndTheOverlayGoesOffTheFrameAfterItIsTra
     // A tap in the arming zone keeps it armed.
     h.driver().tap_at({1000, 2100});
     EXPECT_TRUE(comando->gesto.attiva);
-    // A tap low on the screen disarms.
-    Premi(h, InputEvent::Type::PointerDown, 540, 300);
+    // A tap low on the screen, clear of the button, disarms.
+    Premi(h, InputEvent::Type::PointerDown, 540, 100);
     h.frames(1);
-    Premi(h, InputEvent::Type::PointerUp, 540, 300);
+    Premi(h, InputEvent::Type::PointerUp, 540, 100);
     h.frames(1);
     EXPECT_FALSE(comando->gesto.attiva);
     EXPECT_EQ(comando->i, 0);

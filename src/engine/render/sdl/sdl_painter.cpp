@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "engine/resources/rgba_image.h"
 #include "engine/resources/runtime_images.h"
+#include "engine/viewport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -221,7 +222,9 @@ void SdlPainter::paint(const DrawList& list) {
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
     screen_ = {float(out_w), float(out_h)};
-    ui_scale_ = std::sqrt(std::max(1e-6f, (screen_.x / 1920.f) * (screen_.y / 1080.f)));
+    const Rect scene =
+        list.viewport.w > 0 && list.viewport.h > 0 ? list.viewport : Rect{0, 0, screen_.x, screen_.y};
+    ui_scale_ = std::max(1e-6f, scene.w / kReferenceWidth);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_Color bg = to_sdl(list.clear_color);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -246,6 +249,7 @@ void SdlPainter::paint(const DrawList& list) {
             cmd);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    letterbox(scene, to_sdl(list.letterbox_color));
     if (texts_.size() > kTextCacheSoftLimit) {
         for (auto it = texts_.begin(); it != texts_.end();) {
             if (frame_ - it->second.used > kTextIdleFrames) {
@@ -257,6 +261,20 @@ void SdlPainter::paint(const DrawList& list) {
             }
         }
     }
+}
+
+void SdlPainter::letterbox(const Rect& scene, SDL_Color c) {
+    // Drawn last, so nothing of the scene (a world sprite past the edge, say) shows on the bars.
+    c.a = 255;
+    SDL_Rect v = snap(scene);
+    const int w = int(screen_.x), h = int(screen_.y);
+    const SDL_Rect bars[4] = {{0, 0, w, v.y},
+                              {0, v.y + v.h, w, h - (v.y + v.h)},
+                              {0, v.y, v.x, v.h},
+                              {v.x + v.w, v.y, w - (v.x + v.w), v.h}};
+    for (const SDL_Rect& b : bars)
+        if (b.w > 0 && b.h > 0)
+            fill_snapped(b, c);
 }
 
 void SdlPainter::fill_snapped(const SDL_Rect& r, SDL_Color c) {

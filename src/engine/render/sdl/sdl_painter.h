@@ -54,6 +54,7 @@ class SdlPainter {
     void draw_sprite(const DrawSprite& d);
     void draw_line(const DrawLine& d);
     void draw_particles(const DrawParticles& d);
+    void letterbox(const Rect& scene, SDL_Color c);
     void fill_snapped(const SDL_Rect& r, SDL_Color c);
     void fill_rect(const Rect& r, SDL_Color c, float rotation);
     void textured_rect(SDL_Texture* t, const Rect& r, SDL_Color c, float rotation, bool flip_x, bool flip_y);
