@@ -20,7 +20,8 @@ std::ostream& operator<<(std::ostream& os, const Rgb& c) {
 }
 
 bool near(Rgb a, Rgb b, int tolerance = 6) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 const Color kBackground = Color::rgb255(240, 240, 240);
@@ -139,6 +140,52 @@ TEST_F(PainterTest, FlatTintedAndRotatedRectangles) {
     EXPECT_TRUE(near(at(img, 5, 5), {240, 240, 240}));
     EXPECT_TRUE(near(at(img, 270, 80), {255, 146, 3})) << "the turned rectangle reaches above its box";
     EXPECT_TRUE(near(at(img, 245, 105), {240, 240, 240})) << "and no longer covers its left end";
+}
+
+TEST_F(PainterTest, BarsAroundTheViewportCoverWhateverReachesPastIt) {
+    DrawList l = list();
+    l.screen_size = {100, 200};
+    l.viewport = {0, 72, 100, 56};
+    l.letterbox_color = Color::rgb255(20, 20, 20);
+    // A world sprite larger than the viewport, and a UI rectangle exactly on it.
+    DrawSprite big;
+    big.center = {50, 100};
+    big.size = {100, 150};
+    big.color = kOrange;
+    l.commands.push_back(big);
+    DrawImage corner;
+    corner.rect = {0, 72, 10, 10};
+    corner.color = kBlue;
+    l.commands.push_back(corner);
+    RgbaImage img = render(l);
+    ASSERT_EQ(img.width, 100);
+    ASSERT_EQ(img.height, 200);
+    for (int y : {0, 71, 128, 199})
+        EXPECT_EQ(at(img, 50, y), (Rgb{20, 20, 20})) << "bar row " << y;
+    EXPECT_EQ(at(img, 50, 72), (Rgb{255, 146, 3}));
+    EXPECT_EQ(at(img, 50, 127), (Rgb{255, 146, 3}));
+    EXPECT_EQ(at(img, 0, 72), (Rgb{18, 53, 91}));
+}
+
+TEST_F(PainterTest, RoundPicturesDrawAtEverySizeAndPlace) {
+    // Round pictures (student tiles) of the sizes a 1280 x 720 or 1024 x 600 window gives, across the frame:
+    // none may vanish, whatever rounding puts on the edge of its texture.
+    for (float size : {30.f, 52.f, 77.f, 116.f})
+        for (float y : {20.f, 200.f, 400.f, 600.f})
+            for (float x : {50.f, 450.f, 850.f}) {
+                DrawList l = list();
+                l.screen_size = {1280, 720};
+                DrawImage d;
+                d.rect = {x + 0.3f, y + 0.4f, size, size};
+                d.sprite = "Immagini/Meta";
+                d.style = ImageStyle::Rounded;
+                d.corner_radius = size / 2;
+                d.clip = Rect{0, 0, 1280, 700};
+                l.commands.push_back(d);
+                RgbaImage img = render(l);
+                EXPECT_EQ(at(img, int(x + size / 4), int(y + size / 2)), (Rgb{255, 0, 0}))
+                    << "picture of " << size << " at " << x << ", " << y;
+            }
 }
 
 TEST_F(PainterTest, MissingPictureIsALabelledTileAndARealOneIsNot) {
@@ -283,7 +330,8 @@ TEST_F(PainterTest, RuntimePicturesFollowTheirVersionAndShowNothingWhenAbsent) {
     v.sprite = "runtime:test/frame";
     l.commands.push_back(v);
     RuntimeImages::shared().remove(v.sprite);
-    EXPECT_EQ(colours_in(render(l), {0, 0, 320, 180}).size(), 1u) << "no placeholder for a frame not there yet";
+    EXPECT_EQ(colours_in(render(l), {0, 0, 320, 180}).size(), 1u)
+        << "no placeholder for a frame not there yet";
     RuntimeImages::shared().put(v.sprite, RgbaImage::filled(4, 4, 0xFF0000FF));
     EXPECT_TRUE(near(at(render(l), 60, 40), {255, 0, 0}));
     RuntimeImages::shared().put(v.sprite, RgbaImage::filled(4, 4, 0x0000FFFF));

@@ -379,7 +379,10 @@ void SdlPainter::rounded_polygon(const Rect& r, float radius, SDL_Color c, float
     std::vector<SDL_Vertex> v;
     v.reserve(outline.size() + 1);
     auto vertex = [&](SDL_FPoint p) {
-        SDL_FPoint uv{r.w > 0 ? (p.x - r.x) / r.w : 0, r.h > 0 ? (p.y - r.y) / r.h : 0};
+        // Texture coordinates a rounding error puts outside 0..1 make SDL's software renderer drop the
+        // whole picture, so they are held inside.
+        SDL_FPoint uv{r.w > 0 ? std::clamp((p.x - r.x) / r.w, 0.f, 1.f) : 0,
+                      r.h > 0 ? std::clamp((p.y - r.y) / r.h, 0.f, 1.f) : 0};
         return SDL_Vertex{rotate_about(p, centre, ca, sa), c, uv};
     };
     v.push_back(vertex(centre));
