@@ -323,6 +323,31 @@ TEST_F(PainterTest, TextStylesDifferAndMatchTheMeasurer) {
     EXPECT_NE(r.pixels, drawn(true, false).pixels);
 }
 
+TEST_F(PainterTest, FractionalTextSizesAreDrawnAtTheirWholePixelSizeUnscaled) {
+    // A window of 1280 x 720 asks for 28 x 2/3 = 18.67 pixels: glyphs are rasterised at 19 and copied pixel
+    // for pixel (a resampled copy drops columns and breaks letters up), and layout measures what is drawn.
+    TextMeasurer& m = backend->measurer();
+    const std::string s = "demo@nubio.local";
+    auto drawn = [&](float size, Vec2 at_px) {
+        DrawList l = list();
+        DrawText t;
+        t.position = at_px;
+        t.text = s;
+        t.font_size = size;
+        t.color = kBlue;
+        l.commands.push_back(t);
+        return render(l);
+    };
+    for (float size : {18.67f, 19.2f, 12.4f}) {
+        const float whole = std::round(size);
+        EXPECT_EQ(drawn(size, {10, 20}).pixels, drawn(whole, {10, 20}).pixels) << size;
+        EXPECT_FLOAT_EQ(m.width(s, size, false, false), m.width(s, whole, false, false)) << size;
+        EXPECT_FLOAT_EQ(m.ascent(size), m.ascent(whole)) << size;
+    }
+    // A run placed at a fractional position lands on a whole pixel: the same glyph pixels, moved.
+    EXPECT_EQ(drawn(19, {10.3f, 20.2f}).pixels, drawn(19, {10, 20}).pixels);
+}
+
 TEST_F(PainterTest, RuntimePicturesFollowTheirVersionAndShowNothingWhenAbsent) {
     DrawList l = list();
     DrawImage v;

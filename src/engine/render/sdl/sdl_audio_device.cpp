@@ -81,10 +81,20 @@ VoiceId SdlAudioDevice::play(const std::string& clip, float volume, float pitch,
     return mixer_.start(std::move(c), volume, pitch, loop);
 }
 
-void SdlAudioDevice::stop(VoiceId voice) { mixer_.stop(voice); }
-bool SdlAudioDevice::is_playing(VoiceId voice) const { return mixer_.is_playing(voice); }
-void SdlAudioDevice::set_volume(VoiceId voice, float volume) { mixer_.set_volume(voice, volume); }
-void SdlAudioDevice::set_pitch(VoiceId voice, float pitch) { mixer_.set_pitch(voice, pitch); }
-void SdlAudioDevice::output_samples(VoiceId voice, std::span<float> out) const { mixer_.output_samples(voice, out); }
+void SdlAudioDevice::stop(VoiceId voice) {
+    mixer_.stop(voice);
+}
+bool SdlAudioDevice::is_playing(VoiceId voice) const {
+    return mixer_.is_playing(voice);
+}
+void SdlAudioDevice::set_volume(VoiceId voice, float volume) {
+    mixer_.set_volume(voice, volume);
+}
+void SdlAudioDevice::set_pitch(VoiceId voice, float pitch) {
+    mixer_.set_pitch(voice, pitch);
+}
+void SdlAudioDevice::output_samples(VoiceId voice, std::span<float> out) const {
+    mixer_.output_samples(voice, out);
+}
 
 } // namespace nubio

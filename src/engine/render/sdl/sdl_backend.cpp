@@ -14,7 +14,8 @@ constexpr int kMaxOffscreenSide = 8192;
 SdlBackend::SdlBackend(const SdlBackendOptions& options, ResourceManager& resources)
     : options_(options), resources_(resources), measurer_(fonts_) {}
 
-Result<std::unique_ptr<SdlBackend>> SdlBackend::open(const SdlBackendOptions& options, ResourceManager& resources) {
+Result<std::unique_ptr<SdlBackend>> SdlBackend::open(const SdlBackendOptions& options,
+                                                     ResourceManager& resources) {
     using R = Result<std::unique_ptr<SdlBackend>>;
     if (options.width <= 0 || options.height <= 0 || options.width > kMaxOffscreenSide ||
         options.height > kMaxOffscreenSide)
@@ -36,8 +37,9 @@ Status SdlBackend::open_window() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                               options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options_.width, options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_)
         return Status::failure(std::string("SDL window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, 480, 270);

@@ -60,7 +60,8 @@ int SdlInputTranslator::finger_id(SDL_FingerID finger, bool create) {
     return id;
 }
 
-void SdlInputTranslator::translate(const SDL_Event& e, Vec2 window, Vec2 pixels, std::vector<InputEvent>& out) {
+void SdlInputTranslator::translate(const SDL_Event& e, Vec2 window, Vec2 pixels,
+                                   std::vector<InputEvent>& out) {
     InputEvent ev;
     switch (e.type) {
     case SDL_QUIT:
@@ -100,7 +101,7 @@ void SdlInputTranslator::translate(const SDL_Event& e, Vec2 window, Vec2 pixels,
         int id = finger_id(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
         if (id < 0)
             return;
-        ev.type = e.type == SDL_FINGERDOWN   ? InputEvent::Type::PointerDown
+        ev.type = e.type == SDL_FINGERDOWN ? InputEvent::Type::PointerDown
                   : e.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
                                            : InputEvent::Type::PointerMove;
         ev.pointer = id;

@@ -490,10 +490,9 @@ void SdlPainter::draw_text(const DrawText& d) {
     const TextTexture* t = text_texture(d.text, d.font_size, d.bold, d.italic);
     if (!t)
         return;
-    // The texture is drawn at the integer size; a fractional request is scaled to keep the laid-out width.
-    float k = d.font_size / float(TtfFonts::pixel_size(d.font_size));
-    SDL_Rect dst{int(std::lround(d.position.x)), int(std::lround(d.position.y)),
-                 int(std::lround(t->width * k)), int(std::lround(t->height * k))};
+    // Glyphs are rasterised at the whole pixel size layout measured and copied pixel for pixel: a resampled
+    // copy would drop or double columns and break letters up.
+    SDL_Rect dst{int(std::lround(d.position.x)), int(std::lround(d.position.y)), t->width, t->height};
     tint(t->texture, to_sdl(d.color));
     SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
 }

@@ -4,14 +4,8 @@
 
 namespace nubio {
 
-namespace {
-// Metrics come from the integer size that is drawn, scaled back to the requested size, so layout of a
-// fractional size keeps its proportions.
-float scale_of(float requested) {
-    int px = TtfFonts::pixel_size(requested);
-    return requested > 0 ? requested / float(px) : 0;
-}
-} // namespace
+// Metrics are those of the whole pixel size the painter rasterises a size at, unscaled: text is drawn at
+// the window's real pixel size, so what layout measures is what lands on the screen.
 
 float TtfTextMeasurer::width(std::string_view utf8, float font_size, bool bold, bool italic) {
     if (utf8.empty())
@@ -22,21 +16,21 @@ float TtfTextMeasurer::width(std::string_view utf8, float font_size, bool bold, 
     int w = 0, h = 0;
     if (TTF_SizeUTF8(f, std::string(utf8).c_str(), &w, &h) != 0)
         return fallback_.width(utf8, font_size, bold, italic);
-    return float(w) * scale_of(font_size);
+    return float(w);
 }
 
 float TtfTextMeasurer::line_height(float font_size) {
     TTF_Font* f = fonts_.font(font_size, false, false);
     if (!f)
         return fallback_.line_height(font_size);
-    return float(TTF_FontLineSkip(f)) * scale_of(font_size);
+    return float(TTF_FontLineSkip(f));
 }
 
 float TtfTextMeasurer::ascent(float font_size) {
     TTF_Font* f = fonts_.font(font_size, false, false);
     if (!f)
         return fallback_.ascent(font_size);
-    return float(TTF_FontAscent(f)) * scale_of(font_size);
+    return float(TTF_FontAscent(f));
 }
 
 } // namespace nubio

@@ -10,8 +10,12 @@ namespace {
 constexpr float kMinPitch = 0.05f;
 constexpr float kMaxPitch = 8.f;
 
-float clamp_volume(float v) { return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f; }
-float clamp_pitch(float p) { return std::isfinite(p) ? std::clamp(std::fabs(p), kMinPitch, kMaxPitch) : 1.f; }
+float clamp_volume(float v) {
+    return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f;
+}
+float clamp_pitch(float p) {
+    return std::isfinite(p) ? std::clamp(std::fabs(p), kMinPitch, kMaxPitch) : 1.f;
+}
 } // namespace
 
 VoiceMixer::VoiceMixer(int output_rate, int output_channels)
@@ -98,7 +102,8 @@ void VoiceMixer::mix(float* out, int frames) {
             float t = float(v.position - double(i0));
             float ch0 = 0;
             for (int ch = 0; ch < channels_; ++ch) {
-                // A mono clip feeds every output channel; a wider clip gives channel ch (its last one beyond).
+                // A mono clip feeds every output channel; a wider clip gives channel ch (its last one
+                // beyond).
                 int src = std::min(ch, c.channels - 1);
                 float a = c.samples[i0 * c.channels + src], b = c.samples[i1 * c.channels + src];
                 float s = (a + (b - a) * t) * v.volume;
