@@ -348,6 +348,64 @@ TEST_F(PainterTest, FractionalTextSizesAreDrawnAtTheirWholePixelSizeUnscaled) {
     EXPECT_EQ(drawn(19, {10.3f, 20.2f}).pixels, drawn(19, {10, 20}).pixels);
 }
 
+TEST_F(PainterTest, CharactersDejaVuLacksComeFromTheCjkAndEmojiFaces) {
+    TtfFonts fonts;
+    ASSERT_TRUE(fonts.has_cjk()) << "a CJK face (fonts-droid-fallback) is one of the app's packages";
+    ASSERT_TRUE(fonts.has_emoji())
+        << "the colour emoji face (fonts-noto-color-emoji) is one of the app's packages";
+    struct Case {
+        std::string text;
+        std::vector<bool> colour; // per span
+    } cases[] = {
+        {"Marco", {false}},
+        {"王小明", {false}},
+        {"Li 王", {false, false}},
+        {"Anna 😀", {false, true}},
+        {"👍🏽 ok", {true, false}},
+    };
+    for (const auto& c : cases) {
+        auto spans = fonts.spans(c.text, 28, false, false);
+        ASSERT_EQ(spans.size(), c.colour.size()) << c.text;
+        std::string joined;
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            EXPECT_EQ(spans[i].colour, c.colour[i]) << c.text << " span " << i;
+            EXPECT_GT(TtfFonts::span_width(spans[i]), 0) << c.text << " span " << i;
+            joined += spans[i].text;
+        }
+        EXPECT_EQ(joined, c.text) << "every byte is in one span";
+    }
+
+    auto drawn = [&](const std::string& text) {
+        DrawList l = list();
+        DrawText t;
+        t.position = {10, 20};
+        t.text = text;
+        t.font_size = 28;
+        t.color = kBlue;
+        l.commands.push_back(t);
+        return render(l);
+    };
+    // A character no face has is DejaVu's box; a Chinese name is drawn with real glyphs, as wide as measured.
+    TextMeasurer& m = backend->measurer();
+    RgbaImage han = drawn("王小明");
+    EXPECT_NE(han.pixels, drawn("\U0010FFFD\U0010FFFD\U0010FFFD").pixels);
+    auto [first, last] = ink_columns(han, 20, 60);
+    EXPECT_NEAR(last - first, m.width("王小明", 28, false, false), 6);
+    // An emoji keeps its own colours (a yellow face), whatever the text's tint, and sits in the line.
+    RgbaImage face = drawn("😀");
+    int yellow = 0;
+    for (int y = 0; y < face.height; ++y)
+        for (int x = 0; x < face.width; ++x) {
+            Rgb p = at(face, x, y);
+            if (p.r > 200 && p.g > 150 && p.b < 120) {
+                ++yellow;
+                EXPECT_LT(y, 20 + m.line_height(28) + 2);
+            }
+        }
+    EXPECT_GT(yellow, 100);
+    EXPECT_NEAR(m.width("😀", 28, false, false), 28, 8) << "about one em";
+}
+
 TEST_F(PainterTest, RuntimePicturesFollowTheirVersionAndShowNothingWhenAbsent) {
     DrawList l = list();
     DrawImage v;

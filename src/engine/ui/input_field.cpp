@@ -3,68 +3,17 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/ui/text.h"
+#include "engine/utf8.h"
 
 namespace nubio {
 
 namespace {
 std::u32string decode(const std::string& s) {
-    std::u32string out;
-    for (std::size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        char32_t cp;
-        int n;
-        if (c < 0x80) {
-            cp = c;
-            n = 1;
-        } else if ((c >> 5) == 6) {
-            cp = c & 0x1f;
-            n = 2;
-        } else if ((c >> 4) == 14) {
-            cp = c & 0x0f;
-            n = 3;
-        } else if ((c >> 3) == 30) {
-            cp = c & 0x07;
-            n = 4;
-        } else {
-            ++i;
-            continue; // not UTF-8: dropped
-        }
-        if (i + n > s.size())
-            break;
-        bool ok = true;
-        for (int k = 1; k < n; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc >> 6) != 2)
-                ok = false;
-            cp = (cp << 6) | (cc & 0x3f);
-        }
-        i += ok ? n : 1;
-        if (ok)
-            out.push_back(cp);
-    }
-    return out;
+    return utf8_decode(s);
 }
 
 std::string encode(const std::u32string& s) {
-    std::string out;
-    for (char32_t c : s) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xc0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3f));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xe0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-            out += static_cast<char>(0x80 | (c & 0x3f));
-        } else {
-            out += static_cast<char>(0xf0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-            out += static_cast<char>(0x80 | (c & 0x3f));
-        }
-    }
-    return out;
+    return utf8_encode(s);
 }
 
 bool is_letter(char32_t c) {

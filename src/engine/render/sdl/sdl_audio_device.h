@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/audio.h"
-#include "engine/result.h"
 #include "engine/render/sdl/voice_mixer.h"
 #include "engine/resources/resource_manager.h"
+#include "engine/result.h"
 
 #include <map>
 #include <memory>
@@ -18,7 +18,8 @@ namespace nubio {
 class SdlAudioDevice : public AudioDevice {
   public:
     /// Opens the default sound device; an error text when there is none.
-    static Result<std::unique_ptr<SdlAudioDevice>> open(ResourceManager& resources = ResourceManager::shared());
+    static Result<std::unique_ptr<SdlAudioDevice>>
+    open(ResourceManager& resources = ResourceManager::shared());
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;

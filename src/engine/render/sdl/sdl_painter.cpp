@@ -70,8 +70,9 @@ SdlPainter::~SdlPainter() {
         if (p.texture)
             SDL_DestroyTexture(p.texture);
     for (auto& [k, t] : texts_)
-        if (t.texture)
-            SDL_DestroyTexture(t.texture);
+        for (SDL_Texture* tex : {t.texture, t.colour})
+            if (tex)
+                SDL_DestroyTexture(tex);
     if (corner_)
         SDL_DestroyTexture(corner_);
     if (white_)
@@ -148,6 +149,35 @@ SdlPainter::Picture& SdlPainter::picture(const std::string& sprite) {
     return p;
 }
 
+namespace {
+
+SDL_Surface* render_span(const FontSpan& span) {
+    SDL_Surface* s = TTF_RenderUTF8_Blended(span.font, span.text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s || span.scale == 1)
+        return s;
+    // Colour emoji come at their face's one size: scaled smoothly to the line they sit in.
+    int w = std::max(1, int(std::lround(s->w * span.scale))),
+        h = std::max(1, int(std::lround(s->h * span.scale)));
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, s->format->format);
+    if (scaled && SDL_SoftStretchLinear(s, nullptr, scaled, nullptr) != 0) {
+        SDL_FreeSurface(scaled);
+        scaled = nullptr;
+    }
+    SDL_FreeSurface(s);
+    return scaled;
+}
+
+} // namespace
+
+SDL_Texture* SdlPainter::texture_of(SDL_Surface* s) {
+    if (!s)
+        return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    if (t)
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
 const SdlPainter::TextTexture* SdlPainter::text_texture(const std::string& text, float size, bool bold,
                                                         bool italic) {
     int px = TtfFonts::pixel_size(size);
@@ -157,22 +187,73 @@ const SdlPainter::TextTexture* SdlPainter::text_texture(const std::string& text,
     auto it = texts_.find(key);
     if (it != texts_.end()) {
         it->second.used = frame_;
-        return it->second.texture ? &it->second : nullptr;
+        return it->second.texture || it->second.colour ? &it->second : nullptr;
     }
     TextTexture entry;
     entry.used = frame_;
-    if (TTF_Font* f = fonts_.font(size, bold, italic)) {
-        if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-            entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    std::vector<FontSpan> spans = fonts_.spans(text, size, bold, italic);
+    if (spans.size() == 1 && !spans[0].colour) {
+        if (SDL_Surface* s = render_span(spans[0])) {
+            entry.texture = texture_of(s);
             entry.width = s->w;
             entry.height = s->h;
             SDL_FreeSurface(s);
-            if (entry.texture)
-                SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         }
+    } else if (!spans.empty()) {
+        // Spans of several faces side by side, each where layout measured it: plain glyphs on one surface
+        // (tinted when drawn), colour emoji on another (drawn in their own colours).
+        int width = 0, height = TTF_FontHeight(spans[0].font);
+        std::vector<SDL_Surface*> rendered;
+        for (const FontSpan& sp : spans) {
+            SDL_Surface* r = render_span(sp);
+            rendered.push_back(r);
+            if (r)
+                height = std::max(height, sp.top + r->h);
+            width += TtfFonts::span_width(sp);
+        }
+        SDL_Surface* layers[2] = {nullptr, nullptr};
+        int x = 0;
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            SDL_Surface* r = rendered[i];
+            if (r && width > 0 && height > 0) {
+                SDL_Surface*& layer = layers[spans[i].colour ? 1 : 0];
+                if (!layer) {
+                    layer = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+                    if (layer)
+                        SDL_FillRect(layer, nullptr, 0);
+                }
+                if (layer) {
+                    SDL_SetSurfaceBlendMode(r, SDL_BLENDMODE_NONE);
+                    SDL_Rect dst{x, spans[i].top, r->w, r->h};
+                    SDL_BlitSurface(r, nullptr, layer, &dst);
+                }
+            }
+            if (r)
+                SDL_FreeSurface(r);
+            x += TtfFonts::span_width(spans[i]);
+        }
+        entry.texture = texture_of(layers[0]);
+        entry.colour = texture_of(layers[1]);
+        entry.width = width;
+        entry.height = height;
+        for (SDL_Surface* l : layers)
+            if (l)
+                SDL_FreeSurface(l);
     }
     auto& stored = texts_[key] = entry;
-    return stored.texture ? &stored : nullptr;
+    return stored.texture || stored.colour ? &stored : nullptr;
+}
+
+void SdlPainter::blit_text(const TextTexture& t, int x, int y, SDL_Color c) {
+    SDL_Rect dst{x, y, t.width, t.height};
+    if (t.texture) {
+        tint(t.texture, c);
+        SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
+    }
+    if (t.colour) {
+        tint(t.colour, SDL_Color{255, 255, 255, c.a});
+        SDL_RenderCopy(renderer_, t.colour, nullptr, &dst);
+    }
 }
 
 SDL_Texture* SdlPainter::corner_texture() {
@@ -253,8 +334,9 @@ void SdlPainter::paint(const DrawList& list) {
     if (texts_.size() > kTextCacheSoftLimit) {
         for (auto it = texts_.begin(); it != texts_.end();) {
             if (frame_ - it->second.used > kTextIdleFrames) {
-                if (it->second.texture)
-                    SDL_DestroyTexture(it->second.texture);
+                for (SDL_Texture* t : {it->second.texture, it->second.colour})
+                    if (t)
+                        SDL_DestroyTexture(t);
                 it = texts_.erase(it);
             } else {
                 ++it;
@@ -427,8 +509,7 @@ void SdlPainter::placeholder(const Rect& r, const std::string& sprite, const Col
     }
     if (!t)
         return;
-    SDL_Rect dst{int(std::lround(r.x + (r.w - t->width) / 2)), int(std::lround(r.y + (r.h - t->height) / 2)),
-                 t->width, t->height};
+
     SDL_Rect old;
     SDL_bool had_clip = SDL_RenderIsClipEnabled(renderer_);
     SDL_RenderGetClipRect(renderer_, &old);
@@ -437,8 +518,8 @@ void SdlPainter::placeholder(const Rect& r, const std::string& sprite, const Col
     if (had_clip && !SDL_IntersectRect(&old, &box, &clip))
         return;
     SDL_RenderSetClipRect(renderer_, &clip);
-    tint(t->texture, to_sdl(Color{0.07f, 0.21f, 0.36f, tint_color.a}));
-    SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
+    blit_text(*t, int(std::lround(r.x + (r.w - t->width) / 2)), int(std::lround(r.y + (r.h - t->height) / 2)),
+              to_sdl(Color{0.07f, 0.21f, 0.36f, tint_color.a}));
     SDL_RenderSetClipRect(renderer_, had_clip ? &old : nullptr);
 }
 
@@ -492,9 +573,7 @@ void SdlPainter::draw_text(const DrawText& d) {
         return;
     // Glyphs are rasterised at the whole pixel size layout measured and copied pixel for pixel: a resampled
     // copy would drop or double columns and break letters up.
-    SDL_Rect dst{int(std::lround(d.position.x)), int(std::lround(d.position.y)), t->width, t->height};
-    tint(t->texture, to_sdl(d.color));
-    SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
+    blit_text(*t, int(std::lround(d.position.x)), int(std::lround(d.position.y)), to_sdl(d.color));
 }
 
 void SdlPainter::draw_sprite(const DrawSprite& d) {

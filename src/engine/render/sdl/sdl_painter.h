@@ -36,7 +36,8 @@ class SdlPainter {
         bool missing = false;
     };
     struct TextTexture {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr; // plain glyphs, white: tinted when drawn
+        SDL_Texture* colour = nullptr;  // colour emoji, drawn untinted
         int width = 0;
         int height = 0;
         std::uint64_t used = 0;
@@ -45,6 +46,8 @@ class SdlPainter {
     Picture& picture(const std::string& sprite);
     SDL_Texture* upload(const void* rgba, int width, int height, SDL_Texture* reuse, bool linear);
     const TextTexture* text_texture(const std::string& text, float size, bool bold, bool italic);
+    SDL_Texture* texture_of(SDL_Surface* surface);
+    void blit_text(const TextTexture& t, int x, int y, SDL_Color c);
     SDL_Texture* corner_texture();
     SDL_Texture* white_texture();
     bool set_clip(const std::optional<Rect>& clip);

@@ -10,12 +10,12 @@ namespace nubio {
 float TtfTextMeasurer::width(std::string_view utf8, float font_size, bool bold, bool italic) {
     if (utf8.empty())
         return 0;
-    TTF_Font* f = fonts_.font(font_size, bold, italic);
-    if (!f)
+    auto spans = fonts_.spans(utf8, font_size, bold, italic);
+    if (spans.empty())
         return fallback_.width(utf8, font_size, bold, italic);
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(f, std::string(utf8).c_str(), &w, &h) != 0)
-        return fallback_.width(utf8, font_size, bold, italic);
+    int w = 0;
+    for (const FontSpan& s : spans)
+        w += TtfFonts::span_width(s);
     return float(w);
 }
 

@@ -37,7 +37,8 @@ class VoiceMixer {
     bool is_playing(VoiceId voice) const;
     void set_volume(VoiceId voice, float volume);
     void set_pitch(VoiceId voice, float pitch);
-    /// The voice's latest output samples of channel 0, oldest first, right-aligned in out (zeros when silent).
+    /// The voice's latest output samples of channel 0, oldest first, right-aligned in out (zeros when
+    /// silent).
     void output_samples(VoiceId voice, std::span<float> out) const;
     /// Writes frames of output (interleaved, output_channels wide), overwriting out.
     void mix(float* out, int frames);
