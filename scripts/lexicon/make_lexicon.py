@@ -51,10 +51,10 @@ ONSETS = {"ch", "gh", "gn", "gl", "sc", "sch",
 # that "a" is a preposition rather than the name of the letter.
 TAG_CLASS = {
     "E": "preposizione", "C": "congiunzione", "P": "pronome", "S": "nome", "V": "verbo",
-    "A": "aggettivo", "D": "aggettivo", "N": "aggettivo", "B": "avverbio", "I": "interiezione",
+    "A": "aggettivo", "D": "aggettivo", "N": "numerale", "B": "avverbio", "I": "interiezione",
 }
 CLASS_ORDER = ["articolo", "preposizione", "congiunzione", "pronome", "verbo", "nome", "aggettivo", "avverbio",
-               "interiezione"]
+               "interiezione", "numerale"]
 # Prepositions and pronouns are closed classes: the lexicon also tags other words so ("fine", "lì"), and
 # those readings are only taken for the words listed here.
 PREPOSITIONS = set("""di a da in con su per tra fra del dello della dei degli delle al allo alla ai agli alle dal
@@ -67,7 +67,7 @@ vostro altro costui colui""".split())
 FORCED_CLASS = {"a": "preposizione", "ad": "preposizione", "e": "congiunzione", "ed": "congiunzione",
                 "o": "congiunzione", "od": "congiunzione", "più": "avverbio", "già": "avverbio",
                 "giù": "avverbio", "qui": "avverbio", "qua": "avverbio", "lì": "avverbio", "là": "avverbio",
-                "così": "avverbio", "sì": "avverbio", "no": "avverbio", "non": "avverbio", "mai": "avverbio"}
+                "così": "avverbio", "sì": "avverbio", "presto": "avverbio", "no": "avverbio", "non": "avverbio", "mai": "avverbio"}
 # Nouns that are also past participles are kept only when they are nouns of their own.
 PARTICIPLE_NOUNS = set("""stato fatto risultato passato dato significato contenuto tessuto esercito mercato
 prato gelato soldato avvocato peccato cognato impiegato deputato privato laureato sindacato ducato""".split())
@@ -83,11 +83,114 @@ BASE_FEATURES = {
 # are "tronca", "una" and "uno" are "piana".
 ARTICLES = ["il", "lo", "la", "i", "gli", "le", "un", "uno", "una"]
 
-# Words kept out of a lexicon meant for children.
-BLOCKLIST = {"cazzo", "merda", "stronzo", "troia", "puttana", "vaffanculo", "culo", "coglione", "fottere",
-             "cazzata", "minchia", "bastardo", "frocio", "negro", "mignotta", "zoccola", "porco", "suicidio",
-             "stupro", "stuprare", "cocaina", "eroina", "droga", "sesso", "sessuale", "pene", "vagina",
-             "scopare", "uccidere", "omicidio", "cadavere", "cretino", "idiota", "deficiente", "imbecille"}
+# Words that are never shown to a child: the lists of scripts/lexicon/filtro/ (see read_filter).
+FILTER_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "filtro")
+
+# Readings of the speech lexicon that are wrong for these words: inflected or shortened forms it tags as
+# base forms ("corre" as an infinitive, "bel" as a noun).
+NOT_BASE = {"corre", "bel", "gran", "buon", "san", "sant", "quel", "bei", "angoscio", "allergica", "poverina"}
+# Interjections the speech lexicon only knows as nouns.
+INTERJECTIONS = {"grazie", "ciao", "evviva", "urrà"}
+# Words with a noun and an adjective reading whose noun sense is the one a child meets first (the rule
+# in choose_class would make them adjectives).
+NOUN_FIRST = set("""piatto maschio impermeabile minuto elastico cittadino ufficiale mobile animale natale temporale
+capitale materiale minerale vegetale giornale mondo piano lato parco universo debito ladro soggetto medico patente
+continente manifesto vigile sovrano quotidiano dubbio paziente dipendente grafico esemplare obiettivo futuro segreto
+digiuno saldo accessorio parallelo inconveniente amico nemico fico""".split())
+# Classes the speech lexicon gets wrong for single words ("pile", the fleece, is no adjective).
+CLASS_FIX = {"pile": "nome", "allergico": "aggettivo", "contenitore": "nome"}
+# Cardinal numbers, which the speech lexicon often gives as nouns: they are adjectives here, as in
+# school grammar ("numerale", a kind of adjective).
+CARDINAL = re.compile(r"(due|tre|quattro|cinque|sei|sette|otto|nove|dieci|undici|dodici|tredici|quattordici"
+                      r"|quindici|sedici|diciassette|diciotto|diciannove|cento|mille"
+                      r"|(vent|trent|quarant|cinquant|sessant|settant|ottant|novant)[ai]?"
+                      r"(uno|due|tré|tre|quattro|cinque|sei|sette|otto|nove)?)")
+# Adjectives the rule in choose_class would leave as nouns (no common adverb or superlative in the list).
+ADJECTIVE_FIRST = set("""piccolo brutto massimo minimo minore amaro italiano felice triste bianco nero rosso giallo
+verde azzurro celeste grigio marrone viola rosa biondo bruno morbido liscio ruvido magro grasso vecchio giovane
+stanco contento allegro buono cattivo povero ricco pulito sporco vuoto pieno caldo freddo largo stretto lungo corto
+alto basso""".split())
+# Adjective suffixes: a word with a noun and an adjective reading that ends so is an adjective first.
+ADJECTIVE_ENDINGS = ("bile", "oso", "evole", "iore", "ico")
+# Feminine forms of adjectives that are also nouns of their own ("la pratica", "la nuvola"); the other
+# feminine forms of adjectives are left out, since the table holds base forms only.
+FEMININE_NOUNS = set("""occhiata calma destra sinistra pratica media politica marina carica nota clinica salsa
+fisica zuppa matematica plastica accetta spinta tecnica alternativa doppia somma chimica stufa logica patria
+cava curva campana tattica iniziativa critica genetica baia soda fontana elettronica nuvola cupola frusta
+caratteristica meccanica aeronautica retorica mischia panoramica formica atletica dinamica edilizia ostetrica
+ottica epica acustica aerodinamica aritmetica armonica araldica achillea salva scarica costiera marcia
+casalinga bambina maestra amica""".split())
+
+
+def read_list(path):
+    """Entries of one filter file: one a line, "#" starts a comment."""
+    with open(path, encoding="utf-8") as f:
+        return {line.split("#", 1)[0].strip().lower() for line in f} - {""}
+
+
+def read_filter(folder=FILTER_DIR):
+    """(exact words, prefixes) never shown to a child: the naughty-words list and our own, less the words
+    kept for their everyday sense. An entry "stem*" stands for every word that begins with stem."""
+    entries = (read_list(os.path.join(folder, "naughty_words_it.txt")) | read_list(os.path.join(folder, "escluse.txt"))) \
+        - read_list(os.path.join(folder, "ammesse.txt"))
+    exact = {e for e in entries if not e.endswith("*")}
+    prefixes = tuple(sorted(e[:-1] for e in entries if e.endswith("*")))
+    return exact, prefixes
+
+
+def filtered(word, blocked):
+    exact, prefixes = blocked
+    return word in exact or word.startswith(prefixes)
+
+
+def adverb_of(word):
+    """The adverb in -mente an adjective makes ("chiaro" -> "chiaramente", "facile" -> "facilmente")."""
+    if word.endswith(("le", "re")) and len(word) > 3 and word[-3] in VOWELS:
+        return word[:-1] + "mente"
+    if word.endswith("o"):
+        return word[:-1] + "amente"
+    if word.endswith("e"):
+        return word + "mente"
+    return None
+
+
+def superlative_of(word):
+    """The superlative in -issimo an adjective makes ("bello" -> "bellissimo", "grande" -> "grandissimo")."""
+    if word.endswith(("co", "go")):
+        return word[:-1] + "hissimo"
+    if word.endswith("io"):
+        return word[:-1] + "ssimo"
+    if word.endswith(("o", "e")):
+        return word[:-1] + "issimo"
+    return None
+
+
+def choose_class(word, by_class, common):
+    """The one class a row gets when the speech lexicon gives a word several.
+
+    The closed classes come first, then verbs. A word that is both a noun and an adjective is an adjective
+    when it makes an adverb in -mente or a superlative in -issimo, or ends in an adjective suffix
+    ("chiaramente", "bellissimo", "impossibile", "sovietico", "minore"),
+    unless its noun sense is the one a child meets first ("piatto", "animale"); numerals are adjectives.
+    Only adverbs of the frequency list count, since the speech lexicon also holds rare literary ones
+    ("parcamente" would make "parco" an adjective)."""
+    if word in INTERJECTIONS:
+        return "interiezione"
+    if word in CLASS_FIX:
+        return CLASS_FIX[word]
+    if CARDINAL.fullmatch(word) and not ({"articolo", "preposizione", "congiunzione", "pronome"} & set(by_class)):
+        return "aggettivo"
+    if "numerale" in by_class and not ({"articolo", "preposizione", "congiunzione", "pronome"} & set(by_class)):
+        return "aggettivo"
+    if "nome" in by_class and "aggettivo" in by_class and not ({"articolo", "preposizione", "congiunzione",
+                                                                "pronome", "verbo"} & set(by_class)):
+        if word in ADJECTIVE_FIRST:
+            return "aggettivo"
+        if word not in NOUN_FIRST and (adverb_of(word) in common or superlative_of(word) in common
+                                       or word.endswith(ADJECTIVE_ENDINGS)):
+            return "aggettivo"
+        return "nome"
+    return next((k for k in CLASS_ORDER if k in by_class), None)
 
 
 def parse_ifd(path):
@@ -406,6 +509,15 @@ def main():
 
     spelled = read_word_lists(args.witalian, args.hunspell)
     freq_rank = load_frequency(args.frequency)
+    blocked = read_filter()
+    tags = defaultdict(set)  # every tag the speech lexicon gives each word, base form or not
+    for word, tag, _ in parse_ifd(args.ifd):
+        tags[word].add(tag)
+
+    def feminine_adjective(word):
+        # "ricca", "allergica", "sovietica": the feminine of an adjective whose masculine is listed.
+        return (word.endswith("a") and word not in FEMININE_NOUNS and any(t.startswith("A-FS") for t in tags[word])
+                and any(t.startswith("A-MS") for t in tags.get(word[:-1] + "o", ())))
 
     # Base-form entries per word, in lexicon order, with the class each tag gives.
     entries = defaultdict(dict)  # word -> class -> entry
@@ -414,7 +526,9 @@ def main():
     for word, tag, sylls in parse_ifd(args.ifd):
         any_sylls.setdefault(word, sylls)
         closed = word in FORCED_CLASS or word in PREPOSITIONS or word in PRONOUNS
-        if word in BLOCKLIST or not set(word) <= LETTERS or (word not in spelled and not closed):
+        if filtered(word, blocked) or not set(word) <= LETTERS or (word not in spelled and not closed):
+            continue
+        if not closed and (word in NOT_BASE or feminine_adjective(word)):
             continue
         main_tag, _, feat = tag.partition("-")
         if main_tag == "V" and feat.endswith("_PR"):
@@ -453,11 +567,13 @@ def main():
             by_class.pop("nome", None)
         if "interiezione" in by_class and not ({"verbo", "aggettivo"} & set(by_class)):
             by_class = {"interiezione": by_class["interiezione"]}
-        klass = next((k for k in CLASS_ORDER if k in by_class), None)
+        klass = choose_class(word, by_class, freq_rank)
         if klass is None:
             continue
-        row = make_row(word, klass, by_class[klass], freq_rank, (2500, 9000))
-        if row is not None:
+        entry = by_class.get(klass) or by_class.get("numerale") or next(iter(by_class.values()))
+        row = make_row(word, klass, entry, freq_rank, (2500, 9000))
+        # The single-consonant spelling is shown beside the word in a minimal pair, so it is filtered too.
+        if row is not None and not filtered(row["senza_doppia"], blocked):
             rows[word] = row
 
     def rank_of(w):
