@@ -7,6 +7,7 @@
 #include "shell/accesso/registra_accesso.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/menu/registra_menu.h"
+#include "wordexercises/registra_parole.h"
 
 namespace nubio {
 
@@ -15,6 +16,7 @@ void register_all_scenes(SceneRegistry& registry) {
     RegistraAccesso(registry);
     RegistraInterfaccia(registry);
     RegistraMenu(registry);
+    RegistraParole(registry);
 }
 
 } // namespace nubio

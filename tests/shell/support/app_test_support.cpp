@@ -88,6 +88,7 @@ ShellHarness::ShellHarness(ShellOptions options) {
     HarnessOptions h;
     h.screen = st.options.schermo;
     h.watchdog_seconds = st.options.watchdog_seconds;
+    h.software_render = st.options.software_render;
     std::vector<std::string> stand_ins = st.options.scene_sostitutive;
     auto user_setup = st.options.setup;
     h.setup = [stand_ins, user_setup](Engine& engine) {

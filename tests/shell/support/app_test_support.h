@@ -64,6 +64,8 @@ struct ShellOptions {
     std::function<void(Engine&)> setup;
     // Longest fake time wait_for() waits.
     double watchdog_seconds = 10;
+    // Draws every frame with SDL's software renderer (real fonts), so screenshot() shows what a person sees.
+    bool software_render = false;
 };
 
 // The app on fake time with the chosen services. Installs its services into services() for its lifetime
@@ -103,6 +105,8 @@ class ShellHarness {
     std::string text(std::string_view path) { return app_->text(path); }
     bool visible(std::string_view path) { return app_->visible(path); }
     bool interactable(std::string_view path) { return app_->interactable(path); }
+    // Writes a PNG of the last frame (with software_render).
+    Status screenshot(const std::string& png_path) { return app_->screenshot(png_path); }
     // Replaces an input field's text directly (no typing, no events), for fixtures.
     void set_field(std::string_view path, std::string_view text);
 

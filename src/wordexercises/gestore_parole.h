@@ -1,0 +1,222 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/sequence.h"
+#include "shell/widgets/uscita_nascosta.h"
+#include "wordexercises/costruttore_lista.h"
+#include "wordexercises/regole_filtri.h"
+#include "wordexercises/regole_strutture.h"
+#include "wordexercises/varianti.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace nubio {
+
+class Animation;
+class EventSystem;
+class Object;
+class RandomGenerator;
+class Scurisci;
+
+// The set-up shared by the tachistoscope and the writing exercise: the saved-lists, filter and settings
+// panels (and the style panel of the tachistoscope) that replace each other, the forward and back flow with
+// its short input block, the popups over the dimming overlay, the toast with its forced logout, the
+// first-run gesture popup, the hidden exit, and the list builder with its filters and structure choosers.
+// One class configured by VariantiParole; GestoreTachistoscopio and GestoreDorurir add what only they do.
+class GestoreParole : public Controller {
+  public:
+    explicit GestoreParole(const VariantiParole& varianti);
+    ~GestoreParole() override;
+
+    // The differences of this screen.
+    const VariantiParole& varianti;
+
+    // ---- lifecycle ----
+    void start() override;
+    void update(double dt) override;
+    void on_destroy() override;
+
+    // ---- the shell ----
+
+    // Where the next run takes its items from: "Crea" (the filter panel), "Carica" (a saved list) or empty
+    // (the saved-lists panel was opened by its sequence).
+    std::string modalità = "Crea";
+
+    // One panel forward and one back (the forward and back buttons; Escape goes back).
+    void CambiaScenaAvanti();
+    void CambiaScenaIndietro();
+    // Panel sequences: input blocked for 0.05 s, then the switch.
+    Task ApriScenaFiltri();
+    Task ApriScenaImpostazioni();
+    Task ApriScenaStile();
+    Task ApriScenaMenu();
+    Task Esci();
+    // The hidden exit's action: nothing unless armed; otherwise the run ends without posting and the set-up
+    // panel of the list comes back.
+    void esci();
+    // The message popup: after 0.05 s the title, the text aligned left, the overlay on, the popup shown.
+    Task ApriPopup(std::string titolo, std::string frase, int esito);
+    // Closes the first shown popup in the fixed order and switches the overlay off (also with none shown).
+    Task WaitChiudi();
+    // The first-run gesture popup (stores "istruzioni" = 1 the first time).
+    Task ApriPopUpGesture();
+    // The toast; exactly "Sessione scaduta, Logout." also ends the session at once.
+    void MostraToast(const std::string& messaggio);
+    // The logout road: logout request, stored settings cleared, selected student cleared, scene "Accesso".
+    void LogOut();
+    // The buttons' click.
+    void PlayAudioButton();
+
+    // ---- the list builder ----
+
+    // The scene's first list.
+    void CaricaDatabase();
+    // Rebuilds the list of the chosen content type and its rows.
+    Task GeneraLista();
+    // The content-type switch.
+    void AdattaContenutoDellaLista();
+    // The list title and numeroElementi.
+    void AdattaNumeroDiParole();
+    // Appends one item row ("Parola", "Sillaba" or "NonParola").
+    void CreaBottoneParola(const std::string& parola, int posizione, const std::string& tipologia);
+    // Appends the only row of a one-row list (its delete button disabled).
+    void CreaBottoneParolaSingola(const std::string& parola, const std::string& tipologia);
+    // Rebuilds the rows of words or syllables from the count field (step 0 of the count steppers).
+    void CambiaNumeroDiParole(int quantità);
+    void CambiaNumeroDiParoleSillabe(int quantità);
+    // Applies a typed count.
+    Task AggiornaNumeroDaInputField();
+    // One step of the syllable range; the pressed button's name ("PiùDa", "MenoDa", "PiùA", "MenoA") says
+    // which.
+    void CambiaNumeroDiSillabe(const std::string& bottone);
+    // The structure choosers' popups and choices.
+    Task ApriPopupStrutturaOrtografica();
+    Task ApriPopupNSillaba(Object* sceltore);
+    void GestioneStrutturaOrtografica(const std::string& testo);
+    Task ApriPopupSillaba();
+    void GestioneStrutturaOrtograficaSillaba(const std::string& testo);
+    Task ApriPopupNonParole(Object* sceltore);
+    void GestioneStrutturaOrtograficaNonParole(const std::string& testo);
+
+    // The content type the dropdown shows.
+    TipoContenuto Contenuto() const;
+    // The filters as the controls stand (conStrutture: the shown word choosers too).
+    FiltriParole LeggiFiltri() const;
+    // The items a run or a save takes in "Crea": the first R items of the current list, R the rows shown.
+    std::vector<std::string> ElementiMostrati() const;
+    // The number of item rows shown.
+    int NumeroRighe() const;
+
+    // The builder's lists and the wanted count of the current type.
+    std::unique_ptr<CostruttoreLista> costruttore;
+    int numeroElementi = 10;
+    // The syllable range.
+    int da = 1;
+    int a = 3;
+    // The two structure controls (words, non-words).
+    Strutture struttureParole;
+    Strutture struttureNonParole;
+
+    // ---- objects of the scene (found by name when the screen starts) ----
+    EventSystem* eventi = nullptr;
+    Object* ScenaListePaziente = nullptr;
+    Object* ScenaFiltri = nullptr;
+    Object* ScenaImpostazioni = nullptr;
+    Object* ScenaStile = nullptr;
+    Object* pannelloGioco = nullptr;
+    Object* ButtonAvanti = nullptr;
+    Object* Indietro = nullptr;
+    Object* Sottotitolo = nullptr;
+    Object* PopUp = nullptr;
+    Object* PopUpStrutturaSillabicaDoppie = nullptr;
+    Object* PopUpNSillaba = nullptr;
+    Object* PopUpSillaba = nullptr;
+    Object* PopUpNonParole = nullptr;
+    Object* PopUpSalvaLista = nullptr;
+    Object* PopUpEliminaLista = nullptr;
+    Object* popUpGesture = nullptr;
+    Object* popUpRiprova = nullptr;
+    Object* ScurisciSfondo = nullptr;
+    Object* Toast = nullptr;
+    Object* caricamento = nullptr;
+    Object* buttonInfoGesture = nullptr;
+    Object* contenutoDellaLista = nullptr;
+    Object* numeroDiParole = nullptr;
+    Object* numeroDiCoppieMinime = nullptr;
+    Object* numeroDiSillabe = nullptr;
+    Object* numeroDiNonParole = nullptr;
+    Object* campoClasseGrammaticale = nullptr;
+    Object* campoFrequenza = nullptr;
+    Object* campoSillabaAccentata = nullptr;
+    Object* campoAccento = nullptr;
+    Object* campoInizialeDelleParole = nullptr;
+    Object* campoStrutturaOrtografica = nullptr;
+    Object* strutturaOrtograficaSillaba = nullptr;
+    Object* strutturaOrtograficaNonParole = nullptr;
+    Object* campoDoppieFonemi = nullptr;
+    Object* listaDiParole = nullptr;
+    Object* contenitoreParole = nullptr;
+    Object* modelloRiga = nullptr;
+    Object* scrollFiltri = nullptr;
+    Object* scrollParole = nullptr;
+    Object* valoreDaMeno = nullptr;
+    Object* valoreDaPiù = nullptr;
+    Object* valoreAMeno = nullptr;
+    Object* valoreAPiù = nullptr;
+
+    // The hidden exit (swipe, armed flag, last x) and its button, the controller's own object.
+    UscitaNascosta uscita;
+
+  protected:
+    // Whether the hidden exit is live this frame (a run is showing).
+    virtual bool UscitaAttiva() const = 0;
+    // Told when the hidden exit has just been armed (true) or disarmed (false).
+    virtual void UscitaCambiata(bool armata) { (void)armata; }
+    // The run's part of the exit action (stopping its clocks and sequences).
+    virtual void FermaEsecuzione() {}
+    // Per-frame work of the run before the hidden exit (clocks, progress, taps).
+    virtual void AggiornaEsecuzione(double dt) { (void)dt; }
+    // Starts the run from the last set-up panel.
+    virtual void AvviaMostraLista();
+    // The end of the settings panel's sequence.
+    virtual void SuImpostazioniAperte() {}
+    // Stops the previews of the settings panel (the back move from it).
+    virtual void FermaAnteprime() {}
+    // The preview the filter sequence starts.
+    virtual Task AvviaAnteprima();
+
+    // The panel and popup checks of Escape and the sequences.
+    bool Mostrato(Object* o) const;
+    // Whether a builder task runs (Escape and the panels wait for it).
+    bool lavoroInCorso = false;
+
+  private:
+    void TrovaRiferimenti();
+    void Collega();
+    void CollegaStrutture(Object* controllo, bool parole);
+    void CollegaPopupStrutture(Object* popup, void (GestoreParole::*scelta)(const std::string&));
+    void LeggiEscape();
+    void BloccaInput(bool bloccato);
+    void MostraSottotitolo(const std::string& testo);
+    Task InputBloccato(double secondi);
+    // Rows.
+    void DistruggiRighe();
+    void RicostruisciRighe(TipoContenuto tipo);
+    void BloccoElementoSingolo();
+    void AbilitaCambi(bool abilitati);
+    Object* CampoNumero(TipoContenuto tipo) const;
+    Object* RigaNumero(TipoContenuto tipo) const;
+    int LeggiNumero(TipoContenuto tipo) const;
+    void ScriviNumero(TipoContenuto tipo, int n);
+    // Filter rows and choosers on screen.
+    void MostraRigheFiltro(TipoContenuto tipo);
+    void DisegnaStrutture(Object* controllo, const Strutture& s);
+    void DisegnaIntervallo();
+    std::string EtichettaSillaba() const;
+
+    std::unique_ptr<RandomGenerator> rnd_;
+};
+
+} // namespace nubio

@@ -1,0 +1,264 @@
+// The frame of the word exercises' set-up scene: top bar, panels, popups, hidden exit, toast, loading veil.
+
+#include "wordexercises/parole_layout.h"
+
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets.h"
+#include "shell/sessione/caricamento.h"
+#include "shell/sessione/toast.h"
+#include "shell/widgets/disegno.h"
+#include "shell/widgets/scurisci.h"
+#include "wordexercises/regole_filtri.h"
+
+#include <string>
+
+namespace nubio {
+
+using namespace disegno;
+
+namespace {
+
+constexpr float kAltezzaBarra = 140;
+// The area of the panels, below the top bar.
+constexpr float kAltezzaArea = 1080 - kAltezzaBarra;
+
+Object* Pannello(Object& area, const std::string& nome, bool attivo) {
+    Object* p = make_panel(area, nome, RectTransform::stretch());
+    p->set_active(attivo);
+    return p;
+}
+
+// A white card with its shadow, and a bold heading in its top-left corner.
+Object* Scheda(Object& parent, const std::string& nome, const RectTransform& rect,
+               const std::string& titolo) {
+    Ombra(parent, rect, 28);
+    Object* card = Carta(parent, nome, rect, kBianco, 28);
+    if (!titolo.empty())
+        Testo(*card, "Intestazione",
+              RectTransform::at({0, 1}, {40, -30}, {rect.size_delta.x - 80, 56}, {0, 1}), titolo, 38,
+              TextAlign::Left, kDarkBlue, true);
+    return card;
+}
+
+void BarraSuperiore(Object& canvas, const VariantiParole& v) {
+    Object* bar =
+        make_image(canvas, "barraSuperiore", Riquadro(0, kAltezzaArea, 1920, kAltezzaBarra), {}, kBianco);
+    make_image(*bar, "Bordo", Riquadro(0, 0, 1920, 6), {}, kOrange)->get<Image>()->raycast_target = false;
+    Pulsante(*bar, "Indietro", Riquadro(40, 30, 230, 84), "< Indietro", kDarkBlue, kBianco, 30);
+    Testo(*bar, "Titolo", Riquadro(310, 62, 1000, 60), std::string(v.titolo), 46, TextAlign::Left, kDarkBlue,
+          true);
+    Testo(*bar, "Sottotitolo", Riquadro(312, 22, 1000, 40), "", 28, TextAlign::Left, kGrigioTesto);
+    // Left of the hidden exit's corner, which must stay free for the exit button.
+    Pulsante(*bar, "buttonInfoGesture", Riquadro(1330, 30, 290, 84), "Come uscire", kBluChiaro, kDarkBlue,
+             28);
+}
+
+void ScenaListePaziente(Object& area) {
+    Object* p = Pannello(area, "ScenaListePaziente", true);
+    Object* card = Scheda(*p, "Elenco", Riquadro(40, 150, 1100, 760), "Liste salvate dello studente");
+    Object* sv = make_scroll_view(*card, "scrollListePaziente", Riquadro(30, 30, 1040, 620), "vertical");
+    scroll_content(*sv)->set_name("contentListePaziente");
+    Testo(*card, "nessunaLista", Riquadro(60, 560, 980, 60), "Nessuna lista salvata per questo studente.", 30,
+          TextAlign::Left, kGrigioTesto);
+    Object* anteprima = Scheda(*p, "Anteprima", Riquadro(1180, 150, 700, 760), "Anteprima");
+    Testo(*anteprima, "nomeListaSelezionata", Riquadro(40, 590, 620, 60), "", 32, TextAlign::Left, kDarkBlue,
+          true);
+    Testo(*anteprima, "anteprimaListaSelezionata", Riquadro(40, 40, 620, 540),
+          "Seleziona una lista per vederla qui.", 30, TextAlign::TopLeft, kGrigioTesto);
+    // The forward button is hidden on this panel: this one leads to the filter panel.
+    Pulsante(*p, "creaNuovaLista", Riquadro(1480, 36, 400, 88), "Crea una nuova lista", kOrange, kBianco, 30);
+}
+
+void PannelloVuoto(Object& area, const std::string& nome, const std::string& titolo) {
+    Object* p = Pannello(area, nome, false);
+    Scheda(*p, "Scheda", Riquadro(40, 150, 1840, 760), titolo);
+}
+
+// A popup card centred on the screen, inactive; its children in the order each popup documents.
+Object* Popup(Object& canvas, const std::string& nome, Vec2 dimensione) {
+    Object* p = Carta(canvas, nome, RectTransform::at({0.5f, 0.5f}, {0, 0}, dimensione), kBianco, 32);
+    p->set_active(false);
+    return p;
+}
+
+Object* TitoloPopup(Object& popup, const std::string& testo) {
+    const Vec2 d = popup.rect().size_delta;
+    return Testo(popup, "Titolo", RectTransform::at({0.5f, 1}, {0, -36}, {d.x - 80, 60}, {0.5f, 1}), testo,
+                 40, TextAlign::Center, kDarkBlue, true);
+}
+
+Object* BottoneChiudi(Object& popup, const std::string& nome, const std::string& testo, float x = 0) {
+    return Pulsante(popup, nome, RectTransform::at({0.5f, 0}, {x, 40}, {260, 84}, {0.5f, 0}), testo,
+                    kDarkBlue, kBianco, 30);
+}
+
+void PopupMessaggio(Object& canvas) {
+    Object* p = Popup(canvas, "PopUp", {1100, 620});
+    TitoloPopup(*p, "");
+    Testo(*p, "Testo", Riquadro(60, 150, 980, 360), "", 32, TextAlign::Left, kDarkBlue);
+    BottoneChiudi(*p, "Chiudi", "Chiudi");
+}
+
+// A structure popup: title, the groups of structure buttons with "TUTTE" last, close button.
+void PopupStrutture(Object& canvas, const std::string& nome) {
+    Object* p = Popup(canvas, nome, {1180, 720});
+    TitoloPopup(*p, "");
+    Object* gruppi = make_panel(*p, "Strutture", Riquadro(50, 150, 1080, 460));
+    for (std::size_t g = 0; g < kGruppiStrutture.size(); ++g) {
+        Object* riga =
+            make_panel(*gruppi, "Gruppo" + std::to_string(g), Riquadro(0, 460 - (g + 1) * 92.f, 1080, 80));
+        float x = 0;
+        for (std::string_view codice : kGruppiStrutture[g]) {
+            if (codice.empty())
+                continue;
+            Pulsante(*riga, std::string(codice), Riquadro(x, 0, 168, 76), std::string(codice), kBluChiaro,
+                     kDarkBlue, 30);
+            x += 180;
+        }
+    }
+    Object* tutte = make_panel(*gruppi, "GruppoTutte", Riquadro(0, 0, 1080, 80));
+    Pulsante(*tutte, std::string(kTUTTE), Riquadro(0, 0, 348, 76), std::string(kTUTTE), kOrange, kBianco, 30);
+    BottoneChiudi(*p, "Chiudi", "Chiudi");
+}
+
+void PopupDoppie(Object& canvas) {
+    Object* p = Popup(canvas, "PopUpStrutturaSillabicaDoppie", {1000, 600});
+    TitoloPopup(*p, "Consonante doppia");
+    Object* lettere = make_panel(*p, "Lettere", Riquadro(70, 160, 860, 300));
+    auto* griglia = lettere->add<GridLayout>();
+    griglia->cell_size = {100, 84};
+    griglia->spacing = {12, 14};
+    griglia->columns = 8;
+    Pulsante(*lettere, std::string(kTutte), Riquadro(0, 0, 100, 84), std::string(kTutte), kOrange, kBianco,
+             26);
+    for (std::string_view l : kLettereDoppie)
+        Pulsante(*lettere, std::string(l), Riquadro(0, 0, 100, 84), std::string(l), kBluChiaro, kDarkBlue,
+                 32);
+    BottoneChiudi(*p, "Chiudi", "Chiudi");
+}
+
+void PopupSalvaLista(Object& canvas) {
+    Object* p = Popup(canvas, "PopUpSalvaLista", {1000, 560});
+    TitoloPopup(*p, "Salva la lista");
+    Object* contenuto = make_panel(*p, "Contenuto", Riquadro(60, 170, 880, 240));
+    Testo(*contenuto, "Etichetta", Riquadro(0, 150, 880, 60), "Dai un nome alla lista:", 30, TextAlign::Left,
+          kDarkBlue);
+    make_input_field(*contenuto, "nomeLista", Riquadro(0, 60, 880, 80), "Nome della lista");
+    BottoneChiudi(*p, "Annulla", "Annulla", -150);
+    Pulsante(*p, "Conferma", RectTransform::at({0.5f, 0}, {150, 40}, {260, 84}, {0.5f, 0}), "Salva", kOrange,
+             kBianco, 30);
+}
+
+void PopupEliminaLista(Object& canvas) {
+    Object* p = Popup(canvas, "PopUpEliminaLista", {1000, 520});
+    TitoloPopup(*p, "Elimina la lista");
+    Testo(*p, "Testo", Riquadro(60, 150, 880, 230), "Vuoi eliminare la lista selezionata?", 32,
+          TextAlign::Center, kDarkBlue);
+    BottoneChiudi(*p, "Annulla", "Annulla", -150);
+    Pulsante(*p, "Conferma", RectTransform::at({0.5f, 0}, {150, 40}, {260, 84}, {0.5f, 0}), "Elimina",
+             kRossoTesto, kBianco, 30);
+}
+
+// How the adult leaves a run: a drawing of the screen with the swipe along its top edge and the button
+// that appears at its end.
+void PopupGesture(Object& canvas) {
+    Object* p = make_panel(canvas, "popUpGesture", RectTransform::stretch());
+    p->set_active(false);
+    Object* card = Carta(*p, "Scheda", RectTransform::at({0.5f, 0.5f}, {0, 0}, {1200, 760}), kBianco, 32);
+    TitoloPopup(*card, "Come uscire durante l'esercizio");
+    BottoneChiudi(*card, "Chiudi", "Ho capito");
+    Testo(
+        *card, "Testo", Riquadro(60, 140, 560, 460),
+        "Durante l'esercizio i pulsanti sono nascosti, perché il bambino non esca per sbaglio.\n\n"
+        "Per uscire, scorri il dito lungo il bordo superiore dello schermo, da sinistra verso destra, senza "
+        "tornare indietro. In alto a destra compare il pulsante «Esci»: toccalo per tornare alla lista.",
+        29, TextAlign::TopLeft, kDarkBlue);
+    // The drawing: a tablet, the band along its top, the finger's path and the exit button.
+    Object* schermo = Carta(*card, "Schermo", Riquadro(680, 170, 460, 330), kDarkBlue, 26);
+    Object* vetro = Carta(*schermo, "Vetro", Riquadro(18, 18, 424, 294), kSfondo, 14);
+    Object* banda = Carta(*vetro, "Banda", Riquadro(0, 226, 424, 68), Color{1.0f, 0.573f, 0.012f, 0.25f}, 10);
+    Carta(*banda, "Inizio", Riquadro(14, 16, 36, 36), kOrange, 18);
+    for (int i = 0; i < 5; ++i)
+        Carta(*banda, "Traccia" + std::to_string(i), Riquadro(64 + i * 50.f, 30, 34, 8), kOrange, 4);
+    Testo(*banda, "Freccia", Riquadro(312, 8, 40, 52), "▶", 34, TextAlign::Center, kOrange);
+    Carta(*vetro, "Esci", Riquadro(356, 236, 60, 48), kBianco, 12);
+    Testo(*vetro, "EtichettaEsci", Riquadro(356, 236, 60, 48), "Esci", 20, TextAlign::Center, kOrange, true);
+    Testo(*vetro, "Didascalia", Riquadro(20, 40, 384, 120), "Da sinistra a destra, in alto", 26,
+          TextAlign::Center, kGrigioTesto);
+}
+
+// The retry popup of the result posting: the text and the give-up button in its first child, the retry
+// button third.
+void PopupRiprova(Object& canvas) {
+    Object* p = Popup(canvas, "popUpRiprova", {1000, 520});
+    Object* contenuto = make_panel(*p, "Contenuto", RectTransform::stretch());
+    Testo(*contenuto, "Testo", Riquadro(60, 150, 880, 230),
+          "Non è stato possibile salvare i risultati. Vuoi riprovare?", 32, TextAlign::Center, kDarkBlue);
+    BottoneChiudi(*contenuto, "NonSalvare", "Non salvare", -150);
+    TitoloPopup(*p, "Attenzione");
+    Pulsante(*p, "Riprova", RectTransform::at({0.5f, 0}, {150, 40}, {260, 84}, {0.5f, 0}), "Riprova", kOrange,
+             kBianco, 30);
+}
+
+// The hidden exit: the controller's own object, a button inside the top-right arming zone (x > W - W/6,
+// y > H/1.25), so the tap that presses it also ends with a release in that zone.
+Object* UscitaNascosta(Object& canvas, const VariantiParole& v) {
+    Object* o = Carta(canvas, std::string(v.gestore), Riquadro(1650, 910, 230, 130), Color{1, 1, 1, 0}, 30);
+    o->get<Image>()->raycast_target = false;
+    o->add<Button>()->interactable = false;
+    Testo(*o, "Testo", RectTransform::stretch(), "Esci", 40, TextAlign::Center,
+          Color{1.0f, 0.573f, 0.012f, 0}, true);
+    auto* click = o->add<AudioSource>();
+    click->clip = "Audio/Bottone";
+    return o;
+}
+
+} // namespace
+
+std::string NomeSceltore(int n) {
+    return std::to_string(n) + "ª sillaba";
+}
+
+Object* CostruisciScenaParole(Engine& engine, Object& root, const VariantiParole& v) {
+    (void)engine;
+    Object* canvas = make_image(root, "Canvas", RectTransform::stretch(), {}, kSfondo);
+    Object* area = make_panel(*canvas, "areaPannelli", Riquadro(0, 0, 1920, kAltezzaArea));
+    ScenaListePaziente(*area);
+    CostruisciScenaFiltri(*area, v);
+    PannelloVuoto(*area, "ScenaImpostazioni", "Impostazioni");
+    if (v.pannelloStile)
+        PannelloVuoto(*area, "ScenaStile", "Stile");
+    Pannello(*area, std::string(v.pannelloGioco), false);
+    BarraSuperiore(*canvas, v);
+    Object* avanti =
+        Pulsante(*canvas, "ButtonAvanti", Riquadro(1620, 36, 260, 88), "Avanti", kOrange, kBianco, 32);
+    avanti->set_active(false);
+
+    Object* dim =
+        make_image(*canvas, "ScurisciSfondo", RectTransform::stretch(), {}, Color{0.03f, 0.08f, 0.15f, 0});
+    dim->get<Image>()->raycast_target = false;
+    dim->add<Scurisci>();
+
+    PopupMessaggio(*canvas);
+    PopupDoppie(*canvas);
+    PopupStrutture(*canvas, "PopUpNSillaba");
+    PopupStrutture(*canvas, "PopUpSillaba");
+    PopupStrutture(*canvas, "PopUpNonParole");
+    PopupSalvaLista(*canvas);
+    PopupEliminaLista(*canvas);
+    PopupGesture(*canvas);
+    PopupRiprova(*canvas);
+
+    Object* gestore = UscitaNascosta(*canvas, v);
+    CreaToast(*canvas, "Toast");
+    CreaCaricamento(*canvas, "caricamento");
+    return gestore;
+}
+
+} // namespace nubio

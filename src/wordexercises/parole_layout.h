@@ -1,0 +1,42 @@
+#pragma once
+
+#include "wordexercises/varianti.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace nubio {
+
+class Engine;
+class Object;
+
+// The set-up scene of the tachistoscope and of the writing exercise, built in code at 1920 x 1080 reference
+// units (y upwards): top bar with the back button, the panels, the forward button, the dimming overlay, the
+// popups, the hidden exit button (the controller's own object), the toast and the loading indicator. Gives
+// the controller's object; the registration adds the controller to it.
+Object* CostruisciScenaParole(Engine& engine, Object& root, const VariantiParole& v);
+
+// The filter panel under `area` (built by CostruisciScenaParole).
+Object* CostruisciScenaFiltri(Object& area, const VariantiParole& v);
+
+// The structure codes on the buttons of the structure popups, in groups by their leading consonants; each
+// equals, letter for letter, a structure of the word and syllable tables.
+inline constexpr std::array<std::array<std::string_view, 6>, 4> kGruppiStrutture = {{
+    {"V", "VV", "VC", "VVC", "VCC", ""},
+    {"CV", "CVV", "CVC", "CVVV", "CVCC", "CVVC"},
+    {"CCV", "CCVV", "CCVC", "CCVVC", "", ""},
+    {"CCCV", "CCCVV", "CCCVC", "CCCVVC", "", ""},
+}};
+
+// The letters of the double-consonant popup, after "Tutte".
+inline constexpr std::array<std::string_view, 14> kLettereDoppie = {"B", "C", "D", "F", "G", "L", "M",
+                                                                    "N", "P", "R", "S", "T", "V", "Z"};
+
+// Name of the structure chooser row of position n (its first character is the digit the popup title reads).
+std::string NomeSceltore(int n);
+
+// Name of the inactive item-row template under the filter panel.
+inline constexpr std::string_view kModelloRiga = "modelloRiga";
+
+} // namespace nubio

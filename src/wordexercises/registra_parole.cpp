@@ -1,0 +1,20 @@
+#include "wordexercises/registra_parole.h"
+
+#include "engine/engine.h"
+#include "engine/scene_registry.h"
+#include "wordexercises/gestore_dorurir.h"
+#include "wordexercises/gestore_tachistoscopio.h"
+#include "wordexercises/parole_layout.h"
+
+namespace nubio {
+
+void RegistraParole(SceneRegistry& registry) {
+    registry.add(std::string(kVariantiTachistoscopio.scena), [](Engine& engine, Object& root) {
+        CostruisciScenaParole(engine, root, kVariantiTachistoscopio)->add<GestoreTachistoscopio>();
+    });
+    registry.add(std::string(kVariantiDorurir.scena), [](Engine& engine, Object& root) {
+        CostruisciScenaParole(engine, root, kVariantiDorurir)->add<GestoreDorurir>();
+    });
+}
+
+} // namespace nubio

@@ -1,0 +1,201 @@
+#pragma once
+
+// The two set-up screens opened headless with fake services on small word and syllable tables (or the
+// shipped ones), the menu and the access screen as stand-ins; the process-wide tables and the stored
+// "istruzioni" start fresh for every test.
+#include "app_test_support.h"
+#include "righe_prova.h"
+
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "shell/content/table_assets.h"
+#include "shell/interfaccia/gestore_interfaccia.h"
+#include "wordexercises/gestore_dorurir.h"
+#include "wordexercises/gestore_tachistoscopio.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace nubio::testing {
+
+// Twenty-four words: enough for a reserve of the first ten, two to four syllables, several classes, one
+// article, a word the writing exercise's keyboard lacks and one of eleven letters.
+inline std::vector<Parola> ParoleDiProva() {
+    return {
+        {.parola = "casa", .strutture = {"CV", "CV"}},
+        {.parola = "cane", .strutture = {"CV", "CV"}},
+        {.parola = "sole", .strutture = {"CV", "CV"}},
+        {.parola = "mare", .frequenza = "media", .strutture = {"CV", "CV"}},
+        {.parola = "porta", .strutture = {"CVC", "CV"}},
+        {.parola = "carta", .frequenza = "bassa", .strutture = {"CVC", "CV"}},
+        {.parola = "corre", .classe = "verbo", .strutture = {"CVC", "CV"}},
+        {.parola = "salta", .classe = "verbo", .strutture = {"CVC", "CV"}},
+        {.parola = "bello", .classe = "aggettivo", .strutture = {"CVC", "CV"}},
+        {.parola = "tavolo", .sillabe = 3, .tonico = "sdrucciola", .strutture = {"CV", "CV", "CV"}},
+        {.parola = "gelato", .sillabe = 3, .strutture = {"CV", "CV", "CV"}},
+        {.parola = "finestra", .sillabe = 3, .strutture = {"CV", "CVC", "CCV"}},
+        {.parola = "bambino", .sillabe = 3, .strutture = {"CVC", "CV", "CV"}},
+        {.parola = "farfalla", .sillabe = 3, .strutture = {"CVC", "CVC", "CV"}},
+        {.parola = "città", .sillabe = 2, .tonico = "tronca", .accento = "sì", .strutture = {"CVC", "CV"}},
+        {.parola = "perché",
+         .sillabe = 2,
+         .classe = "avverbio",
+         .tonico = "tronca",
+         .accento = "sì",
+         .strutture = {"CVC", "CCV"}},
+        {.parola = "la", .sillabe = 1, .classe = "articolo", .strutture = {"CV"}},
+        {.parola = "koala", .sillabe = 3, .strutture = {"CV", "V", "CV"}},
+        {.parola = "pomodoro", .sillabe = 4, .strutture = {"CV", "CV", "CV", "CV"}},
+        {.parola = "matita", .sillabe = 3, .strutture = {"CV", "CV", "CV"}},
+        {.parola = "temperamatite", .sillabe = 6, .strutture = {"CVC", "CV", "CV", "CV", "CV", "CV"}},
+        {.parola = "pane", .strutture = {"CV", "CV"}},
+        {.parola = "luna", .strutture = {"CV", "CV"}},
+        {.parola = "fiore", .strutture = {"CCV", "CV"}},
+    };
+}
+
+inline std::vector<std::pair<std::string, std::string>> SillabeDiProva() {
+    return {{"ca", "CV"},   {"sa", "CV"}, {"tra", "CCV"}, {"a", "V"},       {"con", "CVC"}, {"pa", "CV"},
+            {"sco", "CCV"}, {"e", "V"},   {"per", "CVC"}, {"stra", "CCCV"}, {"lu", "CV"},   {"ne", "CV"}};
+}
+
+class ParoleTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Azzera(); }
+    void TearDown() override {
+        h_.reset();
+        Azzera();
+    }
+
+    static void Azzera() {
+        GestoreInterfaccia::tabella.GetRowList().clear();
+        GestoreInterfaccia::sillaba.GetRowList().clear();
+        GestoreInterfaccia::idStudenteSelezionato.clear();
+    }
+
+    // Fills the process-wide tables with the small fixtures.
+    static void Tabelle(const std::vector<Parola>& parole = ParoleDiProva(),
+                        const std::vector<std::pair<std::string, std::string>>& sillabe = SillabeDiProva()) {
+        GestoreInterfaccia::tabella.GetRowList() = Righe(parole);
+        GestoreInterfaccia::sillaba.GetRowList() = Sillabe_(sillabe);
+    }
+    // Loads the shipped word and syllable tables.
+    static void TabelleSpedite() {
+        GestoreInterfaccia::tabella.Load(TableAssets::Read("Tabella").text);
+        GestoreInterfaccia::sillaba.Load(TableAssets::Read("Sillabe").text);
+    }
+
+    // Opens a screen (its tables filled before); the gesture popup already seen unless asked otherwise.
+    ShellHarness& Apri(const std::string& scena, bool istruzioniViste = true, bool disegna = false,
+                       Vec2 schermo = {1920, 1080}) {
+        ShellOptions o;
+        o.scene_sostitutive = {"AbilitàStrumentali", "Accesso"};
+        o.software_render = disegna;
+        o.schermo = schermo;
+        h_.reset();
+        h_ = std::make_unique<ShellHarness>(std::move(o));
+        if (istruzioniViste)
+            h_->set_setting_int("istruzioni", 1);
+        h_->open(scena);
+        return *h_;
+    }
+
+    GestoreParole* Gestore() {
+        for (const char* nome : {"GestoreTachistoscopio", "GestoreDorurir"})
+            if (Object* o = h_->engine().find_any(nome))
+                return o->get<GestoreParole>();
+        return nullptr;
+    }
+    template <class G> G* GestoreDi() { return dynamic_cast<G*>(Gestore()); }
+
+    // The texts of the item rows shown, in order.
+    std::vector<std::string> Righe_() {
+        std::vector<std::string> v;
+        Object* c = h_->find("contenitoreParole");
+        for (std::size_t i = 0; c && i < c->child_count(); ++i)
+            if (!c->child(i)->destroy_pending())
+                v.push_back(c->child(i)->child(0)->get<Text>()->text);
+        return v;
+    }
+    // The row at index i of the item list.
+    Object* Riga_(std::size_t i) {
+        Object* c = h_->find("contenitoreParole");
+        return c ? c->child(i) : nullptr;
+    }
+    // An object by a path whose first name is looked up among active and inactive objects alike.
+    Object* Trova(const std::string& percorso) {
+        const std::size_t barra = percorso.find('/');
+        Object* o = h_->engine().find_any(percorso.substr(0, barra));
+        if (o && barra != std::string::npos)
+            o = o->find(percorso.substr(barra + 1));
+        if (!o)
+            ADD_FAILURE() << "no object '" << percorso << "'";
+        return o;
+    }
+    // The text an object shows: a label, a field's content or a dropdown's caption.
+    std::string Testo(const std::string& percorso) {
+        Object* o = Trova(percorso);
+        if (!o)
+            return {};
+        if (auto* t = o->get<Text>())
+            return t->text;
+        if (auto* f = o->get<InputField>())
+            return f->text();
+        if (auto* d = o->get<Dropdown>())
+            return d->caption();
+        return {};
+    }
+    std::string Titolo() { return Testo("listaDiParole/Titolo"); }
+    // Whether the object (a name, or a path from one) is shown itself.
+    bool Attivo(const std::string& percorso) {
+        Object* o = Trova(percorso);
+        return o && o->active_self();
+    }
+
+    bool Premibile(Object* o) { return o && o->get<Button>() && o->get<Button>()->interactable; }
+    // Chooses a dropdown option through its list, as a teacher does.
+    void Scegli(const std::string& menu, int indice) {
+        auto st = h_->driver().choose(menu, indice);
+        ASSERT_TRUE(st) << st.error();
+        h_->frames(2);
+    }
+    // Scrolls the scroll view that holds the object so that the object is in view, as a teacher would
+    // before tapping it.
+    void InVista(Object* o) {
+        ScrollView* sv = nullptr;
+        for (Object* p = o ? o->parent() : nullptr; p && !sv; p = p->parent())
+            sv = p->get<ScrollView>();
+        if (!sv || !sv->content || !sv->viewport)
+            return;
+        h_->engine().rebuild_layout();
+        const Rect c = sv->content->world_rect();
+        const Rect v = sv->viewport->world_rect();
+        const Rect r = o->world_rect();
+        const float corsa = c.h - v.h;
+        if (corsa <= 0)
+            return;
+        // Distance of the object's top below the content's top, with a margin above it.
+        const float giù = (c.y + c.h) - (r.y + r.h) - 20;
+        sv->set_vertical_normalized_position(1 - std::clamp(giù / corsa, 0.0f, 1.0f));
+        h_->frames(1);
+    }
+    void Tocca(const std::string& percorso, double poi = 0.1) {
+        if (Object* o = h_->engine().find(percorso))
+            InVista(o);
+        h_->tap(percorso);
+        h_->advance(poi);
+    }
+
+    std::unique_ptr<ShellHarness> h_;
+};
+
+} // namespace nubio::testing
