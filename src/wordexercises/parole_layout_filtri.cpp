@@ -159,11 +159,11 @@ void Lista(Object& panel) {
     const RectTransform r = Riquadro(1080, 150, 800, 770);
     Ombra(panel, r, 28);
     Object* colonna = Carta(panel, "colonnaLista", r, kBianco, 28);
-    Object* titolo = make_panel(*colonna, "listaDiParole", DallAlto(40, 24, 480, 70));
+    Object* titolo = make_panel(*colonna, "listaDiParole", DallAlto(40, 24, 460, 70));
     Testo(*titolo, "Titolo", RectTransform::stretch(), "", 36, TextAlign::Left, kDarkBlue, true);
     Object* sv = make_scroll_view(*colonna, "scrollParole", Riquadro(20, 20, 760, 640), "vertical");
     scroll_content(*sv)->set_name("contenitoreParole");
-    Pulsante(*colonna, "cambiaListaButton", DallAlto(540, 24, 220, 70), "Cambia lista", kOrange, kBianco, 28);
+    Pulsante(*colonna, "cambiaListaButton", DallAlto(516, 24, 250, 70), "Cambia lista", kOrange, kBianco, 28);
 }
 
 // The item-row template: the item's text, then the change and delete buttons.

@@ -56,7 +56,10 @@ TEST_P(SchermateParole, PannelliEPopup) {
 INSTANTIATE_TEST_SUITE_P(Schermi, SchermateParole,
                          ::testing::Combine(::testing::Values("Tachistoscopio", "Dorurir"),
                                             ::testing::Values(Finestra{"1920", {1920, 1080}},
-                                                              Finestra{"800", {800, 600}})));
+                                                              Finestra{"800", {800, 600}})),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).nome;
+                         });
 
 } // namespace
 } // namespace nubio::testing

@@ -171,10 +171,13 @@ TEST_F(MenuTest, AButtonWhoseSceneIsMissingLogsOneLineAndTheMenuStaysUsable) {
          {std::tuple{kAS, "tachistoscopioButton", "Tachistoscopio"},
           std::tuple{kDS, "RiconosciLeOpereDarte", "RiconosciLeOpereDarteParametri"}}) {
         SCOPED_TRACE(menu);
-        // Only the main screen stands in: every exercise scene is missing.
+        // Only the main screen stands in: the exercise scene is taken out, so it is missing.
         ShellOptions o;
         o.scene_sostitutive = {"Interfaccia"};
-        o.setup = [](Engine& e) { RegistraMenu(e.scenes()); };
+        o.setup = [scena = std::string(scena)](Engine& e) {
+            RegistraMenu(e.scenes());
+            e.scenes().remove(scena);
+        };
         h_.reset();
         h_ = std::make_unique<ShellHarness>(std::move(o));
         ShellHarness& h = *h_;
