@@ -1,11 +1,15 @@
 #include "shell/esercizio/esercizio_layout.h"
 
+#include "engine/animation.h"
+#include "engine/animation_clip.h"
 #include "engine/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "shell/widgets/disegno.h"
 #include "shell/widgets/scurisci.h"
+
+#include <memory>
 
 namespace nubio::esercizio_layout {
 
@@ -86,6 +90,24 @@ Object* CostruisciPopupRiprova(Object& canvas, std::string nome) {
     Pulsante(*popup, "Riprova", RectTransform::at({1, 0}, {-64, 56}, {440, 100}, {1, 0}), "Riprova", kOrange,
              kBianco, 34);
     return popup;
+}
+
+Object* CostruisciSuggerimento(Object& parent, const RectTransform& rect) {
+    Object* b = Pulsante(parent, "Suggerimento", rect, "", kBianco, kDarkBlue, 30);
+    b->get<Image>()->corner_radius = rect.size_delta.y / 2;
+    Object* lampadina =
+        make_image(*b, "Lampadina", Margini(14, 14, 14, 14), "Immagini/Esercizio/Suggerimento", kBianco);
+    lampadina->get<Image>()->preserve_aspect = true;
+    lampadina->get<Image>()->raycast_target = false;
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = "ApparizioneSuggerimento";
+    clip->wrap = WrapMode::Hold;
+    clip->add_track("", TrackProperty::ScaleX, {{0, 0}, {0.25, 1.12f}, {0.35, 1}});
+    clip->add_track("", TrackProperty::ScaleY, {{0, 0}, {0.25, 1.12f}, {0.35, 1}});
+    auto* anim = b->add<Animation>();
+    anim->add_clip(clip);
+    b->transform().scale = {0, 0, 1};
+    return b;
 }
 
 } // namespace nubio::esercizio_layout

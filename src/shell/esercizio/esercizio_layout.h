@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/transform.h"
+
 #include <string>
 
 namespace nubio {
@@ -27,6 +29,11 @@ Object* CostruisciPopUpGesture(Object& canvas, std::string nome = "popUpGesture"
 // The retry popup "popUpRiprova": child 0 the content (child 0 the message, child 1 the give-up button
 // "Esci senza salvare"), child 1 the title "Salvataggio non riuscito", child 2 the retry button "Riprova".
 Object* CostruisciPopupRiprova(Object& canvas, std::string nome = "popUpRiprova");
+
+// The hint button "Suggerimento" of a trial game at `rect`: a round button with a light bulb, carrying the
+// clip "ApparizioneSuggerimento" (forwards it grows into view, backwards it shrinks away; at time 0 it has
+// no size, so nothing can touch it). The trial frame binds it.
+Object* CostruisciSuggerimento(Object& parent, const RectTransform& rect);
 
 } // namespace esercizio_layout
 } // namespace nubio

@@ -1,0 +1,63 @@
+#include "shell/esercizio/anteprima_video.h"
+
+#include "engine/object.h"
+#include "engine/ui/image.h"
+#include "shell/platform/media/video_picture.h"
+#include "shell/platform/services.h"
+#include "shell/platform/video.h"
+#include "shell/sessione/sessione.h"
+
+namespace nubio {
+
+AnteprimaVideo::AnteprimaVideo() = default;
+AnteprimaVideo::~AnteprimaVideo() = default;
+
+void AnteprimaVideo::ImpostaSorgente(const std::string& nome) {
+    if (nome == sorgente_ && player_)
+        return;
+    sorgente_ = nome;
+    MostraImmagine(false);
+    if (!player_) {
+        VideoService* servizio = services().video;
+        if (!servizio) {
+            if (!avvisato_)
+                Sessione::Diagnostica("Preview: no video service, '" + nome + "' is not shown");
+            avvisato_ = true;
+            return;
+        }
+        player_ = servizio->create_player();
+        immagine_ = std::make_unique<VideoPicture>(*player_);
+    }
+    player_->set_source(nome);
+    player_->set_looping(true);
+    // A missing file is logged once by the player, which then shows nothing.
+    (void)player_->prepare();
+    player_->play();
+}
+
+bool AnteprimaVideo::HaVideo() const {
+    return player_ && player_->has_video();
+}
+
+void AnteprimaVideo::update(double dt) {
+    if (!player_)
+        return;
+    player_->update(dt);
+    if (immagine_ && immagine_->sync()) {
+        if (Image* img = object()->get<Image>())
+            img->sprite = immagine_->sprite();
+    }
+    MostraImmagine(player_->has_video() && player_->width() > 0);
+}
+
+void AnteprimaVideo::on_destroy() {
+    immagine_.reset();
+    player_.reset();
+}
+
+void AnteprimaVideo::MostraImmagine(bool visibile) {
+    if (Image* img = object() ? object()->get<Image>() : nullptr)
+        img->color.a = visibile ? 1.f : 0.f;
+}
+
+} // namespace nubio

@@ -1,0 +1,255 @@
+#include "shell/esercizio/gestore_prove.h"
+
+#include "engine/animation.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/world/camera.h"
+#include "shell/esercizio/gestore_parametri.h"
+#include "shell/esercizio/risultati.h"
+#include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/widgets/scurisci.h"
+#include "shell/widgets/ui.h"
+
+#include <cmath>
+
+namespace nubio {
+
+int GestoreProve::Millisecondi(double secondi) {
+    // The frame times summed in floating point land a hair below a whole millisecond (60 frames of 1/60 s
+    // sum to 0.99999...); a nanosecond's allowance keeps such sums on their millisecond, while 0.9999 s
+    // still gives 999.
+    return static_cast<int>(std::floor(secondi * 1000.0 + 1e-6));
+}
+
+float GestoreProve::DimensioneOrtografica(Vec2 schermo, float attuale) {
+    return schermo.y > 0 && schermo.x / schermo.y < kRapportoStretto ? kDimensioneOrtograficaStretta
+                                                                     : attuale;
+}
+
+void GestoreProve::start() {
+    config_ = Configura();
+    Engine& e = engine();
+    Object& radice = e.scene_root();
+
+    // 1. The camera rule: a screen narrower than 1.4 shows more of the world. The screen is the viewport
+    // the world is drawn in (the window letterboxes it to the canvas's shape).
+    maincamera = Camera::main(e);
+    if (maincamera)
+        maincamera->orthographic_size =
+            DimensioneOrtografica(e.input().screen_size(), maincamera->orthographic_size);
+
+    // The scene's pieces.
+    popUpRiprova = radice.find_descendant("popUpRiprova");
+    caricamento = radice.find_descendant("caricamento");
+    Object* velo = radice.find_descendant("ScurisciSfondo");
+    if (!velo)
+        velo = radice.find_descendant("scurisci");
+    scurisci = velo ? velo->get<Scurisci>() : nullptr;
+    if (!animazioneSuggerimento)
+        if (Object* s = radice.find_descendant("Suggerimento"))
+            animazioneSuggerimento = s->get<Animation>();
+    if (animazioneSuggerimento) {
+        ui::SuTocco(animazioneSuggerimento->object(), "Suggerimento", [this] { AttivaSuggerimento(); });
+        // Hidden until a trial shows it.
+        animazioneSuggerimento->rewind(kClipSuggerimento);
+        animazioneSuggerimento->sample(kClipSuggerimento);
+    }
+
+    // 3. The poster, with the retry popup's give-up button bound now.
+    invio = object()->add<InvioRisultati>();
+    ConfigurazioneInvio c;
+    c.parolaGioco = config_.parolaGioco;
+    c.record = [this] {
+        std::vector<ChiaveParametro> campi =
+            config_.campiRecord ? config_.campiRecord() : std::vector<ChiaveParametro>{};
+        return corpi_prove::Record(GestoreInterfaccia::idStudenteSelezionato, corretti + errati, campi,
+                                   prompt);
+    };
+    c.dettagli = [this] {
+        DatiProve d{corretti,           errati,      &suggerimentoUsatoBody,
+                    &correttoUsatoBody, &listaOnset, &listaTreazione};
+        return corpi_prove::Dettagli(d, config_.primoNumEsercizio, config_.onsetDettagli, config_.extraDettaglio);
+    };
+    c.caricamento = caricamento;
+    c.popUpRiprova = popUpRiprova;
+    c.fine = [this](EsitoInvio esito) { Torna(Riepilogo(esito)); };
+    invio->Configura(std::move(c));
+
+    // 2 and 4. The hand-over and its keys; 5. the per-trial arrays.
+    if (!LeggiConsegna())
+        return;
+    suggerimentoUsatoBody.assign(static_cast<std::size_t>(quantità), false);
+    correttoUsatoBody.assign(static_cast<std::size_t>(quantità), false);
+    listaOnset.clear();
+    listaTreazione.clear();
+    listaOnset.reserve(static_cast<std::size_t>(quantità));
+    listaTreazione.reserve(static_cast<std::size_t>(quantità));
+    // 6. The game lays out its scene and starts its trials.
+    Inizia();
+}
+
+bool GestoreProve::LeggiConsegna() {
+    Result<ParametriLetti> letti = JsonParametri::Leggi(engine());
+    Status esito = Status::success();
+    if (!letti) {
+        esito = Status::failure(letti.error());
+    } else {
+        const ParametriLetti& p = letti.value();
+        if (config_.conLivello) {
+            Result<int> livello = p.Intero("difficoltà", 0, 3);
+            if (livello)
+                difficolta = livello.value();
+            else
+                esito = Status::failure(livello.error());
+        }
+        if (esito.ok()) {
+            Result<std::string> suggerimenti = p.Testo("prompt");
+            if (suggerimenti)
+                prompt = suggerimenti.value() == "1";
+            else
+                esito = Status::failure(suggerimenti.error());
+        }
+        if (esito.ok()) {
+            Result<int> n = p.Intero("quantità", 0, config_.massimoProve);
+            if (n)
+                quantità = n.value();
+            else
+                esito = Status::failure(n.error());
+        }
+        if (esito.ok())
+            esito = LeggiChiavi(p);
+    }
+    if (esito.ok())
+        return true;
+    // A broken hand-over cannot run: back to the parameter screen, which says so.
+    log_error(engine().scene_name() + ": cannot start: " + esito.error());
+    finito_ = true;
+    GestoreParametri::avviso = std::string(GestoreParametri::kTestoParametriNonValidi);
+    engine().load_scene(config_.scenaParametri);
+    return false;
+}
+
+void GestoreProve::update(double dt) {
+    if (onsetattivo)
+        onset += dt;
+    if (treazioneattivo)
+        treazione += dt;
+    Aggiorna(dt);
+}
+
+bool GestoreProve::ApriProva() {
+    if (finito_)
+        return false;
+    if (aperta_) {
+        log_warning(engine().scene_name() + ": a trial was opened while one is open; it goes on");
+        return true;
+    }
+    if (quantità <= 0) {
+        TerminaRun();
+        return false;
+    }
+    --quantità;
+    aperta_ = true;
+    suggerimentoMostrato_ = false;
+    suggerimentoUsato_ = false;
+    return true;
+}
+
+bool GestoreProve::ChiudiProva(bool corretto) {
+    if (!aperta_)
+        return false;
+    const std::size_t i = static_cast<std::size_t>(Indice());
+    if (config_.conOnset && listaOnset.size() <= i)
+        FermaOnset();
+    if (listaTreazione.size() <= i)
+        FermaTreazione();
+    if (i < correttoUsatoBody.size())
+        correttoUsatoBody[i] = corretto;
+    if (corretto)
+        ++corretti;
+    else
+        ++errati;
+    NascondiSuggerimento();
+    aperta_ = false;
+    return true;
+}
+
+void GestoreProve::AvviaOnset() {
+    onset = 0;
+    onsetattivo = true;
+}
+
+void GestoreProve::AvviaTreazione() {
+    treazione = 0;
+    treazioneattivo = true;
+}
+
+void GestoreProve::FermaOnset() {
+    onsetattivo = false;
+    // One entry per trial, stored while the trial is open: a second stop in the same trial changes nothing.
+    if (aperta_ && listaOnset.size() == static_cast<std::size_t>(Indice()))
+        listaOnset.push_back(Millisecondi(onset));
+}
+
+void GestoreProve::FermaTreazione() {
+    treazioneattivo = false;
+    if (aperta_ && listaTreazione.size() == static_cast<std::size_t>(Indice()))
+        listaTreazione.push_back(Millisecondi(treazione));
+}
+
+void GestoreProve::MostraSuggerimento() {
+    if (!prompt || !aperta_ || suggerimentoMostrato_ || suggerimentoUsato_ || !animazioneSuggerimento)
+        return;
+    animazioneSuggerimento->set_speed(kClipSuggerimento, 1);
+    animazioneSuggerimento->set_time(kClipSuggerimento, 0);
+    animazioneSuggerimento->play(kClipSuggerimento);
+    suggerimentoMostrato_ = true;
+}
+
+void GestoreProve::NascondiSuggerimento() {
+    if (!suggerimentoMostrato_ || !animazioneSuggerimento)
+        return;
+    animazioneSuggerimento->set_speed(kClipSuggerimento, -1);
+    animazioneSuggerimento->set_time(kClipSuggerimento, animazioneSuggerimento->length(kClipSuggerimento));
+    animazioneSuggerimento->play(kClipSuggerimento);
+    suggerimentoMostrato_ = false;
+}
+
+void GestoreProve::AttivaSuggerimento() {
+    if (!aperta_ || !suggerimentoMostrato_ || suggerimentoUsato_)
+        return;
+    NascondiSuggerimento();
+    suggerimentoUsato_ = true;
+    const std::size_t i = static_cast<std::size_t>(Indice());
+    if (i < suggerimentoUsatoBody.size())
+        suggerimentoUsatoBody[i] = true;
+    ApplicaSuggerimento();
+}
+
+void GestoreProve::TerminaRun() {
+    finito_ = true;
+    aperta_ = false;
+    FineRun();
+    if (scurisci) {
+        ui::Mostra(scurisci->object()->child(0), false);
+        scurisci->Attiva(true);
+    }
+    invio->Avvia();
+}
+
+std::string GestoreProve::Riepilogo(EsitoInvio esito) const {
+    const std::string_view nota = esito == EsitoInvio::Rinuncia          ? risultati::kNonSalvati
+                                  : esito == EsitoInvio::NessunoStudente ? risultati::kNessunoStudente
+                                                                         : std::string_view();
+    return risultati::Testo({corretti, corretti + errati, config_.conOnset ? &listaOnset : nullptr,
+                             &listaTreazione, config_.etichetta, nota});
+}
+
+void GestoreProve::Torna(std::string riepilogo) {
+    if (config_.risultati)
+        *config_.risultati = std::move(riepilogo);
+    engine().load_scene(config_.scenaParametri);
+}
+
+} // namespace nubio

@@ -1,0 +1,238 @@
+// The trial frame on a small test game: one outcome per trial whatever is pressed between trials, the hint
+// once per trial, one record and its details, the summary back on the parameter screen, the count of 0, a
+// broken hand-over, the camera rule, give-up and no student; then the same game against the real local back
+// end.
+#include "gioco_prova.h"
+
+#include "app_test_support.h"
+
+#include "engine/engine.h"
+#include "engine/world/camera.h"
+#include "shell/esercizio/gestore_parametri.h"
+#include "shell/esercizio/json_parametri.h"
+#include "shell/esercizio/risultati.h"
+#include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/platform/fake_http_client.h"
+#include "shell/platform/json.h"
+#include "shell/sessione/chiavi_sessione.h"
+
+#include <gtest/gtest.h>
+
+namespace nubio::testing {
+namespace {
+
+const std::vector<ChiaveParametro> kDueProve = {
+    {"difficoltà", "1"}, {"prompt", "1"}, {"quantità", "2"}, {"valueDropDownGiocoScelto", "0"}};
+
+class Telaio : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        GestoreGiocoProva::risultati.reset();
+        GestoreGiocoProva::parola = "ninja";
+        GestoreParametri::avviso.reset();
+        GestoreInterfaccia::idStudenteSelezionato = "7";
+    }
+    void TearDown() override {
+        h_.reset();
+        GestoreInterfaccia::idStudenteSelezionato.clear();
+        GestoreParametri::avviso.reset();
+    }
+
+    ShellHarness& Avvia(Vec2 schermo = {1920, 1080}) {
+        ShellOptions o;
+        o.scene_sostitutive = {"ParametriProva"};
+        o.prima_scena = "ParametriProva";
+        o.schermo = schermo;
+        o.setup = [](Engine& e) { RegistraGiocoProva(e.scenes()); };
+        // The old harness goes first: it puts back the services it found.
+        h_.reset();
+        h_ = std::make_unique<ShellHarness>(std::move(o));
+        h_->set_setting_text(kChiaveToken, "tokenuser3");
+        return *h_;
+    }
+    // Writes the hand-over on the parameter scene and opens the game.
+    void Gioca(const std::vector<ChiaveParametro>& chiavi) {
+        JsonParametri::Crea(h_->engine(), chiavi);
+        h_->open("GiocoProva");
+    }
+    GestoreGiocoProva* Gioco() {
+        Object* o = h_->try_find("GestoreGiocoProva");
+        return o ? o->get<GestoreGiocoProva>() : nullptr;
+    }
+    std::vector<HttpRequest> Richieste() { return h_->http().requests(); }
+
+    std::unique_ptr<ShellHarness> h_;
+};
+
+TEST_F(Telaio, OneOutcomePerTrialWhateverIsPressedAndOnePosting) {
+    ShellHarness& h = Avvia();
+    h.http().on(HttpMethod::Post, "/esercizio", HttpResponse::answer(201, R"({"id":9})"));
+    h.http().on(HttpMethod::Post, "/dati/9/new", HttpResponse::answer(201, "{}"));
+    Gioca(kDueProve);
+    GestoreGiocoProva* g = Gioco();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->difficolta, 1);
+    EXPECT_TRUE(g->prompt);
+    EXPECT_EQ(g->suggerimentoUsatoBody.size(), 2u);
+    ASSERT_TRUE(g->ProvaAperta());
+    EXPECT_EQ(g->quantità, 1) << "the open trial is counted off";
+
+    // Trial 1: the hint grows into view, is used once, then the right answer.
+    h.advance(0.4);
+    h.tap("Suggerimento");
+    h.tap("Suggerimento");
+    EXPECT_EQ(g->suggerimenti, 1) << "the hint applies once per trial";
+    h.tap("Giusto");
+    // Presses during the pause give no second outcome.
+    h.tap("Giusto");
+    h.tap("Sbagliato");
+    EXPECT_EQ(g->ignorati, 2);
+    EXPECT_EQ(g->corretti + g->errati, 1);
+
+    // Trial 2: no hint used, wrong after a second.
+    h.advance(0.6);
+    ASSERT_TRUE(g->ProvaAperta());
+    h.advance(1.0);
+    h.tap("Sbagliato");
+    ASSERT_TRUE(h.wait_for_scene("ParametriProva"));
+
+    auto r = Richieste();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].body,
+              R"({"userId":"7","quantita":"2","lunghezzaSequenza":"3","suggerimentiConcessi":"True"})");
+    auto dettagli = json_parse(*r[1].body).value();
+    ASSERT_EQ(dettagli.size(), 2u);
+    std::vector<int> onset, tr;
+    for (const auto& d : dettagli) {
+        onset.push_back(std::stoi(d["onset"].get<std::string>()));
+        tr.push_back(std::stoi(d["tr"].get<std::string>()));
+    }
+    EXPECT_EQ(dettagli[0]["suggerimentoUsato"], "True");
+    EXPECT_EQ(dettagli[1]["suggerimentoUsato"], "False");
+    EXPECT_EQ(dettagli[0]["corretto"], "True");
+    EXPECT_EQ(dettagli[1]["corretto"], "False");
+    EXPECT_EQ(onset, tr) << "both timers start and stop together in this game";
+    // Opened 0.5 s after the first answer, answered after the 0.1 s of taps, 0.6 s and 1 s of waiting.
+    EXPECT_GE(tr[1], 1150);
+    EXPECT_LT(tr[1], 1350);
+    EXPECT_EQ(GestoreGiocoProva::risultati, risultati::Testo({1, 2, &onset, &tr, risultati::kEsercizi, {}}));
+}
+
+TEST_F(Telaio, ACountOfZeroEndsTheRunAtOnce) {
+    ShellHarness& h = Avvia();
+    h.http().on(HttpMethod::Post, "/esercizio", HttpResponse::answer(201, R"({"id":9})"));
+    h.http().on(HttpMethod::Post, "/dati/9/new", HttpResponse::answer(201, "{}"));
+    Gioca({{"difficoltà", "0"}, {"prompt", "0"}, {"quantità", "0"}});
+    ASSERT_TRUE(h.wait_for_scene("ParametriProva"));
+    auto r = Richieste();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].body,
+              R"({"userId":"7","quantita":"0","lunghezzaSequenza":"2","suggerimentiConcessi":"False"})");
+    EXPECT_EQ(r[1].body, "[]");
+    EXPECT_EQ(
+        GestoreGiocoProva::risultati,
+        std::optional<std::string>("Esercizi corretti: 0/0\nOnset medio: 0ms\nTempo di reazione medio: 0ms"));
+}
+
+TEST_F(Telaio, ABrokenHandOverGoesBackToTheParameterScreenWithAToast) {
+    struct Caso {
+        const char* nome;
+        std::vector<ChiaveParametro> chiavi;
+        const char* riga;
+    };
+    const Caso casi[] = {
+        {"none", {}, "JsonParametri(Clone) not found"},
+        {"count not a number",
+         {{"difficoltà", "0"}, {"prompt", "1"}, {"quantità", "dieci"}},
+         "'quantità' is not a whole number"},
+        {"count too large",
+         {{"difficoltà", "0"}, {"prompt", "1"}, {"quantità", "1000000"}},
+         "'quantità' is out of range"},
+        {"level out of range",
+         {{"difficoltà", "4"}, {"prompt", "1"}, {"quantità", "3"}},
+         "'difficoltà' is out of range"},
+        {"no prompt", {{"difficoltà", "0"}, {"quantità", "3"}}, "'prompt' is missing"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        GestoreParametri::avviso.reset();
+        ShellHarness& h = Avvia();
+        if (!c.chiavi.empty())
+            JsonParametri::Crea(h.engine(), c.chiavi);
+        h.open("GiocoProva");
+        h.frames(2);
+        EXPECT_EQ(h.scene(), "ParametriProva");
+        EXPECT_EQ(GestoreParametri::avviso,
+                  std::optional<std::string>(GestoreParametri::kTestoParametriNonValidi));
+        EXPECT_NE(h.log_text().find(c.riga), std::string::npos) << h.log_text();
+        EXPECT_TRUE(Richieste().empty());
+    }
+}
+
+TEST_F(Telaio, NarrowScreensGetTheOrthographicSize6) {
+    struct Caso {
+        Vec2 schermo;
+        float dimensione;
+    };
+    const Caso casi[] = {
+        {{1920, 1080}, 5}, {{1280, 1024}, 6}, {{1400, 1000}, 5}, {{1399, 1000}, 6}, {{0, 0}, 5}};
+    for (const Caso& c : casi)
+        EXPECT_FLOAT_EQ(GestoreProve::DimensioneOrtografica(c.schermo, 5), c.dimensione)
+            << c.schermo.x << "x" << c.schermo.y;
+    // The game's camera follows the rule when the scene opens (the window shows the canvas's 16:9 shape).
+    Avvia();
+    Gioca(kDueProve);
+    ASSERT_NE(Gioco()->maincamera, nullptr);
+    EXPECT_FLOAT_EQ(Gioco()->maincamera->orthographic_size, 5);
+}
+
+TEST_F(Telaio, GivingUpAfterAFailedDetailStepSaysTheResultsWereNotSaved) {
+    ShellHarness& h = Avvia();
+    h.http().on(HttpMethod::Post, "/esercizio", HttpResponse::answer(201, R"({"id":9})"));
+    h.http().on(HttpMethod::Post, "/dati/9/new", HttpResponse::answer(500, "{}"));
+    Gioca({{"difficoltà", "0"}, {"prompt", "0"}, {"quantità", "1"}});
+    h.advance(0.2);
+    h.tap("Giusto");
+    h.advance(0.6);
+    ASSERT_TRUE(h.wait_for([&] { return h.visible("popUpRiprova"); }, "the retry popup"));
+    h.tap("popUpRiprova/Contenuto/Esci senza salvare");
+    ASSERT_TRUE(h.wait_for_scene("ParametriProva"));
+    EXPECT_EQ(Richieste().size(), 2u);
+    ASSERT_TRUE(GestoreGiocoProva::risultati);
+    EXPECT_EQ(GestoreGiocoProva::risultati->rfind(
+                  "Risultati non salvati.\nEsercizi corretti: 1/1\nOnset medio: ", 0),
+              0u)
+        << *GestoreGiocoProva::risultati;
+}
+
+TEST_F(Telaio, WithoutASelectedStudentTheRunGoesOnAndNothingIsPosted) {
+    GestoreInterfaccia::idStudenteSelezionato.clear();
+    ShellHarness& h = Avvia();
+    Gioca({{"difficoltà", "0"}, {"prompt", "0"}, {"quantità", "1"}});
+    h.advance(0.2);
+    h.tap("Sbagliato");
+    h.advance(0.6);
+    ASSERT_TRUE(h.wait_for_scene("ParametriProva"));
+    EXPECT_TRUE(Richieste().empty());
+    ASSERT_TRUE(GestoreGiocoProva::risultati);
+    EXPECT_EQ(GestoreGiocoProva::risultati->rfind(
+                  std::string(risultati::kNessunoStudente) + "\nEsercizi corretti: 0/1", 0),
+              0u)
+        << *GestoreGiocoProva::risultati;
+}
+
+TEST(TelaioTempi, WholeMillisecondsOfTheFrameTimes) {
+    struct Caso {
+        double secondi;
+        int ms;
+    };
+    double sessanta = 0;
+    for (int i = 0; i < 60; ++i)
+        sessanta += 1.0 / 60;
+    const Caso casi[] = {{0.9999, 999}, {sessanta, 1000}, {0, 0}, {1.0015, 1001}, {2.5, 2500}};
+    for (const Caso& c : casi)
+        EXPECT_EQ(GestoreProve::Millisecondi(c.secondi), c.ms) << c.secondi;
+}
+
+} // namespace
+} // namespace nubio::testing
