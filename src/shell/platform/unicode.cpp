@@ -1,0 +1,144 @@
+#include "shell/platform/unicode.h"
+
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+namespace nubio {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool is_scalar(char32_t c) {
+    return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+}
+
+UChar32 as_icu(char32_t c) {
+    return static_cast<UChar32>(c);
+}
+
+std::u32string code_points(const icu::UnicodeString& s) {
+    std::u32string out;
+    out.reserve(static_cast<std::size_t>(s.length()));
+    for (int32_t i = 0; i < s.length();) {
+        const UChar32 c = s.char32At(i);
+        out += static_cast<char32_t>(c);
+        i += U16_LENGTH(c);
+    }
+    return out;
+}
+
+} // namespace
+
+std::u32string to_utf32(std::string_view utf8) {
+    return code_points(
+        icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size()))));
+}
+
+std::string to_utf8(std::u32string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t c : text) {
+        if (!is_scalar(c)) {
+            c = kReplacement;
+        }
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+char32_t upper_char(char32_t c) {
+    return is_scalar(c) ? static_cast<char32_t>(u_toupper(as_icu(c))) : c;
+}
+
+char32_t lower_char(char32_t c) {
+    return is_scalar(c) ? static_cast<char32_t>(u_tolower(as_icu(c))) : c;
+}
+
+bool is_upper_char(char32_t c) {
+    return is_scalar(c) && u_charType(as_icu(c)) == U_UPPERCASE_LETTER;
+}
+
+bool is_lower_char(char32_t c) {
+    return is_scalar(c) && u_charType(as_icu(c)) == U_LOWERCASE_LETTER;
+}
+
+std::u32string upper_text(std::u32string_view text) {
+    std::u32string out(text);
+    for (char32_t& c : out) {
+        c = upper_char(c);
+    }
+    return out;
+}
+
+std::u32string lower_text(std::u32string_view text) {
+    std::u32string out(text);
+    for (char32_t& c : out) {
+        c = lower_char(c);
+    }
+    return out;
+}
+
+bool is_word_char(char32_t c) {
+    if (c == U'_') {
+        return true;
+    }
+    if (!is_scalar(c)) {
+        return false;
+    }
+    const int8_t type = u_charType(as_icu(c));
+    return u_isalpha(as_icu(c)) || type == U_DECIMAL_DIGIT_NUMBER || type == U_NON_SPACING_MARK;
+}
+
+bool is_nonspacing_mark(char32_t c) {
+    return is_scalar(c) && u_charType(as_icu(c)) == U_NON_SPACING_MARK;
+}
+
+bool is_space_char(char32_t c) {
+    return is_scalar(c) && u_isUWhiteSpace(as_icu(c));
+}
+
+std::u32string nfd(std::u32string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* decompose = icu::Normalizer2::getNFDInstance(status);
+    if (U_FAILURE(status) || decompose == nullptr) {
+        return std::u32string(text);
+    }
+    icu::UnicodeString source;
+    for (char32_t c : text) {
+        source.append(as_icu(is_scalar(c) ? c : kReplacement));
+    }
+    const icu::UnicodeString decomposed = decompose->normalize(source, status);
+    if (U_FAILURE(status)) {
+        return std::u32string(text);
+    }
+    return code_points(decomposed);
+}
+
+std::u32string without_nonspacing_marks(std::u32string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    for (char32_t c : text) {
+        if (!is_nonspacing_mark(c)) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace nubio
