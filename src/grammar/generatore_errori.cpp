@@ -28,19 +28,23 @@ int Posizione(std::u32string_view testo, std::size_t at) {
 GeneratoreErrori::GeneratoreErrori(Estrazione estrai) : estrai_(std::move(estrai)) {}
 
 bool GeneratoreErrori::FiltraFrase(std::string_view frase, const ImpostazioniErrori& impostazioni) const {
+    return static_cast<int>(ParoleContate(frase, impostazioni).size()) >= impostazioni.ErroriPerFrase();
+}
+
+std::vector<std::string> GeneratoreErrori::ParoleContate(std::string_view frase,
+                                                         const ImpostazioniErrori& impostazioni) const {
+    std::vector<std::string> contate;
     const std::optional<TipoErrore> tipo = TipoDa(impostazioni.contenuto, impostazioni.tipoErrore);
     if (!tipo || VerificaImpostazioni(impostazioni)) {
-        return false;
+        return contate;
     }
     const RegoleErrori regole(*tipo, impostazioni);
-    const int servono = impostazioni.ErroriPerFrase();
-    int contate = 0;
     for (const std::u32string& parola : testo_frase::ParoleCandidate(FraseDiLavoro(frase, *tipo))) {
-        if (regole.ContaPerFiltro(parola) && ++contate >= servono) {
-            return true;
+        if (regole.ContaPerFiltro(parola)) {
+            contate.push_back(to_utf8(parola));
         }
     }
-    return false;
+    return contate;
 }
 
 std::optional<FraseGenerata> GeneratoreErrori::GeneraFrase(std::string_view frase,

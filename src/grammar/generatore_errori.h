@@ -52,6 +52,10 @@ class GeneratoreErrori {
     // refuses.
     bool FiltraFrase(std::string_view frase, const ImpostazioniErrori& impostazioni) const;
 
+    // The words of frase that FiltraFrase counts, in sentence order (a repeated word as often as it stands).
+    std::vector<std::string> ParoleContate(std::string_view frase,
+                                           const ImpostazioniErrori& impostazioni) const;
+
     // The wrong version of every sentence of listaFiltrata, at the same index. Each error picks one of the
     // sentence's remaining candidate words and changes every whole-word occurrence of it; a pick that changes
     // nothing (the word is not found as a whole word, or its rule finds nothing to change) does not count and

@@ -2,10 +2,13 @@
 // They must load through the real table classes with no row left out and no diagnostic line, give the
 // corrector enough sentences for every error type (counted with the corrector's own candidate rules), and
 // carry analysis strings that use only the exercise's codes and add up to the words of their sentence.
+#include "grammar/estrazione.h"
+#include "grammar/generatore_errori.h"
 #include "shell/content/frasi.h"
 #include "shell/content/frasi_analisi_grammaticale_logica.h"
 #include "shell/content/frasi_analisi_periodo.h"
 #include "shell/content/table_assets.h"
+#include "shell/platform/random.h"
 
 #include <gtest/gtest.h>
 
@@ -99,58 +102,6 @@ bool IsAllowedChar(char16_t c) {
            std::u16string_view(u".,;:!?").find(c) != std::u16string_view::npos;
 }
 
-// Word characters of the corrector's whole-word replacement (letters, digits, underscore).
-bool IsWordChar(char16_t c) {
-    return IsAllowedLetter(c) || (c >= u'0' && c <= u'9') || c == u'_';
-}
-
-std::u16string AsciiLower(std::u16string s) {
-    for (char16_t& c : s) {
-        if (c >= u'A' && c <= u'Z') {
-            c = static_cast<char16_t>(c - u'A' + u'a');
-        }
-    }
-    return s;
-}
-
-std::u16string AsciiUpper(std::u16string s) {
-    for (char16_t& c : s) {
-        if (c >= u'a' && c <= u'z') {
-            c = static_cast<char16_t>(c - u'a' + u'A');
-        }
-    }
-    return s;
-}
-
-bool Contains(std::u16string_view s, std::u16string_view part) {
-    return s.find(part) != std::u16string_view::npos;
-}
-
-bool ContainsAny(std::u16string_view s, std::initializer_list<std::u16string_view> parts) {
-    return std::any_of(parts.begin(), parts.end(), [s](std::u16string_view p) { return Contains(s, p); });
-}
-
-std::u16string JoinApostrophes(std::u16string s) {
-    for (std::size_t at; (at = s.find(u"\u2019 ")) != std::u16string::npos;) {
-        s.erase(at + 1, 1);
-    }
-    return s;
-}
-
-// The corrector's word split: commas, exclamation and question marks and colons go, then every space cuts.
-std::vector<std::u16string> CorrectorWords(std::u16string s) {
-    std::erase_if(s, [](char16_t c) { return c == u',' || c == u'!' || c == u'?' || c == u':'; });
-    std::vector<std::u16string> words(1);
-    for (char16_t c : s) {
-        if (c == u' ') {
-            words.emplace_back();
-        } else {
-            words.back() += c;
-        }
-    }
-    return words;
-}
-
 // One error type of the corrector: its content and type values and its option text.
 struct ErrorType {
     int content;
@@ -183,87 +134,26 @@ const std::vector<ErrorType> kErrorTypes = {
     kDoppie,
 };
 
-bool HasEqualNeighbours(std::u16string_view w) {
-    return std::adjacent_find(w.begin(), w.end()) != w.end();
+// The corrector's choices for one error type, one error per sentence (letter-pair fields empty).
+ImpostazioniErrori Settings(const ErrorType& t, std::string letter) {
+    ImpostazioniErrori i;
+    i.contenuto = t.content;
+    i.tipoErrore = t.type;
+    i.letteraDoppia = std::move(letter);
+    return i;
 }
 
-// The corrector's candidate test for one word (letter-pair fields empty; letter 0 means "Qualsiasi").
-bool IsCandidate(const std::u16string& w, const ErrorType& t, char16_t letter = 0) {
-    const bool long4 = w.size() >= 4;
-    const bool noApostrophe = !Contains(w, std::u16string(1, kApostrofo));
-    const std::u16string lower = AsciiLower(w);
-    switch (t.content * 10 + t.type) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-        return long4 && noApostrophe;
-    case 5:
-        return long4 && ContainsAny(w, {u"gli", u"gn", u"sce", u"sci", u"ch", u"gh", u"cia", u"cio", u"ciu",
-                                        u"gia", u"gio", u"giu"});
-    case 6:
-        return long4 &&
-               ContainsAny(w, {u"glia", u"glie", u"glio", u"scia", u"scie", u"scio", u"sciu", u"ghia",
-                               u"ghie", u"ghio", u"ghiu", u"chia", u"chie", u"chio", u"chiu"});
-    case 10:
-        return long4 && ContainsAny(w, {u"cu", u"qu", u"cqu"});
-    case 11:
-        return !noApostrophe;
-    case 12:
-        return !Contains(lower, u"h") && (ContainsAny(lower, {u"ci", u"ce", u"gi", u"ge"}) || lower == u"a" ||
-                                          lower == u"anno" || lower == u"ai" || lower == u"o");
-    case 13:
-        return Contains(lower, u"h");
-    case 20:
-        return long4 && ContainsAny(w, {u"à", u"è", u"é", u"ì", u"ò", u"ù"});
-    case 21:
-        if (letter == 0) {
-            return long4 && noApostrophe && HasEqualNeighbours(w);
-        }
-        // The eligibility test's own form of the letter rule: the doubled letter after the first character.
-        return noApostrophe && w.size() >= 4 && Contains(AsciiUpper(w).substr(1), std::u16string(2, letter));
-    }
-    return false;
-}
-
-std::u16string WorkingSentence(const std::u16string& frase, const ErrorType& t) {
-    return t.content == 1 && t.type == 1 ? JoinApostrophes(frase) : frase;
-}
-
-std::vector<std::u16string> Candidates(const std::u16string& frase, const ErrorType& t, char16_t letter = 0) {
-    std::vector<std::u16string> out;
-    for (std::u16string& w : CorrectorWords(WorkingSentence(frase, t))) {
-        if (IsCandidate(w, t, letter)) {
-            out.push_back(std::move(w));
-        }
-    }
-    return out;
-}
-
-// True when the corrector's whole-word replacement finds the word in the sentence: on each side, a word
-// character must meet a non-word character (the ends of the text count as non-word).
-bool Replaceable(std::u16string_view sentence, std::u16string_view word) {
-    if (word.empty()) {
-        return false;
-    }
-    for (std::size_t at = sentence.find(word); at != std::u16string_view::npos;
-         at = sentence.find(word, at + 1)) {
-        const bool before = at > 0 && IsWordChar(sentence[at - 1]);
-        const std::size_t end = at + word.size();
-        const bool after = end < sentence.size() && IsWordChar(sentence[end]);
-        if (before != IsWordChar(word.front()) && after != IsWordChar(word.back())) {
-            return true;
-        }
-    }
-    return false;
+// The words the corrector's eligibility test counts in the sentence for the type.
+std::vector<std::string> Candidates(const std::string& frase, const ErrorType& t,
+                                    std::string letter = "Qualsiasi") {
+    SeededRandomSource random(1);
+    return GeneratoreErrori(NuovaEstrazione(random)).ParoleContate(frase, Settings(t, std::move(letter)));
 }
 
 // A sentence that can really be given one error of the type: a candidate the replacement finds.
-bool TakesAnError(const std::u16string& frase, const ErrorType& t) {
-    const std::u16string working = WorkingSentence(frase, t);
-    const std::vector<std::u16string> c = Candidates(frase, t);
-    return std::any_of(c.begin(), c.end(), [&](const std::u16string& w) { return Replaceable(working, w); });
+bool TakesAnError(const std::string& frase, const ErrorType& t) {
+    SeededRandomSource random(1);
+    return GeneratoreErrori(NuovaEstrazione(random)).GeneraFrase(frase, Settings(t, "Qualsiasi")).has_value();
 }
 
 struct Sentences {
@@ -288,14 +178,6 @@ const Sentences& Corrector() {
     return s;
 }
 
-std::vector<std::u16string> CorrectorSentences() {
-    std::vector<std::u16string> out;
-    for (const std::string& f : Corrector().frasi) {
-        out.push_back(Utf16(f));
-    }
-    return out;
-}
-
 TEST(FrasiTable, LoadsEveryLineAsASentenceWithoutDiagnostics) {
     const Sentences& s = Corrector();
     EXPECT_TRUE(s.log.empty()) << s.log.front();
@@ -306,31 +188,35 @@ TEST(FrasiTable, LoadsEveryLineAsASentenceWithoutDiagnostics) {
 // The examples of the corrector's rules that the counts below depend on.
 TEST(FrasiEligibility, CountsCandidatesByTheCorrectorsRules) {
     struct Case {
-        std::u16string frase;
+        std::string frase;
         ErrorType type;
-        char16_t letter;
-        std::vector<std::u16string> candidates;
+        std::string letter;
+        std::vector<std::string> candidates;
         bool takesAnError;
     };
     const std::vector<Case> cases = {
-        {u"La bambina gioca.", kOmissione, 0, {u"bambina", u"gioca."}, true},
-        {u"Il sole è caldo.", kOmissione, 0, {u"sole", u"caldo."}, true},
-        {u"Va a casa.", kOmissione, 0, {u"casa."}, false},
-        {u"Quando arriva l’ acqua, bevo.", {1, 0, ""}, 0, {u"acqua"}, true},
-        {u"Porto l’ ombrello e l’ astuccio.", kApostrofoType, 0, {u"l’ombrello", u"l’astuccio."}, true},
-        {u"Ho fame e Anna ha sete!", {1, 3, ""}, 0, {u"Ho", u"ha"}, true},
-        {u"O vado a cena o resto.", {1, 2, ""}, 0, {u"O", u"a", u"cena", u"o"}, true},
-        {u"Chiara chiude la chiesa.", {0, 6, ""}, 0, {u"chiude", u"chiesa."}, true},
-        {u"La città è bella.", {2, 0, ""}, 0, {u"città"}, true},
-        {u"La mamma è buona.", kDoppie, 0, {u"mamma"}, true},
-        {u"Tetto e gatto.", kDoppie, u'T', {u"Tetto", u"gatto."}, true},
-        {u"Lloyd dell’ anno.", kDoppie, u'L', {}, false},
+        {"La bambina gioca.", kOmissione, "Qualsiasi", {"bambina", "gioca."}, true},
+        {"Il sole è caldo.", kOmissione, "Qualsiasi", {"sole", "caldo."}, true},
+        {"Va a casa.", kOmissione, "Qualsiasi", {"casa."}, false},
+        {"Quando arriva l’ acqua, bevo.", {1, 0, ""}, "Qualsiasi", {"acqua"}, true},
+        {"Porto l’ ombrello e l’ astuccio.",
+         kApostrofoType,
+         "Qualsiasi",
+         {"l’ombrello", "l’astuccio."},
+         true},
+        {"Ho fame e Anna ha sete!", {1, 3, ""}, "Qualsiasi", {"Ho", "ha"}, true},
+        {"O vado a cena o resto.", {1, 2, ""}, "Qualsiasi", {"O", "a", "cena", "o"}, true},
+        {"Chiara chiude la chiesa.", {0, 6, ""}, "Qualsiasi", {"chiude", "chiesa."}, true},
+        {"La città è bella.", {2, 0, ""}, "Qualsiasi", {"città"}, true},
+        {"La mamma è buona.", kDoppie, "Qualsiasi", {"mamma"}, true},
+        {"Tetto e gatto.", kDoppie, "T", {"Tetto", "gatto."}, true},
+        {"Lloyd dell’ anno.", kDoppie, "L", {}, false},
     };
     for (const Case& c : cases) {
         const std::string name(c.type.name);
         SCOPED_TRACE(name);
         EXPECT_EQ(Candidates(c.frase, c.type, c.letter), c.candidates);
-        if (c.letter == 0) {
+        if (c.letter == "Qualsiasi") {
             EXPECT_EQ(TakesAnError(c.frase, c.type), c.takesAnError);
         }
     }
@@ -340,11 +226,11 @@ class FrasiEligibility : public ::testing::TestWithParam<ErrorType> {};
 
 TEST_P(FrasiEligibility, EveryErrorTypeHasEnoughSentences) {
     const ErrorType& t = GetParam();
-    const std::vector<std::u16string> frasi = CorrectorSentences();
+    const std::vector<std::string>& frasi = Corrector().frasi;
     const auto eligible = std::count_if(frasi.begin(), frasi.end(),
-                                        [&](const std::u16string& f) { return !Candidates(f, t).empty(); });
-    const auto changeable = std::count_if(frasi.begin(), frasi.end(),
-                                          [&](const std::u16string& f) { return TakesAnError(f, t); });
+                                        [&](const std::string& f) { return !Candidates(f, t).empty(); });
+    const auto changeable =
+        std::count_if(frasi.begin(), frasi.end(), [&](const std::string& f) { return TakesAnError(f, t); });
     RecordProperty("eligible", static_cast<int>(eligible));
     RecordProperty("changeable", static_cast<int>(changeable));
     EXPECT_GE(eligible, 99) << t.name;

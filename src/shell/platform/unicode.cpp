@@ -29,6 +29,15 @@ std::u32string code_points(const icu::UnicodeString& s) {
     return out;
 }
 
+// A lone surrogate or a value past U+10FFFF becomes U+FFFD.
+icu::UnicodeString from_code_points(std::u32string_view text) {
+    icu::UnicodeString s;
+    for (char32_t c : text) {
+        s.append(as_icu(is_scalar(c) ? c : kReplacement));
+    }
+    return s;
+}
+
 } // namespace
 
 std::u32string to_utf32(std::string_view utf8) {
@@ -38,27 +47,7 @@ std::u32string to_utf32(std::string_view utf8) {
 
 std::string to_utf8(std::u32string_view text) {
     std::string out;
-    out.reserve(text.size());
-    for (char32_t c : text) {
-        if (!is_scalar(c)) {
-            c = kReplacement;
-        }
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    from_code_points(text).toUTF8String(out);
     return out;
 }
 
@@ -119,11 +108,7 @@ std::u32string nfd(std::u32string_view text) {
     if (U_FAILURE(status) || decompose == nullptr) {
         return std::u32string(text);
     }
-    icu::UnicodeString source;
-    for (char32_t c : text) {
-        source.append(as_icu(is_scalar(c) ? c : kReplacement));
-    }
-    const icu::UnicodeString decomposed = decompose->normalize(source, status);
+    const icu::UnicodeString decomposed = decompose->normalize(from_code_points(text), status);
     if (U_FAILURE(status)) {
         return std::u32string(text);
     }
