@@ -54,6 +54,17 @@ void Etichetta(benchmark::State& state, std::size_t ammesse) {
                    std::to_string(ammesse) + " of " + std::to_string(Righe().size()) + ")");
 }
 
+// The rows that pass FiltraFrase, as the set-up panel's listaFiltrata.
+std::vector<Frasi::Riga> Filtra(const GeneratoreErrori& generatore, const ImpostazioniErrori& imp) {
+    std::vector<Frasi::Riga> filtrata;
+    for (const Frasi::Riga& r : Righe()) {
+        if (generatore.FiltraFrase(r.frase, imp)) {
+            filtrata.push_back(r);
+        }
+    }
+    return filtrata;
+}
+
 // Eligibility only: FiltraFrase over every sentence.
 void BM_FiltraFrase(benchmark::State& state) {
     const ImpostazioniErrori imp = Impostazioni(state);
@@ -61,11 +72,9 @@ void BM_FiltraFrase(benchmark::State& state) {
     const GeneratoreErrori generatore(NuovaEstrazione(fonte));
     std::size_t ammesse = 0;
     for (auto _ : state) {
-        ammesse = 0;
-        for (const Frasi::Riga& r : Righe()) {
-            ammesse += generatore.FiltraFrase(r.frase, imp) ? 1 : 0;
-        }
-        benchmark::DoNotOptimize(ammesse);
+        const std::vector<Frasi::Riga> filtrata = Filtra(generatore, imp);
+        ammesse = filtrata.size();
+        benchmark::DoNotOptimize(filtrata.data());
     }
     Etichetta(state, ammesse);
 }
@@ -78,12 +87,7 @@ void BM_FiltraEGenera(benchmark::State& state) {
     const GeneratoreErrori generatore(NuovaEstrazione(fonte));
     std::size_t generate = 0;
     for (auto _ : state) {
-        std::vector<Frasi::Riga> filtrata;
-        for (const Frasi::Riga& r : Righe()) {
-            if (generatore.FiltraFrase(r.frase, imp)) {
-                filtrata.push_back(r);
-            }
-        }
+        std::vector<Frasi::Riga> filtrata = Filtra(generatore, imp);
         const std::vector<FraseGenerata> modificata = generatore.ApplicaFiltri(filtrata, imp);
         generate = modificata.size();
         benchmark::DoNotOptimize(modificata.data());

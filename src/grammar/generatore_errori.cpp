@@ -1,8 +1,8 @@
 #include "grammar/generatore_errori.h"
 
+#include "engine/utf8.h"
 #include "grammar/regole_errori.h"
 #include "grammar/testo_frase.h"
-#include "shell/platform/unicode.h"
 
 #include <algorithm>
 #include <optional>
@@ -14,7 +14,7 @@ namespace {
 
 // The sentence the errors go into: for the apostrophe type the words after an apostrophe are joined first.
 std::u32string FraseDiLavoro(std::string_view frase, TipoErrore tipo) {
-    std::u32string testo = to_utf32(frase);
+    std::u32string testo = utf8_decode(frase);
     return tipo == TipoErrore::Apostrofo ? testo_frase::UnisciApostrofi(testo) : testo;
 }
 
@@ -41,7 +41,7 @@ std::vector<std::string> GeneratoreErrori::ParoleContate(std::string_view frase,
     const RegoleErrori regole(*tipo, impostazioni);
     for (const std::u32string& parola : testo_frase::ParoleCandidate(FraseDiLavoro(frase, *tipo))) {
         if (regole.ContaPerFiltro(parola)) {
-            contate.push_back(to_utf8(parola));
+            contate.push_back(utf8_encode(parola));
         }
     }
     return contate;
@@ -99,15 +99,15 @@ std::optional<FraseGenerata> GeneratoreErrori::GeneraFrase(std::string_view fras
     }
 
     FraseGenerata out;
-    out.fraseGiusta = to_utf8(giusta);
-    out.fraseSbagliata = to_utf8(sbagliata);
+    out.fraseGiusta = utf8_encode(giusta);
+    out.fraseSbagliata = utf8_encode(sbagliata);
     out.errori = errori;
     const std::vector<std::u32string_view> paroleGiuste = testo_frase::Parole(giusta);
     const std::vector<std::u32string_view> paroleSbagliate = testo_frase::Parole(sbagliata);
     for (int p : cambiate) {
         const auto i = static_cast<std::size_t>(p);
         if (i < paroleGiuste.size() && i < paroleSbagliate.size() && paroleGiuste[i] != paroleSbagliate[i]) {
-            out.parole.push_back({p, to_utf8(paroleGiuste[i]), to_utf8(paroleSbagliate[i])});
+            out.parole.push_back({p, utf8_encode(paroleGiuste[i]), utf8_encode(paroleSbagliate[i])});
         }
     }
     return out;

@@ -1,5 +1,6 @@
 #include "grammar/regole_errori.h"
 
+#include "engine/utf8.h"
 #include "grammar/testo_frase.h"
 #include "shell/platform/unicode.h"
 
@@ -84,11 +85,11 @@ bool Dentro(int k, int lo, int hi) {
 } // namespace
 
 RegoleErrori::RegoleErrori(TipoErrore tipo, const ImpostazioniErrori& impostazioni) : tipo_(tipo) {
-    lettereDa_ = to_utf32(impostazioni.lettereDa);
-    lettereA_ = to_utf32(impostazioni.lettereA);
+    lettereDa_ = utf8_decode(impostazioni.lettereDa);
+    lettereA_ = utf8_decode(impostazioni.lettereA);
     coppia_ = !lettereDa_.empty() && !lettereA_.empty();
     if (impostazioni.letteraDoppia != ImpostazioniErrori::kQualsiasi) {
-        letteraDoppia_ = to_utf32(impostazioni.letteraDoppia);
+        letteraDoppia_ = utf8_decode(impostazioni.letteraDoppia);
     }
 }
 

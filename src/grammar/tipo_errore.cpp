@@ -1,5 +1,6 @@
 #include "grammar/tipo_errore.h"
 
+#include "engine/utf8.h"
 #include "shell/platform/unicode.h"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ std::vector<std::string_view> OpzioniTipo(int contenuto) {
 }
 
 std::optional<std::string_view> VerificaImpostazioni(const ImpostazioniErrori& impostazioni) {
-    const std::u32string a = to_utf32(impostazioni.lettereA);
+    const std::u32string a = utf8_decode(impostazioni.lettereA);
     if (std::any_of(a.begin(), a.end(), is_space_char)) {
         return kUnaSolaParola;
     }

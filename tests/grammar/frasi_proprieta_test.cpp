@@ -1,13 +1,13 @@
 // The generator over the shipped sentence table: for every error type, every eligible sentence comes out
 // with as many words as its right sentence and differs from it exactly at the positions the generator
 // reports, each carrying the errors asked for.
+#include "engine/utf8.h"
 #include "grammar/estrazione.h"
 #include "grammar/generatore_errori.h"
 #include "grammar/testo_frase.h"
 #include "shell/content/frasi.h"
 #include "shell/content/table_assets.h"
 #include "shell/platform/random.h"
-#include "shell/platform/unicode.h"
 
 #include <gtest/gtest.h>
 
@@ -95,13 +95,13 @@ TEST_P(FrasiSpedite, EverySentenceDiffersExactlyWhereTheGeneratorSays) {
         for (std::size_t i = 0; i < modificata.size(); ++i) {
             const FraseGenerata& f = modificata[i];
             SCOPED_TRACE(filtrata[i].frase + "  ->  " + f.fraseSbagliata);
-            const std::u32string stored = to_utf32(filtrata[i].frase);
-            EXPECT_EQ(f.fraseGiusta,
-                      to_utf8(imp.contenuto == 1 && imp.tipoErrore == 1 ? testo_frase::UnisciApostrofi(stored)
-                                                                        : stored));
+            const std::u32string stored = utf8_decode(filtrata[i].frase);
+            EXPECT_EQ(f.fraseGiusta, utf8_encode(imp.contenuto == 1 && imp.tipoErrore == 1
+                                                     ? testo_frase::UnisciApostrofi(stored)
+                                                     : stored));
             EXPECT_EQ(f.errori, v + 1);
-            const std::u32string giusta = to_utf32(f.fraseGiusta);
-            const std::u32string sbagliata = to_utf32(f.fraseSbagliata);
+            const std::u32string giusta = utf8_decode(f.fraseGiusta);
+            const std::u32string sbagliata = utf8_decode(f.fraseSbagliata);
             const std::vector<std::u32string_view> pg = testo_frase::Parole(giusta);
             const std::vector<std::u32string_view> ps = testo_frase::Parole(sbagliata);
             ASSERT_EQ(pg.size(), ps.size());
@@ -117,8 +117,8 @@ TEST_P(FrasiSpedite, EverySentenceDiffersExactlyWhereTheGeneratorSays) {
                 riportate.push_back(p.posizione);
                 const auto k = static_cast<std::size_t>(p.posizione);
                 ASSERT_LT(k, pg.size());
-                EXPECT_EQ(p.giusta, to_utf8(pg[k]));
-                EXPECT_EQ(p.sbagliata, to_utf8(ps[k]));
+                EXPECT_EQ(p.giusta, utf8_encode(pg[k]));
+                EXPECT_EQ(p.sbagliata, utf8_encode(ps[k]));
             }
             EXPECT_EQ(riportate, diverse);
             EXPECT_GE(static_cast<int>(riportate.size()), std::min(v + 1, 1));

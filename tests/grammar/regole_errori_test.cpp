@@ -1,7 +1,7 @@
 // The candidate and change rules of each error type, with every random choice fixed.
+#include "engine/utf8.h"
 #include "estrazioni_fisse.h"
 #include "grammar/regole_errori.h"
-#include "shell/platform/unicode.h"
 
 #include <gtest/gtest.h>
 
@@ -38,11 +38,11 @@ void VerificaCambi(TipoErrore tipo, const std::vector<Cambio>& cambi, const Impo
     const RegoleErrori regole(tipo, imp);
     for (const Cambio& c : cambi) {
         SCOPED_TRACE(c.parola);
-        const std::u32string parola = to_utf32(c.parola);
+        const std::u32string parola = utf8_decode(c.parola);
         std::u32string voce;
         EXPECT_TRUE(regole.Candidata(parola, &voce));
         const EstrazioniFisse estrazioni(c.estrazioni);
-        EXPECT_EQ(to_utf8(regole.Cambia(parola, voce, estrazioni.estrazione())), c.attesa);
+        EXPECT_EQ(utf8_encode(regole.Cambia(parola, voce, estrazioni.estrazione())), c.attesa);
         EXPECT_EQ(estrazioni.rimaste(), 0u);
     }
 }
@@ -51,7 +51,7 @@ void VerificaCandidate(TipoErrore tipo, const std::vector<Candidatura>& casi,
                        const ImpostazioniErrori& imp = {}) {
     const RegoleErrori regole(tipo, imp);
     for (const Candidatura& c : casi) {
-        EXPECT_EQ(regole.Candidata(to_utf32(c.parola)), c.candidata) << c.parola;
+        EXPECT_EQ(regole.Candidata(utf8_decode(c.parola)), c.candidata) << c.parola;
     }
 }
 
@@ -152,7 +152,7 @@ TEST(Trasposizione, CheckParolaCandidataLooksForAnotherLetterIgnoringCase) {
     };
     for (const Caso& c : casi) {
         EXPECT_EQ(RegoleErrori::CheckParolaCandidata(c.parola, c.lettera, c.indici), c.nessunPartner)
-            << to_utf8(c.parola);
+            << utf8_encode(c.parola);
     }
 }
 
@@ -349,8 +349,8 @@ TEST(Doppie, TheEligibilityCountWantsTheDoubleAfterTheFirstLetter) {
         {U"pala", false, false},
     };
     for (const Caso& c : casi) {
-        EXPECT_EQ(lettera.Candidata(c.parola), c.candidata) << to_utf8(c.parola);
-        EXPECT_EQ(lettera.ContaPerFiltro(c.parola), c.contata) << to_utf8(c.parola);
+        EXPECT_EQ(lettera.Candidata(c.parola), c.candidata) << utf8_encode(c.parola);
+        EXPECT_EQ(lettera.ContaPerFiltro(c.parola), c.contata) << utf8_encode(c.parola);
     }
     // With "Qualsiasi" both rules are the same.
     const RegoleErrori qualsiasi(TipoErrore::Doppie, {});

@@ -1,6 +1,6 @@
 // The word split and the whole-word replacement that every error type of the sentence corrector relies on.
+#include "engine/utf8.h"
 #include "grammar/testo_frase.h"
-#include "shell/platform/unicode.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 std::vector<std::string> Utf8(const std::vector<std::u32string>& parole) {
     std::vector<std::string> out;
     for (const std::u32string& p : parole) {
-        out.push_back(to_utf8(p));
+        out.push_back(utf8_encode(p));
     }
     return out;
 }
@@ -34,7 +34,7 @@ TEST(ParoleCandidate, DropCommasMarksAndColonsAndCutAtEverySpace) {
         {"", {""}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Utf8(ParoleCandidate(to_utf32(c.frase))), c.parole) << c.frase;
+        EXPECT_EQ(Utf8(ParoleCandidate(utf8_decode(c.frase))), c.parole) << c.frase;
     }
 }
 
@@ -86,8 +86,8 @@ TEST(SostituisciParolaIntera, ReplacesOnlyWholeWords) {
     };
     for (const Case& c : cases) {
         std::vector<std::size_t> inizi;
-        EXPECT_EQ(SostituisciParolaIntera(c.testo, c.parola, U"X", &inizi), c.attesa) << to_utf8(c.testo);
-        EXPECT_EQ(inizi, c.inizi) << to_utf8(c.testo);
+        EXPECT_EQ(SostituisciParolaIntera(c.testo, c.parola, U"X", &inizi), c.attesa) << utf8_encode(c.testo);
+        EXPECT_EQ(inizi, c.inizi) << utf8_encode(c.testo);
     }
     EXPECT_EQ(SostituisciParolaIntera(U"casa", U"", U"X"), U"casa");
 }

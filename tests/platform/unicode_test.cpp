@@ -2,32 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 namespace nubio {
 namespace {
-
-TEST(UnicodeConversion, RoundTripsAndReplacesIllFormedInput) {
-    struct Case {
-        std::string utf8;
-        std::u32string points;
-    };
-    const Case cases[] = {
-        {"", U""},
-        {"casa", U"casa"},
-        {"perché l’albero", U"perch\u00e9 l\u2019albero"},
-        {"\xF0\x9F\x90\xB1!", U"\U0001F431!"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(to_utf32(c.utf8), c.points) << c.utf8;
-        EXPECT_EQ(to_utf8(c.points), c.utf8) << c.utf8;
-    }
-    // A cut sequence and a stray continuation byte become U+FFFD; nothing past them is lost.
-    EXPECT_EQ(to_utf32("a\xC3"), U"a\uFFFD");
-    EXPECT_EQ(to_utf32("a\x80z"), U"a\uFFFDz");
-    // A lone surrogate or a value past the last code point cannot be written as UTF-8.
-    EXPECT_EQ(to_utf8(std::u32string{U'a', char32_t(0xD800), char32_t(0x110000)}), "a\uFFFD\uFFFD");
-}
 
 TEST(UnicodeCase, MapsOneCharacterToOneAndTellsLettersApart) {
     struct Case {
@@ -93,8 +72,8 @@ TEST(UnicodeDecomposition, SplitsAccentsOffAndNeverRecomposes) {
         {U"città", U"citta"}, {U"Perché", U"Perche"}, {U"perçò", U"perco"}, // every diacritic goes
         {U"naïve", U"naive"}, {U"casa", U"casa"},     {U"l’è", U"l’e"},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(without_nonspacing_marks(nfd(c.text)), c.bare) << to_utf8(c.text);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(without_nonspacing_marks(nfd(cases[i].text)), cases[i].bare) << "case " << i;
     }
     // Without the decomposition a precomposed letter keeps its accent: only separate marks are dropped.
     EXPECT_EQ(without_nonspacing_marks(U"città"), U"città");

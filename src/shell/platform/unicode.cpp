@@ -40,17 +40,6 @@ icu::UnicodeString from_code_points(std::u32string_view text) {
 
 } // namespace
 
-std::u32string to_utf32(std::string_view utf8) {
-    return code_points(
-        icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size()))));
-}
-
-std::string to_utf8(std::u32string_view text) {
-    std::string out;
-    from_code_points(text).toUTF8String(out);
-    return out;
-}
-
 char32_t upper_char(char32_t c) {
     return is_scalar(c) ? static_cast<char32_t>(u_toupper(as_icu(c))) : c;
 }

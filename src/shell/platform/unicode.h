@@ -7,12 +7,7 @@ namespace nubio {
 
 // Character-level Unicode helpers on ICU, for code that edits words letter by letter. Texts are handled as
 // code points (std::u32string), so a position never falls inside a character; for the Basic Multilingual
-// Plane (every Italian letter) a code point is one 16-bit unit.
-
-// The code points of a UTF-8 text; an ill-formed sequence becomes U+FFFD.
-std::u32string to_utf32(std::string_view utf8);
-// The UTF-8 form of code points; a lone surrogate or a value past U+10FFFF becomes U+FFFD.
-std::string to_utf8(std::u32string_view text);
+// Plane (every Italian letter) a code point is one 16-bit unit. engine/utf8.h converts to and from UTF-8.
 
 // The character's simple upper-case mapping (one code point to one, so positions stay put).
 char32_t upper_char(char32_t c);
