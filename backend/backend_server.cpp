@@ -2,18 +2,25 @@
 
 #include "backend/teachers.h"
 
-#include <httplib.h>
 #include <sodium.h>
 
 #include <chrono>
 
 namespace nubio::backend {
 
-BackendServer::BackendServer(ServerOptions options)
-    : options_(std::move(options)), state_(std::make_unique<BackendState>()),
-      router_(std::make_unique<Router>()), http_(std::make_unique<httplib::Server>()) {
-    state_->options = options_.backend;
+HttpServerOptions default_http_options() {
+    HttpServerOptions o;
+    o.pools.assign(2, PoolSpec{});
+    o.pools[static_cast<std::size_t>(Pool::General)] = PoolSpec{8, 256};
+    // Each check of an interactive-strength hash takes tens of milliseconds and 64 MiB: two at a time keep
+    // a flood of logins from taking the machine, and a short queue answers "busy" beyond that.
+    o.pools[static_cast<std::size_t>(Pool::Hashing)] = PoolSpec{2, 64};
+    return o;
 }
+
+BackendServer::BackendServer(ServerOptions options)
+    : options_(std::move(options)), state_(std::make_unique<BackendState>(options_.backend)),
+      router_(std::make_unique<Router>()) {}
 
 BackendServer::~BackendServer() {
     stop();
@@ -37,8 +44,46 @@ std::optional<std::string> BackendServer::open() {
         }
         module.add_routes(*router_);
     }
+    // Creating tables that exist already writes nothing, so a read-only file would pass unnoticed and
+    // every login fail later: write one row now instead.
+    if (state_->db.read_only()) {
+        return "cannot write " + options_.db_path + ": the database is read-only";
+    }
+    if (auto e = state_->db.exec_script(
+            "CREATE TABLE IF NOT EXISTS backend_meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+            "INSERT INTO backend_meta (key, value) VALUES ('last_start', datetime('now')) "
+            "ON CONFLICT(key) DO UPDATE SET value = excluded.value;")) {
+        return "cannot write " + options_.db_path + ": " + e->message;
+    }
+    auto dummy = hash_password(state_->options, random_hex(16));
+    if (!dummy) {
+        return std::string("cannot hash a password (out of memory?)");
+    }
+    state_->dummy_hash = *dummy;
     opened_ = true;
     return std::nullopt;
+}
+
+HttpAnswer BackendServer::handle(const ParsedRequest& request, const std::string& peer) {
+    const auto started = std::chrono::steady_clock::now();
+    auto header = [&request](const std::string& name) -> std::optional<std::string> {
+        std::string lower = name;
+        for (char& c : lower) {
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        }
+        return request.header(lower);
+    };
+    Reply reply = router_->dispatch(*state_, request.method, request.target, header, request.body, peer);
+    if (state_->options.log) {
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
+                .count();
+        // Method, route, status and time only: never headers, bodies, or the e-mail of a reset path.
+        state_->options.log(request.method + " " + router_->loggable_path(request.target) + " " +
+                            std::to_string(reply.status) + " " + std::to_string(ms) + "ms");
+    }
+    return HttpAnswer{reply.status, std::move(reply.content_type), std::move(reply.body),
+                      std::move(reply.headers)};
 }
 
 std::optional<std::string> BackendServer::bind() {
@@ -47,50 +92,45 @@ std::optional<std::string> BackendServer::bind() {
             return e;
         }
     }
-    auto serve = [this](const httplib::Request& req, httplib::Response& res) {
-        const auto started = std::chrono::steady_clock::now();
-        auto header = [&req](const std::string& name) -> std::optional<std::string> {
-            if (!req.has_header(name.c_str())) {
-                return std::nullopt;
-            }
-            return req.get_header_value(name.c_str());
-        };
-        Reply reply = router_->dispatch(*state_, req.method, req.target, header, req.body);
-        res.status = reply.status;
-        res.set_content(reply.body, reply.content_type.c_str());
-        if (state_->options.log) {
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                std::chrono::steady_clock::now() - started)
-                                .count();
-            // Method, path (no query), status and time only: never headers or bodies.
-            state_->options.log(req.method + " " + req.target.substr(0, req.target.find('?')) + " " +
-                                std::to_string(reply.status) + " " + std::to_string(ms) + "ms");
-        }
-    };
-    http_->Get(".*", serve);
-    http_->Post(".*", serve);
-    http_->Patch(".*", serve);
-    http_->Delete(".*", serve);
-    http_->Put(".*", serve);
-    http_->set_payload_max_length(16 * 1024 * 1024);
-    http_->set_read_timeout(10, 0);
-    http_->set_write_timeout(10, 0);
-    if (options_.port == 0) {
-        port_ = http_->bind_to_any_port(options_.bind_address);
-        if (port_ <= 0) {
-            return "cannot bind " + options_.bind_address;
-        }
-    } else {
-        if (!http_->bind_to_port(options_.bind_address, options_.port)) {
-            return "cannot bind " + options_.bind_address + ":" + std::to_string(options_.port);
-        }
-        port_ = options_.port;
+    if (http_) {
+        return std::nullopt;
     }
+    http_ = std::make_unique<HttpServer>(
+        options_.http, [this](const ParsedRequest& r, const std::string& peer) { return handle(r, peer); },
+        [this](const ParsedRequest& r) {
+            return static_cast<std::size_t>(router_->pool_of(r.method, r.target));
+        });
+    if (auto e = http_->bind(options_.bind_address, options_.port)) {
+        http_.reset();
+        return e;
+    }
+    port_ = http_->port();
     return std::nullopt;
 }
 
 void BackendServer::run() {
-    http_->listen_after_bind();
+    if (!http_) {
+        return;
+    }
+    {
+        std::lock_guard lock(purge_mutex_);
+        purge_stop_ = false;
+    }
+    std::thread purger([this] {
+        std::unique_lock lock(purge_mutex_);
+        while (!purge_wake_.wait_for(lock, options_.purge_interval, [this] { return purge_stop_; })) {
+            lock.unlock();
+            purge_expired();
+            lock.lock();
+        }
+    });
+    http_->run();
+    {
+        std::lock_guard lock(purge_mutex_);
+        purge_stop_ = true;
+    }
+    purge_wake_.notify_all();
+    purger.join();
 }
 
 std::optional<std::string> BackendServer::start() {
@@ -98,20 +138,10 @@ std::optional<std::string> BackendServer::start() {
         return e;
     }
     thread_ = std::thread([this] { run(); });
-    // Requests are already queued by the bound socket; waiting here only makes stop() safe right away.
-    for (int i = 0; i < 2000 && !http_->is_running(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
     return std::nullopt;
 }
 
 void BackendServer::stop() {
-    if (thread_.joinable()) {
-        // httplib ignores a stop that comes before its accept loop has begun.
-        for (int i = 0; i < 2000 && !http_->is_running(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
     if (http_) {
         http_->stop();
     }
@@ -120,14 +150,27 @@ void BackendServer::stop() {
     }
 }
 
-std::variant<std::int64_t, std::string> BackendServer::add_teacher(const std::string& email,
-                                                                   const std::string& first_name,
-                                                                   const std::string& last_name,
-                                                                   const std::string& password) {
+std::int64_t BackendServer::purge_expired() {
+    const std::int64_t now = state_->now();
+    state_->limiter.prune(now);
+    std::lock_guard lock(state_->lock);
+    auto done = state_->db.run("DELETE FROM sessions WHERE expires_at <= ?1", {now});
+    if (auto* e = std::get_if<SqlError>(&done)) {
+        if (state_->options.log) {
+            state_->options.log("purging expired sessions failed: " + e->message);
+        }
+        return 0;
+    }
+    return std::get<std::int64_t>(done);
+}
+
+std::variant<std::int64_t, std::string>
+BackendServer::add_teacher(const std::string& email, const std::string& first_name,
+                           const std::string& last_name, const std::string& password, TeacherWrite write) {
     if (auto e = open()) {
         return *e;
     }
-    return upsert_teacher(*state_, email, first_name, last_name, password);
+    return store_teacher(*state_, email, first_name, last_name, password, write == TeacherWrite::Replace);
 }
 
 } // namespace nubio::backend

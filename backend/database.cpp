@@ -1,6 +1,12 @@
 #include "backend/database.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace nubio::backend {
 
@@ -28,6 +34,56 @@ bool SqlRow::is_null(size_t i) const {
     return i >= columns.size() || std::holds_alternative<std::nullptr_t>(columns[i]);
 }
 
+namespace {
+
+// Drops the group and other permission bits of an existing file (a failure to do so is not fatal: the
+// file may belong to someone else, and opening it then tells what is wrong).
+void make_private(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && (st.st_mode & 077) != 0) {
+        ::chmod(path.c_str(), st.st_mode & 0700);
+    }
+}
+
+// Makes the folders of a database file (0700 each) and the file itself (0600) before SQLite opens it,
+// so that no moment exists where they are open to other users.
+std::optional<SqlError> prepare_private_file(const std::string& path) {
+    if (path.empty() || path == ":memory:" || path.rfind("file:", 0) == 0) {
+        return std::nullopt;
+    }
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    std::vector<fs::path> missing;
+    std::error_code ec;
+    for (fs::path dir = file.parent_path(); !dir.empty() && !fs::exists(dir, ec); dir = dir.parent_path()) {
+        missing.push_back(dir);
+        if (dir == dir.parent_path()) {
+            break;
+        }
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) {
+            return SqlError{SQLITE_CANTOPEN,
+                            "cannot create the folder " + it->string() + ": " + std::strerror(errno)};
+        }
+    }
+    if (!fs::exists(file, ec)) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) {
+            return SqlError{SQLITE_CANTOPEN, "cannot create " + path + ": " + std::strerror(errno)};
+        }
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        make_private(path + suffix);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 Database::~Database() {
     if (db_) {
         sqlite3_close_v2(db_);
@@ -35,6 +91,9 @@ Database::~Database() {
 }
 
 std::optional<SqlError> Database::open(const std::string& path) {
+    if (auto e = prepare_private_file(path)) {
+        return e;
+    }
     const int rc = sqlite3_open_v2(
         path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
@@ -45,6 +104,10 @@ std::optional<SqlError> Database::open(const std::string& path) {
     }
     sqlite3_busy_timeout(db_, 5000);
     return exec_script("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+}
+
+bool Database::read_only() const {
+    return db_ && sqlite3_db_readonly(db_, "main") == 1;
 }
 
 std::optional<SqlError> Database::exec_script(std::string_view sql) {

@@ -41,8 +41,12 @@ class Database {
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens (creating) the database file; foreign keys on, WAL journal, a busy time-out.
+    // Opens (creating) the database file; foreign keys on, WAL journal, a busy time-out. The file holds
+    // password hashes and children's data: a new one is created 0600 (its journal files follow its mode),
+    // missing folders 0700, and an existing file loses any group and other permissions.
     std::optional<SqlError> open(const std::string& path);
+    // True when the open database cannot be written (SQLite fell back to reading only).
+    bool read_only() const;
     // Runs SQL text without parameters (schema, pragmas); may hold several statements.
     std::optional<SqlError> exec_script(std::string_view sql);
     // Runs one statement with bound parameters and returns its rows.

@@ -31,6 +31,9 @@ LocalBackend::LocalBackend(Options options) {
         std::lock_guard lock(log_mutex_);
         log_.push_back(line);
     };
+    if (options.configure) {
+        options.configure(server);
+    }
     server_ = std::make_unique<BackendServer>(std::move(server));
 }
 
@@ -64,8 +67,9 @@ int LocalBackend::port() const {
 }
 
 std::int64_t LocalBackend::add_teacher(const std::string& email, const std::string& first_name,
-                                       const std::string& last_name, const std::string& password) {
-    auto id = server_->add_teacher(email, first_name, last_name, password);
+                                       const std::string& last_name, const std::string& password,
+                                       TeacherWrite write) {
+    auto id = server_->add_teacher(email, first_name, last_name, password, write);
     return std::holds_alternative<std::int64_t>(id) ? std::get<std::int64_t>(id) : -1;
 }
 

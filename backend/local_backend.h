@@ -19,6 +19,8 @@ class LocalBackend {
         bool fast_hashing = true;
         // The server's clock in seconds; unset uses the system clock.
         std::function<std::int64_t()> now;
+        // Last changes to the server's options (limits, deadlines, pools) before it is made.
+        std::function<void(ServerOptions&)> configure;
     };
 
     LocalBackend();
@@ -37,9 +39,11 @@ class LocalBackend {
     std::string base_url() const;
     // The bound port.
     int port() const;
-    // Adds a teacher (or replaces its password); gives its id, or -1 on failure.
+    // Adds a teacher (with Replace, or changes the names and password of an existing one); gives its id, or
+    // -1 on failure.
     std::int64_t add_teacher(const std::string& email, const std::string& first_name,
-                             const std::string& last_name, const std::string& password);
+                             const std::string& last_name, const std::string& password,
+                             TeacherWrite write = TeacherWrite::CreateOnly);
     // The request log lines so far (method, path, status, time).
     std::vector<std::string> log_lines() const;
     // The database file.

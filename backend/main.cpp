@@ -1,6 +1,7 @@
 // nubio-backend: the local back end.
 //   nubio-backend serve --db FILE [--port N] [--bind ADDR] [--session-ttl SECONDS]
-//   nubio-backend add-teacher --db FILE --email E --first-name F --last-name L   (password on stdin)
+//   nubio-backend add-teacher --db FILE --email E --first-name F --last-name L [--replace]  (password on
+//   stdin)
 #include "backend/backend_server.h"
 
 #include <csignal>
@@ -15,14 +16,18 @@ namespace {
 int usage() {
     std::cerr << "usage:\n"
                  "  nubio-backend serve --db FILE [--port N] [--bind ADDR] [--session-ttl SECONDS]\n"
-                 "  nubio-backend add-teacher --db FILE --email E --first-name F --last-name L"
-                 "  (the password is read from standard input)\n";
+                 "  nubio-backend add-teacher --db FILE --email E --first-name F --last-name L [--replace]\n"
+                 "    (the password is read from standard input; --replace changes an existing teacher)\n";
     return 2;
 }
 
 bool parse_flags(int argc, char** argv, std::map<std::string, std::string>& flags) {
     for (int i = 2; i < argc; ++i) {
         std::string name = argv[i];
+        if (name == "--replace") {
+            flags["replace"] = "yes";
+            continue;
+        }
         if (name.rfind("--", 0) != 0 || i + 1 >= argc) {
             std::cerr << "nubio-backend: unexpected argument " << name << "\n";
             return false;
@@ -111,6 +116,13 @@ int add_teacher(const std::map<std::string, std::string>& flags) {
             return usage();
         }
     }
+    for (const auto& [name, value] : flags) {
+        if (name != "db" && name != "email" && name != "first-name" && name != "last-name" &&
+            name != "replace") {
+            std::cerr << "nubio-backend: unknown option --" << name << "\n";
+            return 2;
+        }
+    }
     std::string password;
     if (!std::getline(std::cin, password) || password.empty()) {
         std::cerr << "nubio-backend: the password must come on standard input\n";
@@ -122,7 +134,10 @@ int add_teacher(const std::map<std::string, std::string>& flags) {
     nubio::backend::ServerOptions options;
     options.db_path = flags.at("db");
     nubio::backend::BackendServer server(options);
-    auto id = server.add_teacher(flags.at("email"), flags.at("first-name"), flags.at("last-name"), password);
+    const auto write = flags.count("replace") ? nubio::backend::TeacherWrite::Replace
+                                              : nubio::backend::TeacherWrite::CreateOnly;
+    auto id =
+        server.add_teacher(flags.at("email"), flags.at("first-name"), flags.at("last-name"), password, write);
     if (auto* error = std::get_if<std::string>(&id)) {
         std::cerr << "nubio-backend: " << *error << "\n";
         return 1;

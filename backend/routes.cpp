@@ -1,7 +1,10 @@
 #include "backend/routes.h"
 
+#include "backend/json_text.h"
+
 #include <sodium.h>
 
+#include <cctype>
 #include <chrono>
 
 namespace nubio::backend {
@@ -20,16 +23,18 @@ std::optional<std::string> RouteRequest::query_value(std::string_view name) cons
 }
 
 Reply json_reply(int status, const Json& body) {
-    return Reply{status, body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json"};
+    return Reply{status, body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json", {}};
 }
 
 Reply text_reply(int status, std::string text) {
-    return Reply{status, std::move(text), "text/plain; charset=utf-8"};
+    return Reply{status, std::move(text), "text/plain; charset=utf-8", {}};
 }
 
 Reply detail_reply(int status, std::string detail) {
     return json_reply(status, Json{{"detail", std::move(detail)}});
 }
+
+BackendState::BackendState(BackendOptions opts) : options(std::move(opts)), limiter(options.login_limits) {}
 
 std::int64_t BackendState::now() const {
     if (options.now) {
@@ -154,41 +159,48 @@ std::optional<std::int64_t> authenticate(BackendState& state, Auth auth,
 
 } // namespace
 
-void Router::add(std::string method, std::string pattern, Auth auth, Handler handler) {
+void Router::add(std::string method, std::string pattern, Auth auth, Handler handler, Pool pool) {
     for (const auto& r : routes_) {
         if (r.method == method && r.pattern == pattern) {
             return;
         }
     }
-    routes_.push_back(Route{std::move(method), std::move(pattern), auth, std::move(handler)});
+    routes_.push_back(Route{std::move(method), std::move(pattern), auth, std::move(handler), pool});
 }
 
-Reply Router::dispatch(BackendState& state, const std::string& method, const std::string& target,
-                       const std::function<std::optional<std::string>(const std::string&)>& header,
-                       std::string body) const {
-    const size_t question = target.find('?');
-    const std::string path = target.substr(0, question);
-    const std::vector<std::string> segments = split_path(path);
+namespace {
 
+// Whether a route pattern matches the path's segments; counts the literal segments it matched.
+bool pattern_matches(const std::vector<std::string>& pattern, const std::vector<std::string>& segments,
+                     int& literals) {
+    if (pattern.size() != segments.size()) {
+        return false;
+    }
+    literals = 0;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == ":id" || pattern[i] == "*") {
+            if (segments[i].empty()) {
+                return false;
+            }
+        } else if (pattern[i] != segments[i]) {
+            return false;
+        } else {
+            ++literals;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+const Route* Router::match(const std::string& method, const std::vector<std::string>& segments,
+                           bool& path_known) const {
     const Route* best = nullptr;
     int best_literals = -1;
-    bool path_known = false;
+    path_known = false;
     for (const auto& route : routes_) {
-        const std::vector<std::string> pattern = split_path(route.pattern);
-        if (pattern.size() != segments.size()) {
-            continue;
-        }
         int literals = 0;
-        bool match = true;
-        for (size_t i = 0; i < pattern.size() && match; ++i) {
-            if (pattern[i] == ":id" || pattern[i] == "*") {
-                match = !segments[i].empty();
-            } else {
-                match = pattern[i] == segments[i];
-                ++literals;
-            }
-        }
-        if (!match) {
+        if (!pattern_matches(split_path(route.pattern), segments, literals)) {
             continue;
         }
         path_known = true;
@@ -197,6 +209,48 @@ Reply Router::dispatch(BackendState& state, const std::string& method, const std
             best_literals = literals;
         }
     }
+    return best;
+}
+
+Pool Router::pool_of(const std::string& method, const std::string& target) const {
+    bool known = false;
+    const Route* route = match(method, split_path(target.substr(0, target.find('?'))), known);
+    return route ? route->pool : Pool::General;
+}
+
+std::string Router::loggable_path(const std::string& target) const {
+    const std::vector<std::string> segments = split_path(target.substr(0, target.find('?')));
+    std::vector<std::string> pattern;
+    int best_literals = -1;
+    for (const auto& route : routes_) {
+        int literals = 0;
+        std::vector<std::string> candidate = split_path(route.pattern);
+        if (pattern_matches(candidate, segments, literals) && literals > best_literals) {
+            pattern = std::move(candidate);
+            best_literals = literals;
+        }
+    }
+    std::string out;
+    for (size_t i = 0; i < segments.size(); ++i) {
+        bool plain = !segments[i].empty();
+        for (char c : segments[i]) {
+            plain = plain && (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_');
+        }
+        const bool free_text = best_literals >= 0 ? pattern[i] == "*" : !plain;
+        out += "/" + (free_text ? std::string("*") : segments[i]);
+    }
+    return out.empty() ? "/" : out;
+}
+
+Reply Router::dispatch(BackendState& state, const std::string& method, const std::string& target,
+                       const std::function<std::optional<std::string>(const std::string&)>& header,
+                       std::string body, const std::string& peer) const {
+    const size_t question = target.find('?');
+    const std::string path = target.substr(0, question);
+    const std::vector<std::string> segments = split_path(path);
+
+    bool path_known = false;
+    const Route* best = match(method, segments, path_known);
     if (!best) {
         return path_known ? detail_reply(405, "Method not allowed") : detail_reply(404, "Not found");
     }
@@ -204,7 +258,7 @@ Reply Router::dispatch(BackendState& state, const std::string& method, const std
     RouteRequest request;
     request.method = method;
     request.path = path;
-    request.body = std::move(body);
+    request.peer = peer;
     if (question != std::string::npos) {
         request.query = parse_query(std::string_view(target).substr(question + 1));
     }
@@ -226,6 +280,11 @@ Reply Router::dispatch(BackendState& state, const std::string& method, const std
             request.params.push_back(decode(segments[i], false));
         }
     }
+    // Checked before any handler parses or stores it: a deep body is refused whatever the route.
+    if (json_nesting_depth(body, kMaxJsonDepth) > kMaxJsonDepth) {
+        return detail_reply(400, "JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    }
+    request.body = std::move(body);
     return best->handler(state, request);
 }
 
@@ -239,6 +298,9 @@ BackendModuleRegistrar::BackendModuleRegistrar(BackendModule module) {
 }
 
 std::optional<Json> parse_body(const std::string& body) {
+    if (json_nesting_depth(body, kMaxJsonDepth) > kMaxJsonDepth) {
+        return std::nullopt;
+    }
     Json parsed = Json::parse(body, nullptr, false);
     if (parsed.is_discarded()) {
         return std::nullopt;
@@ -258,14 +320,24 @@ std::optional<std::string> string_member(const Json& object, const char* key) {
 }
 
 std::optional<std::int64_t> id_member(const Json& value) {
-    if (value.is_number_unsigned() || (value.is_number_integer() && value.get<std::int64_t>() >= 0)) {
+    // The same range as an id in a path: at most 18 digits, so a number never wraps.
+    constexpr std::uint64_t kMaxId = 999'999'999'999'999'999ULL;
+    if (value.is_number_unsigned()) {
+        const auto id = value.get<std::uint64_t>();
+        return id <= kMaxId ? std::optional<std::int64_t>(static_cast<std::int64_t>(id)) : std::nullopt;
+    }
+    if (value.is_number_integer()) {
         const auto id = value.get<std::int64_t>();
-        return id;
+        return id >= 0 ? std::optional<std::int64_t>(id) : std::nullopt;
     }
     if (value.is_string() && is_decimal_id(value.get<std::string>())) {
         return std::stoll(value.get<std::string>());
     }
     return std::nullopt;
+}
+
+bool short_text(std::string_view text, std::size_t max_chars) {
+    return utf8_length(text) <= max_chars;
 }
 
 bool is_decimal_id(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/database.h"
+#include "backend/login_limiter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,13 @@ enum class Auth {
     Bearer, // "authorization": "Bearer " + the stored token (saved-list routes)
 };
 
+// Which handler pool a route runs on: the slow password checks have a small pool of their own, so a flood
+// of logins cannot hold the threads that serve everything else.
+enum class Pool : std::size_t {
+    General = 0,
+    Hashing = 1,
+};
+
 // What a handler sees of one request.
 struct RouteRequest {
     std::string method;
@@ -35,6 +43,8 @@ struct RouteRequest {
     std::string body;
     // The authenticated teacher (routes with Auth::Token or Auth::Bearer).
     std::int64_t teacher_id = 0;
+    // The client's address.
+    std::string peer;
 
     // Param i as a number (":id" params are always digits).
     std::int64_t id(size_t i) const;
@@ -47,6 +57,8 @@ struct Reply {
     int status = 200;
     std::string body;
     std::string content_type = "application/json";
+    // Extra header lines (e.g. "Retry-After").
+    std::vector<std::pair<std::string, std::string>> headers;
 };
 
 // A JSON answer.
@@ -65,15 +77,24 @@ struct BackendOptions {
     std::size_t pwhash_mem = 0;
     // The time in seconds since the epoch; tests set their own clock.
     std::function<std::int64_t()> now;
-    // Where diagnostic lines go (one per request; never a token or a password).
+    // Where diagnostic lines go (one per request; never a token, a password or an e-mail address).
     std::function<void(const std::string&)> log;
+    // Failed-login limits.
+    LoginLimits login_limits;
 };
 
-// The shared state of the handlers: the database (used under `lock`) and the options.
+// The shared state of the handlers: the database (used under `lock`), the options, the failed-login
+// counts, and the hash an unknown account's password is checked against.
 struct BackendState {
+    explicit BackendState(BackendOptions options);
+
     Database db;
     std::mutex lock;
     BackendOptions options;
+    LoginLimiter limiter;
+    // A hash made with the current limits at start-up; checking a password against it costs what checking a
+    // real one does, so an unknown e-mail answers no faster than a known one.
+    std::string dummy_hash;
 
     // The current time in seconds.
     std::int64_t now() const;
@@ -87,20 +108,31 @@ struct Route {
     std::string pattern;
     Auth auth = Auth::Token;
     Handler handler;
+    Pool pool = Pool::General;
 };
 
 // The route table.
 class Router {
   public:
     // Adds a route; later routes with the same method and pattern are ignored.
-    void add(std::string method, std::string pattern, Auth auth, Handler handler);
+    void add(std::string method, std::string pattern, Auth auth, Handler handler, Pool pool = Pool::General);
     // Dispatches one request: 404 for an unknown path, 405 for a known path with another method, 400 for a
-    // malformed id, 401 for a missing or bad authorization, else the handler's reply.
+    // malformed id or a body nested deeper than kMaxJsonDepth, 401 for a missing or bad authorization,
+    // else the handler's reply.
     Reply dispatch(BackendState& state, const std::string& method, const std::string& target,
                    const std::function<std::optional<std::string>(const std::string&)>& header,
-                   std::string body) const;
+                   std::string body, const std::string& peer = {}) const;
+    // The pool the request's route runs on (General for unknown paths).
+    Pool pool_of(const std::string& method, const std::string& target) const;
+    // The request's path as a log line may show it: no query, and every free-text segment (an e-mail
+    // address in the password reset, anything in an unknown path) as "*".
+    std::string loggable_path(const std::string& target) const;
 
   private:
+    // The route for a method and path; `path_known` tells whether any method has that path.
+    const Route* match(const std::string& method, const std::vector<std::string>& segments,
+                       bool& path_known) const;
+
     std::vector<Route> routes_;
 };
 
@@ -127,12 +159,20 @@ struct BackendModuleRegistrar {
 
 // Helpers for handlers.
 
-// Parses the body as JSON; nothing when malformed.
+// Bodies nested deeper than this are refused: nothing the app sends comes near it.
+constexpr std::size_t kMaxJsonDepth = 32;
+// Names and short texts (student names, class fields, list names), in code points.
+constexpr std::size_t kMaxTextChars = 256;
+
+// Parses the body as JSON; nothing when malformed or nested deeper than kMaxJsonDepth.
 std::optional<Json> parse_body(const std::string& body);
 // A member that must be a JSON string.
 std::optional<std::string> string_member(const Json& object, const char* key);
-// A decimal id given as a JSON number or as a text of digits.
+// A decimal id given as a JSON number or as a text of digits: 0 to 18 digits' worth (never wrapped to a
+// negative number); nothing for anything else.
 std::optional<std::int64_t> id_member(const Json& value);
+// True when the text has at most `max_chars` code points.
+bool short_text(std::string_view text, std::size_t max_chars = kMaxTextChars);
 // True when the text is 1 to 18 decimal digits.
 bool is_decimal_id(std::string_view text);
 // The SQL error as a 500 reply (logged, never shown in detail).

@@ -1,4 +1,5 @@
 // Exercise results in two steps: the exercise record, then its detail records.
+#include "backend/json_text.h"
 #include "backend/routes.h"
 
 #include <algorithm>
@@ -35,10 +36,6 @@ bool known_game(const std::string& word) {
     return std::any_of(kGames.begin(), kGames.end(), [&](const char* g) { return word == g; });
 }
 
-std::string dump(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
 Reply post_record(BackendState& state, const RouteRequest& request) {
     const std::string& game = request.params.at(0);
     if (!known_game(game)) {
@@ -65,7 +62,7 @@ Reply post_record(BackendState& state, const RouteRequest& request) {
     }
     auto done = state.db.run("INSERT INTO exercise_records (game, teacher_id, student_id, body, created_at) "
                              "VALUES (?1, ?2, ?3, ?4, ?5)",
-                             {game, request.teacher_id, *student, dump(*body), state.now()});
+                             {game, request.teacher_id, *student, request.body, state.now()});
     if (auto* e = std::get_if<SqlError>(&done)) {
         return server_error(state, *e);
     }
@@ -100,11 +97,12 @@ Reply post_details(BackendState& state, const RouteRequest& request) {
     if (auto* e = std::get_if<SqlError>(&cleared)) {
         return server_error(state, *e);
     }
+    // Each detail is stored as its text stood in the body (validated above), never re-serialised.
     std::int64_t position = 0;
-    for (const auto& item : *body) {
+    for (std::string_view item : json_array_elements(request.body)) {
         auto done =
             state.db.run("INSERT INTO exercise_details (record_id, position, body) VALUES (?1, ?2, ?3)",
-                         {record, position++, dump(item)});
+                         {record, position++, std::string(item)});
         if (auto* e = std::get_if<SqlError>(&done)) {
             return server_error(state, *e);
         }

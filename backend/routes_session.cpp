@@ -25,12 +25,26 @@ Reply root(BackendState&, const RouteRequest&) {
     return text_reply(200, "nubio-backend");
 }
 
+// Long enough for any real address and password, short enough that nothing big reaches the hash.
+constexpr std::size_t kMaxMailChars = 320;
+constexpr std::size_t kMaxPasswordBytes = 1024;
+
+Reply too_many_attempts(std::int64_t wait) {
+    Reply reply = text_reply(429, "Too many attempts");
+    reply.headers.emplace_back("Retry-After", std::to_string(wait));
+    return reply;
+}
+
+// Runs on the hashing pool (Pool::Hashing), so its slow password check never holds a general thread.
 Reply login(BackendState& state, const RouteRequest& request) {
     auto body = parse_body(request.body);
     const auto mail = body ? string_member(*body, "mail") : std::nullopt;
     const auto password = body ? string_member(*body, "password") : std::nullopt;
-    if (!mail || !password) {
+    if (!mail || !password || !short_text(*mail, kMaxMailChars) || password->size() > kMaxPasswordBytes) {
         return text_reply(400, "Invalid Credentials");
+    }
+    if (const std::int64_t wait = state.limiter.wait_for(*mail, request.peer, state.now()); wait > 0) {
+        return too_many_attempts(wait);
     }
     std::vector<SqlRow> found;
     {
@@ -43,22 +57,22 @@ Reply login(BackendState& state, const RouteRequest& request) {
         }
         found = std::get<std::vector<SqlRow>>(std::move(rows));
     }
-    if (found.empty()) {
-        return text_reply(404, "User not found");
+    // The slow hash check runs outside the database lock so other requests are not held up. An unknown
+    // account is checked against the dummy hash, so the answer takes as long as for a known one.
+    const bool known = !found.empty();
+    const bool matches = verify_password(known ? found.front().text(4) : state.dummy_hash, *password);
+    if (!known || !matches) {
+        state.limiter.failed(*mail, request.peer, state.now());
+        return known ? text_reply(401, "Invalid password") : text_reply(404, "User not found");
     }
+    state.limiter.succeeded(*mail);
     const SqlRow& teacher = found.front();
-    // The slow hash check runs outside the database lock so other requests are not held up.
-    if (!verify_password(teacher.text(4), *password)) {
-        return text_reply(401, "Invalid password");
-    }
     const std::string token = random_hex(32);
     {
         std::lock_guard lock(state.lock);
-        const std::int64_t now = state.now();
-        state.db.run("DELETE FROM sessions WHERE expires_at <= ?1", {now});
-        auto inserted =
-            state.db.run("INSERT INTO sessions (token_hash, teacher_id, expires_at) VALUES (?1, ?2, ?3)",
-                         {hash_hex(token), teacher.integer(0), now + state.options.session_ttl_seconds});
+        auto inserted = state.db.run(
+            "INSERT INTO sessions (token_hash, teacher_id, expires_at) VALUES (?1, ?2, ?3)",
+            {hash_hex(token), teacher.integer(0), state.now() + state.options.session_ttl_seconds});
         if (auto* e = std::get_if<SqlError>(&inserted)) {
             return server_error(state, *e);
         }
@@ -104,44 +118,57 @@ Reply password_reset(BackendState& state, const RouteRequest& request) {
 
 void add_routes(Router& router) {
     router.add("GET", "/", Auth::None, root);
-    router.add("POST", "/rua/session/loginNubio", Auth::None, login);
+    router.add("POST", "/rua/session/loginNubio", Auth::None, login, Pool::Hashing);
     router.add("POST", "/rua/session/logout", Auth::None, logout);
     router.add("GET", "/rua/forgotten-password-zpw/*", Auth::None, password_reset);
 }
 
 } // namespace
 
-std::variant<std::int64_t, std::string> upsert_teacher(BackendState& state, const std::string& email,
-                                                       const std::string& first_name,
-                                                       const std::string& last_name,
-                                                       const std::string& password) {
+std::variant<std::int64_t, std::string> store_teacher(BackendState& state, const std::string& email,
+                                                      const std::string& first_name,
+                                                      const std::string& last_name,
+                                                      const std::string& password, bool replace) {
     if (email.empty() || password.empty()) {
         return std::string("e-mail and password must not be empty");
+    }
+    if (!short_text(email, kMaxMailChars) || password.size() > kMaxPasswordBytes || !short_text(first_name) ||
+        !short_text(last_name)) {
+        return std::string("the e-mail, the names or the password are too long");
     }
     auto hash = hash_password(state.options, password);
     if (!hash) {
         return std::string("cannot hash the password (out of memory?)");
     }
     std::lock_guard lock(state.lock);
-    auto done = state.db.run(
-        "INSERT INTO teachers (email, first_name, last_name, password_hash) VALUES (?1, ?2, ?3, ?4) "
-        "ON CONFLICT(email) DO UPDATE SET first_name = excluded.first_name, "
-        "last_name = excluded.last_name, password_hash = excluded.password_hash",
-        {email, first_name, last_name, *hash});
-    if (auto* e = std::get_if<SqlError>(&done)) {
-        return e->message;
-    }
     auto rows = state.db.query("SELECT id FROM teachers WHERE email = ?1", {email});
     if (auto* e = std::get_if<SqlError>(&rows)) {
         return e->message;
     }
     const auto& found = std::get<std::vector<SqlRow>>(rows);
+    if (!found.empty() && !replace) {
+        return std::string(
+            "a teacher with this e-mail exists already (--replace changes its names and password)");
+    }
     if (found.empty()) {
-        return std::string("teacher not stored");
+        auto done = state.db.run(
+            "INSERT INTO teachers (email, first_name, last_name, password_hash) VALUES (?1, ?2, ?3, ?4)",
+            {email, first_name, last_name, *hash});
+        if (auto* e = std::get_if<SqlError>(&done)) {
+            return e->message;
+        }
+        return state.db.last_insert_id();
+    }
+    const std::int64_t id = found.front().integer(0);
+    auto done =
+        state.db.run("UPDATE teachers SET first_name = ?1, last_name = ?2, password_hash = ?3 WHERE id = ?4",
+                     {first_name, last_name, *hash, id});
+    if (auto* e = std::get_if<SqlError>(&done)) {
+        return e->message;
     }
     // A new password ends the sessions opened with the old one.
-    state.db.run("DELETE FROM sessions WHERE teacher_id = ?1", {found.front().integer(0)});
-    return found.front().integer(0);
+    state.db.run("DELETE FROM sessions WHERE teacher_id = ?1", {id});
+    return id;
 }
 
 NUBIO_BACKEND_MODULE(session, "session", kSchema, add_routes);

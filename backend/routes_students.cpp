@@ -23,26 +23,80 @@ bool leap(int y) {
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
 }
 
-// "yyyy-MM-dd", optionally followed by a time part; gives the date part when it names a real day.
-std::optional<std::string> iso_date(const std::string& text) {
-    if (text.size() < 10 || text[4] != '-' || text[7] != '-' ||
-        (text.size() > 10 && text[10] != 'T' && text[10] != ' ')) {
-        return std::nullopt;
+bool digits(const std::string& text, size_t at, size_t count) {
+    if (at + count > text.size()) {
+        return false;
     }
-    for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    for (size_t i = at; i < at + count; ++i) {
         if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
-            return std::nullopt;
+            return false;
         }
     }
-    const int y = std::stoi(text.substr(0, 4));
-    const int m = std::stoi(text.substr(5, 2));
-    const int d = std::stoi(text.substr(8, 2));
+    return true;
+}
+
+int number(const std::string& text, size_t at, size_t count) {
+    return std::stoi(text.substr(at, count));
+}
+
+// A time of day after a date: "HH:MM", optionally ":SS" and a fraction, then optionally "Z" or an offset
+// "+HH:MM" / "-HH:MM". Nothing else may follow.
+bool valid_time(const std::string& t, size_t at) {
+    if (!digits(t, at, 2) || t.size() <= at + 2 || t[at + 2] != ':' || !digits(t, at + 3, 2) ||
+        number(t, at, 2) > 23 || number(t, at + 3, 2) > 59) {
+        return false;
+    }
+    at += 5;
+    if (at < t.size() && t[at] == ':') {
+        if (!digits(t, at + 1, 2) || number(t, at + 1, 2) > 59) {
+            return false;
+        }
+        at += 3;
+        if (at < t.size() && t[at] == '.') {
+            const size_t first = ++at;
+            while (at < t.size() && std::isdigit(static_cast<unsigned char>(t[at]))) {
+                ++at;
+            }
+            if (at == first || at - first > 9) {
+                return false;
+            }
+        }
+    }
+    if (at == t.size()) {
+        return true;
+    }
+    if (t[at] == 'Z') {
+        return at + 1 == t.size();
+    }
+    if (t[at] == '+' || t[at] == '-') {
+        return t.size() == at + 6 && digits(t, at + 1, 2) && t[at + 3] == ':' && digits(t, at + 4, 2) &&
+               number(t, at + 1, 2) <= 23 && number(t, at + 4, 2) <= 59;
+    }
+    return false;
+}
+
+// "yyyy-MM-dd", optionally followed by "T" or a space and a valid time; gives the date part when it names a
+// real day.
+std::optional<std::string> iso_date(const std::string& text) {
+    if (text.size() < 10 || text[4] != '-' || text[7] != '-' || !digits(text, 0, 4) || !digits(text, 5, 2) ||
+        !digits(text, 8, 2)) {
+        return std::nullopt;
+    }
+    if (text.size() > 10 && ((text[10] != 'T' && text[10] != ' ') || !valid_time(text, 11))) {
+        return std::nullopt;
+    }
+    const int y = number(text, 0, 4);
+    const int m = number(text, 5, 2);
+    const int d = number(text, 8, 2);
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (m < 1 || m > 12 || d < 1 || d > days[m - 1] + (m == 2 && leap(y) ? 1 : 0)) {
         return std::nullopt;
     }
     return text.substr(0, 10);
 }
+
+const char* const kFieldsRequired =
+    "firstName, lastName (at most 256 characters each), gender and birthDate are required";
 
 struct StudentFields {
     std::string first_name;
@@ -61,7 +115,8 @@ std::optional<StudentFields> read_fields(const std::string& body) {
     auto last = string_member(*json, "lastName");
     auto gender = string_member(*json, "gender");
     auto birth = string_member(*json, "birthDate");
-    if (!first || !last || !gender || !birth) {
+    if (!first || !last || !gender || !birth || !short_text(*first) || !short_text(*last) ||
+        birth->size() > 64) {
         return std::nullopt;
     }
     StudentFields f{*first, *last, nullptr, nullptr};
@@ -140,7 +195,7 @@ std::optional<SqlRow> own_student(BackendState& state, std::int64_t student, std
 Reply create_student(BackendState& state, const RouteRequest& request) {
     auto fields = read_fields(request.body);
     if (!fields) {
-        return detail_reply(400, "firstName, lastName, gender and birthDate are required");
+        return detail_reply(400, kFieldsRequired);
     }
     std::lock_guard lock(state.lock);
     auto done = state.db.run(
@@ -160,7 +215,7 @@ Reply create_student(BackendState& state, const RouteRequest& request) {
 Reply change_student(BackendState& state, const RouteRequest& request) {
     auto fields = read_fields(request.body);
     if (!fields) {
-        return detail_reply(400, "firstName, lastName, gender and birthDate are required");
+        return detail_reply(400, kFieldsRequired);
     }
     std::lock_guard lock(state.lock);
     if (!own_student(state, request.id(0), request.teacher_id)) {

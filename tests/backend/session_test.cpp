@@ -104,9 +104,16 @@ TEST_F(Session, LogoutEndsTheSessionAndAlwaysAnswers200) {
     EXPECT_EQ(http_.send(junk).status, 200);
 }
 
-TEST_F(Session, NewPasswordEndsOpenSessions) {
+TEST_F(Session, AnExistingEmailIsRefusedUnlessReplacedAndANewPasswordEndsOpenSessions) {
     const std::string stored = login("maria@scuola.it", password_);
-    ASSERT_EQ(backend_.add_teacher("maria@scuola.it", "Maria", "Rossi", "nuova"), teacher_);
+    EXPECT_EQ(backend_.add_teacher("MARIA@scuola.it", "Eva", "Neri", "altra"), -1)
+        << "the password of an existing teacher is not changed by a plain add";
+    EXPECT_EQ(get("/rua/user/" + std::to_string(teacher_), stored).status, 200);
+    EXPECT_EQ(http_.send(rest_->login("maria@scuola.it", "altra")).status, 401);
+
+    ASSERT_EQ(
+        backend_.add_teacher("maria@scuola.it", "Maria", "Rossi", "nuova", backend::TeacherWrite::Replace),
+        teacher_);
     EXPECT_EQ(get("/rua/user/" + std::to_string(teacher_), stored).status, 401);
     EXPECT_EQ(http_.send(rest_->login("maria@scuola.it", password_)).status, 401);
     EXPECT_EQ(http_.send(rest_->login("MARIA@scuola.it", "nuova")).status, 200)
