@@ -4,7 +4,11 @@
 
 #include <sodium.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
 
 namespace nubio::backend {
 
@@ -17,6 +21,28 @@ HttpServerOptions default_http_options() {
     o.pools[static_cast<std::size_t>(Pool::Hashing)] = PoolSpec{2, 64};
     return o;
 }
+
+namespace {
+
+// Why this process could not write the database file or, beside it, its journal files; nothing when it
+// can (or when the file is still to be made, which open() then reports on its own).
+std::optional<std::string> unwritable(const std::string& path) {
+    if (path.empty() || path == ":memory:" || path.rfind("file:", 0) == 0 ||
+        ::access(path.c_str(), F_OK) != 0) {
+        return std::nullopt;
+    }
+    if (::access(path.c_str(), W_OK) != 0) {
+        return std::string("the file is read-only for this user (") + std::strerror(errno) + ")";
+    }
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0) {
+        return "its folder is read-only for this user, so the journal files cannot be made (" +
+               std::string(std::strerror(errno)) + ")";
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 BackendServer::BackendServer(ServerOptions options)
     : options_(std::move(options)), state_(std::make_unique<BackendState>(options_.backend)),
@@ -32,6 +58,9 @@ std::optional<std::string> BackendServer::open() {
     }
     if (sodium_init() < 0) {
         return std::string("libsodium cannot start");
+    }
+    if (auto why = unwritable(options_.db_path)) {
+        return "cannot write " + options_.db_path + ": " + *why;
     }
     if (auto e = state_->db.open(options_.db_path)) {
         return "cannot open " + options_.db_path + ": " + e->message;
@@ -55,11 +84,6 @@ std::optional<std::string> BackendServer::open() {
             "ON CONFLICT(key) DO UPDATE SET value = excluded.value;")) {
         return "cannot write " + options_.db_path + ": " + e->message;
     }
-    auto dummy = hash_password(state_->options, random_hex(16));
-    if (!dummy) {
-        return std::string("cannot hash a password (out of memory?)");
-    }
-    state_->dummy_hash = *dummy;
     opened_ = true;
     return std::nullopt;
 }
@@ -95,6 +119,12 @@ std::optional<std::string> BackendServer::bind() {
     if (http_) {
         return std::nullopt;
     }
+    // Made here rather than in open(): only a serving back end checks passwords, and each hash costs.
+    auto dummy = hash_password(state_->options, random_hex(16));
+    if (!dummy) {
+        return std::string("cannot hash a password (out of memory?)");
+    }
+    state_->dummy_hash = *dummy;
     http_ = std::make_unique<HttpServer>(
         options_.http, [this](const ParsedRequest& r, const std::string& peer) { return handle(r, peer); },
         [this](const ParsedRequest& r) {

@@ -29,6 +29,9 @@ Reply root(BackendState&, const RouteRequest&) {
 constexpr std::size_t kMaxMailChars = 320;
 constexpr std::size_t kMaxPasswordBytes = 1024;
 
+const char* const kTeacherExists =
+    "a teacher with this e-mail exists already (--replace changes its names and password)";
+
 Reply too_many_attempts(std::int64_t wait) {
     Reply reply = text_reply(429, "Too many attempts");
     reply.headers.emplace_back("Retry-After", std::to_string(wait));
@@ -136,6 +139,17 @@ std::variant<std::int64_t, std::string> store_teacher(BackendState& state, const
         !short_text(last_name)) {
         return std::string("the e-mail, the names or the password are too long");
     }
+    {
+        // A refusal needs no hash: check first (the command line is the only writer of teachers).
+        std::lock_guard lock(state.lock);
+        auto rows = state.db.query("SELECT id FROM teachers WHERE email = ?1", {email});
+        if (auto* e = std::get_if<SqlError>(&rows)) {
+            return e->message;
+        }
+        if (!std::get<std::vector<SqlRow>>(rows).empty() && !replace) {
+            return std::string(kTeacherExists);
+        }
+    }
     auto hash = hash_password(state.options, password);
     if (!hash) {
         return std::string("cannot hash the password (out of memory?)");
@@ -147,8 +161,7 @@ std::variant<std::int64_t, std::string> store_teacher(BackendState& state, const
     }
     const auto& found = std::get<std::vector<SqlRow>>(rows);
     if (!found.empty() && !replace) {
-        return std::string(
-            "a teacher with this e-mail exists already (--replace changes its names and password)");
+        return std::string(kTeacherExists);
     }
     if (found.empty()) {
         auto done = state.db.run(

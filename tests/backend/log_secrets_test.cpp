@@ -62,5 +62,21 @@ TEST_F(LogSecrets, TheLogNeverHoldsTheTokenOrThePassword) {
     EXPECT_FALSE(backend_.log_lines().empty());
 }
 
+TEST_F(LogSecrets, TheBackEndLogsTheRouteNotTheEmailAddress) {
+    backend_.add_teacher("maria.rossi@scuola.it", "Maria", "Rossi", "pw");
+    ASSERT_EQ(http_.send(rest_->password_reset("maria.rossi@scuola.it")).status, 200);
+    ASSERT_EQ(http_.send(rest_->password_reset("nessuno@scuola.it")).status, 404);
+    ASSERT_EQ(http_.send(http_get(rest_->url("/rua/nothing/luca@scuola.it"))).status, 404);
+    ASSERT_EQ(http_.send(rest_->login("maria.rossi@scuola.it", "sbagliata")).status, 401);
+    bool reset_logged = false;
+    for (const auto& line : backend_.log_lines()) {
+        for (const char* address : {"maria.rossi", "nessuno", "luca", "%40", "@"}) {
+            EXPECT_EQ(line.find(address), std::string::npos) << line;
+        }
+        reset_logged = reset_logged || line.rfind("GET /rua/forgotten-password-zpw/* 404", 0) == 0;
+    }
+    EXPECT_TRUE(reset_logged);
+}
+
 } // namespace
 } // namespace nubio

@@ -79,6 +79,48 @@ TEST_F(Registry, MalformedStudentBodiesAnswer400AndStoreNothing) {
     EXPECT_TRUE(students_of(a_id_, a_)["apps"].empty());
 }
 
+TEST_F(Registry, ABirthDateMayCarryAValidTimeAndNothingElse) {
+    struct Case {
+        const char* sent;
+        const char* stored; // nullptr: refused with 400
+    };
+    const Case cases[] = {
+        {"2015-03-04", "2015-03-04"},
+        {"2015-03-04T10:20", "2015-03-04"},
+        {"2015-03-04T00:00:00Z", "2015-03-04"},
+        {"2015-03-04 23:59:59.123+02:00", "2015-03-04"},
+        {"2015-03-04T10:20:30.123456789-11:30", "2015-03-04"},
+        {"2015-03-04Tgarbage", nullptr},
+        {"2015-03-04T", nullptr},
+        {"2015-03-04x", nullptr},
+        {"2015-03-04T24:00", nullptr},
+        {"2015-03-04T10:60", nullptr},
+        {"2015-03-04T10:20:61", nullptr},
+        {"2015-03-04T10:20:30.", nullptr},
+        {"2015-03-04T10:20Zjunk", nullptr},
+        {"2015-03-04T10:20+0200", nullptr},
+        {"2015-03-04T10:20+25:00", nullptr},
+        {"2015-03-04T1:20", nullptr},
+    };
+    for (const auto& c : cases) {
+        Json body = JsonObjectWriter()
+                        .text("firstName", "Anna")
+                        .text("lastName", "Bassi")
+                        .text("gender", "False")
+                        .text("birthDate", c.sent)
+                        .json();
+        HttpResponse answer = send(HttpMethod::Post, "/rua/user", a_, body);
+        if (!c.stored) {
+            EXPECT_EQ(answer.status, 400) << c.sent;
+            continue;
+        }
+        ASSERT_EQ(answer.status, 201) << c.sent << ": " << answer.body;
+        EXPECT_EQ(json_member_text(json_parse_object(answer.body).value(), {"user", "birthDate"}).value(),
+                  c.stored)
+            << c.sent;
+    }
+}
+
 TEST_F(Registry, AnotherTeachersRecordsAnswer404AndStayUntouched) {
     const std::string mine = add_student(a_, "Carla", "Conti");
     const std::string other = add_student(a_, "Dario", "Dini");
@@ -170,6 +212,13 @@ TEST_F(Registry, ClassesKeepMembersInOrderAndOneClassPerStudent) {
         {"one student", class_body(a_id_, {ids[1]}), 400},
         {"the same student twice", class_body(a_id_, {ids[1], ids[1]}), 400},
         {"an unknown student", class_body(a_id_, {ids[1], 999999}), 404},
+        {"an id past the id range",
+         [&] {
+             Json body = class_body(a_id_, {ids[1]});
+             body["users"].push_back(Json::parse("9223372036854775809"));
+             return body;
+         }(),
+         400},
     };
     for (const auto& c : refused) {
         EXPECT_EQ(send(HttpMethod::Post, "/rua/classe/autism", a_, c.body).status, c.status) << c.what;

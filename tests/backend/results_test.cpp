@@ -20,6 +20,13 @@ class Results : public testing::BackendTest {
         return std::get<std::vector<backend::SqlRow>>(rows).at(0).integer(0);
     }
 
+    std::string stored(const std::string& sql, std::int64_t id) {
+        std::lock_guard lock(backend_.server().state().lock);
+        auto rows = backend_.server().state().db.query(sql, {id});
+        const auto& found = std::get<std::vector<backend::SqlRow>>(rows);
+        return found.empty() ? std::string("(none)") : found.at(0).text(0);
+    }
+
     std::string teacher_, token_, student_;
 };
 
@@ -92,6 +99,65 @@ TEST_F(Results, RefusedPostsStoreNothing) {
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM exercise_records WHERE id >= ?1", 0), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM exercise_details WHERE record_id >= ?1", 0), 0);
+}
+
+TEST_F(Results, NestingBombsAreRefusedAndBodiesAreStoredAsSent) {
+    auto nested = [](const std::string& open, const std::string& close, int depth) {
+        std::string s;
+        for (int i = 0; i < depth; ++i) {
+            s += open;
+        }
+        for (int i = 0; i < depth; ++i) {
+            s += close;
+        }
+        return s;
+    };
+    const std::string user = "\"userId\":\"" + student_ + "\"";
+    // 70,000 levels in about 140 KB: one request that a recursive writer would not survive.
+    const std::string bomb = "{" + user + ",\"x\":" + nested("[", "]", 70'000) + "}";
+    EXPECT_EQ(http_.send(rest_->result_record("ninja", token_, bomb)).status, 400);
+    EXPECT_EQ(
+        http_.send(rest_->result_record("ninja", token_, "{" + user + ",\"x\":" + nested("[", "]", 32) + "}"))
+            .status,
+        400)
+        << "33 levels with the record itself";
+
+    // 32 levels are fine, and the record is kept byte for byte as it came (spacing and escapes too).
+    const std::string record =
+        "{ " + user + " , \"nota\" : \"caff\\u00e8\", \"x\":" + nested("[", "]", 31) + "}";
+    HttpResponse first = http_.send(rest_->result_record("ninja", token_, record));
+    ASSERT_EQ(first.status, 201) << first.body;
+    const std::string id = json_member_text(json_parse_object(first.body).value(), "id").value();
+    EXPECT_EQ(stored("SELECT body FROM exercise_records WHERE id = ?1", std::stoll(id)), record);
+
+    EXPECT_EQ(http_.send(rest_->result_details("ninja", id, token_, nested("[", "]", 70'000))).status, 400);
+    const std::string details = R"([ {"numEsercizio" : "1", "tr":"1200"} ,{"testo":"a, [b] {c}\"" }])";
+    ASSERT_TRUE(http_.send(rest_->result_details("ninja", id, token_, details)).success());
+    EXPECT_EQ(
+        stored("SELECT body FROM exercise_details WHERE record_id = ?1 AND position = 0", std::stoll(id)),
+        R"({"numEsercizio" : "1", "tr":"1200"})");
+    EXPECT_EQ(
+        stored("SELECT body FROM exercise_details WHERE record_id = ?1 AND position = 1", std::stoll(id)),
+        R"({"testo":"a, [b] {c}\"" })");
+}
+
+TEST_F(Results, StudentIdsOutsideTheIdRangeAreRefusedNotWrapped) {
+    const char* ids[] = {"9223372036854775808",
+                         "18446744073709551615",
+                         "18446744073709551616",
+                         "1000000000000000000",
+                         "-1",
+                         "1.0",
+                         "1e3",
+                         "true",
+                         "null"};
+    for (const char* id : ids) {
+        const std::string record = std::string(R"({"userId":)") + id + "}";
+        EXPECT_EQ(http_.send(rest_->result_record("ninja", token_, record)).status, 400) << id;
+    }
+    const std::string as_number = R"({"userId":)" + student_ + "}";
+    EXPECT_EQ(http_.send(rest_->result_record("ninja", token_, as_number)).status, 201)
+        << "a plain number is fine";
 }
 
 TEST_F(Results, DeletingAStudentDeletesItsResults) {

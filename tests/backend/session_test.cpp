@@ -1,6 +1,7 @@
 #include "backend_fixture.h"
 
 #include <regex>
+#include <thread>
 
 namespace nubio {
 namespace {
@@ -118,6 +119,38 @@ TEST_F(Session, AnExistingEmailIsRefusedUnlessReplacedAndANewPasswordEndsOpenSes
     EXPECT_EQ(http_.send(rest_->login("maria@scuola.it", password_)).status, 401);
     EXPECT_EQ(http_.send(rest_->login("MARIA@scuola.it", "nuova")).status, 200)
         << "e-mail case does not matter";
+}
+
+TEST(SessionPurge, ExpiredSessionsAreDeletedOnATimerWithoutAnyLogin) {
+    std::atomic<std::int64_t> clock{1'700'000'000};
+    backend::LocalBackend::Options o;
+    o.session_ttl_seconds = 60;
+    o.now = [&clock] { return clock.load(); };
+    o.configure = [](backend::ServerOptions& s) { s.purge_interval = std::chrono::milliseconds(20); };
+    backend::LocalBackend backend(o);
+    ASSERT_TRUE(backend.start());
+    const std::int64_t id = backend.add_teacher("m@scuola.it", "Maria", "Rossi", "pw");
+    CurlHttpClient http;
+    RestClient rest(backend.base_url());
+    ASSERT_EQ(http.send(rest.login("m@scuola.it", "pw")).status, 200);
+    clock += 30;
+    ASSERT_EQ(http.send(rest.login("m@scuola.it", "pw")).status, 200);
+    auto sessions = [&] {
+        std::lock_guard lock(backend.server().state().lock);
+        auto rows =
+            backend.server().state().db.query("SELECT COUNT(*) FROM sessions WHERE teacher_id = ?1", {id});
+        return std::get<std::vector<backend::SqlRow>>(rows).at(0).integer(0);
+    };
+    auto wait_for = [&](std::int64_t count) {
+        for (int i = 0; i < 200 && sessions() != count; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return sessions();
+    };
+    clock += 30; // the first session is over, the second has 30 s left
+    EXPECT_EQ(wait_for(1), 1);
+    clock += 30;
+    EXPECT_EQ(wait_for(0), 0);
 }
 
 TEST_F(Session, PasswordResetAnswersByWhetherTheAccountExists) {

@@ -29,15 +29,15 @@ TEST(Config, FileThenEnvironmentOverride) {
     testing::TempDir dir;
     const auto file = dir / "app.conf";
     std::ofstream(file) << "# local test\n"
-                           "backend_url = http://10.0.0.2:9000/\n"
+                           "backend_url = https://10.0.0.2:9000/\n"
                            "edu_host=https://edu.example\n"
                            "access_variant = ios\n"
                            "\n"
                            "contact_mail = info@example.it\n";
     auto config = load_config(file, env_of({{"NUBIO_EDU_HOST", "https://other.example"}}));
     ASSERT_TRUE(config.ok()) << config.error().message;
-    EXPECT_EQ(config.value().backend_url, "http://10.0.0.2:9000/");
-    EXPECT_EQ(config.value().probe_url, "http://10.0.0.2:9000/") << "the probe follows the back end's root";
+    EXPECT_EQ(config.value().backend_url, "https://10.0.0.2:9000/");
+    EXPECT_EQ(config.value().probe_url, "https://10.0.0.2:9000/") << "the probe follows the back end's root";
     EXPECT_EQ(config.value().edu_host, "https://other.example");
     EXPECT_EQ(config.value().contact_mail, "info@example.it");
     EXPECT_TRUE(config.value().ios_access());
@@ -57,7 +57,8 @@ TEST(Config, BadInputIsAnErrorValue) {
     };
     const Case cases[] = {{"access_variant = windows\n", "access_variant"},
                           {"backend = http://x\n", "unknown key"},
-                          {"just words\n", "line 1"}};
+                          {"just words\n", "line 1"},
+                          {"backend_url = http://backend.example/\n", "https"}};
     for (const auto& c : cases) {
         auto parsed = parse_config_text(c.text);
         ASSERT_FALSE(parsed.ok()) << c.text;
@@ -67,6 +68,10 @@ TEST(Config, BadInputIsAnErrorValue) {
     EXPECT_FALSE(load_config(std::nullopt, env_of({{"NUBIO_CONFIG_DIR", dir.path().string()},
                                                    {"NUBIO_ACCESS_VARIANT", "blackberry"}}))
                      .ok());
+    EXPECT_FALSE(load_config(std::nullopt, env_of({{"NUBIO_CONFIG_DIR", dir.path().string()},
+                                                   {"NUBIO_BACKEND_URL", "http://10.0.0.2:8765"}}))
+                     .ok())
+        << "a plain-http back end elsewhere on the network would carry passwords in the clear";
 }
 
 TEST(Config, FoldersFollowXdgThenHome) {

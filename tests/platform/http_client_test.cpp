@@ -1,10 +1,12 @@
 #include "raw_server.h"
 #include "shell/platform/curl_http_client.h"
 #include "shell/platform/fake_http_client.h"
+#include "shell/platform/rest_client.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 
 namespace nubio {
 namespace {
@@ -120,6 +122,58 @@ TEST(CurlHttpClient, RedirectLimitZeroReturnsTheRedirectItself) {
     EXPECT_EQ(r.status, 302);
     EXPECT_TRUE(r.below_400());
     EXPECT_FALSE(r.success());
+}
+
+TEST(CurlHttpClient, ARefusedRedirectIsAFailureAndNothingReachesTheOtherAddress) {
+    for (int status : {301, 302, 303, 307, 308}) {
+        RawServer elsewhere(RawServer::Mode::Answer);
+        RawServer redirecting(RawServer::Mode::Answer,
+                              "HTTP/1.1 " + std::to_string(status) +
+                                  " Moved\r\nLocation: " + elsewhere.url("/steal") +
+                                  "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        CurlHttpClient http;
+        HttpRequest login = RestClient(redirecting.url("")).login("m@x.it", "segreta");
+        login.max_redirects = 10; // refusing wins over any limit
+        HttpResponse r = http.send(login);
+        EXPECT_EQ(r.failure, HttpFailure::Redirected) << status << " " << r.error;
+        EXPECT_FALSE(r.completed()) << status;
+        EXPECT_FALSE(r.below_400()) << status << ": not even the login's below-400 test passes";
+        EXPECT_TRUE(elsewhere.received().empty()) << status << ": the password went to another address";
+    }
+}
+
+TEST(CurlHttpClient, AnswersOverTheLimitAreFailures) {
+    const std::string big(5000, 'x');
+    struct Case {
+        const char* what;
+        std::string reply;
+        std::optional<std::size_t> limit;
+        HttpFailure failure;
+    };
+    const Case cases[] = {
+        {"declared length over the limit",
+         "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\nConnection: close\r\n\r\n" + big, 4999,
+         HttpFailure::TooLarge},
+        {"no declared length, read until closed", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + big, 4999,
+         HttpFailure::TooLarge},
+        {"exactly the limit", "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\nConnection: close\r\n\r\n" + big,
+         5000, HttpFailure::None},
+        {"the default limit (32 MiB) refuses a declared 32 MiB + 1",
+         "HTTP/1.1 200 OK\r\nContent-Length: 33554433\r\nConnection: close\r\n\r\nxx", std::nullopt,
+         HttpFailure::TooLarge},
+    };
+    for (const auto& c : cases) {
+        RawServer server(RawServer::Mode::Answer, c.reply);
+        CurlHttpClient http;
+        HttpRequest request = http_get(server.url());
+        request.max_answer_bytes = c.limit;
+        const auto started = std::chrono::steady_clock::now();
+        HttpResponse r = http.send(request);
+        EXPECT_EQ(r.failure, c.failure) << c.what << ": " << r.error;
+        EXPECT_EQ(r.success(), c.failure == HttpFailure::None) << c.what;
+        EXPECT_TRUE(r.body.empty() || r.success()) << c.what << ": no part of a refused answer is kept";
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 2s) << c.what;
+    }
 }
 
 TEST(CurlHttpClient, OnlyHttpAndHttpsAreSpoken) {

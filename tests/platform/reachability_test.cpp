@@ -18,10 +18,17 @@ TEST(Reachability, LoopbackAddresses) {
         const char* url;
         bool loopback;
     };
-    const Case cases[] = {{"http://127.0.0.1:8765/", true}, {"http://localhost/", true},
-                          {"http://[::1]:80/", true},       {"http://127.9.9.9", true},
-                          {"https://edu.example/", false},  {"http://user@127.0.0.1/", true},
-                          {"http://128.0.0.1/", false},     {"http://localhost.example/", false}};
+    const Case cases[] = {{"http://127.0.0.1:8765/", true},
+                          {"http://localhost/", true},
+                          {"http://[::1]:80/", true},
+                          {"http://127.9.9.9", true},
+                          {"https://edu.example/", false},
+                          {"http://user@127.0.0.1/", true},
+                          {"http://128.0.0.1/", false},
+                          {"http://localhost.example/", false},
+                          {"http://127.0.0.1.example.org/", false},
+                          {"http://127.example.org/", false},
+                          {"http://127.0.0/", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(is_loopback_url(c.url), c.loopback) << c.url;
     }

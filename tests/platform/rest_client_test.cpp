@@ -45,10 +45,40 @@ TEST(RestClient, BuildsEachFamilyWithItsHeadersInOrder) {
         EXPECT_EQ(c.request.method, c.method) << c.name;
         EXPECT_EQ(c.request.url, c.url) << c.name;
         EXPECT_EQ(c.request.headers, c.headers) << c.name;
-        EXPECT_FALSE(c.request.timeout) << c.name << ": the client's bounded default applies";
+        EXPECT_TRUE(c.request.refuse_redirects) << c.name << ": a redirect must not carry credentials away";
+        if (c.request.url.find("/logout") != std::string::npos) {
+            EXPECT_EQ(c.request.timeout, std::chrono::milliseconds(5000))
+                << "the blocking logout is held at most 5 s by a hanging back end";
+        } else {
+            EXPECT_FALSE(c.request.timeout) << c.name << ": the client's bounded default applies";
+        }
     }
     EXPECT_FALSE(rest.password_reset("a@b.it").body);
     EXPECT_FALSE(rest.authorized(HttpMethod::Get, "/rua/user/7", kToken).body);
+}
+
+TEST(RestClient, TheBackEndIsHttpsUnlessItIsOnThisMachine) {
+    struct Case {
+        const char* url;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"https://backend.example", true},
+        {"https://10.0.0.2:9000/", true},
+        {"http://127.0.0.1:8765", true},
+        {"http://localhost:8765", true},
+        {"http://[::1]:8765", true},
+        {"http://backend.example", false},
+        {"http://10.0.0.2:9000/", false},
+        {"http://127.0.0.1.example.org/", false},
+        {"ftp://127.0.0.1/", false},
+        {"https://", false},
+        {"", false},
+        {"HTTP://backend.example", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(!RestClient::base_problem(c.url), c.usable) << c.url;
+    }
 }
 
 TEST(RestClient, BodiesAreEscapedJsonInTheirOrder) {

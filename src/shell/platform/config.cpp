@@ -1,6 +1,7 @@
 #include "shell/platform/config.h"
 
 #include "shell/platform/atomic_file.h"
+#include "shell/platform/rest_client.h"
 
 #include <cstdlib>
 
@@ -38,6 +39,10 @@ std::string root_of(const std::string& base) {
 bool apply(Config& config, std::string_view key, const std::string& value, bool& probe_set,
            std::string& why) {
     if (key == "backend_url") {
+        if (auto problem = RestClient::base_problem(value)) {
+            why = *problem;
+            return false;
+        }
         config.backend_url = value;
     } else if (key == "probe_url") {
         config.probe_url = value;

@@ -15,10 +15,23 @@ void global_init_once() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// The answer body, kept only up to its limit: past it the transfer is aborted (an answer without a
+// Content-Length is never read to its end).
+struct BodySink {
+    std::string body;
+    std::size_t limit = 0;
+    bool too_large = false;
+};
+
 size_t collect_body(char* data, size_t size, size_t count, void* user) {
-    auto* body = static_cast<std::string*>(user);
-    body->append(data, size * count);
-    return size * count;
+    auto* sink = static_cast<BodySink*>(user);
+    const size_t n = size * count;
+    if (sink->body.size() + n > sink->limit) {
+        sink->too_large = true;
+        return 0; // curl ends the transfer with a write error
+    }
+    sink->body.append(data, n);
+    return n;
 }
 
 int check_abort(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -61,7 +74,8 @@ HttpResponse perform(const HttpRequest& request, const HttpTimeouts& defaults,
         return HttpResponse::fail(HttpFailure::Other, "cannot create a curl handle");
     }
     CURL* h = easy.get();
-    std::string body;
+    BodySink sink;
+    sink.limit = request.max_answer_bytes.value_or(defaults.max_answer_bytes);
     char error_text[CURL_ERROR_SIZE] = {0};
 
     curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
@@ -72,7 +86,9 @@ HttpResponse perform(const HttpRequest& request, const HttpTimeouts& defaults,
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error_text);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, collect_body);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+    // A declared length over the limit is refused before any of the body is read.
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sink.limit));
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, check_abort);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&stopping));
@@ -82,7 +98,7 @@ HttpResponse perform(const HttpRequest& request, const HttpTimeouts& defaults,
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<long long>(1, total.count())));
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(std::max<long long>(1, connect.count())));
-    const long redirects = request.max_redirects.value_or(10);
+    const long redirects = request.refuse_redirects ? 0 : request.max_redirects.value_or(10);
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, redirects > 0 ? 1L : 0L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, std::max(0L, redirects));
 
@@ -123,13 +139,21 @@ HttpResponse perform(const HttpRequest& request, const HttpTimeouts& defaults,
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
 
     const CURLcode code = curl_easy_perform(h);
+    if (sink.too_large || code == CURLE_FILESIZE_EXCEEDED) {
+        return HttpResponse::fail(HttpFailure::TooLarge,
+                                  "answer larger than " + std::to_string(sink.limit) + " bytes");
+    }
     if (code != CURLE_OK) {
         std::string text = error_text[0] ? error_text : curl_easy_strerror(code);
         return HttpResponse::fail(failure_of(code), text);
     }
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-    return HttpResponse::answer(status, std::move(body));
+    if (request.refuse_redirects && status >= 300 && status < 400) {
+        return HttpResponse::fail(HttpFailure::Redirected,
+                                  "redirect not followed (" + std::to_string(status) + ")");
+    }
+    return HttpResponse::answer(status, std::move(sink.body));
 }
 
 } // namespace

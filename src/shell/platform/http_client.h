@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <future>
 #include <optional>
 #include <string>
@@ -34,13 +35,19 @@ struct HttpRequest {
     std::optional<std::chrono::milliseconds> timeout;
     // How many redirects to follow; 0 returns a redirect answer as it is. Unset: the client's default.
     std::optional<long> max_redirects;
+    // No redirect is followed and a 3xx answer is a failure (HttpFailure::Redirected): a request whose
+    // body or headers carry credentials must reach the address it names or nowhere.
+    bool refuse_redirects = false;
+    // The largest answer body accepted; a bigger one is a failure (HttpFailure::TooLarge). Unset: the
+    // client's default.
+    std::optional<std::size_t> max_answer_bytes;
 
     // The value of the first header with this name (case-insensitive), if any.
     std::optional<std::string> header(std::string_view name) const;
 };
 
 // Why a request produced no answer.
-enum class HttpFailure { None, Timeout, Connect, Tls, Cancelled, Other };
+enum class HttpFailure { None, Timeout, Connect, Tls, Cancelled, Redirected, TooLarge, Other };
 
 // What came back: a status and body, or a network failure (status 0).
 struct HttpResponse {
@@ -72,10 +79,13 @@ HttpRequest http_with_body(HttpMethod method, std::string url, std::string body,
 HttpRequest http_form_post(std::string url, const std::vector<std::pair<std::string, std::string>>& fields,
                            std::vector<HttpHeader> headers = {});
 
-// Bounded defaults for requests that name no time-out of their own.
+// Bounded defaults for requests that name no time-out or answer limit of their own.
 struct HttpTimeouts {
     std::chrono::milliseconds connect{10'000};
     std::chrono::milliseconds total{30'000};
+    // Far above any answer of the back end (a registry of hundreds of students is well under 1 MB) or any
+    // picture the app reads, and small enough that a runaway answer cannot exhaust memory.
+    std::size_t max_answer_bytes = 32 * 1024 * 1024;
 };
 
 // The app's HTTP client: a blocking call, or a task off the main loop whose future the caller polls.

@@ -41,7 +41,26 @@ bool is_loopback_url(std::string_view url) {
     } else {
         host = rest.substr(0, rest.find_first_of(":/?#"));
     }
-    return host == "localhost" || host == "::1" || host.substr(0, 4) == "127.";
+    if (host == "localhost" || host == "::1") {
+        return true;
+    }
+    // 127.x.y.z written as four numbers: "127.example.org" is a name anyone may own.
+    int parts = 0;
+    size_t from = 0;
+    while (from <= host.size()) {
+        size_t dot = host.find('.', from);
+        if (dot == std::string_view::npos) {
+            dot = host.size();
+        }
+        const std::string_view part = host.substr(from, dot - from);
+        if (part.empty() || part.size() > 3 ||
+            part.find_first_not_of("0123456789") != std::string_view::npos) {
+            return false;
+        }
+        ++parts;
+        from = dot + 1;
+    }
+    return parts == 4 && host.substr(0, 4) == "127.";
 }
 
 LinuxReachability::LinuxReachability(HttpClient& http, std::string probe_url, std::function<bool()> report)

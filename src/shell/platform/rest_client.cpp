@@ -1,6 +1,7 @@
 #include "shell/platform/rest_client.h"
 
 #include "shell/platform/json.h"
+#include "shell/platform/reachability.h"
 #include "shell/platform/text.h"
 
 namespace nubio {
@@ -17,10 +18,22 @@ HttpRequest build(HttpMethod method, std::string url, std::optional<std::string>
     r.url = std::move(url);
     r.body = std::move(body);
     r.headers = std::move(headers);
+    r.refuse_redirects = true;
     return r;
 }
 
 } // namespace
+
+std::optional<std::string> RestClient::base_problem(std::string_view url) {
+    if (url.rfind("https://", 0) == 0 && url.size() > 8) {
+        return std::nullopt;
+    }
+    if (url.rfind("http://", 0) == 0 && is_loopback_url(url)) {
+        return std::nullopt;
+    }
+    return "the back end must be an https address (plain http only to 127.0.0.1, ::1 or localhost), not \"" +
+           std::string(url) + "\"";
+}
 
 RestClient::RestClient(std::string base_url) : base_(std::move(base_url)) {
     while (!base_.empty() && base_.back() == '/') {
@@ -39,7 +52,9 @@ HttpRequest RestClient::login(std::string_view mail, std::string_view password) 
 
 HttpRequest RestClient::logout(std::string_view stored_token) const {
     std::string body = JsonObjectWriter().text("token", stored_token).str();
-    return build(HttpMethod::Post, url("/rua/session/logout"), std::move(body), {kJsonType});
+    HttpRequest r = build(HttpMethod::Post, url("/rua/session/logout"), std::move(body), {kJsonType});
+    r.timeout = kLogoutTimeout;
+    return r;
 }
 
 HttpRequest RestClient::password_reset(std::string_view email) const {

@@ -2,6 +2,7 @@
 
 #include "shell/platform/http_client.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,10 +10,18 @@
 namespace nubio {
 
 // Builds the app's back-end requests: the configured base + path, and the headers in the order each family
-// sends them. It only builds requests; running them is HttpClient's job.
+// sends them. Every request refuses redirects (it carries a password or a token, which must not follow a
+// redirect to another host). It only builds requests; running them is HttpClient's job.
 class RestClient {
   public:
+    // The logout blocks the main loop: a back end that hangs may hold it this long, and no longer.
+    static constexpr std::chrono::milliseconds kLogoutTimeout{5'000};
+
     explicit RestClient(std::string base_url);
+
+    // Why an address cannot be the back end's base (only https, or plain http to this machine's loopback
+    // address); nothing when it can.
+    static std::optional<std::string> base_problem(std::string_view url);
 
     // The base address (without a trailing slash).
     const std::string& base() const { return base_; }
@@ -21,7 +30,7 @@ class RestClient {
 
     // Login: POST "/rua/session/loginNubio", {"mail", "password"}, "Content-Type" only.
     HttpRequest login(std::string_view mail, std::string_view password) const;
-    // Logout: POST "/rua/session/logout", {"token"}, "Content-Type" only.
+    // Logout: POST "/rua/session/logout", {"token"}, "Content-Type" only; time-out kLogoutTimeout.
     HttpRequest logout(std::string_view stored_token) const;
     // Password reset: GET "/rua/forgotten-password-zpw/" + the e-mail as one encoded segment, "Content-Type".
     HttpRequest password_reset(std::string_view email) const;

@@ -1,0 +1,248 @@
+// Logins under abuse: failed-login limits per account and per address, a flood of wrong passwords beside
+// a teacher at work, and unknown accounts that must not answer faster than known ones.
+#include "backend_fixture.h"
+#include "raw_client.h"
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace nubio {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::RawClient;
+
+struct LoginAnswer {
+    int status = 0;
+    std::string body;
+    std::string retry_after;
+};
+
+// A login sent from a chosen loopback address, so tests can tell an attacker's address from a teacher's.
+LoginAnswer login_from(int port, const char* source, const std::string& mail, const std::string& password) {
+    RawClient c(port, source);
+    const std::string body = JsonObjectWriter().text("mail", mail).text("password", password).str();
+    c.send("POST /rua/session/loginNubio HTTP/1.1\r\nHost: x\r\nContent-Type: "
+           "application/json\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    const std::string answer = c.read(5s);
+    LoginAnswer out{RawClient::status_of(answer), RawClient::body_of(answer), ""};
+    if (const std::size_t at = answer.find("Retry-After: "); at != std::string::npos) {
+        out.retry_after = answer.substr(at + 13, answer.find("\r\n", at) - at - 13);
+    }
+    return out;
+}
+
+double median_ms(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double percentile_ms(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0
+                     : v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
+}
+
+class LoginLimits : public testing::BackendTest {
+  protected:
+    void SetUp() override {
+        BackendTest::SetUp();
+        ASSERT_GT(backend_.add_teacher("maria@scuola.it", "Maria", "Rossi", "giusta"), 0);
+    }
+    LoginAnswer attempt(const char* source, const std::string& mail, const std::string& password) {
+        return login_from(backend_.port(), source, mail, password);
+    }
+};
+
+TEST_F(LoginLimits, AnAccountWaitsAfterFiveFailuresAndASuccessStartsTheCountAgain) {
+    for (int i = 0; i < 5; ++i) {
+        const LoginAnswer a = attempt("127.0.0.1", "maria@scuola.it", "sbagliata");
+        EXPECT_EQ(a.status, 401) << "attempt " << i;
+        EXPECT_EQ(a.body, "Invalid password") << "the first failures keep their texts";
+    }
+    const LoginAnswer blocked = attempt("127.0.0.1", "MARIA@scuola.it", "giusta");
+    EXPECT_EQ(blocked.status, 429) << "the right password waits too, whatever the e-mail's case";
+    EXPECT_EQ(blocked.retry_after, "30");
+    EXPECT_EQ(attempt("127.0.0.5", "maria@scuola.it", "giusta").status, 429) << "from any address";
+
+    clock_ += 29;
+    EXPECT_EQ(attempt("127.0.0.1", "maria@scuola.it", "giusta").retry_after, "1");
+    clock_ += 1;
+    EXPECT_EQ(attempt("127.0.0.1", "maria@scuola.it", "giusta").status, 200);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(attempt("127.0.0.1", "maria@scuola.it", "sbagliata").status, 401);
+    }
+    EXPECT_EQ(attempt("127.0.0.1", "maria@scuola.it", "giusta").status, 200);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(attempt("127.0.0.1", "maria@scuola.it", "sbagliata").status, 401)
+            << "counted from zero again";
+    }
+
+    // Failures spread over more than the window do not add up.
+    ASSERT_GT(backend_.add_teacher("luca@scuola.it", "Luca", "Neri", "giusta"), 0);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(attempt("127.0.0.1", "luca@scuola.it", "sbagliata").status, 401) << i;
+        clock_ += 4 * 60;
+    }
+}
+
+TEST_F(LoginLimits, AnAddressThatGuessesManyAccountsWaitsAndOthersDoNot) {
+    // Twenty accounts, known and unknown, each tried once from one address.
+    for (int i = 0; i < 20; ++i) {
+        const std::string mail = i == 0 ? "maria@scuola.it" : "ignoto" + std::to_string(i) + "@scuola.it";
+        const LoginAnswer a = attempt("127.0.0.9", mail, "x");
+        EXPECT_EQ(a.status, i == 0 ? 401 : 404) << mail;
+        EXPECT_EQ(a.body, i == 0 ? "Invalid password" : "User not found") << mail;
+    }
+    EXPECT_EQ(attempt("127.0.0.9", "nuovo@scuola.it", "x").status, 429);
+    EXPECT_EQ(attempt("127.0.0.9", "maria@scuola.it", "giusta").status, 429);
+    EXPECT_EQ(attempt("127.0.0.1", "maria@scuola.it", "giusta").status, 200)
+        << "another address is not held up";
+    EXPECT_EQ(attempt("127.0.0.1", "nuovo@scuola.it", "x").status, 404);
+    clock_ += 30;
+    EXPECT_EQ(attempt("127.0.0.9", "maria@scuola.it", "giusta").status, 200);
+}
+
+// A back end whose hashes cost about as much as real ones (tens of milliseconds each); with `limits` off,
+// every attempt of a flood is checked.
+backend::LocalBackend::Options costly_hashes(unsigned long long ops, std::size_t mem, bool limits) {
+    backend::LocalBackend::Options o;
+    o.fast_hashing = false;
+    o.configure = [ops, mem, limits](backend::ServerOptions& s) {
+        s.backend.pwhash_ops = ops;
+        s.backend.pwhash_mem = mem;
+        s.backend.login_limits.enabled = limits;
+    };
+    return o;
+}
+
+// 32 clients sending wrong passwords from one address until stopped; `spray` varies the account.
+class Flood {
+  public:
+    Flood(int port, const char* source, bool spray) {
+        for (int i = 0; i < 32; ++i) {
+            threads_.emplace_back([this, port, source, spray, i] {
+                for (int n = 0; flooding_; ++n) {
+                    const std::string mail =
+                        spray ? "g" + std::to_string(i) + "-" + std::to_string(n) + "@scuola.it"
+                              : "maria@scuola.it";
+                    const LoginAnswer a = login_from(port, source, mail, "sbagliata");
+                    ++(a.status == 401 || a.status == 404 ? checked_ : turned_away_);
+                }
+            });
+        }
+    }
+    ~Flood() { stop(); }
+    // Stops sending; `meanwhile` runs before the clients still waiting for an answer are joined (stopping
+    // the server there ends their wait at once).
+    void stop(const std::function<void()>& meanwhile = {}) {
+        flooding_ = false;
+        if (meanwhile) {
+            meanwhile();
+        }
+        for (auto& t : threads_) {
+            if (t.joinable()) {
+                t.join();
+            }
+        }
+    }
+    int checked() const { return checked_; }
+    int turned_away() const { return turned_away_; }
+
+  private:
+    std::atomic<bool> flooding_{true};
+    std::atomic<int> checked_{0};
+    std::atomic<int> turned_away_{0};
+    std::vector<std::thread> threads_;
+};
+
+TEST(LoginFlood, WrongPasswordsFromManyClientsLeaveATeachersRequestsAtTheirPace) {
+    backend::LocalBackend backend(costly_hashes(3, 32u << 20, false));
+    ASSERT_TRUE(backend.start());
+    const std::string id = std::to_string(backend.add_teacher("maria@scuola.it", "Maria", "Rossi", "giusta"));
+    CurlHttpClient http;
+    RestClient rest(backend.base_url());
+    HttpResponse logged = http.send(rest.login("maria@scuola.it", "giusta"));
+    ASSERT_EQ(logged.status, 200);
+    const std::string token = RestClient::stored_token(
+        json_member_text(json_parse_object(logged.body).value(), "token").value(), id);
+    auto timed_download = [&] {
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_TRUE(http.send(rest.authorized(HttpMethod::Get, "/rua/user/" + id, token)).success());
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    };
+    std::vector<double> quiet;
+    for (int i = 0; i < 20; ++i) {
+        quiet.push_back(timed_download());
+    }
+
+    std::vector<double> busy;
+    {
+        Flood flood(backend.port(), "127.0.0.7", false);
+        std::this_thread::sleep_for(200ms); // the checks' pool is busy and its queue long
+        const auto until = std::chrono::steady_clock::now() + 1000ms;
+        while (std::chrono::steady_clock::now() < until) {
+            busy.push_back(timed_download());
+            std::this_thread::sleep_for(10ms);
+        }
+        flood.stop([&] { backend.stop(); });
+        EXPECT_GT(flood.checked(), 2) << "the flood was checked, not turned away";
+    }
+    // Loose bounds for a loaded machine: a download held behind the password checks would take several
+    // checks' time (hundreds of milliseconds), one served at its own pace a few milliseconds.
+    EXPECT_LT(median_ms(busy), std::max(10 * median_ms(quiet), 60.0))
+        << "quiet median " << median_ms(quiet) << " ms";
+    EXPECT_LT(percentile_ms(busy, 0.9), 150.0);
+}
+
+TEST(LoginFlood, WithTheLimitsOnAFloodFromOneAddressIsTurnedAwayAndATeacherElsewhereLogsIn) {
+    backend::LocalBackend backend(costly_hashes(3, 32u << 20, true));
+    ASSERT_TRUE(backend.start());
+    ASSERT_GT(backend.add_teacher("maria@scuola.it", "Maria", "Rossi", "giusta"), 0);
+    // Guesses at ever new accounts from one address: the address runs into its limit after a few checks,
+    // and from then on is answered at once.
+    Flood flood(backend.port(), "127.0.0.7", true);
+    const auto until = std::chrono::steady_clock::now() + 3s;
+    while (flood.turned_away() < 200 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_GE(flood.turned_away(), 200);
+    const auto started = std::chrono::steady_clock::now();
+    const LoginAnswer teacher = login_from(backend.port(), "127.0.0.1", "maria@scuola.it", "giusta");
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    flood.stop([&] { backend.stop(); });
+    EXPECT_EQ(teacher.status, 200);
+    EXPECT_LT(ms, 1000.0);
+    EXPECT_LE(flood.checked(), 25) << "20 guesses for the address, at most a few more in flight";
+}
+
+TEST(LoginTiming, AnUnknownAccountAnswersNoFasterThanAKnownOne) {
+    backend::LocalBackend backend(costly_hashes(2, 16u << 20, false));
+    ASSERT_TRUE(backend.start());
+    ASSERT_GT(backend.add_teacher("maria@scuola.it", "Maria", "Rossi", "giusta"), 0);
+    CurlHttpClient http;
+    RestClient rest(backend.base_url());
+    auto timed = [&](const std::string& mail, long status) {
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(http.send(rest.login(mail, "sbagliata")).status, status) << mail;
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    };
+    std::vector<double> known, unknown;
+    for (int i = 0; i < 7; ++i) {
+        known.push_back(timed("maria@scuola.it", 401));
+        unknown.push_back(timed("nessuno" + std::to_string(i) + "@scuola.it", 404));
+    }
+    // Each check costs ~20 ms; without the dummy check an unknown account answers in well under 1 ms.
+    const double k = median_ms(known);
+    const double u = median_ms(unknown);
+    EXPECT_GT(u, 0.5 * k) << "known " << k << " ms, unknown " << u << " ms";
+    EXPECT_LT(u, 2.0 * k) << "known " << k << " ms, unknown " << u << " ms";
+}
+
+} // namespace
+} // namespace nubio
