@@ -1,0 +1,195 @@
+#include "shell/esercizio/pezzo_trascinabile.h"
+
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/world/camera.h"
+#include "engine/world/collider.h"
+#include "engine/world/line.h"
+#include "engine/world/sorting_group.h"
+#include "engine/world/sprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace nubio {
+
+void PezzoTrascinabile::TrovaParti() {
+    Object* o = object();
+    if (!immagine)
+        immagine = o->get<Sprite>();
+    if (!scia)
+        scia = o->get<Trail>() ? o->get<Trail>() : o->get_in_children<Trail>(true);
+    if (!collisore)
+        collisore = o->get<Collider>();
+    if (!gruppo)
+        gruppo = o->get<SortingGroup>();
+}
+
+void PezzoTrascinabile::start() {
+    TrovaParti();
+    // A trail is on only while the piece is held.
+    if (scia && !trascina)
+        scia->enabled = false;
+}
+
+void PezzoTrascinabile::on_activate() {
+    TrovaParti();
+    posizioneiniziale = Posizione();
+    scalaIniziale = object()->transform().scale;
+    posizionato = false;
+    Mostrato();
+}
+
+Vec2 PezzoTrascinabile::Posizione() const {
+    return object()->world_position().xy();
+}
+
+void PezzoTrascinabile::Sposta(Vec2 punto) {
+    Vec3 p = object()->world_position();
+    object()->set_world_position({punto.x, punto.y, p.z});
+}
+
+float PezzoTrascinabile::DistanzaDaCasa() const {
+    return (Posizione() - posizioneiniziale).length();
+}
+
+void PezzoTrascinabile::MettiACasa() {
+    Sposta(posizioneiniziale);
+    object()->transform().scale = scalaIniziale;
+}
+
+void PezzoTrascinabile::Ordina(int ordineImmagine, int ordineScia) {
+    if (immagine)
+        immagine->sorting_order = ordineImmagine;
+    if (gruppo)
+        gruppo->sorting_order = ordineImmagine;
+    if (scia)
+        scia->sorting_order = ordineScia;
+}
+
+void PezzoTrascinabile::Scia(bool accesa) {
+    if (!scia)
+        return;
+    if (accesa && !scia->enabled)
+        scia->clear();
+    scia->enabled = accesa;
+}
+
+Vec2 PezzoTrascinabile::PuntatoreNelMondo() const {
+    Engine& e = engine();
+    const Vec2 schermo = e.input().pointer_position();
+    if (Camera* camera = Camera::main(e))
+        return camera->screen_to_world(schermo, e.screen_size()).xy();
+    return schermo;
+}
+
+bool PezzoTrascinabile::InterfacciaSopra() const {
+    Engine& e = engine();
+    return e.events().raycast(e.screen_to_canvas(e.input().pointer_position())) != nullptr;
+}
+
+void PezzoTrascinabile::Posa(bool spegniCollider) {
+    Scia(false);
+    if (freccia)
+        freccia->set_active(false);
+    if (spegniCollider && collisore)
+        collisore->enabled = false;
+    attivo = false;
+    trascina = false;
+    posizionato = true;
+}
+
+void PezzoTrascinabile::update(double dt) {
+    const ConfigurazionePezzo& c = config;
+    Transform& t = object()->transform();
+    {
+        Vec2 p = Posizione();
+        const float y = std::clamp(p.y, c.yMinimo, c.yMassimo);
+        if (y != p.y)
+            Sposta({p.x, y});
+    }
+    if (!attivo) {
+        const float frazione = std::min(1.f, static_cast<float>(c.velocitàRitorno * dt));
+        auto avvicina = [&] {
+            Sposta(Posizione() + (posizioneiniziale - Posizione()) * frazione);
+            if (c.ritornoScala)
+                t.scale = t.scale + (scalaIniziale - t.scale) * frazione;
+        };
+        if (c.ritornoContinuo) {
+            avvicina();
+            Ordina(c.ordineCasa, c.ordineTrailCasa);
+        } else if (riposiziona && !posizionato) {
+            avvicina();
+            const float d = DistanzaDaCasa();
+            if (d < c.distanzaOrdineCasa) {
+                Ordina(c.ordineCasa, c.ordineTrailCasa);
+                if (c.aggancia)
+                    MettiACasa();
+            }
+            if (DistanzaDaCasa() < c.distanzaArrivo) {
+                // Lands exactly on its place, so a piece taken again starts from home.
+                Sposta(posizioneiniziale);
+                if (c.ritornoScala)
+                    t.scale = scalaIniziale;
+                riposiziona = false;
+            }
+        }
+        if (c.oscilla && !riposiziona && DistanzaDaCasa() < c.sogliaOscillazione) {
+            Sposta(posizioneiniziale + Vec2{0, std::sin(valore) * c.ampiezzaOscillazione});
+            valore += static_cast<float>(c.velocitàOscillazione * dt);
+        }
+    }
+    Aggiorna(dt);
+}
+
+void PezzoTrascinabile::on_pointer_press() {
+    // The interface drawn over the world takes its own presses (the hint button over a piece, a popup).
+    preso_ = !InterfacciaSopra();
+    if (!preso_)
+        return;
+    TrovaParti();
+    trascina = true;
+    if (freccia && !freccia->active_self())
+        freccia->set_active(true);
+    Scia(true);
+    Premuto();
+}
+
+void PezzoTrascinabile::on_pointer_drag() {
+    if (!preso_ || !trascina)
+        return;
+    if (!attivo) {
+        attivo = true;
+        riposiziona = true;
+    }
+    Sposta(PuntatoreNelMondo());
+    Ordina(config.ordineTrascinato, config.ordineTrailTrascinato);
+    if (config.scalaTrascinato.x > 0)
+        object()->transform().scale = {config.scalaTrascinato.x, config.scalaTrascinato.y, 1};
+    Trascinato();
+}
+
+void PezzoTrascinabile::on_pointer_release() {
+    if (!preso_)
+        return;
+    preso_ = false;
+    Scia(false);
+    if (freccia && !posizionato)
+        freccia->set_active(false);
+    if (config.scalaRilascio.x > 0)
+        object()->transform().scale = {config.scalaRilascio.x, config.scalaRilascio.y, 1};
+    valore = 0;
+    attivo = false;
+    trascina = false;
+    Rilasciato();
+}
+
+void PezzoTrascinabile::remap(const CloneMap& map) {
+    freccia = map.object(freccia);
+    immagine = map.component(immagine);
+    scia = map.component(scia);
+    collisore = map.component(collisore);
+    gruppo = map.component(gruppo);
+}
+
+} // namespace nubio
