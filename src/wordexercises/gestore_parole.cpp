@@ -14,7 +14,6 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
-#include "shell/interfaccia/interfaccia_ui.h"
 #include "shell/platform/random.h"
 #include "shell/platform/services.h"
 #include "shell/sessione/caricamento.h"
@@ -23,6 +22,7 @@
 #include "shell/sessione/toast.h"
 #include "shell/widgets/popup_gesture.h"
 #include "shell/widgets/scurisci.h"
+#include "shell/widgets/ui.h"
 
 #include <random>
 
@@ -47,12 +47,25 @@ std::unique_ptr<RandomGenerator> NuovoGeneratore() {
 } // namespace
 
 GestoreParole::GestoreParole(const VariantiParole& v)
-    : varianti(v), struttureParole(v.sillabeMassime), struttureNonParole(v.sillabeMassime) {}
+    : varianti(v), intervallo(1, v.sillabeMassime, {1, 3}), struttureParole(v.sillabeMassime),
+      struttureNonParole(v.sillabeMassime) {}
 
 GestoreParole::~GestoreParole() = default;
 
 bool GestoreParole::Mostrato(Object* o) const {
     return ui::Mostrato(o);
+}
+
+bool GestoreParole::LavoroInCorso() const {
+    return attesa && attesa->InCorso();
+}
+
+void GestoreParole::ScriviPopUp(const std::string& titolo, const std::string& frase, TextAlign allineamento) {
+    ui::ScriviTesto(ui::Figlio(ui::Figlio(PopUp, 0), 0), titolo);
+    Object* corpo = ui::Figlio(PopUp, 1);
+    if (auto* t = ui::TestoDi(corpo))
+        t->alignment = allineamento;
+    ui::ScriviTesto(corpo, frase);
 }
 
 void GestoreParole::start() {
@@ -64,13 +77,15 @@ void GestoreParole::start() {
         GestoreInterfaccia::tabella.GetRowList(), GestoreInterfaccia::sillaba.GetRowList(),
         [g](int n) { return static_cast<int>(g->uniform_int(0, n - 1)); });
     TrovaRiferimenti();
+    attesa = object()->add<AttesaLavoro>();
+    attesa->caricamento = caricamento;
     Collega();
     DisegnaIntervallo();
     MostraSottotitolo(Mostrato(ScenaListePaziente) ? "Liste salvate" : "Crea la lista");
     // The scene opens on words: their rows and their structure choosers, laid out for the starting range.
     MostraRigheFiltro(Contenuto());
-    LayoutSceltori(struttureParole, da, a);
-    LayoutSceltori(struttureNonParole, da, a);
+    LayoutSceltori(struttureParole, Da(), A());
+    LayoutSceltori(struttureNonParole, Da(), A());
     DisegnaStrutture(campoStrutturaOrtografica, struttureParole);
     DisegnaStrutture(strutturaOrtograficaNonParole, struttureNonParole);
     CaricaDatabase();
@@ -120,6 +135,10 @@ void GestoreParole::TrovaRiferimenti() {
     strutturaOrtograficaSillaba = trova("strutturaOrtograficaSillaba");
     strutturaOrtograficaNonParole = trova("strutturaOrtograficaNonParole");
     campoDoppieFonemi = trova("campoDoppieFonemi");
+    letteraDoppie = trova("letteraDoppie");
+    fonemi = trova("fonemi");
+    primoFonema = trova("primoFonema");
+    secondoFonema = trova("secondoFonema");
     listaDiParole = trova("listaDiParole");
     contenitoreParole = trova("contenitoreParole");
     modelloRiga = trova("modelloRiga");
@@ -173,6 +192,7 @@ void GestoreParole::Collega() {
         if (b)
             clic(b, [this, nome = b->name()] { CambiaNumeroDiSillabe(nome); });
 
+    CollegaCoppie();
     CollegaStrutture(campoStrutturaOrtografica, true);
     CollegaStrutture(strutturaOrtograficaNonParole, false);
     if (Object* scelta = ui::Figlio(strutturaOrtograficaSillaba, 1))
@@ -183,11 +203,12 @@ void GestoreParole::Collega() {
     CollegaPopupStrutture(PopUpNonParole, &GestoreParole::GestioneStrutturaOrtograficaNonParole);
 
     // The close and cancel buttons of every popup the shell closes.
-    for (Object* p : {PopUp, PopUpStrutturaSillabicaDoppie, PopUpNSillaba, PopUpSillaba, PopUpNonParole})
+    clic(ui::Figlio(ui::Figlio(PopUp, 0), 1), chiudi);
+    for (Object* p : {PopUpStrutturaSillabicaDoppie, PopUpNSillaba, PopUpSillaba, PopUpNonParole})
         clic(p ? p->find_child("Chiudi") : nullptr, chiudi);
     for (Object* p : {PopUpSalvaLista, PopUpEliminaLista})
         clic(p ? p->find_child("Annulla") : nullptr, chiudi);
-    clic(popUpGesture ? popUpGesture->find_descendant("Chiudi") : nullptr, chiudi);
+    clic(ui::Figlio(ui::Figlio(popUpGesture, 0), 1), chiudi);
 }
 
 void GestoreParole::CollegaStrutture(Object* controllo, bool parole) {
@@ -252,7 +273,7 @@ void GestoreParole::update(double dt) {
 }
 
 void GestoreParole::LeggiEscape() {
-    if (!engine().input().escape_pressed() || lavoroInCorso)
+    if (!engine().input().escape_pressed() || LavoroInCorso())
         return;
     for (Object* p : {PopUpStrutturaSillabicaDoppie, PopUp, PopUpNSillaba, PopUpSillaba, PopUpNonParole,
                       PopUpSalvaLista, PopUpEliminaLista})
@@ -404,11 +425,7 @@ void GestoreParole::esci() {
 Task GestoreParole::ApriPopup(std::string titolo, std::string frase, int esito) {
     (void)esito;
     co_await wait_seconds(0.05);
-    ui::ScriviTesto(ui::Figlio(PopUp, 0), titolo);
-    Object* corpo = ui::Figlio(PopUp, 1);
-    if (auto* t = corpo ? corpo->get<Text>() : nullptr)
-        t->alignment = TextAlign::Left;
-    ui::ScriviTesto(corpo, frase);
+    ScriviPopUp(titolo, frase, TextAlign::Left);
     if (Scurisci* s = Velo(ScurisciSfondo))
         s->Attiva(true);
     ui::Mostra(PopUp, true);

@@ -2,6 +2,9 @@
 
 #include "engine/component.h"
 #include "engine/sequence.h"
+#include "engine/ui/text.h"
+#include "shell/esercizio/attesa_lavoro.h"
+#include "shell/esercizio/catena_valori.h"
 #include "shell/widgets/uscita_nascosta.h"
 #include "wordexercises/costruttore_lista.h"
 #include "wordexercises/regole_filtri.h"
@@ -100,6 +103,26 @@ class GestoreParole : public Controller {
     Task ApriPopupNonParole(Object* sceltore);
     void GestioneStrutturaOrtograficaNonParole(const std::string& testo);
 
+    // ---- minimal pairs ----
+
+    // The double-consonant pairs of the whole word table, built once per screen off the main loop.
+    Task CaricaDoppie();
+    // Takes the group of the letter field ("Tutte" or one of the 14 letters) into listaCoppia.
+    void GestioneStrutturaSillabicaDoppie();
+    // The letter popup's choice.
+    void StrutturaSillabicaDoppie(const std::string& lettera);
+    // The pair-kind switch: the letter field or the two phoneme fields.
+    void GestioneCampoDoppieFonemi();
+    // The phoneme-swap pairs of the two phoneme fields, built off the main loop.
+    Task GestioneStrutturaSillabicaFonemi();
+    // The pair rows from the pair count.
+    void MostraCoppieMinime();
+    // Appends a pair row, or the only row of a one-pair list.
+    void CreaBottoneCoppiaMinima(const std::string& parola1, const std::string& parola2, int posizione);
+    void CreaBottoneCoppiaMinimaSingola(const std::string& parola1, const std::string& parola2);
+    Task ApriPopupStrutturaSillabicaDoppia();
+    Task ApriPopupStrutturaSillabicaFonemi();
+
     // The content type the dropdown shows.
     TipoContenuto Contenuto() const;
     // The filters as the controls stand (conStrutture: the shown word choosers too).
@@ -112,9 +135,10 @@ class GestoreParole : public Controller {
     // The builder's lists and the wanted count of the current type.
     std::unique_ptr<CostruttoreLista> costruttore;
     int numeroElementi = 10;
-    // The syllable range.
-    int da = 1;
-    int a = 3;
+    // The syllable range: "da" and "a" as a chain that keeps 1 <= da <= a <= the screen's top.
+    CatenaValori intervallo;
+    int Da() const { return intervallo.Valore(0); }
+    int A() const { return intervallo.Valore(1); }
     // The two structure controls (words, non-words).
     Strutture struttureParole;
     Strutture struttureNonParole;
@@ -156,6 +180,10 @@ class GestoreParole : public Controller {
     Object* strutturaOrtograficaSillaba = nullptr;
     Object* strutturaOrtograficaNonParole = nullptr;
     Object* campoDoppieFonemi = nullptr;
+    Object* letteraDoppie = nullptr;
+    Object* fonemi = nullptr;
+    Object* primoFonema = nullptr;
+    Object* secondoFonema = nullptr;
     Object* listaDiParole = nullptr;
     Object* contenitoreParole = nullptr;
     Object* modelloRiga = nullptr;
@@ -168,6 +196,8 @@ class GestoreParole : public Controller {
 
     // The hidden exit (swipe, armed flag, last x) and its button, the controller's own object.
     UscitaNascosta uscita;
+    // The wait for the builder's work off the main loop (on the controller's object).
+    AttesaLavoro* attesa = nullptr;
 
   protected:
     // Whether the hidden exit is live this frame (a run is showing).
@@ -189,8 +219,10 @@ class GestoreParole : public Controller {
 
     // The panel and popup checks of Escape and the sequences.
     bool Mostrato(Object* o) const;
-    // Whether a builder task runs (Escape and the panels wait for it).
-    bool lavoroInCorso = false;
+    // Whether a builder task runs (Escape waits for it).
+    bool LavoroInCorso() const;
+    // Writes the message popup's title and text (the text aligned as asked).
+    void ScriviPopUp(const std::string& titolo, const std::string& frase, TextAlign allineamento);
 
   private:
     void TrovaRiferimenti();
@@ -203,6 +235,8 @@ class GestoreParole : public Controller {
     Task InputBloccato(double secondi);
     // Rows.
     void DistruggiRighe();
+    Task GeneraCoppie();
+    void CollegaCoppie();
     void RicostruisciRighe(TipoContenuto tipo);
     void BloccoElementoSingolo();
     void AbilitaCambi(bool abilitati);

@@ -10,6 +10,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "shell/esercizio/esercizio_layout.h"
 #include "shell/sessione/caricamento.h"
 #include "shell/sessione/toast.h"
 #include "shell/widgets/disegno.h"
@@ -98,13 +99,6 @@ Object* BottoneChiudi(Object& popup, const std::string& nome, const std::string&
                     kDarkBlue, kBianco, 30);
 }
 
-void PopupMessaggio(Object& canvas) {
-    Object* p = Popup(canvas, "PopUp", {1100, 620});
-    TitoloPopup(*p, "");
-    Testo(*p, "Testo", Riquadro(60, 150, 980, 360), "", 32, TextAlign::Left, kDarkBlue);
-    BottoneChiudi(*p, "Chiudi", "Chiudi");
-}
-
 // A structure popup: title, the groups of structure buttons with "TUTTE" last, close button.
 void PopupStrutture(Object& canvas, const std::string& nome) {
     Object* p = Popup(canvas, nome, {1180, 720});
@@ -165,47 +159,6 @@ void PopupEliminaLista(Object& canvas) {
              kRossoTesto, kBianco, 30);
 }
 
-// How the adult leaves a run: a drawing of the screen with the swipe along its top edge and the button
-// that appears at its end.
-void PopupGesture(Object& canvas) {
-    Object* p = make_panel(canvas, "popUpGesture", RectTransform::stretch());
-    p->set_active(false);
-    Object* card = Carta(*p, "Scheda", RectTransform::at({0.5f, 0.5f}, {0, 0}, {1200, 760}), kBianco, 32);
-    TitoloPopup(*card, "Come uscire durante l'esercizio");
-    BottoneChiudi(*card, "Chiudi", "Ho capito");
-    Testo(
-        *card, "Testo", Riquadro(60, 140, 560, 460),
-        "Durante l'esercizio i pulsanti sono nascosti, perché il bambino non esca per sbaglio.\n\n"
-        "Per uscire, scorri il dito lungo il bordo superiore dello schermo, da sinistra verso destra, senza "
-        "tornare indietro. In alto a destra compare il pulsante «Esci»: toccalo per tornare alla lista.",
-        29, TextAlign::TopLeft, kDarkBlue);
-    // The drawing: a tablet, the band along its top, the finger's path and the exit button.
-    Object* schermo = Carta(*card, "Schermo", Riquadro(680, 170, 460, 330), kDarkBlue, 26);
-    Object* vetro = Carta(*schermo, "Vetro", Riquadro(18, 18, 424, 294), kSfondo, 14);
-    Object* banda = Carta(*vetro, "Banda", Riquadro(0, 226, 424, 68), Color{1.0f, 0.573f, 0.012f, 0.25f}, 10);
-    Carta(*banda, "Inizio", Riquadro(14, 16, 36, 36), kOrange, 18);
-    for (int i = 0; i < 5; ++i)
-        Carta(*banda, "Traccia" + std::to_string(i), Riquadro(64 + i * 50.f, 30, 34, 8), kOrange, 4);
-    Testo(*banda, "Freccia", Riquadro(312, 8, 40, 52), "▶", 34, TextAlign::Center, kOrange);
-    Carta(*vetro, "Esci", Riquadro(356, 236, 60, 48), kBianco, 12);
-    Testo(*vetro, "EtichettaEsci", Riquadro(356, 236, 60, 48), "Esci", 20, TextAlign::Center, kOrange, true);
-    Testo(*vetro, "Didascalia", Riquadro(20, 40, 384, 120), "Da sinistra a destra, in alto", 26,
-          TextAlign::Center, kGrigioTesto);
-}
-
-// The retry popup of the result posting: the text and the give-up button in its first child, the retry
-// button third.
-void PopupRiprova(Object& canvas) {
-    Object* p = Popup(canvas, "popUpRiprova", {1000, 520});
-    Object* contenuto = make_panel(*p, "Contenuto", RectTransform::stretch());
-    Testo(*contenuto, "Testo", Riquadro(60, 150, 880, 230),
-          "Non è stato possibile salvare i risultati. Vuoi riprovare?", 32, TextAlign::Center, kDarkBlue);
-    BottoneChiudi(*contenuto, "NonSalvare", "Non salvare", -150);
-    TitoloPopup(*p, "Attenzione");
-    Pulsante(*p, "Riprova", RectTransform::at({0.5f, 0}, {150, 40}, {260, 84}, {0.5f, 0}), "Riprova", kOrange,
-             kBianco, 30);
-}
-
 // The hidden exit: the controller's own object, a button inside the top-right arming zone (x > W - W/6,
 // y > H/1.25), so the tap that presses it also ends with a release in that zone.
 Object* UscitaNascosta(Object& canvas, const VariantiParole& v) {
@@ -240,20 +193,16 @@ Object* CostruisciScenaParole(Engine& engine, Object& root, const VariantiParole
         Pulsante(*canvas, "ButtonAvanti", Riquadro(1620, 36, 260, 88), "Avanti", kOrange, kBianco, 32);
     avanti->set_active(false);
 
-    Object* dim =
-        make_image(*canvas, "ScurisciSfondo", RectTransform::stretch(), {}, Color{0.03f, 0.08f, 0.15f, 0});
-    dim->get<Image>()->raycast_target = false;
-    dim->add<Scurisci>();
-
-    PopupMessaggio(*canvas);
+    esercizio_layout::CostruisciScurisci(*canvas);
+    esercizio_layout::CostruisciPopUp(*canvas);
     PopupDoppie(*canvas);
     PopupStrutture(*canvas, "PopUpNSillaba");
     PopupStrutture(*canvas, "PopUpSillaba");
     PopupStrutture(*canvas, "PopUpNonParole");
     PopupSalvaLista(*canvas);
     PopupEliminaLista(*canvas);
-    PopupGesture(*canvas);
-    PopupRiprova(*canvas);
+    esercizio_layout::CostruisciPopUpGesture(*canvas);
+    esercizio_layout::CostruisciPopupRiprova(*canvas);
 
     Object* gestore = UscitaNascosta(*canvas, v);
     CreaToast(*canvas, "Toast");

@@ -202,16 +202,17 @@ TEST_F(CostruttoreSchermo, IlPopupInformativoDelleStrutture) {
     Tabelle();
     ApriFiltri("Tachistoscopio");
     Tocca("campoStrutturaOrtografica/Informazioni/buttonInfo", 0.1);
-    EXPECT_EQ(Testo("PopUp/Titolo"), "Informazioni");
+    EXPECT_EQ(Testo("PopUp/Intestazione/Titolo"), "Informazioni");
     EXPECT_EQ(
-        Testo("PopUp/Testo"),
+        Testo("PopUp/Messaggio"),
         "Per selezionare la struttura ortografica delle sillabe che compongono le parole seleziona un campo "
         "unico di sillabe nell’apposita sezione (es. da 3 a 3).");
-    Tocca("PopUp/Chiudi");
+    Tocca("PopUp/Intestazione/Chiudi");
     Scegli("contenutoDellaLista", 3);
     Tocca("strutturaOrtograficaNonParole/Informazioni/buttonInfo", 0.1);
-    EXPECT_EQ(Testo("PopUp/Testo"), "Per selezionare la struttura ortografica delle non parole seleziona un "
-                                    "campo unico di sillabe nell’apposita sezione (es. da 3 a 3).");
+    EXPECT_EQ(Testo("PopUp/Messaggio"),
+              "Per selezionare la struttura ortografica delle non parole seleziona un "
+              "campo unico di sillabe nell’apposita sezione (es. da 3 a 3).");
 }
 
 TEST_F(CostruttoreSchermo, IlLimiteAltoDellIntervalloDipendeDalloSchermo) {
@@ -278,14 +279,14 @@ TEST_F(CostruttoreSchermo, UnSoloElementoBloccaRigaECambioLista) {
     }
 }
 
-TEST_F(CostruttoreSchermo, CoppieENonParoleVuoteFinoAlProssimoPasso) {
+TEST_F(CostruttoreSchermo, LeNonParoleRestanoVuoteFinoAlProssimoPasso) {
     Tabelle();
     ApriFiltri("Tachistoscopio");
-    Scegli("contenutoDellaLista", 1);
+    Scegli("contenutoDellaLista", 3);
     EXPECT_TRUE(Righe_().empty());
-    EXPECT_EQ(Titolo(), "Coppie minime (0/10)");
+    EXPECT_EQ(Titolo(), "Non parole (0/10)");
     Tocca("ButtonAvanti", 0.1);
-    EXPECT_EQ(Testo("PopUp/Testo"), "La lista non ha elementi al suo interno.");
+    EXPECT_EQ(Testo("PopUp/Messaggio"), "La lista non ha elementi al suo interno.");
 }
 
 } // namespace

@@ -21,6 +21,9 @@ struct Parola {
     int lettere = -1; // -1: the word's length in bytes
     // Written in place of the syllable count when set (a row that breaks the table's format).
     const char* testoSillabe = nullptr;
+    // The form without its doubled consonant ("" when none) and the transcription (the word itself when "").
+    std::string senzaDoppia = {};
+    std::string fonologia = {};
 };
 
 inline Tabella::Riga Riga(const Parola& p) {
@@ -32,6 +35,8 @@ inline Tabella::Riga Riga(const Parola& p) {
     r.frequenza = p.frequenza;
     r.accento_tonico = p.tonico;
     r.accento = p.accento;
+    r.senza_doppia = p.senzaDoppia;
+    r.fonologia = p.fonologia.empty() ? p.parola : p.fonologia;
     std::string* colonne[] = {&r.ortografia_I_sillaba,   &r.ortografia_II_sillaba,  &r.ortografia_III_sillaba,
                               &r.ortografia_IV_sillaba,  &r.ortografia_V_sillaba,   &r.ortografia_VI_sillaba,
                               &r.ortografia_VII_sillaba, &r.ortografia_VIII_sillaba};

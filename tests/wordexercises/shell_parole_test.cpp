@@ -114,10 +114,10 @@ TEST_P(ShellTest, AvantiSenzaElementiApreIlPopupERestaSuiFiltri) {
     Tocca("ButtonAvanti");
     EXPECT_EQ(Pannello(), "ScenaFiltri");
     EXPECT_TRUE(Attivo("PopUp"));
-    EXPECT_EQ(Testo("PopUp/Titolo"), "Attenzione");
-    EXPECT_EQ(Testo("PopUp/Testo"), "La lista non ha elementi al suo interno.");
+    EXPECT_EQ(Testo("PopUp/Intestazione/Titolo"), "Attenzione");
+    EXPECT_EQ(Testo("PopUp/Messaggio"), "La lista non ha elementi al suo interno.");
     EXPECT_TRUE(Velo()->attiva);
-    Tocca("PopUp/Chiudi");
+    Tocca("PopUp/Intestazione/Chiudi");
     EXPECT_FALSE(Attivo("PopUp"));
     EXPECT_FALSE(Velo()->attiva);
 }
@@ -212,7 +212,7 @@ TEST_P(ShellTest, LaPrimaCorsaMostraIlPopupDelGestoPoiNo) {
     Tocca("ButtonAvanti", 0.1);
     EXPECT_TRUE(Attivo("popUpGesture"));
     EXPECT_EQ(h_->setting_int("istruzioni"), 1);
-    Tocca("popUpGesture/Scheda/Chiudi");
+    Tocca("popUpGesture/Contenuto/Chiudi");
     EXPECT_FALSE(Attivo("popUpGesture"));
     Tocca("ButtonAvanti", 0.1);
     EXPECT_FALSE(Attivo("popUpGesture")) << "the second press starts the run";

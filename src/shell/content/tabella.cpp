@@ -78,10 +78,9 @@ void Tabella::RandomizzaCoppie(std::vector<Coppia>& lista, const PickIndex& pick
     ShuffleTable(lista, 3, pick);
 }
 
-std::vector<Tabella::Coppia> Tabella::CoppieMinimeDoppieTutte(const std::vector<Riga>& lista) {
-    for (auto* g : kGroups) {
-        g->clear();
-    }
+std::array<std::vector<Tabella::Coppia>, 14>
+Tabella::GruppiCoppieMinimeDoppie(const std::vector<Riga>& lista) {
+    std::array<std::vector<Coppia>, 14> gruppi;
     for (const Riga& r : lista) {
         if (r.senza_doppia.empty()) {
             continue;
@@ -92,16 +91,25 @@ std::vector<Tabella::Coppia> Tabella::CoppieMinimeDoppieTutte(const std::vector<
             }
             // The first doubled letter found decides; a partner that still holds it makes no pair.
             if (r.senza_doppia.find(kDoppie[i]) == std::string::npos) {
-                kGroups[i]->push_back(Coppia{r.senza_doppia, r.parola});
+                gruppi[static_cast<std::size_t>(i)].push_back(Coppia{r.senza_doppia, r.parola});
             }
             break;
         }
     }
+    return gruppi;
+}
+
+std::vector<Tabella::Coppia> Tabella::AssegnaGruppiDoppie(std::array<std::vector<Coppia>, 14> gruppi) {
     std::vector<Coppia> out;
-    for (auto* g : kGroups) {
-        out.insert(out.end(), g->begin(), g->end());
+    for (std::size_t i = 0; i < 14; ++i) {
+        out.insert(out.end(), gruppi[i].begin(), gruppi[i].end());
+        *kGroups[i] = std::move(gruppi[i]);
     }
     return out;
+}
+
+std::vector<Tabella::Coppia> Tabella::CoppieMinimeDoppieTutte(const std::vector<Riga>& lista) {
+    return AssegnaGruppiDoppie(GruppiCoppieMinimeDoppie(lista));
 }
 
 std::vector<Tabella::Coppia> Tabella::CoppieMinimeFonemi(const std::vector<Riga>& lista, std::string_view c1,

@@ -3,6 +3,7 @@
 #include "shell/content/content_table.h"
 #include "shell/content/table_shuffle.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,11 @@ class Tabella : public ContentTable {
     // Builds every double-consonant pair of lista (senza_doppia, parola), grouped B..Z; the 14 process-wide
     // groups are emptied first and left holding the same pairs.
     static std::vector<Coppia> CoppieMinimeDoppieTutte(const std::vector<Riga>& lista);
+    // The same 14 groups (B..Z, each in row order) without touching the process-wide ones, so a worker can
+    // build them from a copy of the rows; AssegnaGruppiDoppie then installs them (on the main loop) and gives
+    // them joined.
+    static std::array<std::vector<Coppia>, 14> GruppiCoppieMinimeDoppie(const std::vector<Riga>& lista);
+    static std::vector<Coppia> AssegnaGruppiDoppie(std::array<std::vector<Coppia>, 14> gruppi);
     // Pairs of words whose transcriptions become equal when every c1 is replaced by c2.
     static std::vector<Coppia> CoppieMinimeFonemi(const std::vector<Riga>& lista, std::string_view c1,
                                                   std::string_view c2);
