@@ -14,7 +14,21 @@ namespace nubio {
 
 std::string app_usage() {
     return "usage: nubio [--headless] [--scene NAME] [--frames N] [--script FILE] [--screenshot FILE] "
-           "[--config FILE] [--size WIDTHxHEIGHT]";
+           "[--config FILE] [--size WIDTHxHEIGHT] [--report-startup]";
+}
+
+std::optional<Vec2> parse_window_size(std::string_view text) {
+    auto x = text.find('x');
+    if (x == std::string_view::npos)
+        return std::nullopt;
+    int w = 0, h = 0;
+    auto [pw, ew] = std::from_chars(text.data(), text.data() + x, w);
+    auto [ph, eh] = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
+    if (ew != std::errc() || pw != text.data() + x || eh != std::errc() || ph != text.data() + text.size())
+        return std::nullopt;
+    if (w < 1 || h < 1 || w > 8192 || h > 8192)
+        return std::nullopt;
+    return Vec2{float(w), float(h)};
 }
 
 Result<AppOptions> parse_app_args(const std::vector<std::string>& args) {
@@ -51,24 +65,18 @@ Result<AppOptions> parse_app_args(const std::vector<std::string>& args) {
         } else if (a == "--config") {
             if (!value(o.config))
                 return R::fail(a + " needs a FILE\n" + app_usage());
+        } else if (a == "--report-startup") {
+            o.report_startup = true;
         } else if (a == "--size") {
             std::string v;
             if (!value(v))
                 return R::fail(a + " needs WIDTHxHEIGHT\n" + app_usage());
-            auto x = v.find('x');
-            int w = 0, h = 0;
-            bool ok = x != std::string::npos;
-            if (ok) {
-                auto [pw, ew] = std::from_chars(v.data(), v.data() + x, w);
-                auto [ph, eh] = std::from_chars(v.data() + x + 1, v.data() + v.size(), h);
-                ok =
-                    ew == std::errc() && pw == v.data() + x && eh == std::errc() && ph == v.data() + v.size();
-            }
-            if (!ok || w < 200 || h < 200 || w > 8192 || h > 8192)
+            auto size = parse_window_size(v);
+            if (!size || size->x < 200 || size->y < 200)
                 return R::fail("--size needs WIDTHxHEIGHT, each from 200 to 8192, not '" + v + "'\n" +
                                app_usage());
-            o.width = w;
-            o.height = h;
+            o.width = int(size->x);
+            o.height = int(size->y);
         } else {
             return R::fail("unknown option '" + a + "'\n" + app_usage());
         }
@@ -76,7 +84,8 @@ Result<AppOptions> parse_app_args(const std::vector<std::string>& args) {
     return R::ok(o);
 }
 
-int run_app(const AppOptions& options, RenderBackend& backend, AudioDevice& audio) {
+int run_app(const AppOptions& options, RenderBackend& backend, AudioDevice& audio,
+            const std::function<void()>& after_first_frame) {
     Engine engine(backend, audio);
     register_all_scenes(engine.scenes());
     app_setup(engine, options);
@@ -84,6 +93,12 @@ int run_app(const AppOptions& options, RenderBackend& backend, AudioDevice& audi
     engine.load_scene(options.scene);
     const double dt = 1.0 / 60;
     int code = 0;
+    // The first frame is stepped here in every mode, so what runs after it never delays it.
+    if (options.script.empty() && options.frames != 0) {
+        engine.step(dt);
+        if (after_first_frame)
+            after_first_frame();
+    }
     if (!options.script.empty()) {
         Driver driver(engine, dt);
         FlowResult r = run_flow_file(driver, options.script);
@@ -94,7 +109,7 @@ int run_app(const AppOptions& options, RenderBackend& backend, AudioDevice& audi
             code = r.line == 0 ? 2 : 1;
         }
     } else if (options.frames >= 0) {
-        for (int i = 0; i < options.frames; ++i)
+        for (int i = 1; i < options.frames; ++i)
             engine.step(dt);
     } else {
         while (!engine.quit_requested()) {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/math.h"
 #include "engine/result.h"
+
+#include <functional>
+#include <optional>
+#include <string_view>
 
 #include <string>
 #include <vector>
@@ -26,6 +31,8 @@ struct AppOptions {
     std::string screenshot;
     /// Configuration file handed to the set-up hook.
     std::string config;
+    /// Prints when the window was shown and when the first frame was (monotonic clock, seconds).
+    bool report_startup = false;
     /// Window (or, headless, screenshot) size in pixels; 0 x 0 lets the app choose.
     int width = 0;
     int height = 0;
@@ -33,6 +40,8 @@ struct AppOptions {
 
 /// Reads the command line; an error text (with the usage) for unknown or incomplete options.
 Result<AppOptions> parse_app_args(const std::vector<std::string>& args);
+/// Reads "WIDTHxHEIGHT" (whole pixels, 1 to 8192 each); none when malformed.
+std::optional<Vec2> parse_window_size(std::string_view text);
 /// The usage text.
 std::string app_usage();
 
@@ -44,8 +53,10 @@ void register_all_scenes(SceneRegistry& registry);
 void app_setup(Engine& engine, const AppOptions& options);
 
 /// Runs the app on the given backends: registers scenes, runs the set-up hook, opens the first
-/// scene, then runs the script, the fixed frames or the interactive loop. Returns the exit code:
-/// 0 success, 1 a flow expectation failed, 2 bad arguments or unreadable script, 3 no screenshot.
-int run_app(const AppOptions& options, RenderBackend& backend, AudioDevice& audio);
+/// scene, then runs the script, the fixed frames or the interactive loop; after_first_frame runs once the
+/// first frame has been stepped (and shown, with a window). Returns the exit code: 0 success, 1 a flow
+/// expectation failed, 2 bad arguments or unreadable script, 3 no screenshot.
+int run_app(const AppOptions& options, RenderBackend& backend, AudioDevice& audio,
+            const std::function<void()>& after_first_frame = {});
 
 } // namespace nubio

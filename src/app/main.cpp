@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/platform_setup.h"
+#include "app/window_memory.h"
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/render/null_backend.h"
@@ -11,9 +12,18 @@
 #endif
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace {
+double monotonic_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace nubio;
@@ -30,7 +40,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::unique_ptr<RenderBackend> backend;
-    std::unique_ptr<AudioDevice> audio;
+    // Sound opens once the first frame is on the screen: a slow sound system must not keep the window empty.
+    LateAudioDevice audio;
+    double window_shown = 0;
 #ifdef NUBIO_HAVE_SDL_RENDER
     {
         SdlBackendOptions o;
@@ -38,6 +50,9 @@ int main(int argc, char** argv) {
         if (options->width > 0) {
             o.width = options->width;
             o.height = options->height;
+        } else if (!o.headless) {
+            o.fit_to_desktop = true;
+            o.remembered_size = read_window_size(window_size_file());
         }
         // Headless runs need SDL only to render screenshots (flows may take them too).
         if (!o.headless || !options->screenshot.empty() || !options->script.empty()) {
@@ -47,18 +62,28 @@ int main(int argc, char** argv) {
             else
                 log_error("SDL backend unavailable (" + b.error() + "); running without drawing");
         }
-        if (!options->headless) {
-            auto a = create_sdl_audio_device();
-            if (a)
-                audio = std::move(*a);
-            else
-                log_warning("no sound device (" + a.error() + "); sounds are not played");
-        }
+        window_shown = monotonic_seconds();
     }
 #endif
     if (!backend)
         backend = std::make_unique<NullBackend>();
-    if (!audio)
-        audio = std::make_unique<NullAudioDevice>();
-    return run_app(*options, *backend, *audio);
+    auto after_first_frame = [&] {
+        if (options->report_startup)
+            std::printf("startup: window-shown=%.6f first-frame=%.6f\n", window_shown, monotonic_seconds());
+#ifdef NUBIO_HAVE_SDL_RENDER
+        if (!options->headless) {
+            auto a = create_sdl_audio_device();
+            if (a)
+                audio.attach(std::move(*a));
+            else
+                log_warning("no sound device (" + a.error() + "); sounds are not played");
+        }
+#endif
+    };
+    int code = run_app(*options, *backend, audio, after_first_frame);
+    // The next run opens at the size the teacher left the window at (unless it was asked for).
+    if (auto size = backend->window_size(); size && options->width == 0)
+        if (!write_window_size(window_size_file(), *size))
+            log_warning("window size not kept for the next run");
+    return code;
 }

@@ -6,6 +6,13 @@
 
 namespace nubio {
 
+void LateAudioDevice::output_samples(VoiceId voice, std::span<float> out) const {
+    if (device_)
+        device_->output_samples(voice, out);
+    else
+        std::fill(out.begin(), out.end(), 0.f);
+}
+
 VoiceId NullAudioDevice::play(const std::string& clip, float volume, float pitch, bool loop) {
     played_.push_back({clip, volume, pitch, loop});
     auto it = lengths_.find(clip);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -87,6 +88,41 @@ class NullAudioDevice : public AudioDevice {
     std::map<VoiceId, Voice> voices_;
     std::map<std::string, double> lengths_;
     VoiceId next_ = 0;
+};
+
+/// A device that is silent until the real one is attached: the app opens its sound device once the first
+/// frame is on the screen, so a slow sound system never delays the window. Voices started before stay silent.
+class LateAudioDevice : public AudioDevice {
+  public:
+    /// Takes the real device; from now on every call goes to it.
+    void attach(std::unique_ptr<AudioDevice> device) { device_ = std::move(device); }
+    /// Whether a device is attached.
+    bool attached() const { return device_ != nullptr; }
+
+    VoiceId play(const std::string& clip, float volume, float pitch, bool loop) override {
+        return device_ ? device_->play(clip, volume, pitch, loop) : 0;
+    }
+    void stop(VoiceId voice) override {
+        if (device_)
+            device_->stop(voice);
+    }
+    bool is_playing(VoiceId voice) const override { return device_ && device_->is_playing(voice); }
+    void set_volume(VoiceId voice, float volume) override {
+        if (device_)
+            device_->set_volume(voice, volume);
+    }
+    void set_pitch(VoiceId voice, float pitch) override {
+        if (device_)
+            device_->set_pitch(voice, pitch);
+    }
+    void output_samples(VoiceId voice, std::span<float> out) const override;
+    void advance(double dt) override {
+        if (device_)
+            device_->advance(dt);
+    }
+
+  private:
+    std::unique_ptr<AudioDevice> device_;
 };
 
 /// Plays a clip on the engine's audio device.

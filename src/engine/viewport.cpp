@@ -21,4 +21,14 @@ Viewport fit_viewport(Vec2 window) {
     return v;
 }
 
+Vec2 opening_window_size(Vec2 usable, std::optional<Vec2> remembered) {
+    if (remembered && remembered->x >= kMinimumWindowWidth && remembered->y >= kMinimumWindowHeight &&
+        remembered->x <= usable.x && remembered->y <= usable.y)
+        return {std::round(remembered->x), std::round(remembered->y)};
+    Rect fitted = fit_viewport(usable).rect;
+    if (fitted.w < kMinimumWindowWidth || fitted.h < kMinimumWindowHeight)
+        return {kMinimumWindowWidth, kMinimumWindowHeight};
+    return {fitted.w, fitted.h};
+}
+
 } // namespace nubio

@@ -2,6 +2,8 @@
 
 #include "engine/math.h"
 
+#include <optional>
+
 namespace nubio {
 
 /// Width and height of the reference canvas every layout is written for.
@@ -23,5 +25,13 @@ struct Viewport {
 
 /// The viewport of a window of this size (a window with no area gives a viewport with none).
 Viewport fit_viewport(Vec2 window);
+
+/// Smallest window the app opens or remembers.
+inline constexpr float kMinimumWindowWidth = 480;
+inline constexpr float kMinimumWindowHeight = 270;
+
+/// The size a window opens at on a desktop whose usable area (screen less panels and window frames) has this
+/// size: the remembered size when it fits there, else the largest one of the reference shape that fits.
+Vec2 opening_window_size(Vec2 usable, std::optional<Vec2> remembered);
 
 } // namespace nubio

@@ -100,3 +100,25 @@ TEST_F(ViewportEngineTest, AResizeMovesTheViewportAndThePointerMapping) {
     click_window({320 + 20, 1060});
     EXPECT_EQ(clicks, (std::vector<std::string>{"Centre", "Corner"}));
 }
+
+TEST(OpeningWindowSize, LargestReferenceShapeThatFitsUnlessARememberedSizeFits) {
+    struct Case {
+        Vec2 usable;
+        std::optional<Vec2> remembered;
+        Vec2 expected;
+    } cases[] = {
+        // A 1366 x 768 laptop less a 27-pixel panel and a 37-pixel title bar.
+        {{1366, 704}, std::nullopt, {1252, 704}},
+        {{1920, 1053}, std::nullopt, {1872, 1053}},
+        {{3840, 2100}, std::nullopt, {3733, 2100}},
+        {{1280, 1024}, std::nullopt, {1280, 720}},
+        {{1366, 704}, Vec2{1000, 600}, {1000, 600}},
+        // A size remembered on a bigger screen, or too small to use, is not taken.
+        {{1366, 704}, Vec2{1920, 1080}, {1252, 704}},
+        {{1366, 704}, Vec2{300, 200}, {1252, 704}},
+        {{400, 300}, std::nullopt, {480, 270}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(opening_window_size(c.usable, c.remembered), c.expected)
+            << c.usable.x << " x " << c.usable.y;
+}

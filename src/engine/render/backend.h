@@ -5,6 +5,7 @@
 #include "engine/render/text_measurer.h"
 #include "engine/result.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ class RenderBackend {
     }
     /// Shows or hides the on-screen keyboard / starts or stops text input events.
     virtual void set_text_input(bool on) {}
+    /// The window's size in the desktop's units (what to open at next time); none without a window.
+    virtual std::optional<Vec2> window_size() const { return std::nullopt; }
 };
 
 } // namespace nubio

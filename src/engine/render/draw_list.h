@@ -32,6 +32,8 @@ struct DrawImage {
     float corner_radius = 0;  // pixels, for Rounded
     float rotation = 0;       // degrees clockwise on screen, about the rectangle's centre
     std::optional<Rect> clip; // pixels; draw only inside
+
+    bool operator==(const DrawImage&) const = default;
 };
 
 /// One styled run of text on one line. position is the top-left corner of the run's line box;
@@ -44,6 +46,8 @@ struct DrawText {
     bool italic = false;
     Color color;
     std::optional<Rect> clip;
+
+    bool operator==(const DrawText&) const = default;
 };
 
 /// A world sprite, already placed by the camera.
@@ -56,6 +60,8 @@ struct DrawSprite {
     int sorting_order = 0; // already applied to the list order; kept for the backend's information
     bool flip_x = false;
     bool flip_y = false;
+
+    bool operator==(const DrawSprite&) const = default;
 };
 
 /// A polyline (world lines and trails, already placed by the camera).
@@ -69,6 +75,8 @@ struct DrawLine {
     // Where each point sits between the start (0) and the end (1) of the width and colour gradient; empty
     // spreads the gradient by distance along the line. Trails use it to fade by age.
     std::vector<float> gradient;
+
+    bool operator==(const DrawLine&) const = default;
 };
 
 /// Particles of one emitter, already placed by the camera: square pictures (or round dots) facing the
@@ -78,9 +86,13 @@ struct DrawParticles {
         Vec2 center; // pixels
         float size;  // pixels, width and height
         Color color;
+
+        bool operator==(const Quad&) const = default;
     };
     std::vector<Quad> quads;
     std::string sprite; // empty = a round dot
+
+    bool operator==(const DrawParticles&) const = default;
 };
 
 /// One drawing command.
@@ -100,6 +112,8 @@ struct DrawList {
     Rect scene_rect() const {
         return viewport.w > 0 && viewport.h > 0 ? viewport : Rect{0, 0, screen_size.x, screen_size.y};
     }
+
+    bool operator==(const DrawList&) const = default;
 };
 
 } // namespace nubio

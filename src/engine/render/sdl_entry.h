@@ -8,6 +8,7 @@
 #include "engine/render/backend.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace nubio {
@@ -19,6 +20,11 @@ struct SdlBackendOptions {
     /// Window or surface size in pixels.
     int width = 1920;
     int height = 1080;
+    /// Opens the window at the largest size of the reference shape that fits the desktop's usable area
+    /// (screen less panels and the window's frame) instead of width x height, or at the remembered size
+    /// when that fits.
+    bool fit_to_desktop = false;
+    std::optional<Vec2> remembered_size;
     std::string title = "Nubio";
 };
 

@@ -17,7 +17,13 @@ void RuntimeImages::put(const std::string& name, RgbaImage image) {
 
 void RuntimeImages::remove(const std::string& name) {
     std::lock_guard lock(mutex_);
-    entries_.erase(name);
+    if (entries_.erase(name))
+        ++next_version_;
+}
+
+std::uint64_t RuntimeImages::generation() const {
+    std::lock_guard lock(mutex_);
+    return next_version_;
 }
 
 std::optional<RuntimeImages::Entry> RuntimeImages::get(const std::string& name) const {

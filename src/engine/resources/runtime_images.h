@@ -31,6 +31,8 @@ class RuntimeImages {
     void put(const std::string& name, RgbaImage image);
     /// Forgets a picture.
     void remove(const std::string& name);
+    /// Raised by every put and every removal: a frame drawn at another generation may show other pictures.
+    std::uint64_t generation() const;
     /// The picture of a name, if any.
     std::optional<Entry> get(const std::string& name) const;
 

@@ -1,8 +1,12 @@
 #include "engine/render/sdl/sdl_backend.h"
 
 #include "engine/log.h"
+#include "engine/resources/runtime_images.h"
+#include "engine/viewport.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace nubio {
 
@@ -37,22 +41,65 @@ Status SdlBackend::open_window() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    window_ =
-        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         options_.width, options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    int width = options_.width, height = options_.height;
+    SDL_Rect usable{0, 0, 0, 0};
+    const bool fit = options_.fit_to_desktop && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 &&
+                     usable.h > 0;
+    if (fit) {
+        Vec2 size = opening_window_size({float(usable.w), float(usable.h)}, options_.remembered_size);
+        width = int(size.x);
+        height = int(size.y);
+    }
+    // The window is made for OpenGL from the start (a renderer asking for it later would make SDL destroy and
+    // remake the window) and shown only once its renderer exists, so the first frame follows at once.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, flags | SDL_WINDOW_OPENGL);
+    if (!window_)
+        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width, height, flags);
     if (!window_)
         return Status::failure(std::string("SDL window: ") + SDL_GetError());
-    SDL_SetWindowMinimumSize(window_, 480, 270);
+    SDL_SetWindowMinimumSize(window_, int(kMinimumWindowWidth), int(kMinimumWindowHeight));
     window_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!window_renderer_)
         window_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!window_renderer_)
         return Status::failure(std::string("SDL renderer: ") + SDL_GetError());
+    SDL_ShowWindow(window_);
+    if (fit)
+        place_in(usable);
     window_painter_ = std::make_unique<SdlPainter>(window_renderer_, fonts_, resources_);
     // Text events flow only while a field is being edited (the engine switches them on).
     SDL_StopTextInput();
     last_frame_ticks_ = SDL_GetPerformanceCounter();
     return Status::success();
+}
+
+void SdlBackend::place_in(const SDL_Rect& usable) {
+    // The frame the window manager adds is known only once the window is shown: the window shrinks if the
+    // frame would push it past the usable area, and is centred there frame included.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0)
+        top = left = bottom = right = 0;
+    Vec2 room{float(usable.w - left - right), float(usable.h - top - bottom)};
+    Vec2 size = opening_window_size(room, options_.remembered_size);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (int(size.x) != w || int(size.y) != h)
+        SDL_SetWindowSize(window_, int(size.x), int(size.y));
+    SDL_SetWindowPosition(window_, usable.x + left + (int(room.x) - int(size.x)) / 2,
+                          usable.y + top + (int(room.y) - int(size.y)) / 2);
+}
+
+std::optional<Vec2> SdlBackend::window_size() const {
+    if (!window_)
+        return std::nullopt;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w <= 0 || h <= 0)
+        return std::nullopt;
+    return Vec2{float(w), float(h)};
 }
 
 SdlBackend::~SdlBackend() {
@@ -82,8 +129,17 @@ Vec2 SdlBackend::screen_size() const {
 void SdlBackend::present(const DrawList& list) {
     if (!window_painter_)
         return;
+    // A frame that would look exactly like the one on the screen is not drawn: a screen where nothing moves
+    // costs the loop's logic only, not a repaint and a swap sixty times a second.
+    const std::uint64_t generation = RuntimeImages::shared().generation();
+    if (!must_repaint_ && presented_ && generation == presented_generation_ && list == *presented_)
+        return;
     window_painter_->paint(list);
     SDL_RenderPresent(window_renderer_);
+    ++frames_presented_;
+    presented_ = list;
+    presented_generation_ = generation;
+    must_repaint_ = false;
 }
 
 bool SdlBackend::ensure_offscreen(int width, int height) {
@@ -131,6 +187,25 @@ Result<RgbaImage> SdlBackend::render_offscreen(const DrawList& list) {
     return R::ok(std::move(img));
 }
 
+Result<RgbaImage> SdlBackend::render_in_window(const DrawList& list) {
+    using R = Result<RgbaImage>;
+    if (!window_painter_)
+        return R::fail("no window");
+    window_painter_->paint(list);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(window_renderer_, &w, &h);
+    RgbaImage img;
+    img.width = w;
+    img.height = h;
+    img.pixels.resize(std::size_t(w) * h * 4);
+    if (SDL_RenderReadPixels(window_renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels.data(), w * 4) !=
+        0)
+        return R::fail(std::string("reading the window: ") + SDL_GetError());
+    // What is read back is not what the screen shows now: the next present must draw again.
+    must_repaint_ = true;
+    return R::ok(std::move(img));
+}
+
 Status SdlBackend::screenshot(const DrawList& list, const std::string& png_path) {
     auto img = render_offscreen(list);
     if (!img)
@@ -145,6 +220,11 @@ void SdlBackend::poll_events(std::vector<InputEvent>& out) {
         return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        // The desktop may have drawn over the window or resized it: the next frame is painted whatever it
+        // holds.
+        if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET ||
+            e.type == SDL_RENDER_DEVICE_RESET)
+            must_repaint_ = true;
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
         input_.translate(e, {float(ww), float(wh)}, screen_size(), out);
@@ -160,11 +240,9 @@ double SdlBackend::pace_frame(int frames_per_second) {
     std::uint64_t now = SDL_GetPerformanceCounter();
     double elapsed = double(now - last_frame_ticks_) / freq;
     if (elapsed < target) {
-        auto ms = Uint32((target - elapsed) * 1000.0);
-        if (ms > 0)
-            SDL_Delay(ms);
-        while (double(SDL_GetPerformanceCounter() - last_frame_ticks_) / freq < target)
-            SDL_Delay(0);
+        // One sleep to the frame's end: spinning for the last millisecond would cost more than an idle
+        // screen. The loop advances the clock by the time that really passed, so sequences keep their timing.
+        std::this_thread::sleep_for(std::chrono::duration<double>(target - elapsed));
         now = SDL_GetPerformanceCounter();
         elapsed = double(now - last_frame_ticks_) / freq;
     }

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace nubio {
 
@@ -35,6 +36,16 @@ class SdlBackend : public RenderBackend {
     void poll_events(std::vector<InputEvent>& out) override;
     double pace_frame(int frames_per_second) override;
     void set_text_input(bool on) override;
+    std::optional<Vec2> window_size() const override;
+
+    /// Frames drawn and shown in the window so far (a frame equal to the one shown is not drawn again).
+    std::uint64_t frames_presented() const { return frames_presented_; }
+
+    /// The window (null headless), for tests that resize it.
+    SDL_Window* window() const { return window_; }
+    /// Draws a list with the window's own renderer and reads the pixels back without showing them (tests of
+    /// the window's drawing path).
+    Result<RgbaImage> render_in_window(const DrawList& list);
 
     /// Draws a list with the software renderer into an RGBA image of the list's screen size.
     Result<RgbaImage> render_offscreen(const DrawList& list);
@@ -42,6 +53,7 @@ class SdlBackend : public RenderBackend {
   private:
     SdlBackend(const SdlBackendOptions& options, ResourceManager& resources);
     Status open_window();
+    void place_in(const SDL_Rect& usable);
     bool ensure_offscreen(int width, int height);
 
     SdlBackendOptions options_;
@@ -56,6 +68,10 @@ class SdlBackend : public RenderBackend {
     SDL_Renderer* offscreen_renderer_ = nullptr;
     std::unique_ptr<SdlPainter> offscreen_painter_;
     std::uint64_t last_frame_ticks_ = 0;
+    std::optional<DrawList> presented_;
+    std::uint64_t presented_generation_ = 0;
+    std::uint64_t frames_presented_ = 0;
+    bool must_repaint_ = true;
     bool video_started_ = false;
 };
 

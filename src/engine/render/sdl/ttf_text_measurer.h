@@ -3,6 +3,9 @@
 #include "engine/render/sdl/ttf_fonts.h"
 #include "engine/render/text_measurer.h"
 
+#include <string>
+#include <unordered_map>
+
 namespace nubio {
 
 /// Text metrics of the faces the SDL backend draws with, so layout and pixels agree.
@@ -18,6 +21,8 @@ class TtfTextMeasurer : public TextMeasurer {
   private:
     TtfFonts& fonts_;
     FixedTextMeasurer fallback_;
+    // Widths already measured: layout asks for the same texts every frame.
+    std::unordered_map<std::string, float> widths_;
 };
 
 } // namespace nubio

@@ -1,0 +1,137 @@
+// The real window, under a virtual X display (ctest runs this through xvfb-run on a 1366 x 768 screen): the
+// size it opens at, pictures drawn by the window's own renderer after resizes, and frames drawn only when
+// something changed.
+
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/render/sdl/sdl_backend.h"
+#include "engine/ui/image.h"
+#include "engine/ui/widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace nubio {
+namespace {
+
+std::unique_ptr<SdlBackend> OpenWindow(SdlBackendOptions o) {
+    auto b = SdlBackend::open(o);
+    EXPECT_TRUE(b) << (b ? "" : b.error());
+    return b ? std::move(*b) : nullptr;
+}
+
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY"))
+            GTEST_SKIP() << "needs an X display (ctest runs it under xvfb-run)";
+    }
+};
+
+TEST_F(WindowTest, OpensAtTheLargestWideSizeThatFitsOrAtTheRememberedOne) {
+    struct Case {
+        std::optional<Vec2> remembered;
+        Vec2 expected;
+    } cases[] = {
+        // The virtual screen is 1366 x 768 with no panels and no window frames.
+        {std::nullopt, {1365, 768}},
+        {Vec2{1000, 600}, {1000, 600}},
+        {Vec2{1920, 1080}, {1365, 768}},
+    };
+    for (const auto& c : cases) {
+        SdlBackendOptions o;
+        o.fit_to_desktop = true;
+        o.remembered_size = c.remembered;
+        auto backend = OpenWindow(o);
+        ASSERT_TRUE(backend);
+        EXPECT_EQ(backend->window_size(), c.expected);
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(backend->window(), &x, &y);
+        EXPECT_EQ(x, (1366 - int(c.expected.x)) / 2);
+        EXPECT_EQ(y, (768 - int(c.expected.y)) / 2);
+    }
+}
+
+// A grid of round student pictures over the whole canvas, as the main screen lays them out.
+class WindowSceneTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped())
+            return;
+        SdlBackendOptions o;
+        o.width = 1280;
+        o.height = 720;
+        backend = OpenWindow(o);
+        ASSERT_TRUE(backend);
+        engine = std::make_unique<Engine>(*backend, audio);
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < 3; ++col) {
+                Object* p = make_image(
+                    engine->scene_root(), "Foto" + std::to_string(row * 3 + col),
+                    RectTransform::at({0, 1}, {40.f + col * 640, -60.f - row * 250}, {116, 116}, {0, 1}),
+                    "Immagini/ImmaginiProfiloPaziente/" + std::to_string((row + col) % 3));
+                p->get<Image>()->style = ImageStyle::Rounded;
+                p->get<Image>()->corner_radius = 58;
+            }
+        engine->step(1.0 / 60);
+    }
+    void Resize(int w, int h) {
+        SDL_SetWindowSize(backend->window(), w, h);
+        for (int i = 0; i < 3; ++i)
+            engine->step(1.0 / 60);
+    }
+    NullAudioDevice audio;
+    std::unique_ptr<SdlBackend> backend;
+    std::unique_ptr<Engine> engine;
+};
+
+TEST_F(WindowSceneTest, PicturesAreDrawnAfterEveryResize) {
+    for (auto [w, h] :
+         {std::pair{1920, 1080}, {1280, 720}, {1024, 600}, {800, 600}, {600, 1000}, {1366, 768}}) {
+        Resize(w, h);
+        ASSERT_EQ(backend->screen_size(), (Vec2{float(w), float(h)})) << w << " x " << h;
+        DrawList list = engine->build_draw_list();
+        auto img = backend->render_in_window(list);
+        ASSERT_TRUE(img) << img.error();
+        int pictures = 0;
+        for (const auto& cmd : list.commands) {
+            const auto* d = std::get_if<DrawImage>(&cmd);
+            if (!d || d->sprite.empty())
+                continue;
+            ++pictures;
+            const std::uint8_t* px =
+                img->at(int(d->rect.x + d->rect.w / 2), int(d->rect.y + d->rect.h * 0.4f));
+            const Color bg = list.clear_color;
+            bool background = std::abs(px[0] - bg.r * 255) < 4 && std::abs(px[1] - bg.g * 255) < 4 &&
+                              std::abs(px[2] - bg.b * 255) < 4;
+            EXPECT_FALSE(background) << d->sprite << " at " << d->rect.x << ", " << d->rect.y << " in " << w
+                                     << " x " << h << " is not drawn";
+        }
+        EXPECT_EQ(pictures, 12);
+    }
+}
+
+TEST_F(WindowSceneTest, AFrameIsDrawnOnlyWhenSomethingChanged) {
+    std::uint64_t first = backend->frames_presented();
+    EXPECT_GE(first, 1u);
+    for (int i = 0; i < 30; ++i)
+        engine->step(1.0 / 60);
+    EXPECT_EQ(backend->frames_presented(), first) << "a still screen is not drawn again";
+    engine->scene_root().find_descendant("Foto4", true)->get<Image>()->color.a = 0.5f;
+    engine->step(1.0 / 60);
+    EXPECT_EQ(backend->frames_presented(), first + 1);
+    engine->step(1.0 / 60);
+    EXPECT_EQ(backend->frames_presented(), first + 1);
+    // A resize repaints even though the scene is the same.
+    Resize(1000, 600);
+    EXPECT_GE(backend->frames_presented(), first + 2);
+    std::uint64_t after = backend->frames_presented();
+    for (int i = 0; i < 10; ++i)
+        engine->step(1.0 / 60);
+    EXPECT_EQ(backend->frames_presented(), after);
+}
+
+} // namespace
+} // namespace nubio
