@@ -16,9 +16,10 @@ HttpServerOptions default_http_options() {
     HttpServerOptions o;
     o.pools.assign(2, PoolSpec{});
     o.pools[static_cast<std::size_t>(Pool::General)] = PoolSpec{8, 256};
-    // Each check of an interactive-strength hash takes tens of milliseconds and 64 MiB: two at a time keep
-    // a flood of logins from taking the machine, and a short queue answers "busy" beyond that.
-    o.pools[static_cast<std::size_t>(Pool::Hashing)] = PoolSpec{2, 64};
+    // Each check of an interactive-strength hash takes tens of milliseconds and 64 MiB: two at a time, at a
+    // lower priority, keep a flood of logins from taking the machine, and a short queue answers "busy"
+    // beyond that.
+    o.pools[static_cast<std::size_t>(Pool::Hashing)] = PoolSpec{2, 64, 10};
     return o;
 }
 

@@ -136,7 +136,7 @@ HttpServer::HttpServer(HttpServerOptions options, Handler handler, PoolChooser c
         options_.pools.push_back(PoolSpec{});
     }
     for (const PoolSpec& spec : options_.pools) {
-        pools_.push_back(std::make_unique<WorkerPool>(spec.threads, spec.queue_limit));
+        pools_.push_back(std::make_unique<WorkerPool>(spec.threads, spec.queue_limit, spec.nice));
     }
     epoll_fd_ = ::epoll_create1(EPOLL_CLOEXEC);
     wake_fd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);

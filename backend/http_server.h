@@ -21,6 +21,8 @@ namespace nubio::backend {
 struct PoolSpec {
     std::size_t threads = 8;
     std::size_t queue_limit = 256;
+    // Above 0: the pool's threads run at a lower priority (see WorkerPool).
+    int nice = 0;
 };
 
 // Limits and deadlines of the HTTP server.

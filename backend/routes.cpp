@@ -352,6 +352,19 @@ bool is_decimal_id(std::string_view text) {
     return true;
 }
 
+std::optional<Reply> unless_own_student(BackendState& state, std::int64_t student, std::int64_t teacher) {
+    auto rows =
+        state.db.query("SELECT 1 FROM students WHERE id = ?1 AND teacher_id = ?2", {student, teacher});
+    auto* found = std::get_if<std::vector<SqlRow>>(&rows);
+    if (!found) {
+        return server_error(state, std::get<SqlError>(rows));
+    }
+    if (found->empty()) {
+        return detail_reply(404, "Not found");
+    }
+    return std::nullopt;
+}
+
 Reply server_error(BackendState& state, const SqlError& error) {
     if (state.options.log) {
         state.options.log("database error: " + error.message);

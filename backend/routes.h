@@ -175,6 +175,9 @@ std::optional<std::int64_t> id_member(const Json& value);
 bool short_text(std::string_view text, std::size_t max_chars = kMaxTextChars);
 // True when the text is 1 to 18 decimal digits.
 bool is_decimal_id(std::string_view text);
+// Nothing when the student belongs to the teacher; else the reply to give (404 as for an unknown student,
+// 500 on a database error). Call with the database lock held.
+std::optional<Reply> unless_own_student(BackendState& state, std::int64_t student, std::int64_t teacher);
 // The SQL error as a 500 reply (logged, never shown in detail).
 Reply server_error(BackendState& state, const SqlError& error);
 // Random bytes as lower-case hex.

@@ -20,16 +20,6 @@ CREATE INDEX IF NOT EXISTS lists_by_student ON saved_lists(student_id);
 // A list of a few hundred words is a few kilobytes; this leaves room for any list a teacher builds.
 constexpr std::size_t kMaxListBytes = 64 * 1024;
 
-// True when the student belongs to the teacher; nothing on a database error.
-std::optional<bool> own_student(BackendState& state, std::int64_t student, std::int64_t teacher) {
-    auto rows =
-        state.db.query("SELECT 1 FROM students WHERE id = ?1 AND teacher_id = ?2", {student, teacher});
-    if (auto* found = std::get_if<std::vector<SqlRow>>(&rows)) {
-        return !found->empty();
-    }
-    return std::nullopt;
-}
-
 // The list as the app reads it back: its "id", then the members it was saved with, in their order.
 Json list_json(std::int64_t id, const std::string& stored) {
     Json out = Json::object();
@@ -74,12 +64,8 @@ std::optional<std::string> refuse_list(const Json& body, std::int64_t student) {
 Reply list_lists(BackendState& state, const RouteRequest& request) {
     const std::int64_t student = request.id(0);
     std::lock_guard lock(state.lock);
-    const auto own = own_student(state, student, request.teacher_id);
-    if (!own) {
-        return detail_reply(500, "Internal error");
-    }
-    if (!*own) {
-        return detail_reply(404, "Not found");
+    if (auto refused = unless_own_student(state, student, request.teacher_id)) {
+        return *refused;
     }
     auto rows = state.db.query("SELECT id, body FROM saved_lists WHERE student_id = ?1 AND teacher_id = ?2 "
                                "ORDER BY id",
@@ -107,12 +93,8 @@ Reply save_list(BackendState& state, const RouteRequest& request) {
         return detail_reply(400, *why);
     }
     std::lock_guard lock(state.lock);
-    const auto own = own_student(state, student, request.teacher_id);
-    if (!own) {
-        return detail_reply(500, "Internal error");
-    }
-    if (!*own) {
-        return detail_reply(404, "Not found");
+    if (auto refused = unless_own_student(state, student, request.teacher_id)) {
+        return *refused;
     }
     auto done = state.db.run(
         "INSERT INTO saved_lists (teacher_id, student_id, body, created_at) VALUES (?1, ?2, ?3, ?4)",

@@ -51,14 +51,8 @@ Reply post_record(BackendState& state, const RouteRequest& request) {
         return detail_reply(400, "\"userId\" must be a student id");
     }
     std::lock_guard lock(state.lock);
-    auto own = state.db.query("SELECT id FROM students WHERE id = ?1 AND teacher_id = ?2",
-                              {*student, request.teacher_id});
-    auto* found = std::get_if<std::vector<SqlRow>>(&own);
-    if (!found) {
-        return server_error(state, std::get<SqlError>(own));
-    }
-    if (found->empty()) {
-        return detail_reply(404, "Not found");
+    if (auto refused = unless_own_student(state, *student, request.teacher_id)) {
+        return *refused;
     }
     auto done = state.db.run("INSERT INTO exercise_records (game, teacher_id, student_id, body, created_at) "
                              "VALUES (?1, ?2, ?3, ?4, ?5)",

@@ -1,12 +1,15 @@
 #include "backend/worker_pool.h"
 
 #include <algorithm>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace nubio::backend {
 
-WorkerPool::WorkerPool(std::size_t threads, std::size_t queue_limit) : queue_limit_(queue_limit) {
+WorkerPool::WorkerPool(std::size_t threads, std::size_t queue_limit, int nice) : queue_limit_(queue_limit) {
     for (std::size_t i = 0; i < std::max<std::size_t>(1, threads); ++i) {
-        threads_.emplace_back([this] { loop(); });
+        threads_.emplace_back([this, nice] { loop(nice); });
     }
 }
 
@@ -39,7 +42,11 @@ std::size_t WorkerPool::queued() const {
     return queue_.size();
 }
 
-void WorkerPool::loop() {
+void WorkerPool::loop(int nice) {
+    if (nice > 0) {
+        // On Linux a nice value belongs to the thread; failing to set it only costs the preference.
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), nice);
+    }
     for (;;) {
         std::function<void()> job;
         {

@@ -14,7 +14,9 @@ namespace nubio::backend {
 // a burst of one kind of request is answered "busy" instead of piling up without end.
 class WorkerPool {
   public:
-    WorkerPool(std::size_t threads, std::size_t queue_limit);
+    // `nice` above 0 lowers the threads' scheduling priority (Linux per-thread nice value), so their work
+    // yields the processor to other pools when the machine is busy.
+    WorkerPool(std::size_t threads, std::size_t queue_limit, int nice = 0);
     // Drops the jobs still queued and waits for the running ones.
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
@@ -26,7 +28,7 @@ class WorkerPool {
     std::size_t queued() const;
 
   private:
-    void loop();
+    void loop(int nice);
 
     const std::size_t queue_limit_;
     mutable std::mutex mutex_;

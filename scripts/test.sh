@@ -29,7 +29,10 @@ if [ "$fuzz" = 1 ]; then
     [ -x "$f" ] || continue
     echo "fuzz: $f"
     corpus="$(mktemp -d)"
-    "$f" -max_total_time=10 -timeout=5 "$corpus" 2>&1 | tail -n 3
+    # Seeds (valid inputs to start from) live in tests/fuzz/seeds/<fuzzer>/ when a fuzzer has any.
+    seeds=()
+    if [ -d "tests/fuzz/seeds/$(basename "$f")" ]; then seeds=("tests/fuzz/seeds/$(basename "$f")"); fi
+    "$f" -max_total_time=10 -timeout=5 "$corpus" "${seeds[@]}" 2>&1 | tail -n 3
     rm -rf "$corpus"
   done
 fi

@@ -74,4 +74,19 @@ class BackendTest : public ::testing::Test {
     std::unique_ptr<RestClient> rest_;
 };
 
+// Two teachers, each logged in: A ("a@scuola.it") and B ("b@scuola.it"), for ownership tests.
+class TwoTeachersTest : public BackendTest {
+  protected:
+    void SetUp() override {
+        BackendTest::SetUp();
+        a_id_ = std::to_string(backend_.add_teacher("a@scuola.it", "Anna", "Alti", "pw-a"));
+        b_id_ = std::to_string(backend_.add_teacher("b@scuola.it", "Bruno", "Bassi", "pw-b"));
+        a_ = login("a@scuola.it", "pw-a");
+        b_ = login("b@scuola.it", "pw-b");
+    }
+
+    // Ids and stored tokens of the two teachers.
+    std::string a_id_, b_id_, a_, b_;
+};
+
 } // namespace nubio::testing

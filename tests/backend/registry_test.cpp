@@ -3,16 +3,8 @@
 namespace nubio {
 namespace {
 
-class Registry : public testing::BackendTest {
+class Registry : public testing::TwoTeachersTest {
   protected:
-    void SetUp() override {
-        BackendTest::SetUp();
-        a_id_ = std::to_string(backend_.add_teacher("a@scuola.it", "Anna", "Alti", "pw-a"));
-        b_id_ = std::to_string(backend_.add_teacher("b@scuola.it", "Bruno", "Bassi", "pw-b"));
-        a_ = login("a@scuola.it", "pw-a");
-        b_ = login("b@scuola.it", "pw-b");
-    }
-
     Json class_body(const std::string& teacher, std::vector<std::int64_t> users) {
         return JsonObjectWriter()
             .text("operator_id", teacher)
@@ -29,8 +21,6 @@ class Registry : public testing::BackendTest {
         EXPECT_TRUE(answer.success()) << answer.body;
         return json_parse_object(answer.body).value_or(Json::object());
     }
-
-    std::string a_id_, b_id_, a_, b_;
 };
 
 TEST_F(Registry, StudentRoundTripKeepsTextsExactlyAndAnswersTheAppsMembers) {

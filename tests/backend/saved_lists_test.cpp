@@ -5,14 +5,10 @@
 namespace nubio {
 namespace {
 
-class SavedLists : public testing::BackendTest {
+class SavedLists : public testing::TwoTeachersTest {
   protected:
     void SetUp() override {
-        BackendTest::SetUp();
-        a_id_ = std::to_string(backend_.add_teacher("a@scuola.it", "Anna", "Alti", "pw-a"));
-        b_id_ = std::to_string(backend_.add_teacher("b@scuola.it", "Bruno", "Bassi", "pw-b"));
-        a_ = login("a@scuola.it", "pw-a");
-        b_ = login("b@scuola.it", "pw-b");
+        TwoTeachersTest::SetUp();
         student_ = add_student(a_, "Sara", "Sala");
     }
 
@@ -53,7 +49,7 @@ class SavedLists : public testing::BackendTest {
         return std::get<std::vector<backend::SqlRow>>(rows).at(0).integer(0);
     }
 
-    std::string a_id_, b_id_, a_, b_, student_;
+    std::string student_;
 };
 
 TEST_F(SavedLists, ListsComeBackAsTheyWereSentWithTheirIds) {
