@@ -4,6 +4,7 @@
 #include "app/galleria/gestore_galleria.h"
 
 #include "engine/scene_registry.h"
+#include "games/registra_giochi.h"
 #include "shell/accesso/registra_accesso.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/menu/registra_menu.h"
@@ -16,6 +17,7 @@ void register_all_scenes(SceneRegistry& registry) {
     RegistraAccesso(registry);
     RegistraInterfaccia(registry);
     RegistraMenu(registry);
+    RegistraGiochi(registry);
     RegistraParole(registry);
 }
 

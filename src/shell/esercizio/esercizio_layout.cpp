@@ -9,6 +9,7 @@
 #include "shell/widgets/disegno.h"
 #include "shell/widgets/scurisci.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace nubio::esercizio_layout {
@@ -24,6 +25,17 @@ Object* Scheda(Object& canvas, std::string nome, float w, float h) {
     Object* popup = disegno::Carta(canvas, std::move(nome), r, kBianco, 36);
     popup->set_active(false);
     return popup;
+}
+
+// A band across the top of the parent, `altezza` high, whatever the parent's height.
+RectTransform FasciaAlta(float altezza) {
+    RectTransform r;
+    r.anchor_min = {0, 1};
+    r.anchor_max = {1, 1};
+    r.pivot = {0.5f, 1};
+    r.size_delta = {0, altezza};
+    r.anchored_position = {0, 0};
+    return r;
 }
 
 Object* BottoneChiudi(Object& parent) {
@@ -44,7 +56,7 @@ Scurisci* CostruisciScurisci(Object& canvas, std::string nome) {
 
 Object* CostruisciPopUp(Object& canvas, std::string nome) {
     Object* popup = Scheda(canvas, std::move(nome), 1300, 700);
-    Object* intestazione = make_panel(*popup, "Intestazione", Margini(0, 0, 0, 560));
+    Object* intestazione = make_panel(*popup, "Intestazione", FasciaAlta(140));
     Testo(*intestazione, "Titolo", Margini(64, 150, 20, 0), "", 50, TextAlign::Left, kDarkBlue, true);
     BottoneChiudi(*intestazione);
     Object* messaggio =
@@ -53,29 +65,46 @@ Object* CostruisciPopUp(Object& canvas, std::string nome) {
     return popup;
 }
 
+void AdattaPopUp(Object* popup) {
+    Object* messaggio = popup ? popup->child(1) : nullptr;
+    Text* t = messaggio ? messaggio->get<Text>() : nullptr;
+    if (!t)
+        return;
+    // The message sits 160 below the popup's top and 56 above its bottom.
+    const float altezza = std::clamp(t->preferred_height() + 160 + 56 + 8, 380.f, 940.f);
+    popup->set_rect_size({popup->rect_size().x, altezza});
+}
+
 Object* CostruisciPopUpGesture(Object& canvas, std::string nome) {
     Object* popup = Scheda(canvas, std::move(nome), 1300, 700);
     Object* carta = make_panel(*popup, "Contenuto", RectTransform::stretch());
-    Testo(*carta, "Spiegazione", Margini(64, 150, 40, 330),
-          "<b>Uscita per l'adulto</b>\n\nDurante un esercizio il bambino non vede pulsanti per uscire. Per "
-          "interrompere, scorri il dito lungo il bordo superiore dello schermo, da sinistra a destra, senza "
-          "tornare indietro: comparirà il pulsante di uscita.",
-          34, TextAlign::TopLeft, kGrigioTesto);
+    Testo(
+        *carta, "Spiegazione", Margini(64, 64, 160, 330),
+        "Durante un gioco il bambino non vede pulsanti per uscire. Per interromperlo, scorri il dito lungo "
+        "il "
+        "bordo superiore dello schermo, da sinistra a destra, senza tornare indietro: comparirà il pulsante "
+        "per uscire.",
+        34, TextAlign::TopLeft, kGrigioTesto);
     BottoneChiudi(*carta);
-    // The swipe drawn along a small screen: a finger's path from the top-left to the top-right corner.
+    Testo(*carta, "Titolo", Margini(64, 150, 20, 560), "Come uscire da un gioco", 50, TextAlign::Left,
+          kDarkBlue, true);
+    // A small screen with the finger's path along its top edge, from the left corner to the right one.
     Object* schermo = disegno::Carta(
-        *popup, "Schermo", RectTransform::at({0.5f, 0}, {0, 60}, {560, 250}, {0.5f, 0}), kBluChiaro, 24);
+        *popup, "Schermo", RectTransform::at({0.5f, 0}, {0, 56}, {760, 250}, {0.5f, 0}), kBluChiaro, 24);
     schermo->get<Image>()->raycast_target = false;
-    Object* traccia = disegno::Carta(*schermo, "Traccia",
-                                     RectTransform::at({0, 1}, {70, -40}, {420, 14}, {0, 1}), kOrange, 7);
+    Object* bordo = disegno::Carta(*schermo, "Bordo", RectTransform::at({0, 1}, {16, -16}, {728, 56}, {0, 1}),
+                                   kBianco, 16);
+    bordo->get<Image>()->raycast_target = false;
+    Object* traccia = disegno::Carta(*bordo, "Traccia",
+                                     RectTransform::at({0, 0.5f}, {60, 0}, {580, 12}, {0, 0.5f}), kOrange, 6);
     traccia->get<Image>()->raycast_target = false;
-    Object* inizio = disegno::Carta(*schermo, "Inizio",
-                                    RectTransform::at({0, 1}, {46, -26}, {42, 42}, {0, 1}), kDarkBlue, 21);
+    Object* inizio = disegno::Carta(
+        *bordo, "Inizio", RectTransform::at({0, 0.5f}, {36, 0}, {40, 40}, {0, 0.5f}), kDarkBlue, 20);
     inizio->get<Image>()->raycast_target = false;
-    Testo(*schermo, "Freccia", RectTransform::at({1, 1}, {-24, -14}, {80, 70}, {1, 1}), "→", 56,
+    Testo(*bordo, "Freccia", RectTransform::at({1, 0.5f}, {-16, 0}, {90, 72}, {1, 0.5f}), "→", 44,
           TextAlign::Center, kOrange, true);
-    Testo(*schermo, "Didascalia", Margini(20, 20, 110, 20), "Da sinistra a destra, lungo il bordo in alto",
-          28, TextAlign::Center, kDarkBlue);
+    Testo(*schermo, "Didascalia", Margini(24, 24, 96, 24), "Da sinistra a destra, lungo il bordo in alto", 30,
+          TextAlign::Center, kDarkBlue);
     return popup;
 }
 

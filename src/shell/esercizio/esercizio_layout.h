@@ -22,6 +22,9 @@ Scurisci* CostruisciScurisci(Object& canvas, std::string nome = "ScurisciSfondo"
 // child 1 the message text, long enough for the longest instructions.
 Object* CostruisciPopUp(Object& canvas, std::string nome = "PopUp");
 
+// Fits the message popup's height to its message (between a short note and nearly the whole screen).
+void AdattaPopUp(Object* popup);
+
 // The gesture help "popUpGesture": child 0 the card (child 0 the explanation, child 1 the close button), and
 // the picture of the swipe along the top edge.
 Object* CostruisciPopUpGesture(Object& canvas, std::string nome = "popUpGesture");

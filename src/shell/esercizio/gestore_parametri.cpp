@@ -8,6 +8,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "shell/esercizio/anteprima_video.h"
+#include "shell/esercizio/esercizio_layout.h"
 #include "shell/sessione/toast.h"
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
@@ -175,6 +176,7 @@ Task GestoreParametri::ApriPopup(std::string titolo, std::string messaggio) {
     co_await wait_seconds(kAttesaApertura);
     ui::ScriviTesto(ui::Figlio(ui::Figlio(PopUp, 0), 0), titolo);
     ui::ScriviTesto(ui::Figlio(PopUp, 1), messaggio);
+    esercizio_layout::AdattaPopUp(PopUp);
     if (ScurisciSfondo)
         ScurisciSfondo->Attiva(true);
     ui::Mostra(PopUp, true);

@@ -27,7 +27,6 @@ using namespace disegno;
 namespace {
 
 // Geometry of the page: a tab column on the left, the panels on the right, below the top bar.
-constexpr float kAltezzaBarra = 180;
 constexpr float kXLinguette = 70;
 constexpr float kLarghezzaLinguetta = 380;
 constexpr float kXPannelli = 480;
@@ -70,24 +69,9 @@ struct Pannello {
     std::vector<Tile> tile;
 };
 
-Object* Pagina(Object& root) {
-    Object* canvas = make_panel(root, "Canvas", RectTransform::stretch());
-    make_image(*canvas, "Sfondo", RectTransform::stretch(), {}, kSfondo)->get<Image>()->raycast_target =
-        false;
-    return canvas;
-}
-
-Object* BarraSuperiore(Object& canvas, const std::string& titolo, const std::string& sottotitolo) {
-    Object* bar = make_image(canvas, "barraSuperiore", Riquadro(0, 1080 - kAltezzaBarra, 1920, kAltezzaBarra),
-                             {}, kBianco);
-    make_image(*bar, "Bordo", Riquadro(0, 0, 1920, 6), {}, kOrange)->get<Image>()->raycast_target = false;
-
-    Object* back =
-        make_button(*bar, "indietroButton", Riquadro(40, 45, 210, 90), "< Indietro", kDarkBlue, kBianco);
-    back->get<Image>()->corner_radius = 40;
-
-    Testo(*bar, "Titolo", Riquadro(290, 80, 580, 64), titolo, 46, TextAlign::Left, kDarkBlue, true);
-    Testo(*bar, "Sottotitolo", Riquadro(292, 34, 580, 42), sottotitolo, 26, TextAlign::Left, kGrigioTesto);
+// The top bar with the selected student's badge at its right.
+Object* BarraConStudente(Object& canvas, const std::string& titolo, const std::string& sottotitolo) {
+    Object* bar = disegno::BarraSuperiore(canvas, titolo, sottotitolo);
 
     // The student the exercises are for: initials in a circle, first name and surname beside it.
     Object* badge = Carta(*bar, "profiloPaziente", Riquadro(1500, 25, 380, 130), kSfondo, 32);
@@ -332,7 +316,7 @@ const std::vector<Pannello>& PannelliDiscipline() {
 
 void CostruisciAbilitàStrumentali(Object& root) {
     Object* canvas = Pagina(root);
-    BarraSuperiore(*canvas, "Abilità strumentali", "Scegli un'area e poi l'esercizio");
+    BarraConStudente(*canvas, "Abilità strumentali", "Scegli un'area e poi l'esercizio");
     Linguette(*canvas,
               {{"Lettura", "Lettura"},
                {"Scrittura", "Scrittura"},
@@ -350,7 +334,7 @@ void CostruisciAbilitàStrumentali(Object& root) {
 void CostruisciDisciplineScolastiche(Object& root) {
     using G = GestoreDisciplineScolastiche;
     Object* canvas = Pagina(root);
-    Object* bar = BarraSuperiore(*canvas, "Discipline scolastiche", "Scegli una materia e poi l'esercizio");
+    Object* bar = BarraConStudente(*canvas, "Discipline scolastiche", "Scegli una materia e poi l'esercizio");
     Linguette(*canvas,
               {{"Arte", "Arte"},
                {"Geografia", "Geografia"},

@@ -52,4 +52,25 @@ Object* Pulsante(Object& parent, std::string name, const RectTransform& rect, co
     return o;
 }
 
+Object* Pagina(Object& root) {
+    Object* canvas = make_panel(root, "Canvas", RectTransform::stretch());
+    make_image(*canvas, "Sfondo", RectTransform::stretch(), {}, kSfondo)->get<Image>()->raycast_target =
+        false;
+    return canvas;
+}
+
+Object* BarraSuperiore(Object& canvas, const std::string& titolo, const std::string& sottotitolo,
+                       std::string nomeTitolo) {
+    Object* bar = make_image(canvas, "barraSuperiore", Riquadro(0, 1080 - kAltezzaBarra, 1920, kAltezzaBarra),
+                             {}, kBianco);
+    make_image(*bar, "Bordo", Riquadro(0, 0, 1920, 6), {}, kOrange)->get<Image>()->raycast_target = false;
+    Object* back =
+        make_button(*bar, "indietroButton", Riquadro(40, 45, 210, 90), "< Indietro", kDarkBlue, kBianco);
+    back->get<Image>()->corner_radius = 40;
+    Testo(*bar, std::move(nomeTitolo), Riquadro(290, 80, 580, 64), titolo, 46, TextAlign::Left, kDarkBlue,
+          true);
+    Testo(*bar, "Sottotitolo", Riquadro(292, 34, 580, 42), sottotitolo, 26, TextAlign::Left, kGrigioTesto);
+    return bar;
+}
+
 } // namespace nubio::disegno

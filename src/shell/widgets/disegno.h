@@ -47,5 +47,16 @@ Object* Testo(Object& parent, std::string name, const RectTransform& rect, const
 Object* Pulsante(Object& parent, std::string name, const RectTransform& rect, const std::string& label,
                  Color color, Color label_color, float size);
 
+// Height of the top bar of the menus and the parameter screens.
+inline constexpr float kAltezzaBarra = 180;
+
+// A full-screen page under root: "Canvas" with the light background "Sfondo" that lets taps through.
+Object* Pagina(Object& root);
+
+// The top bar "barraSuperiore" of a page (1920 x 1080 reference): the back button "indietroButton", the
+// title (an object named `nomeTitolo`) and the subtitle "Sottotitolo", over an orange rule.
+Object* BarraSuperiore(Object& canvas, const std::string& titolo, const std::string& sottotitolo,
+                       std::string nomeTitolo = "Titolo");
+
 } // namespace disegno
 } // namespace nubio

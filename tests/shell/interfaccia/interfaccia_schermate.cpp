@@ -2,6 +2,7 @@
 // and with the profile popup open, no visible text runs out of its box. With NUBIO_SCREENSHOT_DIR set, each
 // state is also written there as interfaccia_<state>.png to be looked at.
 
+#include "app_test_support.h"
 #include "engine/audio.h"
 #include "engine/driver.h"
 #include "engine/engine.h"
@@ -25,15 +26,6 @@
 
 namespace nubio::prova {
 namespace {
-
-void TestiFuoriMisura(Object& o, std::vector<std::string>& out) {
-    if (!o.active_self())
-        return;
-    if (auto* t = o.get<Text>(); t && !t->text.empty() && t->overflowing())
-        out.push_back(o.name() + ": \"" + t->plain_text() + "\"");
-    for (std::size_t i = 0; i < o.child_count(); ++i)
-        TestiFuoriMisura(*o.child(i), out);
-}
 
 class SchermateTest : public ::testing::Test {
   protected:
@@ -65,9 +57,7 @@ class SchermateTest : public ::testing::Test {
     // Checks the texts of the current state and writes its picture when asked to.
     void Controlla(const std::string& stato) {
         driver->frames(2);
-        std::vector<std::string> fuori;
-        TestiFuoriMisura(engine->scene_root(), fuori);
-        for (const std::string& f : fuori)
+        for (const std::string& f : testing::TestiFuoriMisura(engine->scene_root()))
             ADD_FAILURE() << stato << ": text runs out of its box: " << f;
         if (const char* dir = std::getenv("NUBIO_SCREENSHOT_DIR")) {
             std::string png = (std::filesystem::path(dir) / ("interfaccia_" + stato + ".png")).string();

@@ -5,6 +5,7 @@
 #include "backend/local_backend.h"
 #include "engine/log.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "shell/platform/log.h"
 #include "shell/sessione/toast.h"
@@ -30,6 +31,23 @@ TempFolder::~TempFolder() {
     std::error_code ec;
     if (!path_.empty())
         std::filesystem::remove_all(path_, ec);
+}
+
+namespace {
+void RaccogliFuoriMisura(Object& o, std::vector<std::string>& out) {
+    if (!o.active_self())
+        return;
+    if (auto* t = o.get<Text>(); t && !t->text.empty() && t->effective_alpha() > 0 && t->overflowing())
+        out.push_back(o.name() + ": \"" + t->plain_text() + "\"");
+    for (std::size_t i = 0; i < o.child_count(); ++i)
+        RaccogliFuoriMisura(*o.child(i), out);
+}
+} // namespace
+
+std::vector<std::string> TestiFuoriMisura(Object& root) {
+    std::vector<std::string> out;
+    RaccogliFuoriMisura(root, out);
+    return out;
 }
 
 void RegisterStandIn(SceneRegistry& registry, const std::string& name) {

@@ -184,5 +184,9 @@ class TempFolder {
 // Registers an empty stand-in scene (a "Canvas" and a text with the scene's name) when none is registered.
 void RegisterStandIn(SceneRegistry& registry, const std::string& name);
 
+// Every visible text below `root` that runs out of its box, as "name: \"text\"" (screenshot tests check it
+// is empty in every state a person meets).
+std::vector<std::string> TestiFuoriMisura(Object& root);
+
 } // namespace testing
 } // namespace nubio

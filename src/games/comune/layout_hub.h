@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace nubio {
+
+class Engine;
+class Object;
+
+// The layout the three hubs share (the executive-function, autonomy and planning screens): the settings
+// card with the game (a list or a fixed game), the level list with its caption, the hints choice and the
+// trial count, the preview card, the start button, the overlay and the popups.
+namespace layout_hub {
+
+struct Hub {
+    // Name of the title's text object and its starting text.
+    std::string nomeTitolo = "Titolo";
+    std::string titolo;
+    std::string sottotitolo = "Imposta i parametri e premi Inizia";
+    // A game list "dropDownListaGiochi" (its entries filled by the screen), or one fixed game.
+    bool sceltaGioco = false;
+    std::string gioco;
+    // The level list's entries and its caption "didascaliaLunghezzaDellaSequenza".
+    std::vector<std::string> livelli;
+    std::string didascalia;
+};
+
+// Builds the hub's scene under root (not the controller).
+void Costruisci(Engine& engine, Object& root, const Hub& hub);
+
+// Shows the game's picture and name on the preview card (behind its video).
+void MostraGioco(Object& root, const std::string& nome);
+
+} // namespace layout_hub
+} // namespace nubio

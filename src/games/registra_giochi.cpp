@@ -1,0 +1,20 @@
+#include "games/registra_giochi.h"
+
+#include "engine/engine.h"
+#include "engine/scene_registry.h"
+#include "games/autonomie/gestore_autonomie.h"
+#include "games/funzione_esecutiva/gestore_funzione_esecutiva.h"
+#include "games/pianificazione/gestore_pianificazione.h"
+
+namespace nubio {
+
+void RegistraGiochi(SceneRegistry& registry) {
+    registry.add("FunzioneEsecutiva",
+                 [](Engine& engine, Object& root) { GestoreFunzioneEsecutiva::Costruisci(engine, root); });
+    registry.add("Autonomie",
+                 [](Engine& engine, Object& root) { GestoreAutonomie::Costruisci(engine, root); });
+    registry.add("Pianificazione",
+                 [](Engine& engine, Object& root) { GestorePianificazione::Costruisci(engine, root); });
+}
+
+} // namespace nubio

@@ -1,0 +1,100 @@
+#pragma once
+
+// A hub opened headless with fake services and a fake video service: the games are stand-ins (or missing),
+// the menu's last tab and the process-wide values start empty for every test.
+#include "app_test_support.h"
+
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "games/autonomie/gestore_autonomie.h"
+#include "games/funzione_esecutiva/gestore_funzione_esecutiva.h"
+#include "games/pianificazione/gestore_pianificazione.h"
+#include "shell/esercizio/anteprima_video.h"
+#include "shell/esercizio/gestore_parametri.h"
+#include "shell/esercizio/json_parametri.h"
+#include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/menu/gestore_abilita_strumentali.h"
+#include "shell/platform/media/fake_video.h"
+#include "shell/platform/services.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace nubio::testing {
+
+class HubTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Azzera(); }
+    void TearDown() override {
+        h_.reset();
+        Azzera();
+    }
+    static void Azzera() {
+        GestoreAbilitàStrumentali::ultimoPannelloScelto.reset();
+        GestoreFunzioneEsecutiva::risultati.reset();
+        GestoreAutonomie::risultati.reset();
+        GestorePianificazione::risultati.reset();
+        GestoreParametri::avviso.reset();
+        GestoreInterfaccia::idStudenteSelezionato.clear();
+    }
+
+    // Starts the app with the given stand-in game scenes and opens a hub (a hand-over, when given, is made
+    // first, as a game leaving would leave it).
+    ShellHarness& Apri(const std::string& scena, std::vector<std::string> giochi = {},
+                       const std::vector<ChiaveParametro>* consegna = nullptr, bool disegna = false) {
+        ShellOptions o;
+        giochi.push_back("Vuota");
+        o.scene_sostitutive = giochi;
+        o.prima_scena = "Vuota";
+        o.software_render = disegna;
+        o.setup = [this](Engine&) { services().video = &video_; };
+        h_.reset();
+        h_ = std::make_unique<ShellHarness>(std::move(o));
+        if (consegna)
+            JsonParametri::Crea(h_->engine(), *consegna);
+        h_->open(scena);
+        return *h_;
+    }
+
+    template <class G> G* Gestore(const char* nome) {
+        Object* o = h_->engine().find_any(nome);
+        return o ? o->get<G>() : nullptr;
+    }
+    std::vector<std::string> Opzioni(std::string_view dropdown) {
+        return h_->app().get<Dropdown>(dropdown)->options();
+    }
+    int Indice(std::string_view dropdown) { return h_->app().get<Dropdown>(dropdown)->value(); }
+    std::string Video() {
+        auto* v = h_->app().get<AnteprimaVideo>("video");
+        return v ? v->Sorgente() : std::string();
+    }
+    // Taps a button and waits for the message popup; gives its title and message.
+    std::pair<std::string, std::string> Popup(std::string_view bottone) {
+        h_->tap(bottone);
+        h_->advance(0.1);
+        std::pair<std::string, std::string> t{h_->text("PopUp/Intestazione/Titolo"),
+                                              h_->text("PopUp/Messaggio")};
+        EXPECT_TRUE(h_->visible("PopUp")) << bottone;
+        h_->tap("PopUp/Intestazione/Chiudi");
+        h_->advance(0.25);
+        EXPECT_FALSE(h_->visible("PopUp")) << bottone;
+        return t;
+    }
+    // The hand-over's text as the start button left it ("" when none).
+    std::string Consegna() {
+        Object* o = JsonParametri::Trova(h_->engine());
+        return o && o->get<Text>() ? o->get<Text>()->text : std::string();
+    }
+
+    FakeVideoService video_;
+    std::unique_ptr<ShellHarness> h_;
+};
+
+} // namespace nubio::testing
