@@ -11,6 +11,7 @@
 #include "wordexercises/regole_strutture.h"
 #include "wordexercises/varianti.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -198,6 +199,8 @@ class GestoreParole : public Controller {
     UscitaNascosta uscita;
     // The wait for the builder's work off the main loop (on the controller's object).
     AttesaLavoro* attesa = nullptr;
+    // Runs on the worker before each build; tests hold a build with it to see the screen while it runs.
+    static std::function<void()> primaDelLavoro;
 
   protected:
     // Whether the hidden exit is live this frame (a run is showing).

@@ -30,6 +30,8 @@ constexpr std::string_view kCoppieFonemi =
 
 } // namespace
 
+std::function<void()> GestoreParole::primaDelLavoro;
+
 void GestoreParole::CollegaCoppie() {
     if (Dropdown* d = parole_ui::Menu(campoDoppieFonemi))
         d->on_value_changed.add([this](int) {
@@ -81,7 +83,9 @@ Task GestoreParole::CaricaDoppie() {
             copia.back().senza_doppia = r.senza_doppia;
         }
     // Named before awaiting: GCC 12 frees temporaries of an awaited call twice.
-    std::function<Gruppi()> lavoro = [copia = std::move(copia)] {
+    std::function<Gruppi()> lavoro = [copia = std::move(copia), prima = primaDelLavoro] {
+        if (prima)
+            prima();
         return Tabella::GruppiCoppieMinimeDoppie(copia);
     };
     std::function<void(Gruppi)> applica = [this](Gruppi gruppi) {
@@ -138,7 +142,10 @@ Task GestoreParole::GestioneStrutturaSillabicaFonemi() {
             copia[i].parola = costruttore->parole[i].parola;
             copia[i].fonologia = costruttore->parole[i].fonologia;
         }
-        std::function<std::vector<Tabella::Coppia>()> lavoro = [copia = std::move(copia), c1, c2] {
+        std::function<std::vector<Tabella::Coppia>()> lavoro = [copia = std::move(copia), c1, c2,
+                                                                prima = primaDelLavoro] {
+            if (prima)
+                prima();
             return Tabella::CoppieMinimeFonemi(copia, c1, c2);
         };
         std::function<void(std::vector<Tabella::Coppia>)> applica =

@@ -6,7 +6,9 @@
 #include "shell/esercizio/attesa_lavoro.h"
 #include "shell/widgets/scurisci.h"
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace nubio::testing {
@@ -39,9 +41,24 @@ class CoppieSchermo : public ParoleTest, public ::testing::WithParamInterface<co
         Tocca("creaNuovaLista");
     }
     void TearDown() override {
+        cancello->aperto = true;
+        GestoreParole::primaDelLavoro = nullptr;
         for (auto* g : GestoreInterfaccia::tabella.listaCoppieMinimeDoppie)
             g->clear();
         ParoleTest::TearDown();
+    }
+    // Holds the next builds on their worker until opened.
+    struct Cancello {
+        std::atomic<bool> aperto{false};
+        std::atomic<bool> finito{false};
+    };
+    std::shared_ptr<Cancello> cancello = std::make_shared<Cancello>();
+    void Trattieni() {
+        GestoreParole::primaDelLavoro = [c = cancello] {
+            while (!c->aperto)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            c->finito = true;
+        };
     }
     AttesaLavoro* Attesa() { return Gestore()->attesa; }
     // Waits for the builder's work off the main loop.
@@ -143,6 +160,7 @@ TEST_P(CoppieSchermo, IlPopupDeiFonemi) {
 
 TEST_P(CoppieSchermo, EscapeAttendeIlLavoroInCorso) {
     ASSERT_TRUE(Attivo("Indietro"));
+    Trattieni();
     Trova("contenutoDellaLista")->get<Dropdown>()->set_value_without_notify(1);
     Gestore()->AdattaContenutoDellaLista();
     ASSERT_TRUE(Attesa()->InCorso());
@@ -150,6 +168,8 @@ TEST_P(CoppieSchermo, EscapeAttendeIlLavoroInCorso) {
     h_->driver().press_key(Key::Escape);
     h_->advance(0.1);
     EXPECT_EQ(h_->scene(), GetParam());
+    EXPECT_TRUE(Attivo("caricamento"));
+    cancello->aperto = true;
     FineLavoro();
     h_->press_escape();
     h_->advance(0.1);
@@ -157,6 +177,7 @@ TEST_P(CoppieSchermo, EscapeAttendeIlLavoroInCorso) {
 }
 
 TEST_P(CoppieSchermo, UnaCostruzioneCheSopravviveAlloSchermoNonLoTocca) {
+    Trattieni();
     Trova("contenutoDellaLista")->get<Dropdown>()->set_value_without_notify(1);
     Gestore()->AdattaContenutoDellaLista();
     ASSERT_TRUE(Attesa()->InCorso());
@@ -164,10 +185,11 @@ TEST_P(CoppieSchermo, UnaCostruzioneCheSopravviveAlloSchermoNonLoTocca) {
     h_->engine().load_scene("Accesso");
     h_->frames(1);
     ASSERT_EQ(h_->scene(), "Accesso");
-    for (int i = 0; i < 30; ++i) {
-        h_->frames(1);
+    cancello->aperto = true;
+    while (!cancello->finito)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    h_->frames(3);
     for (auto* g : GestoreInterfaccia::tabella.listaCoppieMinimeDoppie)
         EXPECT_TRUE(g->empty()) << "nothing of the build reached the process-wide groups";
     EXPECT_FALSE(h_->engine().events().input_blocked());
