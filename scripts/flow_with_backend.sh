@@ -2,9 +2,11 @@
 # Runs one flow script against a real local back end: a temporary database with a flow teacher,
 # a free loopback port, temporary config and state folders, the app headless on the flow.
 #
-#   scripts/flow_with_backend.sh BUILD_DIR FLOW [--seed SEED.json] [--check COMMAND...]
+#   scripts/flow_with_backend.sh BUILD_DIR FLOW [--seed SEED.json] [--app-arg ARG]... [--check COMMAND...]
 #
-# The flow sees NUBIO_FLOW_EMAIL and NUBIO_FLOW_PASSWORD (use them as ${NUBIO_FLOW_EMAIL} ...).
+# Each --app-arg is handed to the app (e.g. --app-arg --seed --app-arg 7 seeds its random service).
+# The flow sees NUBIO_FLOW_EMAIL and NUBIO_FLOW_PASSWORD (use them as ${NUBIO_FLOW_EMAIL} ...), and
+# NUBIO_FLOW_SCREENSHOTS, the folder for its screenshots (a temporary one unless set beforehand).
 # A check command runs after a passing flow with NUBIO_FLOW_DB (the database file) and
 # NUBIO_FLOW_BACKEND_URL set; its exit code becomes the script's.
 set -euo pipefail
@@ -14,9 +16,11 @@ flow="$2"
 shift 2
 seed=""
 check=()
+app_args=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --seed) seed="$2"; shift 2 ;;
+    --app-arg) app_args+=("$2"); shift 2 ;;
     --check) shift; check=("$@"); break ;;
     *) echo "flow_with_backend: unknown option $1" >&2; exit 2 ;;
   esac
@@ -34,6 +38,7 @@ export NUBIO_FLOW_EMAIL="maestra.flow@nubio.local"
 NUBIO_FLOW_PASSWORD="$(head -c 12 /dev/urandom | od -An -tx1 | tr -d ' \n')"
 export NUBIO_FLOW_PASSWORD
 export NUBIO_FLOW_DB="$work/backend.sqlite"
+export NUBIO_FLOW_SCREENSHOTS="${NUBIO_FLOW_SCREENSHOTS:-$work}"
 printf '%s\n' "$NUBIO_FLOW_PASSWORD" |
   "$build/nubio-backend" add-teacher --db "$NUBIO_FLOW_DB" --email "$NUBIO_FLOW_EMAIL" \
     --first-name Giulia --last-name Bianchi >/dev/null
@@ -59,7 +64,7 @@ mkdir -p "$NUBIO_CONFIG_DIR" "$NUBIO_STATE_DIR"
 export NUBIO_BACKEND_URL="$NUBIO_FLOW_BACKEND_URL"
 cd "$root"
 set +e
-"$build/nubio" --headless --script "$flow"
+"$build/nubio" --headless --script "$flow" ${app_args[@]+"${app_args[@]}"}
 code=$?
 set -e
 if [ $code -ne 0 ]; then

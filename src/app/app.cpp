@@ -3,6 +3,7 @@
 #include "engine/driver.h"
 #include "engine/engine.h"
 #include "engine/flow_runner.h"
+#include "engine/frame_recorder.h"
 #include "engine/log.h"
 
 #include <charconv>
@@ -14,7 +15,8 @@ namespace nubio {
 
 std::string app_usage() {
     return "usage: nubio [--headless] [--scene NAME] [--frames N] [--script FILE] [--screenshot FILE] "
-           "[--config FILE] [--size WIDTHxHEIGHT] [--report-startup]";
+           "[--config FILE] [--size WIDTHxHEIGHT] [--report-startup] [--seed N] "
+           "[--record DIR [--record-fps N]]";
 }
 
 std::optional<Vec2> parse_window_size(std::string_view text) {
@@ -77,10 +79,34 @@ Result<AppOptions> parse_app_args(const std::vector<std::string>& args) {
                                app_usage());
             o.width = int(size->x);
             o.height = int(size->y);
+        } else if (a == "--seed") {
+            std::string n;
+            std::uint64_t v = 0;
+            if (!value(n))
+                return R::fail(a + " needs a number\n" + app_usage());
+            auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), v);
+            if (ec != std::errc() || p != n.data() + n.size())
+                return R::fail("--seed needs a whole number >= 0, not '" + n + "'\n" + app_usage());
+            o.seed = v;
+        } else if (a == "--record") {
+            if (!value(o.record))
+                return R::fail(a + " needs a DIR\n" + app_usage());
+        } else if (a == "--record-fps") {
+            std::string n;
+            if (!value(n))
+                return R::fail(a + " needs a number\n" + app_usage());
+            int v = 0;
+            auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), v);
+            if (ec != std::errc() || p != n.data() + n.size() || v < 1 || v > 60)
+                return R::fail("--record-fps needs a whole number from 1 to 60, not '" + n + "'\n" +
+                               app_usage());
+            o.record_fps = v;
         } else {
             return R::fail("unknown option '" + a + "'\n" + app_usage());
         }
     }
+    if (!o.record.empty() && !o.headless)
+        return R::fail("--record needs --headless: the frames are drawn on the fake clock\n" + app_usage());
     return R::ok(o);
 }
 
@@ -89,6 +115,14 @@ int run_app(const AppOptions& options, RenderBackend& backend, AudioDevice& audi
     Engine engine(backend, audio);
     register_all_scenes(engine.scenes());
     app_setup(engine, options);
+    std::unique_ptr<FrameRecorder> recorder;
+    if (!options.record.empty()) {
+        recorder = std::make_unique<FrameRecorder>(engine, options.record, options.record_fps);
+        if (!recorder->status()) {
+            std::fprintf(stderr, "record: %s\n", recorder->status().error().c_str());
+            return 2;
+        }
+    }
     // An unknown first scene is logged by the engine; the app keeps running on an empty scene.
     engine.load_scene(options.scene);
     const double dt = 1.0 / 60;
@@ -117,6 +151,15 @@ int run_app(const AppOptions& options, RenderBackend& backend, AudioDevice& audi
             if (options.headless && !backend.presents())
                 std::this_thread::sleep_for(std::chrono::microseconds(1000000 / engine.target_frame_rate()));
             engine.step(real > 0 && real < 0.25 ? real : dt);
+        }
+    }
+    if (recorder) {
+        if (!recorder->status()) {
+            std::fprintf(stderr, "record: %s\n", recorder->status().error().c_str());
+            if (code == 0)
+                code = 3;
+        } else {
+            std::printf("record: %d frames in %s\n", recorder->frames_written(), options.record.c_str());
         }
     }
     if (!options.screenshot.empty()) {

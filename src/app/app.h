@@ -3,6 +3,7 @@
 #include "engine/math.h"
 #include "engine/result.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -36,6 +37,12 @@ struct AppOptions {
     /// Window (or, headless, screenshot) size in pixels; 0 x 0 lets the app choose.
     int width = 0;
     int height = 0;
+    /// Seeds the random service, so that a run's draws repeat (a flow can then know its targets).
+    std::optional<std::uint64_t> seed;
+    /// Writes every frame's picture into this folder (frame_00001.png, ...) at record_fps of the engine's
+    /// clock, for preview videos.
+    std::string record;
+    int record_fps = 30;
 };
 
 /// Reads the command line; an error text (with the usage) for unknown or incomplete options.
@@ -55,7 +62,8 @@ void app_setup(Engine& engine, const AppOptions& options);
 /// Runs the app on the given backends: registers scenes, runs the set-up hook, opens the first
 /// scene, then runs the script, the fixed frames or the interactive loop; after_first_frame runs once the
 /// first frame has been stepped (and shown, with a window). Returns the exit code: 0 success, 1 a flow
-/// expectation failed, 2 bad arguments or unreadable script, 3 no screenshot.
+/// expectation failed, 2 bad arguments, unreadable script or no recording folder, 3 no screenshot or a
+/// recording that failed.
 int run_app(const AppOptions& options, RenderBackend& backend, AudioDevice& audio,
             const std::function<void()>& after_first_frame = {});
 

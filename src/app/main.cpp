@@ -54,8 +54,9 @@ int main(int argc, char** argv) {
             o.fit_to_desktop = true;
             o.remembered_size = read_window_size(window_size_file());
         }
-        // Headless runs need SDL only to render screenshots (flows may take them too).
-        if (!o.headless || !options->screenshot.empty() || !options->script.empty()) {
+        // Headless runs need SDL only to render screenshots (flows may take them too) and recorded frames.
+        if (!o.headless || !options->screenshot.empty() || !options->script.empty() ||
+            !options->record.empty()) {
             auto b = create_sdl_backend(o);
             if (b)
                 backend = std::move(*b);

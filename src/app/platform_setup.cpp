@@ -6,6 +6,7 @@
 #include "shell/platform/fake_file_picker.h"
 #include "shell/platform/log.h"
 #include "shell/platform/media/media_services.h"
+#include "shell/platform/random.h"
 #include "shell/platform/services.h"
 
 #include <optional>
@@ -19,6 +20,7 @@ struct PlatformOwner {
     std::unique_ptr<LinuxMedia> media;
     std::unique_ptr<FakeMedia> recorded_media;
     std::unique_ptr<FakeFilePicker> scripted_files;
+    std::unique_ptr<SeededRandomSource> seeded_random;
 
     ~PlatformOwner() {
         set_log_sink({});
@@ -28,6 +30,7 @@ struct PlatformOwner {
         recorded_media.reset();
         media.reset();
         services.reset();
+        seeded_random.reset();
     }
 };
 
@@ -44,6 +47,11 @@ std::shared_ptr<void> install_platform_services(const AppOptions& options, std::
     }
     auto owner = std::make_shared<PlatformOwner>();
     owner->services = std::make_unique<LinuxServices>(config.value());
+    if (options.seed) {
+        // Every generator the screens ask for comes from this seed, so a run's draws repeat.
+        owner->seeded_random = std::make_unique<SeededRandomSource>(*options.seed);
+        services().random = owner->seeded_random.get();
+    }
     if (options.headless) {
         owner->recorded_media = std::make_unique<FakeMedia>();
         // No chooser can be shown headless: flows pick the file named by NUBIO_FAKE_PICK_FILE.

@@ -9,7 +9,9 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_walk.h"
 #include "engine/world/camera.h"
+#include "engine/world/collider.h"
 
 #include <cmath>
 
@@ -34,24 +36,136 @@ Result<Vec2> Driver::screen_position(std::string_view path) const {
         return Result<Vec2>::fail("no object '" + std::string(path) + "'");
     if (!o->active_in_hierarchy())
         return Result<Vec2>::fail("object '" + std::string(path) + "' is not active");
-    if (o->is_ui())
-        return Result<Vec2>::ok(engine_.canvas_to_screen(o->world_rect().center()));
+    return Result<Vec2>::ok(centre_on_screen(*o));
+}
+
+Vec2 Driver::centre_on_screen(const Object& o) const {
+    if (o.is_ui())
+        return engine_.canvas_to_screen(o.world_rect().center());
     Vec2 screen = engine_.screen_size();
-    Vec3 w = o->world_position();
+    Vec3 w = o.world_position();
     if (Camera* cam = Camera::main(engine_))
-        return Result<Vec2>::ok(cam->world_to_screen(w, screen));
+        return cam->world_to_screen(w, screen);
     float u = 10.f / screen.y;
-    return Result<Vec2>::ok(Vec2{w.x / u + screen.x / 2, w.y / u + screen.y / 2});
+    return Vec2{w.x / u + screen.x / 2, w.y / u + screen.y / 2};
+}
+
+namespace {
+// Whether the two objects lie on one line of the tree (one is the other or an ancestor of it): a touch that
+// lands on a button's label, or on the button of a label, reaches what the path names.
+bool same_line(const Object* a, const Object* b) {
+    return a->is_descendant_of(b) || b->is_descendant_of(a);
+}
+
+bool on_screen(Vec2 p, Vec2 screen) {
+    return p.x >= 0 && p.y >= 0 && p.x <= screen.x && p.y <= screen.y;
+}
+
+// The top-most UI touch target at a canvas point that is drawn after target and lies outside its line:
+// what a finger at that point would press instead of target.
+Object* cover_above(Engine& engine, const Object& target, Vec2 p) {
+    bool passed = false;
+    Object* cover = nullptr;
+    Vec2 c = engine.canvas_size();
+    UiPlacement canvas{{0, 0, c.x, c.y}, {0, 0}, {1, 1}};
+    auto visit = [&](Object& o, const UiVisit& v) {
+        if (&o == &target) {
+            passed = true;
+            return true;
+        }
+        if (!passed || !(o.traits() & kTraitGraphic) || !v.raycasts || !o.is_ui())
+            return true;
+        if ((v.clip && !v.clip->contains(p)) || !v.placement.world().contains(p) || same_line(&o, &target))
+            return true;
+        for (auto& comp : o.components())
+            if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->raycast_target) {
+                cover = &o;
+                break;
+            }
+        return true;
+    };
+    walk_ui(engine.scene_root(), canvas, visit);
+    walk_ui(engine.persistent_root(), canvas, visit);
+    return cover;
+}
+
+std::string where(Vec2 p) {
+    return "(" + std::to_string(static_cast<int>(std::lround(p.x))) + ", " +
+           std::to_string(static_cast<int>(std::lround(p.y))) + ")";
+}
+} // namespace
+
+Result<Vec2> Driver::touch_point(std::string_view path) const {
+    Object* o = find(path);
+    if (!o)
+        return Result<Vec2>::fail("no object '" + std::string(path) + "'");
+    return touch_point(*o, path);
+}
+
+Result<Vec2> Driver::touch_point(const Object& o, std::string_view name) const {
+    using R = Result<Vec2>;
+    const std::string who = "'" + std::string(name) + "'";
+    if (!o.active_in_hierarchy())
+        return R::fail(who + " is not active");
+    const Vec2 screen = engine_.screen_size();
+    if (!o.is_ui()) {
+        const Vec2 at = centre_on_screen(o);
+        if (!on_screen(at, screen))
+            return R::fail(who + " is off screen, at " + where(at) + " of the " + where(screen) + " screen");
+        if (Object* ui = engine_.events().raycast(engine_.screen_to_canvas(at)))
+            return R::fail(who + " is covered by '" + ui->path() + "'");
+        if (Collider* c = Physics::raycast_screen(engine_, at); c && !same_line(c->object(), &o))
+            return R::fail(who + " is covered by '" + c->object()->path() + "'");
+        return R::ok(at);
+    }
+    const Rect rect = o.world_rect();
+    Rect visible = rect;
+    for (const Object* a = o.parent(); a; a = a->parent())
+        if ((a->traits() & kTraitClip) && a->is_ui()) {
+            visible = visible.intersect(a->world_rect());
+            if (visible.w <= 0 || visible.h <= 0)
+                return R::fail(who + " is clipped away by '" + a->path() + "' (scrolled out of view?)");
+        }
+    const Vec2 canvas = engine_.canvas_size();
+    visible = visible.intersect({0, 0, canvas.x, canvas.y});
+    if (visible.w <= 0 || visible.h <= 0)
+        return R::fail(who + " is off screen: its rectangle " + where(rect.min()) + " to " +
+                       where(rect.max()) + " lies outside the " + where(canvas) + " canvas");
+    const Vec2 centre = visible.center();
+    if (Object* hit = cover_above(engine_, o, centre))
+        return R::fail(who + " is covered by '" + hit->path() + "' at " + where(centre));
+    return R::ok(engine_.canvas_to_screen(centre));
 }
 
 Status Driver::tap(std::string_view path) {
-    auto p = screen_position(path);
+    auto p = touch_point(path);
     if (!p)
         return Status::failure("tap: " + p.error());
     return tap_at(*p);
 }
 
+Status Driver::hold(std::string_view path, double seconds) {
+    auto p = touch_point(path);
+    if (!p)
+        return Status::failure("hold: " + p.error());
+    InputEvent move(InputEvent::Type::PointerMove);
+    move.position = *p;
+    engine_.input().push(move);
+    InputEvent down(InputEvent::Type::PointerDown);
+    down.position = *p;
+    engine_.input().push(down);
+    frames(1);
+    advance(seconds);
+    InputEvent up(InputEvent::Type::PointerUp);
+    up.position = *p;
+    engine_.input().push(up);
+    frames(2);
+    return Status::success();
+}
+
 Status Driver::tap_at(Vec2 p) {
+    if (Vec2 screen = engine_.screen_size(); !on_screen(p, screen))
+        return Status::failure("tap: the point " + where(p) + " is off the " + where(screen) + " screen");
     InputEvent move(InputEvent::Type::PointerMove);
     move.position = p;
     engine_.input().push(move);
@@ -104,21 +218,29 @@ Status Driver::press_escape() {
 }
 
 Status Driver::drag(std::string_view from, std::string_view to) {
-    auto a = screen_position(from);
-    if (!a)
-        return Status::failure("drag: " + a.error());
     auto b = screen_position(to);
     if (!b)
         return Status::failure("drag: " + b.error());
+    return drag_to(from, *b);
+}
+
+Status Driver::drag_to(std::string_view from, Vec2 target) {
+    auto a = touch_point(from);
+    if (!a)
+        return Status::failure("drag: " + a.error());
     std::vector<Vec2> pts;
     for (int i = 0; i <= 8; ++i)
-        pts.push_back(*a + (*b - *a) * (static_cast<float>(i) / 8.f));
+        pts.push_back(*a + (target - *a) * (static_cast<float>(i) / 8.f));
     return drag(pts);
 }
 
 Status Driver::drag(const std::vector<Vec2>& points) {
     if (points.empty())
         return Status::failure("drag: no points");
+    // The press must land on the screen; a held mouse may then leave the window.
+    if (Vec2 screen = engine_.screen_size(); !on_screen(points.front(), screen))
+        return Status::failure("drag: the press at " + where(points.front()) + " is off the " +
+                               where(screen) + " screen");
     InputEvent down(InputEvent::Type::PointerDown);
     down.position = points.front();
     engine_.input().push(down);
@@ -152,8 +274,10 @@ Status Driver::choose(std::string_view path, int index) {
     Object* it = dd->list()->find("Content/" + item);
     if (!it)
         return Status::failure("choose: no list item '" + item + "'");
-    auto p = engine_.canvas_to_screen(it->world_rect().center());
-    return tap_at(p);
+    auto p = touch_point(*it, item);
+    if (!p)
+        return Status::failure("choose: " + p.error());
+    return tap_at(*p);
 }
 
 void Driver::advance(double seconds) {

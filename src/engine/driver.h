@@ -14,10 +14,12 @@ namespace nubio {
 class Engine;
 class Object;
 
-/// Drives an engine the way a person would, on fake time: taps, typing, Escape, drags, waiting.
+/// Drives an engine the way a person would, on fake time: taps, typing, Escape, drags, holds, waiting.
 /// Paths are '/'-separated object names starting at a root object of the scene; a single name is the
 /// first active object of that name. Every action steps frames of frame_dt and reports an error text
-/// instead of throwing.
+/// instead of throwing. An action on an object reaches it only where a finger could: an object off
+/// screen, clipped away by a scroll view or covered by another touch target fails the action with a
+/// message naming the object.
 class Driver {
   public:
     explicit Driver(Engine& engine, double frame_dt = 1.0 / 60);
@@ -29,20 +31,35 @@ class Driver {
     Object* find(std::string_view path) const;
     /// Screen position (pixels, y upwards) of the centre of a UI object (or of a world object).
     Result<Vec2> screen_position(std::string_view path) const;
+    /// Where a finger would touch the object (pixels, y upwards): the centre of its part inside the screen
+    /// and every clipping viewport above it (a world object: its position). Fails, naming the object, when
+    /// it is inactive, off screen, clipped away, or covered there: by a UI touch target drawn after it that
+    /// is neither inside it nor one of its ancestors (a label lets touches through to the button under
+    /// it, a popup over a tile does not), or, for a world object, by any UI touch target or by another
+    /// object's collider on top.
+    Result<Vec2> touch_point(std::string_view path) const;
+    Result<Vec2> touch_point(const Object& object, std::string_view name) const;
 
-    /// Presses and releases the pointer on the centre of the object (one frame each, then one more).
+    /// Presses and releases the pointer where a finger would touch the object (one frame each, then one
+    /// more).
     Status tap(std::string_view path);
-    /// Presses and releases the pointer at a screen position.
+    /// Presses and releases the pointer at a screen position (which must lie on the screen).
     Status tap_at(Vec2 screen_pixels);
+    /// Presses the object, holds the press still for seconds, then releases it.
+    Status hold(std::string_view path, double seconds);
     /// Taps a field, replaces its content with text by typing, then presses Return.
     Status type(std::string_view path, std::string_view text);
     /// Presses Escape (the back key).
     Status press_escape();
     /// Presses a key for one frame.
     void press_key(Key key);
-    /// Drags from one object's centre to another's in a few frames.
+    /// Drags, as a finger would, from where the first object is touched to the second object's centre
+    /// (which must be on screen), in a few frames.
     Status drag(std::string_view from, std::string_view to);
-    /// Drags through screen points (pixels, y upwards): down at the first, moves, up at the last.
+    /// Drags from an object to a screen point (pixels, y upwards).
+    Status drag_to(std::string_view from, Vec2 screen_pixels);
+    /// Drags through screen points (pixels, y upwards): down at the first (which must lie on the screen),
+    /// moves, up at the last.
     Status drag(const std::vector<Vec2>& points);
     /// Chooses an option of a dropdown through its list (opens it, taps the item).
     Status choose(std::string_view dropdown_path, int index);
@@ -64,6 +81,7 @@ class Driver {
     Status screenshot(const std::string& png_path);
 
   private:
+    Vec2 centre_on_screen(const Object& object) const;
     Engine& engine_;
     double dt_;
 };

@@ -347,6 +347,7 @@ void Engine::step(double dt) {
         backend_.present(build_draw_list());
     sequences_.run_end_of_frame();
     in_frame_ = false;
+    frame_ended.invoke();
 }
 
 Status Engine::screenshot(const std::string& png_path) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio.h"
 #include "engine/clock.h"
+#include "engine/event.h"
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/render/backend.h"
@@ -128,6 +129,9 @@ class Engine {
     DrawList build_draw_list();
     /// Renders the current state into a PNG through the backend.
     Status screenshot(const std::string& png_path);
+
+    /// Fired at the very end of every frame, after drawing (a frame recorder listens here).
+    Event<> frame_ended;
 
     /// Asks the app to quit (the main loop checks it).
     void request_quit() { quit_ = true; }

@@ -72,6 +72,31 @@ Result<std::vector<FlowCommand>> parse_flow(std::string_view script) {
                 return err("type needs a PATH and a TEXT");
             c.path = std::string(p);
             c.text = std::string(t);
+        } else if (verb == "drag") {
+            c.verb = FlowCommand::Verb::Drag;
+            auto arrow = rest.find("->");
+            if (arrow == std::string_view::npos)
+                return err("drag needs \"PATH -> PATH\" or \"PATH -> X,Y\"");
+            std::string_view from = trim(rest.substr(0, arrow));
+            std::string_view to = trim(rest.substr(arrow + 2));
+            if (from.empty() || to.empty())
+                return err("drag needs \"PATH -> PATH\" or \"PATH -> X,Y\"");
+            c.path = std::string(from);
+            c.text = std::string(to);
+            if (auto comma = to.find(','); comma != std::string_view::npos) {
+                double x = 0, y = 0;
+                if (number(trim(to.substr(0, comma)), x) && number(trim(to.substr(comma + 1)), y)) {
+                    c.to_point = true;
+                    c.x = x;
+                    c.y = y;
+                }
+            }
+        } else if (verb == "hold") {
+            c.verb = FlowCommand::Verb::Hold;
+            auto sp = rest.find_last_of(" \t");
+            if (sp == std::string_view::npos || !number(trim(rest.substr(sp + 1)), c.number) || c.number < 0)
+                return err("hold needs a PATH and a number of seconds");
+            c.path = std::string(trim(rest.substr(0, sp)));
         } else if (verb == "key") {
             if (rest != "escape")
                 return err("only \"key escape\" is known");
@@ -186,16 +211,38 @@ FlowResult run_flow(Driver& d, const std::vector<FlowCommand>& commands, double 
         };
         switch (c.verb) {
         case V::Tap:
-        case V::Type: {
-            // The object may appear a little later (a scene loading, a popup opening).
+        case V::Type:
+        case V::Drag:
+        case V::Hold: {
+            const char* verb = c.verb == V::Tap    ? "tap "
+                               : c.verb == V::Type ? "type "
+                               : c.verb == V::Drag ? "drag "
+                                                   : "hold ";
+            // The object may appear, or come within reach, a little later (a scene loading, a popup opening
+            // or closing).
             auto ready = [&] {
                 Object* o = d.find(c.path);
                 return o && o->active_in_hierarchy();
             };
             if (auto st = d.run_until(ready, patience, "'" + c.path + "' to be there"); !st)
-                return failed((c.verb == V::Tap ? "tap " : "type ") + c.path +
-                              ": no active object of that path");
-            Status st = c.verb == V::Tap ? d.tap(c.path) : d.type(c.path, c.text);
+                return failed(verb + c.path + ": no active object of that path");
+            if (auto st = d.run_until([&] { return bool(d.touch_point(c.path)); }, patience,
+                                      "'" + c.path + "' to be within reach");
+                !st) {
+                auto why = d.touch_point(c.path);
+                return failed(verb + c.path + ": " + (why ? std::string("out of reach") : why.error()));
+            }
+            Status st = Status::success();
+            if (c.verb == V::Tap)
+                st = d.tap(c.path);
+            else if (c.verb == V::Type)
+                st = d.type(c.path, c.text);
+            else if (c.verb == V::Hold)
+                st = d.hold(c.path, c.number);
+            else if (c.to_point)
+                st = d.drag_to(c.path, d.engine().canvas_to_screen({float(c.x), float(c.y)}));
+            else
+                st = d.drag(c.path, c.text);
             if (!st)
                 return failed(st.error());
             break;

@@ -16,6 +16,8 @@ struct FlowCommand {
     enum class Verb {
         Tap,
         Type,
+        Drag,
+        Hold,
         KeyEscape,
         Wait,
         Frames,
@@ -36,6 +38,10 @@ struct FlowCommand {
     std::string path;
     std::string text;
     double number = 0;
+    /// Drag to a point (x, y) of the 1920 x 1080 canvas instead of to the object named by text.
+    bool to_point = false;
+    double x = 0;
+    double y = 0;
 };
 
 /// Outcome of a flow run: ok, or the failing line with what was found.
@@ -45,9 +51,10 @@ struct FlowResult {
     std::string message;
 };
 
-/// Parses a flow script. Lines: "tap PATH", "type PATH TEXT", "key escape", "wait SECONDS",
-/// "frames N", "expect-scene NAME", "expect-text PATH TEXT", "expect-visible PATH",
-/// "expect-hidden PATH", "expect-interactable PATH", "expect-not-interactable PATH",
+/// Parses a flow script. Lines: "tap PATH", "type PATH TEXT", "drag PATH -> PATH", "drag PATH -> X,Y" (a
+/// point of the canvas in reference units, from its bottom-left corner, y upwards), "hold PATH SECONDS" (a
+/// press held still), "key escape", "wait SECONDS", "frames N", "expect-scene NAME", "expect-text PATH TEXT",
+/// "expect-visible PATH", "expect-hidden PATH", "expect-interactable PATH", "expect-not-interactable PATH",
 /// "screenshot FILE"; '#' starts a comment line; blank lines are skipped. TEXT is the rest of the line.
 /// For flows that wait on something outside the fake clock (a real HTTP exchange): "wait-scene NAME
 /// [SECONDS]", "wait-visible PATH [SECONDS]", "wait-hidden PATH [SECONDS]" and
@@ -61,8 +68,10 @@ Result<std::vector<FlowCommand>> parse_flow(std::string_view script);
 Result<std::string> expand_flow_variables(std::string_view script,
                                           const std::function<const char*(const std::string&)>& lookup);
 
-/// Runs a flow. Expectations (and taps on objects not yet there) are retried frame by frame for up
-/// to patience seconds of fake time before they fail.
+/// Runs a flow. Expectations (and taps, drags and holds on objects not yet there or not yet within reach)
+/// are retried frame by frame for up to patience seconds of fake time before they fail. Like a finger, a
+/// tap, drag or hold reaches only an object on screen, not clipped away and not covered: otherwise the line
+/// fails naming the object and what is in the way.
 FlowResult run_flow(Driver& driver, const std::vector<FlowCommand>& commands, double patience = 2.0);
 /// Parses and runs a flow script text.
 FlowResult run_flow_text(Driver& driver, std::string_view script, double patience = 2.0);

@@ -1,4 +1,5 @@
-// The executable's command line and the window size it keeps for the next run.
+// The executable's command line (window size, seed of the random service, frame recording) and the window
+// size it keeps for the next run.
 
 #include "app/app.h"
 #include "app/window_memory.h"
@@ -45,6 +46,45 @@ TEST(WindowMemory, TheLastSizeComesBackAndABrokenFileIsIgnored) {
     ASSERT_TRUE(write_file_atomically(file, "enorme\n").ok());
     EXPECT_EQ(read_window_size(file), std::nullopt);
     EXPECT_FALSE(write_window_size(file, {0, 0}));
+}
+
+TEST(AppArgs, SeedAndRecordingOptions) {
+    auto o = parse_app_args(
+        {"--headless", "--scene", "Galleria", "--seed", "42", "--record", "/tmp/f", "--record-fps", "25"});
+    ASSERT_TRUE(o) << o.error();
+    ASSERT_TRUE(o->seed.has_value());
+    EXPECT_EQ(*o->seed, 42u);
+    EXPECT_EQ(o->record, "/tmp/f");
+    EXPECT_EQ(o->record_fps, 25);
+
+    auto plain = parse_app_args({"--headless"});
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->seed.has_value()) << "without --seed the generators come from the system";
+    EXPECT_TRUE(plain->record.empty());
+    EXPECT_EQ(plain->record_fps, 30);
+}
+
+TEST(AppArgs, BadSeedsAndRecordingsAreRefusedNamingTheOption) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--seed"}, "--seed needs a number"},
+        {{"--seed", "-3"}, "--seed needs a whole number"},
+        {{"--seed", "7x"}, "--seed needs a whole number"},
+        {{"--headless", "--record"}, "--record needs a DIR"},
+        {{"--headless", "--record", "d", "--record-fps", "0"},
+         "--record-fps needs a whole number from 1 to 60"},
+        {{"--headless", "--record", "d", "--record-fps", "120"}, "--record-fps needs"},
+        {{"--record", "d"}, "--record needs --headless"},
+    };
+    for (const Case& c : cases) {
+        auto o = parse_app_args(c.args);
+        ASSERT_FALSE(o) << c.says;
+        EXPECT_NE(o.error().find(c.says), std::string::npos) << o.error();
+        EXPECT_NE(o.error().find("usage:"), std::string::npos);
+    }
 }
 
 } // namespace

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/flow_runner.h"
+#include "engine/ui/pointer_handler.h"
+#include "engine/ui/widgets.h"
+#include "engine/world/camera.h"
+#include "engine/world/collider.h"
 
 using namespace nubio;
 
@@ -123,4 +127,83 @@ TEST(FlowRun, RealTimeWaitsHoldAtOnceOrTimeOut) {
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find("timed out"), std::string::npos) << r.message;
     EXPECT_NE(r.message.find("Galleria"), std::string::npos) << "says what it found: " << r.message;
+}
+
+TEST(FlowParse, DragsToObjectsOrPointsAndHoldsForSeconds) {
+    auto r = parse_flow("drag Caramella 3 -> Bambino\ndrag Pezzo->  960 , 540\nhold Più 1.25\n"
+                        "drag Cella 1 -> Item 2: Terza\n");
+    ASSERT_TRUE(r) << r.error();
+    ASSERT_EQ(r->size(), 4u);
+    EXPECT_EQ((*r)[0].path, "Caramella 3");
+    EXPECT_EQ((*r)[0].text, "Bambino");
+    EXPECT_FALSE((*r)[0].to_point);
+    EXPECT_EQ((*r)[1].path, "Pezzo");
+    EXPECT_TRUE((*r)[1].to_point);
+    EXPECT_DOUBLE_EQ((*r)[1].x, 960);
+    EXPECT_DOUBLE_EQ((*r)[1].y, 540);
+    EXPECT_EQ((*r)[2].path, "Più");
+    EXPECT_DOUBLE_EQ((*r)[2].number, 1.25);
+    EXPECT_EQ((*r)[3].text, "Item 2: Terza") << "a name with a colon and digits is still a path";
+    EXPECT_FALSE((*r)[3].to_point);
+    for (const char* bad : {"drag A", "drag -> B", "drag A ->", "hold Più", "hold Più lungo", "hold 2"}) {
+        auto b = parse_flow(bad);
+        EXPECT_FALSE(b) << bad;
+    }
+}
+
+TEST(FlowRun, ATapOutOfReachFailsNamingTheObjectUntilAFingerDragBringsItIntoView) {
+    AppHarness h(galleria());
+    auto refused = run_flow_text(h.driver(), "tap Cella 1\ntap Cella 30\n", 0.2);
+    ASSERT_FALSE(refused.ok);
+    EXPECT_EQ(refused.line, 2);
+    EXPECT_NE(refused.message.find("tap Cella 30: 'Cella 30' is clipped away"), std::string::npos)
+        << refused.message;
+    EXPECT_EQ(h.text("CellaScelta"), "Cella scelta: 1");
+    auto r = run_flow_text(h.driver(), "drag Griglia -> 960,2000\ndrag Griglia -> 960,2000\n"
+                                       "tap Cella 30\nexpect-text CellaScelta Cella scelta: 30\n");
+    EXPECT_TRUE(r.ok) << r.message;
+}
+
+namespace {
+// Remembers how long the pointer was held on it, and where a world piece was dragged.
+struct Pressione : Component, PointerHandler {
+    double giù = -1;
+    double tenuta = -1;
+    void handle_pointer_down(const PointerEvent&) override { giù = engine().clock().now(); }
+    void handle_pointer_up(const PointerEvent&) override { tenuta = engine().clock().now() - giù; }
+};
+struct Trascinato : Component {
+    int trascinamenti = 0;
+    void on_pointer_drag() override {
+        ++trascinamenti;
+        Vec2 p = engine().input().pointer_position();
+        Vec3 w = Camera::main(engine())->screen_to_world(p, engine().screen_size());
+        object()->transform().position = {w.x, w.y, 0};
+    }
+};
+} // namespace
+
+TEST(FlowRun, HoldKeepsThePressForItsTimeAndDragMovesAWorldPieceAsAFingerWould) {
+    AppHarness h;
+    Object* canvas = make_panel(h.engine().scene_root(), "Canvas", RectTransform::stretch());
+    Object* piu = make_button(*canvas, "Più", RectTransform::at({0, 0}, {100, 100}, {120, 120}, {0, 0}), "+");
+    auto* pressione = piu->add<Pressione>();
+    h.engine().create_object("Camera")->add<Camera>();
+    Object* pezzo = h.engine().create_object("Pezzo");
+    pezzo->add<Collider>();
+    auto* trascinato = pezzo->add<Trascinato>();
+    Object* meta = h.engine().create_object("Sacchetto");
+    meta->transform().position = {5, -3, 0};
+
+    auto r = run_flow_text(h.driver(), "hold Più 0.75\ndrag Pezzo -> Sacchetto\n");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_NEAR(pressione->tenuta, 0.75, 1.5 / 60) << "released after the held time";
+    EXPECT_GT(trascinato->trascinamenti, 4) << "moved through the pointer, frame by frame";
+    EXPECT_NEAR(pezzo->transform().position.x, 5, 1e-3);
+    EXPECT_NEAR(pezzo->transform().position.y, -3, 1e-3);
+
+    auto point = run_flow_text(h.driver(), "drag Pezzo -> 960,540\n");
+    ASSERT_TRUE(point.ok) << point.message;
+    EXPECT_NEAR(pezzo->transform().position.x, 0, 1e-3) << "the canvas centre is the world origin";
+    EXPECT_NEAR(pezzo->transform().position.y, 0, 1e-3);
 }

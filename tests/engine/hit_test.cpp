@@ -9,6 +9,11 @@
 #include "engine/ui/opacity_group.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widgets.h"
+#include "engine/world/camera.h"
+#include "engine/world/collider.h"
+#include "engine/world/sprite.h"
+
+#include <functional>
 
 using namespace nubio;
 
@@ -123,4 +128,126 @@ TEST_F(HitTest, CellsScrolledOutOfTheViewportAreNotHit) {
     EXPECT_EQ(hit, nullptr) << "nothing under the clipped row but the canvas background";
     sv->get<ScrollView>()->set_vertical_normalized_position(0);
     EXPECT_EQ(h.engine().events().raycast(content->find("R9")->world_rect().center()), content->find("R9"));
+}
+
+// The harness reaches only what a finger could: each case builds one obstacle and names what must be said.
+TEST(HarnessFidelity, TapsOnObjectsOffScreenClippedOrCoveredFailNamingTheObject) {
+    struct Case {
+        const char* what;
+        std::function<void(Object& canvas)> build; // makes "Bersaglio" (a button) and its obstacle
+        const char* error;                         // "" when the tap must reach it
+    };
+    auto bersaglio = [](Object& parent, Vec2 at, Vec2 size = {300, 100}) {
+        return make_button(parent, "Bersaglio", RectTransform::at({0, 0}, at, size, {0, 0}), "Bersaglio");
+    };
+    const Case cases[] = {
+        {"in plain view",
+         [&](Object& c) {
+             bersaglio(c, {800, 500});
+         },
+         ""},
+        {"right of the canvas",
+         [&](Object& c) {
+             bersaglio(c, {2000, 500});
+         },
+         "'Bersaglio' is off screen"},
+        {"below the canvas",
+         [&](Object& c) {
+             bersaglio(c, {800, -300});
+         },
+         "'Bersaglio' is off screen"},
+        // Half out: a finger presses the half that shows.
+        {"half past the right edge",
+         [&](Object& c) {
+             bersaglio(c, {1770, 500});
+         },
+         ""},
+        {"scrolled out of its list",
+         [&](Object& c) {
+             Object* sv = make_scroll_view(
+                 c, "Lista", RectTransform::at({0, 0}, {100, 100}, {600, 300}, {0, 0}), "vertical");
+             for (int i = 0; i < 9; ++i)
+                 make_button(*scroll_content(*sv), i == 8 ? "Bersaglio" : "Riga" + std::to_string(i),
+                             RectTransform::at({0, 1}, {0, 0}, {580, 90}), "");
+         },
+         "'Bersaglio' is clipped away by 'Canvas/Lista/Viewport'"},
+        {"under a popup",
+         [&](Object& c) {
+             bersaglio(c, {800, 500});
+             make_image(c, "Popup", RectTransform::at({0, 0}, {700, 400}, {600, 400}, {0, 0}), {},
+                        {1, 1, 1, 1});
+         },
+         "'Bersaglio' is covered by 'Canvas/Popup'"},
+        {"under its own label, which lets the touch through",
+         [&](Object& c) {
+             Object* b = bersaglio(c, {800, 500});
+             make_text(*b, "Etichetta", RectTransform::stretch(), "Vai", 30);
+         },
+         ""},
+        {"beside a popup that covers only part of it",
+         [&](Object& c) {
+             bersaglio(c, {800, 500}, {600, 100});
+             make_image(c, "Popup", RectTransform::at({0, 0}, {1100, 300}, {400, 400}, {0, 0}), {},
+                        {1, 1, 1, 1});
+         },
+         "'Bersaglio' is covered by 'Canvas/Popup'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppHarness h;
+        Object* canvas = make_panel(h.engine().scene_root(), "Canvas", RectTransform::stretch());
+        c.build(*canvas);
+        h.engine().rebuild_layout();
+        int clicks = 0;
+        h.engine().find("Bersaglio")->get<Button>()->on_click.add([&] { ++clicks; });
+        Status st = h.driver().tap("Bersaglio");
+        if (std::string(c.error).empty()) {
+            EXPECT_TRUE(st) << st.error();
+            EXPECT_EQ(clicks, 1);
+        } else {
+            ASSERT_FALSE(st);
+            EXPECT_NE(st.error().find(c.error), std::string::npos) << st.error();
+            EXPECT_EQ(clicks, 0) << "a refused tap presses nothing";
+            EXPECT_FALSE(h.driver().drag("Bersaglio", "Canvas")) << "nor can a drag start there";
+        }
+    }
+}
+
+TEST(HarnessFidelity, WorldPiecesAreReachedOnlyOnScreenAndWhenNothingIsOnTop) {
+    AppHarness h;
+    h.engine().create_object("Camera")->add<Camera>(); // 10 units high, 17.8 wide
+    auto piece = [&](const char* name, Vec3 at, int order) {
+        Object* o = h.engine().create_object(name);
+        o->transform().position = at;
+        o->add<Sprite>()->sorting_order = order;
+        o->add<Collider>();
+        return o;
+    };
+    piece("Caramella", {0, 0, 0}, 1);
+    piece("Lontana", {12, 0, 0}, 1);
+    Object* lid = piece("Coperchio", {3, 0, 0}, 5);
+    piece("Scatola", {3, 0, 0}, 2);
+    EXPECT_TRUE(h.driver().tap("Caramella"));
+    auto off = h.driver().tap("Lontana");
+    ASSERT_FALSE(off);
+    EXPECT_NE(off.error().find("'Lontana' is off screen"), std::string::npos) << off.error();
+    auto under = h.driver().tap("Scatola");
+    ASSERT_FALSE(under);
+    EXPECT_NE(under.error().find("covered by 'Coperchio'"), std::string::npos) << under.error();
+    lid->set_active(false);
+    EXPECT_TRUE(h.driver().tap("Scatola"));
+
+    // The UI is drawn over the world: a popup there takes the press, for a finger and for the harness.
+    Object* canvas = make_panel(h.engine().scene_root(), "Canvas", RectTransform::stretch());
+    make_image(*canvas, "Popup", RectTransform::at({0.5f, 0.5f}, {0, 0}, {400, 400}), {}, {1, 1, 1, 1});
+    struct Grab : Component {
+        int presses = 0;
+        void on_pointer_press() override { ++presses; }
+    };
+    auto* grab = h.engine().find("Caramella")->add<Grab>();
+    auto covered = h.driver().tap("Caramella");
+    ASSERT_FALSE(covered);
+    EXPECT_NE(covered.error().find("covered by 'Canvas/Popup'"), std::string::npos) << covered.error();
+    ASSERT_TRUE(h.driver().tap_at(*h.driver().screen_position("Caramella")));
+    EXPECT_EQ(grab->presses, 0) << "the press stays on the popup";
 }

@@ -64,6 +64,30 @@ void AppHarness::tap(std::string_view path) {
         fail(st.error());
 }
 
+void AppHarness::tap_covered(std::string_view path) {
+    auto reach = driver_->touch_point(path);
+    if (reach) {
+        fail("tap_covered: '" + std::string(path) + "' is not covered");
+        return;
+    }
+    if (reach.error().find("covered") == std::string::npos) {
+        fail("tap_covered: " + reach.error());
+        return;
+    }
+    auto p = driver_->screen_position(path);
+    if (!p) {
+        fail("tap_covered: " + p.error());
+        return;
+    }
+    if (auto st = driver_->tap_at(*p); !st)
+        fail(st.error());
+}
+
+void AppHarness::hold(std::string_view path, double seconds) {
+    if (auto st = driver_->hold(path, seconds); !st)
+        fail(st.error());
+}
+
 void AppHarness::type(std::string_view path, std::string_view text) {
     if (auto st = driver_->type(path, text); !st)
         fail(st.error());

@@ -35,7 +35,8 @@ struct HarnessOptions {
 
 /// The app built headless on the null backend and null audio, every scene registered, driven on
 /// fake time. The action helpers fail the running GoogleTest test with a clear message instead of
-/// returning errors; driver() gives the raw, error-returning vocabulary.
+/// returning errors; driver() gives the raw, error-returning vocabulary. Like a finger, a tap, hold or
+/// drag reaches only an object on screen, not clipped away and not covered.
 class AppHarness {
   public:
     explicit AppHarness(HarnessOptions options = {});
@@ -51,6 +52,11 @@ class AppHarness {
     void open(std::string_view scene);
 
     void tap(std::string_view path);
+    /// Taps where the object is although something covers it, for a test of what catches such a tap;
+    /// fails the test unless the object is found covered.
+    void tap_covered(std::string_view path);
+    /// Presses the object and holds the press for seconds of fake time before releasing it.
+    void hold(std::string_view path, double seconds);
     void type(std::string_view path, std::string_view text);
     void press_escape();
     void drag(std::string_view from, std::string_view to);

@@ -2,6 +2,8 @@
 // engine scene whose emitter has run for a while.
 
 #include "engine/engine.h"
+#include "engine/frame_recorder.h"
+#include "engine/render/null_backend.h"
 #include "engine/render/sdl/sdl_backend.h"
 #include "engine/world/camera.h"
 #include "engine/world/line.h"
@@ -13,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 
 namespace nubio {
 namespace {
@@ -171,6 +175,67 @@ TEST(WorldEffectsScreenshot, DrawsWorldTextOnItsPiece) {
     EXPECT_LT(white_on_balloon, 90 * 90 / 2) << "not a white box";
     EXPECT_EQ(white_elsewhere, 0);
     EXPECT_TRUE(near(img->at(172, 140), 0, 0, 200)) << "the balloon around the figure";
+}
+
+// Frames recorded for a preview video: one picture every other frame at 30 of 60, numbered, each the frame
+// as drawn then (a moving piece is elsewhere in each).
+TEST(FrameRecording, WritesNumberedPicturesAtItsRateOfTheEngineClock) {
+    auto backend = SdlBackend::open({true, 320, 180, "test"});
+    ASSERT_TRUE(backend) << backend.error();
+    NullAudioDevice audio;
+    Engine engine(**backend, audio);
+    engine.create_object("Camera")->add<Camera>()->background = kBackground;
+    Object* piece = engine.create_object("Pezzo");
+    auto* body = piece->add<Sprite>();
+    body->color = Color::rgb255(200, 0, 0);
+    piece->transform().position = {-8, 0, 0};
+
+    test::TempDir tmp;
+    {
+        FrameRecorder recorder(engine, tmp.path() / "frames", 30);
+        ASSERT_TRUE(recorder.status()) << recorder.status().error();
+        for (int i = 0; i < 30; ++i) {
+            piece->transform().position.x += 0.5f;
+            engine.step(1.0 / 60);
+        }
+        EXPECT_EQ(recorder.frames_written(), 15);
+    }
+    engine.step(1.0 / 60);
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "frames" / "frame_00016.png"))
+        << "stops with the recorder";
+    // The red piece moves right from picture to picture: 1 unit (18 px) between two pictures.
+    int last_x = -1;
+    for (int n = 1; n <= 15; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "frame_%05d.png", n);
+        LoadedImage shot = load_png(tmp.path() / "frames" / name);
+        ASSERT_TRUE(shot.ok()) << name << ": " << shot.error;
+        ASSERT_EQ(shot.image.width, 320);
+        int x = -1;
+        for (int px = 0; px < 320 && x < 0; ++px)
+            if (near(shot.image.at(px, 90), 200, 0, 0))
+                x = px;
+        ASSERT_GE(x, 0) << name;
+        if (last_x >= 0)
+            EXPECT_NEAR(x - last_x, 18, 1) << name;
+        last_x = x;
+    }
+}
+
+TEST(FrameRecording, ABackendThatCannotDrawStopsTheRecordingWithItsReason) {
+    NullBackend backend;
+    NullAudioDevice audio;
+    Engine engine(backend, audio);
+    test::TempDir tmp;
+    FrameRecorder recorder(engine, tmp.path() / "frames", 30);
+    engine.step(1.0 / 60);
+    engine.step(1.0 / 60);
+    EXPECT_FALSE(recorder.status());
+    EXPECT_NE(recorder.status().error().find("frame 1"), std::string::npos) << recorder.status().error();
+    EXPECT_EQ(recorder.frames_written(), 0);
+
+    FrameRecorder nowhere(engine, "/proc/no/such/folder", 30);
+    EXPECT_FALSE(nowhere.status());
 }
 
 } // namespace

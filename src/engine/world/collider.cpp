@@ -186,7 +186,9 @@ void PointerReactions::run(Engine& engine) {
     };
     if (in.pointer_down() && !engine.events().input_blocked()) {
         held_ = nullptr;
-        if (Collider* c = Physics::raycast_screen(engine, in.pointer_position())) {
+        // The UI is drawn over the world: a press on a button or a popup stays there.
+        const bool on_ui = engine.events().raycast(engine.screen_to_canvas(in.pointer_position())) != nullptr;
+        if (Collider* c = on_ui ? nullptr : Physics::raycast_screen(engine, in.pointer_position())) {
             held_ = c->object();
             each(held_, [](Component& c) { c.on_pointer_press(); });
         }

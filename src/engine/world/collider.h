@@ -61,7 +61,8 @@ class Physics {
     }
 };
 
-/// Delivers press, drag and release of the primary pointer to world colliders (a frame-loop pass).
+/// Delivers press, drag and release of the primary pointer to world colliders (a frame-loop pass). A press
+/// on a UI touch target (drawn above the world) reaches no collider.
 class PointerReactions {
   public:
     /// Runs once per frame after the UI dispatch.

@@ -212,6 +212,10 @@ class GestoreInterfaccia : public Controller {
     Object* campoSesso = nullptr;
     Object* campoDataDiNascita = nullptr;
     Object* assegnazioneCasualeButton = nullptr;
+    // The scrolling list of the teams screen that holds the picker tiles, in the class's order.
+    Object* listaSceltaSquadre = nullptr;
+    // Width of a team tile: a student tile made narrower to fit a team column beside the picker.
+    static constexpr float kLarghezzaTileSquadra = 520;
 
     // New-class button: prepares the class form for a new class.
     void GestioneNuovaClasse();

@@ -66,6 +66,7 @@ void GestoreInterfaccia::TrovaRiferimentiRegistro() {
     trova(campoSesso, "campoSesso");
     trova(campoDataDiNascita, "campoDataDiNascita");
     trova(assegnazioneCasualeButton, "assegnazioneCasualeButton");
+    trova(listaSceltaSquadre, "listaSceltaSquadre");
     trova(primariaButton, "Primaria");
     trova(secondariaButton, "Secondaria");
     trova(scenaCreaModificaStudente, "scenaCreaModificaStudente");

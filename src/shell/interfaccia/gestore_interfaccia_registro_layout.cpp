@@ -26,6 +26,8 @@ using namespace disegno;
 namespace {
 
 const Vec2 kCella{GestoreInterfaccia::kLarghezzaCella, GestoreInterfaccia::kAltezzaCella};
+// A picker tile of the teams screen: the name on top, the red and the blue switch under it.
+const Vec2 kTileSceltaSquadra{313, 100};
 const Color kRossoSquadra{1, 0, 0, 1};
 const Color kAzzurroSquadra{0, 0.6901961f, 0.9411765f, 1};
 
@@ -137,19 +139,43 @@ void CostruisciFormClasse(Object& area) {
     grid->get<GridLayout>()->columns = 1;
 }
 
+// The teams screen in columns: the class's students on the left (picker tiles in a scrolling grid, so a class
+// of any size stays reachable), then the red and the blue team. A scroll view's viewport leaves 38 units of
+// its width to its border and scrollbar: two picker tiles with their gaps, or one team tile, fit the rest.
+constexpr float kColonnaY = 150;
+constexpr float kColonnaAltezza = 610;
+constexpr float kFasciaAltezza = 64;
+constexpr float kXStudenti = 20;
+constexpr float kLarghezzaStudenti = 700;
+constexpr float kXRossa = 740;
+constexpr float kXAzzurra = 1330;
+constexpr float kLarghezzaSquadra = GestoreInterfaccia::kLarghezzaTileSquadra + 50;
+
+// A column: its heading band on top and under it a scroll view whose content gets the name `lista`; returns
+// that content.
+Object* Colonna(Object& panel, const std::string& name, float x, float larghezza, const std::string& titolo,
+                Color colore, const std::string& lista, const std::string& layout) {
+    Object* col = make_panel(panel, name, Riquadro(x, kColonnaY, larghezza, kColonnaAltezza));
+    Object* sv = make_scroll_view(*col, "scroll" + name,
+                                  Riquadro(0, 0, larghezza, kColonnaAltezza - kFasciaAltezza - 16), layout);
+    Object* content = scroll_content(*sv);
+    content->set_name(lista);
+    Object* band =
+        Carta(*col, "Intestazione", Riquadro(0, kColonnaAltezza - kFasciaAltezza, larghezza, kFasciaAltezza),
+              colore, 32);
+    band->get<Image>()->raycast_target = false;
+    Testo(*band, "Titolo", RectTransform::stretch(), titolo, 34, TextAlign::Center, kBianco, true);
+    return content;
+}
+
 // A team column: child 0 the scroll view whose content is the team list, then its heading.
 void ColonnaSquadra(Object& panel, const std::string& name, float x, const std::string& titolo, Color colore,
                     const std::string& lista) {
-    Object* col = make_panel(panel, name, Riquadro(x, 150, 820, 610));
-    Object* sv = make_scroll_view(*col, "scroll" + name, Riquadro(0, 0, 820, 530), "vertical");
-    Object* content = scroll_content(*sv);
-    content->set_name(lista);
+    Object* content = Colonna(panel, name, x, kLarghezzaSquadra, titolo, colore, lista, "vertical");
     auto* v = content->get<VerticalLayout>();
     v->spacing = 16;
     v->control_child_width = false;
-    Object* band = Carta(*col, "Intestazione", Riquadro(0, 545, 820, 64), colore, 32);
-    band->get<Image>()->raycast_target = false;
-    Testo(*band, "Titolo", RectTransform::stretch(), titolo, 34, TextAlign::Center, kBianco, true);
+    v->padding = {6, 6, 6, 6};
 }
 
 void CostruisciSquadre(Object& area) {
@@ -159,15 +185,26 @@ void CostruisciSquadre(Object& area) {
     Testo(*head, "Titolo", Riquadro(70, 50, 1200, 70), "Forma le squadre", 44, TextAlign::Left, kDarkBlue,
           true);
     Testo(*head, "Sottotitolo", Riquadro(70, 10, 1780, 44),
-          "In alto scegli per ogni studente la squadra rossa o azzurra, oppure usa le squadre casuali", 28,
+          "A sinistra scegli per ogni studente la squadra rossa o azzurra, oppure usa le squadre casuali", 28,
           TextAlign::Left, kGrigioTesto);
-    ColonnaSquadra(*panel, "colonnaRossa", 100, "Squadra rossa", kRossoSquadra, "listaSquadraRossa");
-    ColonnaSquadra(*panel, "colonnaAzzurra", 1000, "Squadra azzurra", kAzzurroSquadra, "listaSquadraAzzurra");
-    Pulsante(*panel, "assegnazioneCasualeButton", Riquadro(520, 30, 420, 96), "Squadre casuali", kDarkBlue,
+    // Children 1 and 2 are the red and the blue column: the screen finds the team lists there.
+    ColonnaSquadra(*panel, "colonnaRossa", kXRossa, "Squadra rossa", kRossoSquadra, "listaSquadraRossa");
+    ColonnaSquadra(*panel, "colonnaAzzurra", kXAzzurra, "Squadra azzurra", kAzzurroSquadra,
+                   "listaSquadraAzzurra");
+    Object* studenti = Colonna(*panel, "colonnaStudenti", kXStudenti, kLarghezzaStudenti,
+                               "Studenti della classe", kDarkBlue, "listaSceltaSquadre", "grid");
+    auto* grid = studenti->get<GridLayout>();
+    grid->cell_size = kTileSceltaSquadra;
+    grid->spacing = {12, 12};
+    grid->padding = {12, 12, 12, 12};
+    grid->columns = 2;
+    Pulsante(*panel, "assegnazioneCasualeButton",
+             Riquadro(kXStudenti + (kLarghezzaStudenti - 420) / 2, 30, 420, 96), "Squadre casuali", kDarkBlue,
              kBianco, 32)
         ->set_active(false);
-    Pulsante(*panel, "confermaSquadreButton", Riquadro(980, 30, 420, 96), "Inizia la sfida", kOrange, kBianco,
-             32);
+    Pulsante(*panel, "confermaSquadreButton",
+             Riquadro((kXRossa + kXAzzurra + kLarghezzaSquadra - 420) / 2, 30, 420, 96), "Inizia la sfida",
+             kOrange, kBianco, 32);
 }
 
 Object* Popup(Object& canvas, std::string name, float w, float h) {
@@ -246,20 +283,21 @@ Object* CostruisciTileClasse(Object& contenitore, const std::string& nome) {
 }
 
 Object* CostruisciTileSceltaSquadra(Object& contenitore, const std::string& nome, const std::string& testo) {
-    Object* tile = Carta(contenitore, nome, RectTransform::at({0, 0.5f}, {0, 0}, {330, 112}), kBluChiaro, 24);
+    Object* tile =
+        Carta(contenitore, nome, RectTransform::at({0, 1}, {0, 0}, kTileSceltaSquadra), kBluChiaro, 24);
     Object* label =
-        Testo(*tile, "Nome", Riquadro(16, 64, 298, 42), testo, 26, TextAlign::Left, kDarkBlue, true);
+        Testo(*tile, "Nome", Riquadro(14, 54, 285, 38), testo, 24, TextAlign::Left, kDarkBlue, true);
     label->get<Text>()->wrap = false;
-    ui::ScriviTestoAdattato(label, testo, 26, 18);
-    Object* rossa = make_toggle(*tile, "Rossa", Riquadro(16, 8, 150, 52), "Rossa");
+    ui::ScriviTestoAdattato(label, testo, 24, 16);
+    Object* rossa = make_toggle(*tile, "Rossa", Riquadro(10, 6, 140, 46), "Rossa");
     // White boxes: the toggle's own field colour is the tile's colour and would hide them.
     rossa->find("Background")->get<Image>()->color = disegno::kBianco;
     rossa->find("Background/Checkmark")->get<Image>()->color = kRossoSquadra;
-    rossa->find_child("Label")->get<Text>()->font_size = 24;
-    Object* azzurra = make_toggle(*tile, "Azzurra", Riquadro(168, 8, 150, 52), "Azzurra");
+    rossa->find_child("Label")->get<Text>()->font_size = 22;
+    Object* azzurra = make_toggle(*tile, "Azzurra", Riquadro(154, 6, 152, 46), "Azzurra");
     azzurra->find("Background")->get<Image>()->color = disegno::kBianco;
     azzurra->find("Background/Checkmark")->get<Image>()->color = kAzzurroSquadra;
-    azzurra->find_child("Label")->get<Text>()->font_size = 24;
+    azzurra->find_child("Label")->get<Text>()->font_size = 22;
     return tile;
 }
 

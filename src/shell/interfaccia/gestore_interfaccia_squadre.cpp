@@ -1,12 +1,14 @@
 // The teams screen of the main screen: one picker tile per student of the selected class with a red and a
 // blue switch, the two team lists, the random draw and the confirmation that hands the class and the
-// zeroed scores to the challenge.
+// zeroed scores to the challenge. The picker tiles sit in their own scrolling list (listaSceltaSquadre), so
+// every student of a large class can be reached; the panel-button bar keeps only its panel buttons.
 
 #include "shell/interfaccia/gestore_interfaccia.h"
 
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "shell/interfaccia/gestore_interfaccia_registro_layout.h"
@@ -27,9 +29,6 @@ namespace {
 
 const Color kRossoSquadra{1, 0, 0, 1};
 const Color kAzzurroSquadra{0, 0.6901961f, 0.9411765f, 1};
-
-// The first picker tile is the fourth child of the panel-button bar: the three panel buttons come first.
-constexpr std::size_t kPrimaTileScelta = 3;
 
 std::vector<Studente>& Squadra(int squadra) {
     return squadra == 1 ? GestoreInterfaccia::listaStudentiSquadraRossa
@@ -85,15 +84,15 @@ Task GestoreInterfaccia::ApriScenaCreaSquadre() {
     listaStudentiSquadraRossa.clear();
     listaStudentiSquadraAzzurra.clear();
 
-    Object* barra = pannelloStudentiButton ? pannelloStudentiButton->parent() : nullptr;
-    if (!barra) {
+    Object* lista = listaSceltaSquadre;
+    if (!lista) {
         co_return;
     }
     for (const Studente& s : listaStudenti) {
         if (!s.IdClasse || *s.IdClasse != idClasseSelezionata || idClasseSelezionata.empty()) {
             continue;
         }
-        Object* tile = CostruisciTileSceltaSquadra(*barra, s.Id, s.Nome + " " + s.Cognome);
+        Object* tile = CostruisciTileSceltaSquadra(*lista, s.Id, s.Nome + " " + s.Cognome);
         tile->transform().scale = {1, 1, 1};
         const std::string id = s.Id;
         for (int squadra : {1, 2}) {
@@ -102,6 +101,11 @@ Task GestoreInterfaccia::ApriScenaCreaSquadre() {
                     [this, squadra, id](bool acceso) { AzioneInterruttoreSquadra(squadra, id, acceso); });
             }
         }
+    }
+    // The list opens at its first student.
+    if (auto* scorrimento = lista->get_in_parent<ScrollView>()) {
+        engine().rebuild_layout(scorrimento->object());
+        scorrimento->set_vertical_normalized_position(1);
     }
 }
 
@@ -126,6 +130,9 @@ void GestoreInterfaccia::AzioneInterruttoreSquadra(int squadra, const std::strin
     if (Object* lista = ListaSquadra(squadra)) {
         if (Object* tile = CreaTileStudente(*record, *lista)) {
             tile->transform().scale = {1, 1, 1};
+            // Narrower than in the grid; the name is fitted again to the new width.
+            tile->set_rect_size({kLarghezzaTileSquadra, tile->rect_size().y});
+            AggiornaTileStudente(*tile, *record);
             if (auto* carta = ui::Figlio(tile, 1) ? ui::Figlio(tile, 1)->get<Image>() : nullptr) {
                 carta->color = squadra == 1 ? kRossoSquadra : kAzzurroSquadra;
                 // Dark blue lines are hard to read on the team colours.
@@ -148,8 +155,7 @@ void GestoreInterfaccia::AzioneInterruttoreSquadra(int squadra, const std::strin
         EsciDallaSquadra(altra, idStudente);
     }
     // The two switches of a tile are exclusive: the other one goes off with its student already moved.
-    Object* barra = pannelloStudentiButton ? pannelloStudentiButton->parent() : nullptr;
-    if (Toggle* t = Interruttore(ui::FiglioVivo(barra, idStudente), altra)) {
+    if (Toggle* t = Interruttore(ui::FiglioVivo(listaSceltaSquadre, idStudente), altra)) {
         t->set_is_on_without_notify(false);
     }
 }
@@ -160,8 +166,7 @@ void GestoreInterfaccia::AzioneTileSquadra(int squadra, const std::string& idStu
         engine().destroy(tile);
     }
     EsciDallaSquadra(squadra, idStudente);
-    Object* barra = pannelloStudentiButton ? pannelloStudentiButton->parent() : nullptr;
-    if (Toggle* t = Interruttore(ui::FiglioVivo(barra, idStudente), squadra)) {
+    if (Toggle* t = Interruttore(ui::FiglioVivo(listaSceltaSquadre, idStudente), squadra)) {
         t->set_is_on(false);
     }
 }
@@ -173,10 +178,10 @@ void GestoreInterfaccia::AssegnazioneCasuale() {
     listaStudentiSquadraRossa.clear();
     listaStudentiSquadraAzzurra.clear();
 
-    Object* barra = pannelloStudentiButton ? pannelloStudentiButton->parent() : nullptr;
+    Object* lista = listaSceltaSquadre;
     std::vector<Object*> tessere;
-    for (std::size_t i = kPrimaTileScelta; barra && i < barra->child_count(); ++i) {
-        Object* tile = barra->child(i);
+    for (std::size_t i = 0; lista && i < lista->child_count(); ++i) {
+        Object* tile = lista->child(i);
         if (tile->destroy_pending()) {
             continue;
         }
@@ -226,7 +231,7 @@ void GestoreInterfaccia::ChiudiScenaCreaSquadre() {
     ui::Mostra(indietroButton, false);
     ui::Mostra(primariaButton, true);
     ui::Mostra(secondariaButton, true);
-    DistruggiFigli(pannelloStudentiButton ? pannelloStudentiButton->parent() : nullptr, kPrimaTileScelta);
+    DistruggiFigli(listaSceltaSquadre, 0);
     DistruggiFigli(ListaSquadra(1), 0);
     DistruggiFigli(ListaSquadra(2), 0);
 }

@@ -147,8 +147,8 @@ TEST_F(SchermateTest, ModuliDelRegistroESquadreSenzaTestiFuoriMisura) {
     Controlla("classe_selezionata");
     Tocca("iniziaSfidaButton", 0.8);
     Controlla("squadre");
-    Tocca("barraPannelli/201/Rossa", 0.3);
-    Tocca("barraPannelli/202/Azzurra", 0.3);
+    Tocca("listaSceltaSquadre/201/Rossa", 0.3);
+    Tocca("listaSceltaSquadre/202/Azzurra", 0.3);
     Controlla("squadre_formate");
 }
 

@@ -145,7 +145,7 @@ TEST_F(SchermoPrincipale, SelezioneSpostaLEvidenziazioneEApreIlPopup) {
     EXPECT_EQ(TestoDi(Trova("popUpStudenteSelezionato")->child(0)), "Marco Verdi");
 
     // The overlay takes the taps: the tiles behind the popup cannot be reached.
-    app->tap("102");
+    app->tap_covered("102");
     EXPECT_EQ(GestoreInterfaccia::idStudenteSelezionato, "101");
 
     // Another selection (as the registry makes after a create) moves the highlight.

@@ -10,6 +10,8 @@
 #include "shell/platform/random.h"
 #include "shell/platform/services.h"
 
+#include <set>
+
 namespace nubio::prova {
 namespace {
 
@@ -37,14 +39,14 @@ class RegistroSquadre : public SchermoRegistro {
         h->frames(5);
     }
 
-    // The picker tiles of the panel-button bar (its children from the fourth on).
-    std::vector<std::string> TileScelta() { return Nomi("barraPannelli", 3); }
+    // The picker tiles of the teams screen, in their order.
+    std::vector<std::string> TileScelta() { return Nomi("listaSceltaSquadre", 0); }
     Toggle* Interruttore(const std::string& id, const char* squadra) {
-        Object* o = h->try_find("barraPannelli/" + id + "/" + squadra);
+        Object* o = h->try_find("listaSceltaSquadre/" + id + "/" + squadra);
         return o ? o->get<Toggle>() : nullptr;
     }
     void Tocca(const std::string& id, const char* squadra) {
-        h->tap("barraPannelli/" + id + "/" + squadra);
+        h->tap("listaSceltaSquadre/" + id + "/" + squadra);
         h->frames(1);
     }
     static std::vector<std::string> Ids(const std::vector<Studente>& squadra) {
@@ -62,7 +64,7 @@ TEST_F(RegistroSquadre, AperturaConLaClasseScelta) {
     GestoreInterfaccia::listaStudentiSquadraRossa.push_back(Stud("99", "Vecchia", "Squadra", 1, ""));
     ApriSquadre(classe);
     EXPECT_EQ(TileScelta(), (std::vector<std::string>{a, b, c, d}));
-    EXPECT_EQ(h->text("barraPannelli/" + a + "/Nome"), "Marco Verdi");
+    EXPECT_EQ(h->text("listaSceltaSquadre/" + a + "/Nome"), "Marco Verdi");
     for (const std::string& id : TileScelta()) {
         EXPECT_FALSE(Interruttore(id, "Rossa")->is_on());
         EXPECT_FALSE(Interruttore(id, "Azzurra")->is_on());
@@ -210,6 +212,63 @@ TEST_F(RegistroSquadre, UnaSolaTesseraFinisceNellaSquadraRossa) {
     EXPECT_EQ(Ids(GestoreInterfaccia::listaStudentiSquadraRossa), (std::vector<std::string>{a}));
     EXPECT_TRUE(GestoreInterfaccia::listaStudentiSquadraAzzurra.empty());
     EXPECT_EQ(TocchiEToast("confermaSquadreButton"), "Ogni squadra deve contenere almeno uno studente");
+}
+
+// A class of 30: every picker tile can be reached by scrolling the list with a finger, and a student from the
+// end of the list goes into a team by hand.
+class ClasseDiTrenta : public RegistroSquadre {
+  protected:
+    void SetUp() override {
+        Avvia(/*locale=*/true);
+        for (int i = 1; i <= 30; ++i) {
+            trenta.push_back(
+                h->add_student("Alunno" + std::to_string(i), "Classe", i % 2 == 0, "2016-01-01"));
+        }
+        classe = h->add_class("Rodari", "IV", "Primaria", "A", trenta);
+        ApriDalBackend();
+        h->tap("pannelloSfideButton");
+        h->wait_for([&] { return Attivo("scenaSfide"); }, "the challenges panel");
+    }
+    // Scrolls the picker list by dragging it up with a finger from its middle.
+    void Scorri() {
+        ASSERT_TRUE(h->driver().drag_to(
+            "scrollcolonnaStudenti", *h->driver().screen_position("scrollcolonnaStudenti") + Vec2{0, 300}));
+    }
+    bool Raggiungibile(const std::string& id) {
+        return h->driver().touch_point("listaSceltaSquadre/" + id + "/Rossa") &&
+               h->driver().touch_point("listaSceltaSquadre/" + id + "/Azzurra");
+    }
+    std::vector<std::string> trenta;
+};
+
+TEST_F(ClasseDiTrenta, OgniStudenteSiRaggiungeScorrendoEUnoDaFondoEntraInSquadraAMano) {
+    ApriSquadre(classe);
+    ASSERT_EQ(TileScelta(), trenta);
+    const std::string ultimo = trenta.back();
+    auto rifiuto = h->driver().touch_point("listaSceltaSquadre/" + ultimo + "/Azzurra");
+    ASSERT_FALSE(rifiuto) << "the end of the list starts out of view";
+    EXPECT_NE(rifiuto.error().find("clipped away"), std::string::npos) << rifiuto.error();
+    EXPECT_TRUE(Raggiungibile(trenta[0]));
+    Tocca(trenta[0], "Rossa");
+
+    std::set<std::string> raggiunti;
+    for (int passo = 0; passo < 12 && raggiunti.size() < trenta.size(); ++passo) {
+        for (const std::string& id : trenta) {
+            if (Raggiungibile(id)) {
+                raggiunti.insert(id);
+            }
+        }
+        Scorri();
+    }
+    EXPECT_EQ(raggiunti.size(), trenta.size()) << "every student of the class can be reached";
+    ASSERT_TRUE(Raggiungibile(ultimo)) << "scrolled to the end, the last student is in view";
+    Tocca(ultimo, "Azzurra");
+    EXPECT_EQ(Ids(GestoreInterfaccia::listaStudentiSquadraRossa), (std::vector<std::string>{trenta[0]}));
+    EXPECT_EQ(Ids(GestoreInterfaccia::listaStudentiSquadraAzzurra), (std::vector<std::string>{ultimo}));
+    EXPECT_EQ(h->text("listaSquadraAzzurra/" + ultimo + "/Scheda/Nome"), "Alunno30 Classe");
+    h->tap("confermaSquadreButton");
+    EXPECT_TRUE(h->wait_for_scene("DisciplineScolasticheSfida"));
+    EXPECT_EQ(GestoreDisciplineScolasticheSfida::anno, "IV");
 }
 
 } // namespace

@@ -88,6 +88,9 @@ class ShellHarness {
     // Name of the open scene.
     std::string scene() const;
     void tap(std::string_view path) { app_->tap(path); }
+    // Taps where a covered object is (a test of what catches the tap); fails unless it is covered.
+    void tap_covered(std::string_view path) { app_->tap_covered(path); }
+    void hold(std::string_view path, double seconds) { app_->hold(path, seconds); }
     void type(std::string_view path, std::string_view text) { app_->type(path, text); }
     void press_escape() { app_->press_escape(); }
     void advance(double seconds) { app_->advance(seconds); }

@@ -99,7 +99,7 @@ TEST(Scurisci, FadesTowardsItsTargetWithoutClampingAndCatchesTapsOnlyWhileOn) {
     EXPECT_EQ(g->color.a, fermo) << "at or above 0.4 it stops";
     EXPECT_EQ(g->color.r, 0.f);
 
-    h.tap("Dietro");
+    h.tap_covered("Dietro");
     EXPECT_EQ(s.tocchiDietro, 1) << "an overlay that is on catches the tap";
 
     s.scurisci->Attiva(false);
