@@ -23,6 +23,7 @@
 #include "shell/widgets/popup_gesture.h"
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
+#include "wordexercises/liste/pannello_liste.h"
 
 #include <random>
 
@@ -57,7 +58,7 @@ bool GestoreParole::Mostrato(Object* o) const {
 }
 
 bool GestoreParole::LavoroInCorso() const {
-    return attesa && attesa->InCorso();
+    return (attesa && attesa->InCorso()) || (liste && liste->InCorso());
 }
 
 void GestoreParole::ScriviPopUp(const std::string& titolo, const std::string& frase, TextAlign allineamento) {
@@ -89,6 +90,7 @@ void GestoreParole::start() {
     DisegnaStrutture(campoStrutturaOrtografica, struttureParole);
     DisegnaStrutture(strutturaOrtograficaNonParole, struttureNonParole);
     CaricaDatabase();
+    CollegaListe();
 }
 
 void GestoreParole::on_destroy() {
@@ -342,6 +344,8 @@ Task GestoreParole::ApriScenaFiltri() {
     ui::Mostra(ButtonAvanti, true);
     ui::Mostra(Indietro, true);
     ui::Mostra(pannelloGioco, false);
+    if (Mostrato(ScenaListePaziente) && liste)
+        liste->DeselezionaLista();
     ui::Mostra(ScenaListePaziente, false);
     ui::Mostra(ScenaStile, false);
     ui::Mostra(ScenaImpostazioni, false);

@@ -21,6 +21,7 @@ namespace nubio {
 class Animation;
 class EventSystem;
 class Object;
+class PannelloListe;
 class RandomGenerator;
 class Scurisci;
 
@@ -201,6 +202,8 @@ class GestoreParole : public Controller {
     AttesaLavoro* attesa = nullptr;
     // Runs on the worker before each build; tests hold a build with it to see the screen while it runs.
     static std::function<void()> primaDelLavoro;
+    // The saved-lists panel (on the controller's object): the student's lists, their use, save and delete.
+    PannelloListe* liste = nullptr;
 
   protected:
     // Whether the hidden exit is live this frame (a run is showing).
@@ -229,6 +232,8 @@ class GestoreParole : public Controller {
 
   private:
     void TrovaRiferimenti();
+    // Configures the saved-lists panel for this screen and starts the download of the student's lists.
+    void CollegaListe();
     void Collega();
     void CollegaStrutture(Object* controllo, bool parole);
     void CollegaPopupStrutture(Object* popup, void (GestoreParole::*scelta)(const std::string&));

@@ -15,6 +15,7 @@
 #include "shell/sessione/toast.h"
 #include "shell/widgets/disegno.h"
 #include "shell/widgets/scurisci.h"
+#include "wordexercises/liste/liste_layout.h"
 #include "wordexercises/regole_filtri.h"
 
 #include <string>
@@ -58,22 +59,6 @@ void BarraSuperiore(Object& canvas, const VariantiParole& v) {
     // Left of the hidden exit's corner, which must stay free for the exit button.
     Pulsante(*bar, "buttonInfoGesture", Riquadro(1330, 30, 290, 84), "Come uscire", kBluChiaro, kDarkBlue,
              28);
-}
-
-void ScenaListePaziente(Object& area) {
-    Object* p = Pannello(area, "ScenaListePaziente", true);
-    Object* card = Scheda(*p, "Elenco", Riquadro(40, 150, 1100, 760), "Liste salvate dello studente");
-    Object* sv = make_scroll_view(*card, "scrollListePaziente", Riquadro(30, 30, 1040, 620), "vertical");
-    scroll_content(*sv)->set_name("contentListePaziente");
-    Testo(*card, "nessunaLista", Riquadro(60, 560, 980, 60), "Nessuna lista salvata per questo studente.", 30,
-          TextAlign::Left, kGrigioTesto);
-    Object* anteprima = Scheda(*p, "Anteprima", Riquadro(1180, 150, 700, 760), "Anteprima");
-    Testo(*anteprima, "nomeListaSelezionata", Riquadro(40, 590, 620, 60), "", 32, TextAlign::Left, kDarkBlue,
-          true);
-    Testo(*anteprima, "anteprimaListaSelezionata", Riquadro(40, 40, 620, 540),
-          "Seleziona una lista per vederla qui.", 30, TextAlign::TopLeft, kGrigioTesto);
-    // The forward button is hidden on this panel: this one leads to the filter panel.
-    Pulsante(*p, "creaNuovaLista", Riquadro(1480, 36, 400, 88), "Crea una nuova lista", kOrange, kBianco, 30);
 }
 
 void PannelloVuoto(Object& area, const std::string& nome, const std::string& titolo) {
@@ -137,28 +122,6 @@ void PopupDoppie(Object& canvas) {
     BottoneChiudi(*p, "Chiudi", "Chiudi");
 }
 
-void PopupSalvaLista(Object& canvas) {
-    Object* p = Popup(canvas, "PopUpSalvaLista", {1000, 560});
-    TitoloPopup(*p, "Salva la lista");
-    Object* contenuto = make_panel(*p, "Contenuto", Riquadro(60, 170, 880, 240));
-    Testo(*contenuto, "Etichetta", Riquadro(0, 150, 880, 60), "Dai un nome alla lista:", 30, TextAlign::Left,
-          kDarkBlue);
-    make_input_field(*contenuto, "nomeLista", Riquadro(0, 60, 880, 80), "Nome della lista");
-    BottoneChiudi(*p, "Annulla", "Annulla", -150);
-    Pulsante(*p, "Conferma", RectTransform::at({0.5f, 0}, {150, 40}, {260, 84}, {0.5f, 0}), "Salva", kOrange,
-             kBianco, 30);
-}
-
-void PopupEliminaLista(Object& canvas) {
-    Object* p = Popup(canvas, "PopUpEliminaLista", {1000, 520});
-    TitoloPopup(*p, "Elimina la lista");
-    Testo(*p, "Testo", Riquadro(60, 150, 880, 230), "Vuoi eliminare la lista selezionata?", 32,
-          TextAlign::Center, kDarkBlue);
-    BottoneChiudi(*p, "Annulla", "Annulla", -150);
-    Pulsante(*p, "Conferma", RectTransform::at({0.5f, 0}, {150, 40}, {260, 84}, {0.5f, 0}), "Elimina",
-             kRossoTesto, kBianco, 30);
-}
-
 // The hidden exit: the controller's own object, a button inside the top-right arming zone (x > W - W/6,
 // y > H/1.25), so the tap that presses it also ends with a release in that zone.
 Object* UscitaNascosta(Object& canvas, const VariantiParole& v) {
@@ -182,8 +145,12 @@ Object* CostruisciScenaParole(Engine& engine, Object& root, const VariantiParole
     (void)engine;
     Object* canvas = make_image(root, "Canvas", RectTransform::stretch(), {}, kSfondo);
     Object* area = make_panel(*canvas, "areaPannelli", Riquadro(0, 0, 1920, kAltezzaArea));
-    ScenaListePaziente(*area);
-    CostruisciScenaFiltri(*area, v);
+    // The forward button is hidden on the saved-lists panel: this one leads to the filter panel.
+    Object* liste = liste_layout::CostruisciScenaListePaziente(*area, std::string(v.contenitoreListe));
+    Pulsante(*liste, "creaNuovaLista", Riquadro(1480, 36, 400, 88), "Crea una nuova lista", kOrange, kBianco,
+             30);
+    // Left of the forward button: the list shown on the filter panel can be saved for the student.
+    liste_layout::CostruisciBottoneSalva(*CostruisciScenaFiltri(*area, v), Riquadro(1320, 36, 280, 88));
     PannelloVuoto(*area, "ScenaImpostazioni", "Impostazioni");
     if (v.pannelloStile)
         PannelloVuoto(*area, "ScenaStile", "Stile");
@@ -199,8 +166,8 @@ Object* CostruisciScenaParole(Engine& engine, Object& root, const VariantiParole
     PopupStrutture(*canvas, "PopUpNSillaba");
     PopupStrutture(*canvas, "PopUpSillaba");
     PopupStrutture(*canvas, "PopUpNonParole");
-    PopupSalvaLista(*canvas);
-    PopupEliminaLista(*canvas);
+    liste_layout::CostruisciPopupSalvaLista(*canvas);
+    liste_layout::CostruisciPopupEliminaLista(*canvas);
     esercizio_layout::CostruisciPopUpGesture(*canvas);
     esercizio_layout::CostruisciPopupRiprova(*canvas);
 

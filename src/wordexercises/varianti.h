@@ -38,6 +38,10 @@ struct VariantiParole {
     std::string_view avantiImpostazioni;
     // Name of the run panel.
     std::string_view pannelloGioco;
+    // Name of the saved-lists panel's row container.
+    std::string_view contenitoreListe;
+    // A saved word list also keeps the frequency and stressed-syllable filters (tachistoscope).
+    bool salvaFrequenzaEAccentoTonico;
 };
 
 inline constexpr VariantiParole kVariantiTachistoscopio{
@@ -55,6 +59,8 @@ inline constexpr VariantiParole kVariantiTachistoscopio{
     .primaListaSenzaFiltri = true,
     .avantiImpostazioni = "Avanti",
     .pannelloGioco = "MostraLista",
+    .contenitoreListe = "contentListePaziente",
+    .salvaFrequenzaEAccentoTonico = true,
 };
 
 inline constexpr VariantiParole kVariantiDorurir{
@@ -72,6 +78,8 @@ inline constexpr VariantiParole kVariantiDorurir{
     .primaListaSenzaFiltri = false,
     .avantiImpostazioni = "Inizia",
     .pannelloGioco = "ScenaGioco",
+    .contenitoreListe = "contenitoreListe",
+    .salvaFrequenzaEAccentoTonico = false,
 };
 
 } // namespace nubio
