@@ -4,6 +4,8 @@
 #include "engine/scene_registry.h"
 #include "games/autonomie/gestore_autonomie.h"
 #include "games/funzione_esecutiva/gestore_funzione_esecutiva.h"
+#include "games/funzione_esecutiva/snowman/gestore_snowman.h"
+#include "games/funzione_esecutiva/sweets/gestore_sweets.h"
 #include "games/pianificazione/gestore_pianificazione.h"
 
 namespace nubio {
@@ -11,6 +13,8 @@ namespace nubio {
 void RegistraGiochi(SceneRegistry& registry) {
     registry.add("FunzioneEsecutiva",
                  [](Engine& engine, Object& root) { GestoreFunzioneEsecutiva::Costruisci(engine, root); });
+    registry.add("Snowman", [](Engine& engine, Object& root) { GestoreSnowman::Costruisci(engine, root); });
+    registry.add("Sweets", [](Engine& engine, Object& root) { GestoreSweets::Costruisci(engine, root); });
     registry.add("Autonomie",
                  [](Engine& engine, Object& root) { GestoreAutonomie::Costruisci(engine, root); });
     registry.add("Pianificazione",

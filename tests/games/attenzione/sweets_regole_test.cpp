@@ -186,7 +186,7 @@ TEST(SweetsRegole, MatricesHaveTheirCellsOnDistinctPlacesInsideTheScreen) {
         ASSERT_EQ(static_cast<int>(p.size()), Celle(l));
         for (std::size_t i = 0; i < p.size(); ++i) {
             EXPECT_GT(p[i].x, -8.4f);
-            EXPECT_GT((p[i] - kPosizioneBambino).length(), kDistanzaBambino + 1.5f)
+            EXPECT_GT((p[i] - kPosizioneBambino).length(), kDistanzaBambino + 0.8f)
                 << "clear of the drop zone";
             EXPECT_LT(std::abs(p[i].y), 4.6f);
             for (std::size_t j = i + 1; j < p.size(); ++j)

@@ -128,6 +128,7 @@ TEST_F(FunzioneEsecutiva, TheStartHandsOverExactParametersAndOpensTheGame) {
 
 TEST_F(FunzioneEsecutiva, AGameThatIsNotThereYetLogsOneLineAndTheScreenStays) {
     ShellHarness& h = ApriCon("Attenzione");
+    h.engine().scenes().remove("Sweets");
     h.app().choose("dropDownListaGiochi", 1);
     h.tap("iniziaButton");
     h.frames(3);
