@@ -83,11 +83,6 @@ Vec2 PezzoTrascinabile::PuntatoreNelMondo() const {
     return schermo;
 }
 
-bool PezzoTrascinabile::InterfacciaSopra() const {
-    Engine& e = engine();
-    return e.events().raycast(e.screen_to_canvas(e.input().pointer_position())) != nullptr;
-}
-
 void PezzoTrascinabile::Posa(bool spegniCollider) {
     Scia(false);
     if (freccia)
@@ -143,10 +138,6 @@ void PezzoTrascinabile::update(double dt) {
 }
 
 void PezzoTrascinabile::on_pointer_press() {
-    // The interface drawn over the world takes its own presses (the hint button over a piece, a popup).
-    preso_ = !InterfacciaSopra();
-    if (!preso_)
-        return;
     TrovaParti();
     trascina = true;
     if (freccia && !freccia->active_self())
@@ -156,7 +147,7 @@ void PezzoTrascinabile::on_pointer_press() {
 }
 
 void PezzoTrascinabile::on_pointer_drag() {
-    if (!preso_ || !trascina)
+    if (!trascina)
         return;
     if (!attivo) {
         attivo = true;
@@ -170,9 +161,6 @@ void PezzoTrascinabile::on_pointer_drag() {
 }
 
 void PezzoTrascinabile::on_pointer_release() {
-    if (!preso_)
-        return;
-    preso_ = false;
     Scia(false);
     if (freccia && !posizionato)
         freccia->set_active(false);

@@ -49,7 +49,8 @@ struct ConfigurazionePezzo {
 // pressed, dragged and released on its own collider by the primary pointer only (a second finger never
 // takes a piece), its height held within bounds, flying home after a release and landing exactly there,
 // its trail on while held, its drawing orders raised while dragged, and its home taken again each time it
-// comes into view. A press on a spot where the interface lies over the piece goes to the interface.
+// comes into view. (The engine gives a press on a spot where the interface lies over the piece to the
+// interface.)
 //
 // A game's piece derives from it, sets `config` and reacts in Premuto, Trascinato (every frame of a drag,
 // after the piece has followed the pointer) and Rilasciato; a piece that reaches its goal calls Posa.
@@ -114,9 +115,6 @@ class PezzoTrascinabile : public CopyableComponent<PezzoTrascinabile> {
 
   private:
     void TrovaParti();
-    // Whether the interface covers the pointer, so that the press belongs to it.
-    bool InterfacciaSopra() const;
-    bool preso_ = false;
 };
 
 } // namespace nubio

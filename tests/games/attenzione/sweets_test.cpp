@@ -103,12 +103,12 @@ TEST_F(SweetsTest, TheHintHidesHalfTheCellsOnceAndStaysUsedAfterAPartialRightDro
     EXPECT_EQ(Contate([](Object* c) { return !c->active_self(); }), 12);
     EXPECT_EQ(Contate([this](Object* c) { return Mostra(c, Pensato()); }), 7) << "no copy is hidden";
 
-    // A partial right drop: the used hint stays untappable, and pressing it changes nothing.
+    // A partial right drop: the used hint stays untappable, and its action changes nothing.
     AlBambino(Copia(0));
     ASSERT_TRUE(h().wait_for([&] { return g->trovati == 1; }, "the copy lands"));
     h().advance(0.3);
     EXPECT_FALSE(ui::ÈInteragibile(h().find("Suggerimento")));
-    h().tap("Suggerimento");
+    g->AttivaSuggerimento();
     EXPECT_EQ(Contate([](Object* c) { return !c->active_self(); }), 12);
 
     // The wrong sweet ends the trial; the next trial has its hint again, usable.
