@@ -12,8 +12,9 @@ port="${NUBIO_BACKEND_PORT:-8765}"
 cred="$data/demo-teacher.txt"
 if [ ! -f "$cred" ]; then
   pw="$(head -c 18 /dev/urandom | base64 | tr -d '/+=' | cut -c1-16)"
+  # --replace: when the credentials file was lost, the demo teacher gets the new password printed below.
   printf '%s\n' "$pw" | "$root/build/nubio-backend" add-teacher --db "$db" --email demo@nubio.local \
-    --first-name Maria --last-name Rossi
+    --first-name Maria --last-name Rossi --replace
   umask 077
   printf 'email: demo@nubio.local\npassword: %s\n' "$pw" > "$cred"
   echo "Demo teacher created. E-mail: demo@nubio.local  Password: $pw"
