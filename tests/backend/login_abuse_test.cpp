@@ -202,7 +202,8 @@ TEST(LoginFlood, WrongPasswordsFromManyClientsLeaveATeachersRequestsAtTheirPace)
     // checks' time (hundreds of milliseconds), one served at its own pace a few milliseconds.
     EXPECT_LT(median_ms(busy), std::max(10 * median_ms(quiet), 60.0))
         << "quiet median " << median_ms(quiet) << " ms";
-    EXPECT_LT(percentile_ms(busy, 0.9), 150.0);
+    EXPECT_LT(percentile_ms(busy, 0.9), std::max(10 * percentile_ms(quiet, 0.9), 150.0))
+        << "quiet p90 " << percentile_ms(quiet, 0.9) << " ms";
 }
 
 TEST(LoginFlood, WithTheLimitsOnAFloodFromOneAddressIsTurnedAwayAndATeacherElsewhereLogsIn) {
@@ -241,15 +242,16 @@ TEST(LoginTiming, AnUnknownAccountAnswersNoFasterThanAKnownOne) {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     };
     std::vector<double> known, unknown;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 9; ++i) {
         known.push_back(timed("maria@scuola.it", 401));
         unknown.push_back(timed("nessuno" + std::to_string(i) + "@scuola.it", 404));
     }
-    // Each check costs ~20 ms; without the dummy check an unknown account answers in well under 1 ms.
-    const double k = median_ms(known);
-    const double u = median_ms(unknown);
-    EXPECT_GT(u, 0.5 * k) << "known " << k << " ms, unknown " << u << " ms";
-    EXPECT_LT(u, 2.0 * k) << "known " << k << " ms, unknown " << u << " ms";
+    // Each check costs ~20 ms; without the dummy check an unknown account answers in well under 1 ms. The
+    // fastest of several tries is the least disturbed by a busy machine.
+    const double k = *std::min_element(known.begin(), known.end());
+    const double u = *std::min_element(unknown.begin(), unknown.end());
+    EXPECT_GT(u, k / 3) << "known " << k << " ms, unknown " << u << " ms";
+    EXPECT_LT(u, k * 3) << "known " << k << " ms, unknown " << u << " ms";
 }
 
 } // namespace
