@@ -1,5 +1,5 @@
-// The layout pass: texts that fit their width and layout groups (children first, then parents, then once
-// more top-down so that fitted sizes reach the parents and the parents' sizes reach the children), then
+// The layout pass: texts that fit their width or height and layout groups (children first, then parents, then
+// once more top-down so that fitted sizes reach the parents and the parents' sizes reach the children), then
 // scroll views.
 
 #include "engine/engine.h"
@@ -12,16 +12,28 @@
 namespace nubio {
 
 namespace {
+// A text that fits its height takes the height of its lines at its current width.
+void fit_text_height(Object& o, const Text& t) {
+    if (!t.fit_height)
+        return;
+    float h = t.preferred_height();
+    if (std::abs(o.rect_size().y - h) > 0.001f)
+        o.set_rect_size({o.rect_size().x, h});
+}
+
 void arrange_post(Object& o, std::vector<ScrollView*>& views) {
     if (!o.active_self())
         return;
     for (std::size_t i = 0; i < o.child_count(); ++i)
         arrange_post(*o.child(i), views);
     if ((o.traits() & kTraitText) && o.is_ui())
-        if (auto* t = o.get<Text>(); t && t->fit_width) {
-            float w = t->preferred_width();
-            if (std::abs(o.rect_size().x - w) > 0.001f)
-                o.set_rect_size({w, o.rect_size().y});
+        if (auto* t = o.get<Text>(); t && (t->fit_width || t->fit_height)) {
+            if (t->fit_width) {
+                float w = t->preferred_width();
+                if (std::abs(o.rect_size().x - w) > 0.001f)
+                    o.set_rect_size({w, o.rect_size().y});
+            }
+            fit_text_height(o, *t);
         }
     if (o.traits() & kTraitLayout)
         for (auto& c : o.components())
@@ -36,6 +48,10 @@ void arrange_post(Object& o, std::vector<ScrollView*>& views) {
 void arrange_pre(Object& o) {
     if (!o.active_self())
         return;
+    // The parent has just given the text its width: its height follows that width.
+    if ((o.traits() & kTraitText) && o.is_ui())
+        if (auto* t = o.get<Text>())
+            fit_text_height(o, *t);
     if (o.traits() & kTraitLayout)
         for (auto& c : o.components())
             if (auto* l = dynamic_cast<LayoutGroup*>(c.get()); l && l->enabled)

@@ -200,6 +200,7 @@ struct Loader {
             t->italic = get<bool>(j, "italic", false, where);
             t->wrap = get<bool>(j, "wrap", true, where);
             t->fit_width = get<bool>(j, "fit_width", false, where);
+            t->fit_height = get<bool>(j, "fit_height", false, where);
             t->line_spacing = get<float>(j, "line_spacing", 1, where);
         } else if (kind == "button") {
             o = make_button(parent, name, r, get<std::string>(j, "label", "", where),

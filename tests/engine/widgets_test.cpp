@@ -204,6 +204,36 @@ TEST_F(WidgetTest, ScrollGridRebuildScrollbarWheelAndDrag) {
         << "dragging down scrolls back to the top, clamped";
 }
 
+TEST_F(WidgetTest, ATextThatFitsItsHeightMakesItsScrollContentAsTallAsItsLines) {
+    Object* view = make_scroll_view(*canvas, "Lettura", at(0, 0, 600, 300), "vertical");
+    Object* content = scroll_content(*view);
+    Object* o = make_text(*content, "Brano", at(0, 0, 100, 50), "", 40, TextAlign::TopLeft);
+    auto* t = o->get<Text>();
+    t->fit_height = true;
+    std::string lungo;
+    for (int i = 0; i < 60; ++i)
+        lungo += "parola ";
+    t->text = lungo;
+    h.engine().rebuild_layout(view);
+    const float alto = o->rect_size().y;
+    EXPECT_GT(alto, 300.f) << "sixty words wrap into more lines than the view shows";
+    EXPECT_FLOAT_EQ(alto, t->preferred_height())
+        << "one rebuild gives the height at the width the layout set";
+    EXPECT_FLOAT_EQ(o->rect_size().x, content->rect_size().x - 16)
+        << "the layout gave it the content's width";
+    EXPECT_GE(content->rect_size().y, alto);
+    EXPECT_TRUE(view->get<ScrollView>()->vertical_scrollbar_visible());
+    EXPECT_FALSE(t->overflowing());
+
+    t->text = "breve";
+    h.engine().rebuild_layout(view);
+    EXPECT_LT(o->rect_size().y, 100.f) << "the height follows the text back down";
+    t->fit_height = false;
+    t->text = lungo;
+    h.frames(1);
+    EXPECT_LT(o->rect_size().y, 100.f) << "without the flag the height stays";
+}
+
 TEST_F(WidgetTest, TextsThatFitTheirWidthLetARowOfWordsWrapAtTheLineEnd) {
     // A row of words: each text takes the width of its word (26 units per letter with the fixed metrics at
     // size 52), so the row places every word right after the previous one's real width.

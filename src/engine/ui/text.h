@@ -45,6 +45,9 @@ class Text : public CopyableComponent<Text, Graphic> {
     /// Gives the object the width of its text (the longest line, unwrapped) at every layout pass, so that
     /// a row of word widgets can wrap at a line end; layout groups above then place it at that width.
     bool fit_width = false;
+    /// Gives the object the height of its text wrapped at the object's width, at every layout pass, so that a
+    /// long text in a scroll view's content makes the content as tall as it needs.
+    bool fit_height = false;
 
     /// The styled runs of the text.
     std::vector<TextRun> runs() const;

@@ -1,0 +1,81 @@
+#include "reading/comune/schermata_brani.h"
+
+#include "engine/animation.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "shell/sessione/toast.h"
+#include "shell/widgets/scurisci.h"
+#include "shell/widgets/ui.h"
+
+namespace nubio {
+
+void SchermataBrani::TrovaComuni() {
+    engine().set_target_frame_rate(60);
+    eventi = &engine().events();
+    PopUp = Trova("PopUp");
+    Object* toast = Trova("Toast");
+    Toast = toast ? toast->get<Animation>() : nullptr;
+    Object* velo = Trova("ScurisciSfondo");
+    ScurisciSfondo = velo ? velo->get<Scurisci>() : nullptr;
+    elenco.Trova(engine().scene_root());
+    elenco.bottoni = object();
+    popupChiudibili = {PopUp};
+    ui::SuTocco(ui::Figlio(ui::Figlio(PopUp, 0), 1), "PopUp/0/1",
+                [this] { start_sequence(WaitChiudi(), "WaitChiudi"); });
+}
+
+Object* SchermataBrani::Trova(std::string_view nome) const {
+    return engine().scene_root().find_descendant(nome);
+}
+
+void SchermataBrani::update(double) {
+    if (engine().input().escape_pressed() && PopupAperto())
+        start_sequence(WaitChiudi(), "WaitChiudi");
+}
+
+bool SchermataBrani::PopupAperto() const {
+    for (Object* p : popupChiudibili)
+        if (ui::Mostrato(p))
+            return true;
+    return false;
+}
+
+Task SchermataBrani::AttesaBloccata(double s) {
+    if (eventi)
+        eventi->set_input_blocked(true);
+    co_await wait_seconds(s);
+    if (eventi)
+        eventi->set_input_blocked(false);
+}
+
+Task SchermataBrani::ApriPopup(std::string titolo, std::string testo) {
+    co_await wait_seconds(kAttesa);
+    ui::ScriviTesto(ui::Figlio(ui::Figlio(PopUp, 0), 0), titolo);
+    ui::ScriviTesto(ui::Figlio(PopUp, 1), testo);
+    if (ScurisciSfondo)
+        ScurisciSfondo->Attiva(true);
+    ui::Mostra(PopUp, true);
+}
+
+Task SchermataBrani::WaitChiudi() {
+    co_await AttesaBloccata(kAttesa);
+    for (Object* p : popupChiudibili) {
+        if (ui::Mostrato(p)) {
+            ui::Mostra(p, false);
+            break;
+        }
+    }
+    if (ScurisciSfondo)
+        ScurisciSfondo->Attiva(false);
+}
+
+Task SchermataBrani::Esci(std::string scena) {
+    co_await AttesaBloccata(kAttesa);
+    engine().load_scene(scena);
+}
+
+void SchermataBrani::MostraToast(std::string_view testo) {
+    nubio::MostraToast(Toast, std::string(testo));
+}
+
+} // namespace nubio

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/sequence.h"
+#include "reading/comune/elenco_brani.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nubio {
+
+class Animation;
+class EventSystem;
+class Object;
+class Scurisci;
+
+// What the comprehension and passage-quiz controllers share: the passage list, the message popup over
+// the dimming overlay, the toast, Escape closing an open popup (and nothing else), the way out to a menu.
+class SchermataBrani : public Controller {
+  public:
+    // Seconds every panel switch, popup opening and closing waits.
+    static constexpr double kAttesa = 0.05;
+
+    // The message popup "PopUp": title its first child's first child, close button its first child's
+    // second child, message its second child.
+    Object* PopUp = nullptr;
+    Animation* Toast = nullptr;
+    Scurisci* ScurisciSfondo = nullptr;
+    // The input dispatcher, switched off to block input.
+    EventSystem* eventi = nullptr;
+    // The passage list.
+    ElencoBrani elenco;
+
+    // Escape closes the first open popup; with none open it does nothing.
+    void update(double dt) override;
+
+    // Waits 0.05 s, writes title and message, switches the overlay on and shows the popup.
+    Task ApriPopup(std::string titolo, std::string testo);
+    // Input off, 0.05 s, input on; hides the first shown popup (in the screen's order); overlay off.
+    Task WaitChiudi();
+    // Input off, 0.05 s, input on; loads the scene.
+    Task Esci(std::string scena);
+    // The text into the toast's label; the toast's clip rewound and played.
+    void MostraToast(std::string_view testo);
+    // Whether one of the screen's popups is shown.
+    bool PopupAperto() const;
+
+  protected:
+    // The popups WaitChiudi and Escape close, in the order they are looked at (PopUp first).
+    std::vector<Object*> popupChiudibili;
+
+    // Takes the input dispatcher, asks for 60 frames per second, finds PopUp, the toast, the overlay and
+    // the list's objects, and wires the popup's close button to WaitChiudi.
+    void TrovaComuni();
+    // The first object with this name under the scene root (active or not), or null.
+    Object* Trova(std::string_view nome) const;
+    // Blocks the input for s seconds of frame time.
+    Task AttesaBloccata(double s);
+};
+
+} // namespace nubio
