@@ -5,6 +5,7 @@
 
 #include "engine/scene_registry.h"
 #include "games/registra_giochi.h"
+#include "reading/scene/registra_lettura.h"
 #include "shell/accesso/registra_accesso.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/menu/registra_menu.h"
@@ -19,6 +20,7 @@ void register_all_scenes(SceneRegistry& registry) {
     RegistraMenu(registry);
     RegistraGiochi(registry);
     RegistraParole(registry);
+    RegistraLettura(registry);
 }
 
 } // namespace nubio

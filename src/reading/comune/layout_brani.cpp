@@ -23,10 +23,11 @@ RectTransform DallAlto(float x, float y, float w, float h) {
 
 // The entry template of the list: hidden, copied for every passage.
 void ModelloVoce(Object& lista) {
-    Object* voce = disegno::Carta(lista, "elementoBrano", DallAlto(0, 0, 560, 112), kBluChiaro, 22);
+    Object* voce =
+        disegno::Carta(lista, "elementoBrano", DallAlto(0, 0, 560, 112), Color::rgb255(236, 241, 248), 22);
     auto* b = voce->add<Button>();
-    // The selected entry is not interactable: it turns a warm cream instead of fading out.
-    b->disabled_tint = Color::rgb255(255, 240, 222);
+    // The selected entry is not interactable: it turns a warm orange cream instead of fading out.
+    b->disabled_tint = Color::rgb255(255, 228, 190);
     Object* icona =
         make_image(*voce, "Icona", RectTransform::at({0, 0.5f}, {18, 0}, {76, 76}, {0, 0.5f}), kSpriteBrano);
     icona->get<Image>()->preserve_aspect = true;
