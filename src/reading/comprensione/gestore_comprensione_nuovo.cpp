@@ -198,7 +198,9 @@ Task GestoreComprensione::ConfermaCreaModificaDomanda() {
         ui::SuTocco(slot, "slotDomanda", [this, id] { SelezionaDomandaDaAggiungere(id); });
         ui::ScriviTesto(ui::Figlio(slot, 0), rc::EtichettaDomanda(nuova));
         ui::Mostra(slot, true);
-        if (slot->sibling_index() == rc::kPostiDomanda - 1)
+        // The button goes when no slot is left, not only when the last one is taken: after a deletion
+        // the last free slot can be any of them, and a question typed with no slot to hold it would be lost.
+        if (SlotMostrati() == static_cast<int>(slot_.size()))
             ui::Mostra(nuovaDomandaButton, false);
     }
     CambiaScenaIndietro();

@@ -149,6 +149,8 @@ class ComprensioneTest : public ::testing::Test {
         h_->tap("buttonUsaQuestoBrano");
         h_->advance(0.1);
     }
+    // A dropdown's value.
+    int Valore(const std::string& dropdown) { return h_->find(dropdown)->get<Dropdown>()->value(); }
     // Chooses an option of a settings dropdown.
     void Imposta(const std::string& dropdown, int valore) {
         h_->app().choose(dropdown, valore);
