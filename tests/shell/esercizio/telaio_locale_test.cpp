@@ -137,5 +137,24 @@ TEST_F(TelaioLocale, AGiveUpStoresNothingMore) {
     EXPECT_EQ(GestoreGiocoProva::risultati->rfind("Risultati non salvati.\n", 0), 0u);
 }
 
+TEST_F(TelaioLocale, EveryGameWordIsStoredEndToEnd) {
+    const char* parole[] = {"autonomie", "baloons", "token", "cards", "battery", "ninja",    "plane",
+                            "snowman",   "sweets",  "cars",  "tachi", "dorurir", "sentence", "impiccato"};
+    for (const char* parola : parole) {
+        SCOPED_TRACE(parola);
+        GestoreGiocoProva::parola = parola;
+        Gioca(1);
+        ASSERT_TRUE(h_->wait_for_scene("ParametriProva"));
+        ASSERT_TRUE(GestoreGiocoProva::risultati);
+        EXPECT_EQ(GestoreGiocoProva::risultati->rfind("Esercizi corretti: 1/1\n", 0), 0u)
+            << *GestoreGiocoProva::risultati;
+        EXPECT_EQ(Conta(std::string("SELECT COUNT(*) FROM exercise_details WHERE record_id = (SELECT id FROM "
+                                    "exercise_records WHERE game = '") +
+                        parola + "')"),
+                  1);
+    }
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM exercise_records"), 14);
+}
+
 } // namespace
 } // namespace nubio::testing
