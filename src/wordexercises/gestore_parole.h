@@ -200,6 +200,8 @@ class GestoreParole : public Controller {
     UscitaNascosta uscita;
     // The wait for the builder's work off the main loop (on the controller's object).
     AttesaLavoro* attesa = nullptr;
+    // Whether a builder task runs (Escape waits for it).
+    bool LavoroInCorso() const;
     // Runs on the worker before each build; tests hold a build with it to see the screen while it runs.
     static std::function<void()> primaDelLavoro;
     // The saved-lists panel (on the controller's object): the student's lists, their use, save and delete.
@@ -225,8 +227,6 @@ class GestoreParole : public Controller {
 
     // The panel and popup checks of Escape and the sequences.
     bool Mostrato(Object* o) const;
-    // Whether a builder task runs (Escape waits for it).
-    bool LavoroInCorso() const;
     // Writes the message popup's title and text (the text aligned as asked).
     void ScriviPopUp(const std::string& titolo, const std::string& frase, TextAlign allineamento);
 

@@ -142,31 +142,42 @@ bool PassaTestParola(const Tabella::Riga& r, const FiltriParole& f, const Varian
 
 namespace {
 
-// Length in bytes of the UTF-8 sequence that starts with this byte (1 for a stray continuation byte).
-std::size_t LunghezzaUtf8(unsigned char c) {
-    if (c >= 0xF0)
-        return 4;
-    if (c >= 0xE0)
-        return 3;
-    if (c >= 0xC0)
-        return 2;
-    return 1;
-}
+// The keyboard's letters as a test per character: the small ASCII letters by a table, the accented ones (two
+// UTF-8 bytes each) by their second byte after 0xC3.
+struct Tasti {
+    bool ascii[128] = {};
+    bool accentati[64] = {};
+    Tasti() {
+        for (std::string_view t : kTastiTastiera) {
+            if (t.size() == 1)
+                ascii[static_cast<unsigned char>(t[0])] = true;
+            else if (t.size() == 2 && static_cast<unsigned char>(t[0]) == 0xC3)
+                accentati[static_cast<unsigned char>(t[1]) & 0x3F] = true;
+        }
+    }
+};
 
 } // namespace
 
 bool ScrivibileSullaTastiera(std::string_view parola, int lettere) {
+    static const Tasti tasti;
     if (parola.empty())
         return false;
     int conteggio = 0;
-    for (std::size_t i = 0; i < parola.size();) {
-        const std::size_t n =
-            std::min(LunghezzaUtf8(static_cast<unsigned char>(parola[i])), parola.size() - i);
-        const std::string_view carattere = parola.substr(i, n);
-        if (std::find(kTastiTastiera.begin(), kTastiTastiera.end(), carattere) == kTastiTastiera.end())
-            return false;
-        ++conteggio;
-        i += n;
+    for (std::size_t i = 0; i < parola.size(); ++conteggio) {
+        const auto c = static_cast<unsigned char>(parola[i]);
+        if (c < 0x80) {
+            if (!tasti.ascii[c])
+                return false;
+            ++i;
+        } else if (c == 0xC3 && i + 1 < parola.size() &&
+                   (static_cast<unsigned char>(parola[i + 1]) & 0xC0) == 0x80) {
+            if (!tasti.accentati[static_cast<unsigned char>(parola[i + 1]) & 0x3F])
+                return false;
+            i += 2;
+        } else {
+            return false; // any other letter, or bytes that are not UTF-8
+        }
     }
     return lettere <= 0 || conteggio <= lettere;
 }
