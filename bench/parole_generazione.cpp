@@ -36,8 +36,9 @@ struct Schermo {
         (void)fakes.plain_settings().set_int("istruzioni", 1);
         engine.load_scene(scena);
         engine.step(1.0 / 60);
-        gestore = engine.find_any(std::string(scena) == "Dorurir" ? "GestoreDorurir" : "GestoreTachistoscopio")
-                      ->get<GestoreParole>();
+        gestore =
+            engine.find_any(std::string(scena) == "Dorurir" ? "GestoreDorurir" : "GestoreTachistoscopio")
+                ->get<GestoreParole>();
     }
     void Contenuto(TipoContenuto tipo) {
         gestore->contenutoDellaLista->get<Dropdown>()->set_value_without_notify(static_cast<int>(tipo));
@@ -49,9 +50,7 @@ struct Schermo {
             engine.step(1.0 / 60);
         while (gestore->LavoroInCorso());
     }
-    int Righe() const {
-        return gestore->NumeroRighe();
-    }
+    int Righe() const { return gestore->NumeroRighe(); }
     FakeServices fakes;
     NullBackend backend;
     NullAudioDevice audio;

@@ -122,6 +122,9 @@ void GestoreParole::GestioneCampoDoppieFonemi() {
     const bool perFonemi = ui::IndiceScelta(campoDoppieFonemi) == 1;
     ui::Mostra(letteraDoppie, !perFonemi);
     ui::Mostra(fonemi, perFonemi);
+    ui::ScriviTesto(ui::Antenato(letteraDoppie, 1) ? ui::Antenato(letteraDoppie, 1)->find_child("Didascalia")
+                                                   : nullptr,
+                    perFonemi ? "Fonemi da scambiare" : "Consonante doppia");
     if (!perFonemi)
         for (Object* campo : {primoFonema, secondoFonema})
             if (InputField* f = ui::Campo(campo))

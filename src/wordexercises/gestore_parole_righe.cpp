@@ -36,8 +36,8 @@ Object* NuovaRiga(Engine& engine, Object* modello, Object* contenitore, int posi
     riga->set_name(std::to_string(posizione));
     riga->set_active(true);
     riga->transform().scale = {1, 1, 1};
-    // Table words and typed items are shown as they are, never read as markup.
-    ui::ScriviTestoSemplice(ui::Figlio(riga, 0), testo);
+    // Shown as written, never read as markup, and made smaller until a long pair fits beside the buttons.
+    ui::ScriviTestoAdattato(ui::Figlio(riga, 0), testo, 34, 20);
     return riga;
 }
 

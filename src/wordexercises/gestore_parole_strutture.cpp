@@ -12,6 +12,7 @@
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
 #include "wordexercises/gestore_parole.h"
+#include "wordexercises/parole_layout.h"
 #include "wordexercises/parole_ui.h"
 
 #include <algorithm>
@@ -22,9 +23,6 @@ namespace {
 
 using parole_ui::ScriviBottone;
 using parole_ui::TestoBottone;
-
-constexpr float kAltezzaIntestazione = 84;
-constexpr float kAltezzaSceltore = 76;
 
 } // namespace
 
@@ -42,7 +40,7 @@ void GestoreParole::DisegnaStrutture(Object* controllo, const Strutture& s) {
         mostrati += s.sceltori[i].visibile;
     }
     const float altezza =
-        s.infoVisibile ? kAltezzaIntestazione : kAltezzaIntestazione + mostrati * kAltezzaSceltore + 8;
+        s.infoVisibile ? kAltezzaRigaFiltro : kAltezzaRigaFiltro + mostrati * kAltezzaSceltore + 8;
     controllo->set_rect_size({controllo->rect_size().x, altezza});
 }
 
@@ -79,7 +77,11 @@ void AbilitaStrutture(Object* popup, const std::set<std::string>& offerte, bool 
     for (std::size_t g = 0; g < gruppi->child_count(); ++g)
         for (std::size_t i = 0; i < gruppi->child(g)->child_count(); ++i) {
             Object* b = gruppi->child(g)->child(i);
-            ui::Interagibile(b, tutti || BottonePremibile(TestoBottone(b), offerte));
+            const bool premibile = tutti || BottonePremibile(TestoBottone(b), offerte);
+            ui::Interagibile(b, premibile);
+            // The label fades with its button.
+            if (Text* t = ui::TestoDi(b ? b->find_child("Text") : nullptr))
+                t->color.a = premibile ? 1.0f : 0.35f;
         }
 }
 

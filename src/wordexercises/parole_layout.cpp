@@ -86,7 +86,7 @@ Object* BottoneChiudi(Object& popup, const std::string& nome, const std::string&
 
 // A structure popup: title, the groups of structure buttons with "TUTTE" last, close button.
 void PopupStrutture(Object& canvas, const std::string& nome) {
-    Object* p = Popup(canvas, nome, {1180, 720});
+    Object* p = Popup(canvas, nome, {1180, 770});
     TitoloPopup(*p, "");
     Object* gruppi = make_panel(*p, "Strutture", Riquadro(50, 150, 1080, 460));
     for (std::size_t g = 0; g < kGruppiStrutture.size(); ++g) {
@@ -96,20 +96,25 @@ void PopupStrutture(Object& canvas, const std::string& nome) {
         for (std::string_view codice : kGruppiStrutture[g]) {
             if (codice.empty())
                 continue;
-            Pulsante(*riga, std::string(codice), Riquadro(x, 0, 168, 76), std::string(codice), kBluChiaro,
-                     kDarkBlue, 30);
+            Object* b = Pulsante(*riga, std::string(codice), Riquadro(x, 0, 168, 76), std::string(codice),
+                                 kBluChiaro, kDarkBlue, 30);
+            // A structure no word has is plainly out of reach, not merely a shade darker.
+            b->get<Button>()->disabled_tint = Color{1, 1, 1, 0.3f};
             x += 180;
         }
     }
     Object* tutte = make_panel(*gruppi, "GruppoTutte", Riquadro(0, 0, 1080, 80));
     Pulsante(*tutte, std::string(kTUTTE), Riquadro(0, 0, 348, 76), std::string(kTUTTE), kOrange, kBianco, 30);
     BottoneChiudi(*p, "Chiudi", "Chiudi");
+    Testo(*p, "Spiegazione", Riquadro(50, 622, 1080, 40),
+          "C = consonante, V = vocale. Le strutture sbiadite non si possono scegliere.", 26,
+          TextAlign::Center, kGrigioTesto);
 }
 
 void PopupDoppie(Object& canvas) {
-    Object* p = Popup(canvas, "PopUpStrutturaSillabicaDoppie", {1000, 600});
+    Object* p = Popup(canvas, "PopUpStrutturaSillabicaDoppie", {1000, 500});
     TitoloPopup(*p, "Consonante doppia");
-    Object* lettere = make_panel(*p, "Lettere", Riquadro(70, 160, 860, 300));
+    Object* lettere = make_panel(*p, "Lettere", Riquadro(70, 150, 860, 200));
     auto* griglia = lettere->add<GridLayout>();
     griglia->cell_size = {100, 84};
     griglia->spacing = {12, 14};
@@ -168,7 +173,14 @@ Object* CostruisciScenaParole(Engine& engine, Object& root, const VariantiParole
     PopupStrutture(*canvas, "PopUpNonParole");
     liste_layout::CostruisciPopupSalvaLista(*canvas);
     liste_layout::CostruisciPopupEliminaLista(*canvas);
-    esercizio_layout::CostruisciPopUpGesture(*canvas);
+    Object* gesto = esercizio_layout::CostruisciPopUpGesture(*canvas);
+    if (Object* titolo = gesto->find("Contenuto/Titolo"))
+        titolo->get<Text>()->text = "Come uscire dall'esercizio";
+    if (Object* spiegazione = gesto->find("Contenuto/Spiegazione"))
+        spiegazione->get<Text>()->text =
+            "Durante l'esercizio il bambino non vede pulsanti per uscire. Per interromperlo, scorri il dito lungo "
+            "il bordo superiore dello schermo, da sinistra a destra, senza tornare indietro: in alto a destra "
+            "comparirà il pulsante «Esci».";
     esercizio_layout::CostruisciPopupRiprova(*canvas);
 
     Object* gestore = UscitaNascosta(*canvas, v);

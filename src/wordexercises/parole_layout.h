@@ -33,6 +33,11 @@ inline constexpr std::array<std::array<std::string_view, 6>, 4> kGruppiStrutture
 inline constexpr std::array<std::string_view, 14> kLettereDoppie = {"B", "C", "D", "F", "G", "L", "M",
                                                                     "N", "P", "R", "S", "T", "V", "Z"};
 
+// Height of a filter row, and of one structure chooser below a structure control's heading: the control grows
+// by one chooser's height for each position shown.
+inline constexpr float kAltezzaRigaFiltro = 80;
+inline constexpr float kAltezzaSceltore = 72;
+
 // Name of the structure chooser row of position n (its first character is the digit the popup title reads).
 std::string NomeSceltore(int n);
 

@@ -22,7 +22,7 @@ using namespace disegno;
 namespace {
 
 constexpr float kLarghezzaRiga = 930;
-constexpr float kAltezzaRiga = 84;
+constexpr float kAltezzaRiga = kAltezzaRigaFiltro;
 constexpr float kXControllo = 410;
 constexpr float kLarghezzaControllo = 500;
 
@@ -84,10 +84,11 @@ void ControlloStrutture(Object& contenuto, const std::string& nome, int posizion
     Testo(*info, "Testo", Riquadro(80, 0, 420, 64), "Scegli un solo numero di sillabe (es. da 3 a 3)", 24,
           TextAlign::Left, kGrigioTesto);
     for (int n = 1; n <= posizioni; ++n) {
-        Object* s =
-            make_panel(*c, NomeSceltore(n), DallAlto(0, kAltezzaRiga + (n - 1) * 76.f, kLarghezzaRiga, 72));
-        Testo(*s, "Posizione", Riquadro(60, 0, kXControllo - 70, 72), NomeSceltore(n), 28, TextAlign::Left,
-              kGrigioTesto);
+        Object* s = make_panel(
+            *c, NomeSceltore(n),
+            DallAlto(0, kAltezzaRiga + (n - 1) * kAltezzaSceltore, kLarghezzaRiga, kAltezzaSceltore - 4));
+        Testo(*s, "Posizione", Riquadro(60, 0, kXControllo - 70, kAltezzaSceltore - 4), NomeSceltore(n), 28,
+              TextAlign::Left, kGrigioTesto);
         Object* b = Pulsante(*s, "Scegli", Riquadro(kXControllo, 4, kLarghezzaControllo, 64),
                              std::string(kTutte), kBluChiaro, kDarkBlue, 30);
         b->get<Button>()->interactable = false;
@@ -107,10 +108,13 @@ void TipoCoppia(Object& contenuto) {
     make_input_field(*fonemi, "secondoFonema", Riquadro(228, 0, 180, 64), "b");
     Pulsante(*fonemi, "infoFonemi", Riquadro(436, 0, 64, 64), "i", kOrange, kBianco, 34);
     fonemi->set_active(false);
+    // What the control under the kind stands for; the pair kind switch rewrites it.
+    Testo(*r, "Didascalia", DallAlto(40, 90, kXControllo - 50, 64), "Consonante doppia", 26, TextAlign::Left,
+          kGrigioTesto);
 }
 
 void Filtri(Object& panel, const VariantiParole& v) {
-    Object* sv = make_scroll_view(panel, "scrollFiltri", Riquadro(40, 150, 1000, 770), "vertical");
+    Object* sv = make_scroll_view(panel, "scrollFiltri", Riquadro(40, 40, 1000, 880), "vertical");
     sv->get<Image>()->color = kBianco;
     Object* c = scroll_content(*sv);
     c->set_name("contenutoFiltri");

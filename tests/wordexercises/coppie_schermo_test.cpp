@@ -61,11 +61,6 @@ class CoppieSchermo : public ParoleTest, public ::testing::WithParamInterface<co
         };
     }
     AttesaLavoro* Attesa() { return Gestore()->attesa; }
-    // Waits for the builder's work off the main loop.
-    void FineLavoro() {
-        h_->wait_for([this] { return !Attesa()->InCorso(); }, "the pair build");
-        h_->frames(2);
-    }
 };
 
 TEST_P(CoppieSchermo, DoppieDiTutteLeLettereNellOrdineDelleLettere) {

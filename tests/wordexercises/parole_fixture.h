@@ -21,8 +21,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace nubio::testing {
@@ -164,6 +166,8 @@ class ParoleTest : public ::testing::Test {
     bool Premibile(Object* o) { return o && o->get<Button>() && o->get<Button>()->interactable; }
     // Chooses a dropdown option through its list, as a teacher does.
     void Scegli(const std::string& menu, int indice) {
+        if (Object* o = h_->engine().find(menu))
+            InVista(o);
         auto st = h_->driver().choose(menu, indice);
         ASSERT_TRUE(st) << st.error();
         h_->frames(2);
@@ -187,6 +191,20 @@ class ParoleTest : public ::testing::Test {
         const float giù = (c.y + c.h) - (r.y + r.h) - 20;
         sv->set_vertical_normalized_position(1 - std::clamp(giù / corsa, 0.0f, 1.0f));
         h_->frames(1);
+    }
+    // Waits for the builder's work off the main loop: frames with a moment of real time between them (a
+    // worker thread on a busy machine may need it), failing after ten real seconds.
+    void FineLavoro() {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Gestore() && Gestore()->LavoroInCorso()) {
+            if (std::chrono::steady_clock::now() > limite) {
+                ADD_FAILURE() << "the builder's work did not end";
+                return;
+            }
+            h_->frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        h_->frames(2);
     }
     void Tocca(const std::string& percorso, double poi = 0.1) {
         if (Object* o = h_->engine().find(percorso))

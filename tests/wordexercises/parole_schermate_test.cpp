@@ -47,10 +47,67 @@ TEST_P(SchermateParole, PannelliEPopup) {
     const auto [scena, finestra] = GetParam();
     TabelleSpedite();
     Apri(scena, true, true, finestra.schermo);
+    auto fine = [this] {
+        FineLavoro();
+        h_->advance(0.2);
+    };
+    auto chiudi = [this](const std::string& percorso) { Tocca(percorso, 0.2); };
     h_->advance(0.2);
     Controlla("liste");
     Tocca("creaNuovaLista", 0.2);
     Controlla("filtri_parole");
+
+    // Words of three syllables, their structure choosers, the per-syllable popup and the information.
+    Tocca("campoStrutturaOrtografica/Informazioni/buttonInfo", 0.2);
+    Controlla("popup_info_strutture");
+    chiudi("PopUp/Intestazione/Chiudi");
+    Tocca("PiùDa");
+    Tocca("PiùDa");
+    Tocca("campoStrutturaOrtografica/1ª sillaba/Scegli", 0.2);
+    Controlla("popup_prima_sillaba");
+    Tocca("PopUpNSillaba/Strutture/Gruppo1/CV", 0.2);
+    Tocca("campoStrutturaOrtografica/2ª sillaba/Scegli", 0.2);
+    Controlla("popup_seconda_sillaba");
+    Tocca("PopUpNSillaba/Strutture/Gruppo1/CV", 0.2);
+    Controlla("filtri_parole_strutture");
+
+    Scegli("contenutoDellaLista", 1);
+    fine();
+    Controlla("filtri_coppie");
+    Tocca("letteraDoppie", 0.2);
+    Controlla("popup_doppie");
+    Tocca("PopUpStrutturaSillabicaDoppie/Lettere/L", 0.2);
+    fine();
+    Scegli("campoDoppieFonemi", 1);
+    fine();
+    h_->type("primoFonema", "p");
+    fine();
+    h_->type("secondoFonema", "b");
+    fine();
+    Controlla("filtri_coppie_fonemi");
+    Tocca("fonemi/infoFonemi", 0.2);
+    Controlla("popup_fonemi");
+    chiudi("PopUp/Intestazione/Chiudi");
+
+    Scegli("contenutoDellaLista", 2);
+    Controlla("filtri_sillabe");
+    Tocca("strutturaOrtograficaSillaba/Struttura della sillaba/Scegli", 0.2);
+    Controlla("popup_sillaba");
+    chiudi("PopUpSillaba/Chiudi");
+
+    Scegli("contenutoDellaLista", 3);
+    fine();
+    Controlla("filtri_nonparole");
+    Tocca("strutturaOrtograficaNonParole/1ª sillaba/Scegli", 0.2);
+    Controlla("popup_nonparole");
+    chiudi("PopUpNonParole/Chiudi");
+    Tocca("ButtonAvanti", 0.2);
+    if (Attivo("PopUp")) {
+        Controlla("popup_lista_vuota");
+        chiudi("PopUp/Intestazione/Chiudi");
+    }
+    Tocca("buttonInfoGesture", 0.2);
+    Controlla("popup_gesture");
 }
 
 INSTANTIATE_TEST_SUITE_P(Schermi, SchermateParole,
