@@ -177,10 +177,11 @@ Object* CostruisciScenaParole(Engine& engine, Object& root, const VariantiParole
     if (Object* titolo = gesto->find("Contenuto/Titolo"))
         titolo->get<Text>()->text = "Come uscire dall'esercizio";
     if (Object* spiegazione = gesto->find("Contenuto/Spiegazione"))
-        spiegazione->get<Text>()->text =
-            "Durante l'esercizio il bambino non vede pulsanti per uscire. Per interromperlo, scorri il dito lungo "
-            "il bordo superiore dello schermo, da sinistra a destra, senza tornare indietro: in alto a destra "
-            "comparirà il pulsante «Esci».";
+        spiegazione->get<Text>()->text = "Durante l'esercizio il bambino non vede pulsanti per uscire. Per "
+                                         "interromperlo, scorri il dito lungo "
+                                         "il bordo superiore dello schermo, da sinistra a destra, senza "
+                                         "tornare indietro: in alto a destra "
+                                         "comparirà il pulsante «Esci».";
     esercizio_layout::CostruisciPopupRiprova(*canvas);
 
     Object* gestore = UscitaNascosta(*canvas, v);

@@ -40,7 +40,10 @@ Object* Riga(Object& contenuto, const std::string& nome, const std::string& etic
 }
 
 Object* Menu(Object& riga, const std::string& nome, const std::vector<std::string>& opzioni) {
-    return make_dropdown(riga, nome, DallAlto(kXControllo, 10, kLarghezzaControllo, 64), opzioni, 0);
+    Object* menu = make_dropdown(riga, nome, DallAlto(kXControllo, 10, kLarghezzaControllo, 64), opzioni, 0);
+    // Short items, so the class list (the longest) opens below its dropdown on the upper half of the panel.
+    menu->get<Dropdown>()->item_height = 50;
+    return menu;
 }
 
 Object* Tasto(Object& parent, const std::string& nome, const RectTransform& r, const std::string& testo) {

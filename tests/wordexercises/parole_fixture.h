@@ -108,6 +108,8 @@ class ParoleTest : public ::testing::Test {
         if (istruzioniViste)
             h_->set_setting_int("istruzioni", 1);
         h_->open(scena);
+        // The saved lists are downloaded as the scene opens, behind the loading indicator.
+        FineLavoro();
         return *h_;
     }
 
