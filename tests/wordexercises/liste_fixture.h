@@ -18,6 +18,12 @@ inline constexpr const char* kDueListe =
 
 class ListeTest : public ParoleTest {
   protected:
+    void TearDown() override {
+        // A pair build fills the word table's process-wide double-consonant groups.
+        for (auto* g : GestoreInterfaccia::tabella.listaCoppieMinimeDoppie)
+            g->clear();
+        ParoleTest::TearDown();
+    }
     // Opens a screen with the download answered by `risposta` (status and body) for the student "17".
     ShellHarness& ApriConListe(const std::string& scena,
                                HttpResponse risposta = HttpResponse::answer(200, kDueListe),

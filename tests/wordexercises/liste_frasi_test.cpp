@@ -3,6 +3,7 @@
 // the items a run takes.
 #include "liste_fixture.h"
 
+#include "backend/local_backend.h"
 #include "engine/animation.h"
 #include "engine/ui/widgets.h"
 #include "shell/esercizio/esercizio_layout.h"
@@ -15,6 +16,9 @@
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
 #include "wordexercises/liste/liste_layout.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
 
 namespace nubio::testing {
 namespace {
@@ -142,6 +146,39 @@ TEST_F(ListeFrasi, UnaListaDiParoleSuUnoSchermoDiFrasiSiLeggeUnaParolaPerRiga) {
     ApriFrasi(HttpResponse::answer(200, R"({"data":[{"id":1,"nome":"Parole","elenco":"cane gatto"}]})"));
     Tocca("contenitoreListe/1");
     EXPECT_EQ(Pannello()->ElementiListaCaricata(), (std::vector<std::string>{"cane", "gatto"}));
+}
+
+// The same round trip through the real local back end: what it stores is what comes back.
+TEST_F(ListeFrasi, LeFrasiTornanoIntereDalBackEndLocale) {
+    ShellOptions o;
+    o.servizi = ShellOptions::Servizi::Locale;
+    o.scene_sostitutive = {"Accesso"};
+    o.setup = [](Engine& e) { e.scenes().add("FrasiProva", CostruisciFrasiProva); };
+    h_ = std::make_unique<ShellHarness>(std::move(o));
+    httplib::Client c(h_->backend_url());
+    auto r =
+        c.Post("/rua/session/loginNubio",
+               nlohmann::json{{"mail", kDemoEmail}, {"password", kDemoPassword}}.dump(), "application/json");
+    ASSERT_TRUE(r && r->status == 200);
+    auto j = nlohmann::json::parse(r->body);
+    h_->set_setting_text(kChiaveToken, j["token"].get<std::string>() + "user" + j["op"]["id"].dump());
+    GestoreInterfaccia::idStudenteSelezionato = h_->add_student("Sara", "Sala");
+    auto visita = [this] {
+        h_->open("FrasiProva");
+        ASSERT_TRUE(h_->wait_for([this] { return !Pannello()->InCorso(); }, "the download"));
+        h_->frames(2);
+    };
+    visita();
+    Tocca("ButtonSalva");
+    h_->set_field("PopUpSalvaLista/nomeLista", "Frasi del lunedì");
+    Tocca("PopUpSalvaLista/Conferma", 0.1);
+    ASSERT_TRUE(h_->wait_for([this] { return !Pannello()->InCorso(); }, "the save"));
+    EXPECT_EQ(h_->last_toast(), "");
+    visita();
+    ASSERT_EQ(Pannello()->NomiRighe(), (std::vector<std::string>{"Frasi del lunedì"}));
+    Object* riga = h_->find("contenitoreListe")->child(0);
+    Tocca("contenitoreListe/" + riga->name());
+    EXPECT_EQ(Pannello()->ElementiListaCaricata(), kFrasi);
 }
 
 } // namespace

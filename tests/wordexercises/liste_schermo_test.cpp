@@ -515,6 +515,49 @@ TEST_P(ListeSchermo, EscapeAspettaLaRichiestaEPoiChiudeIlPopup) {
     EXPECT_FALSE(Attivo("PopUpSalvaLista"));
 }
 
+// Three pairs are six items, first then second of each, and the pair kind's members follow the chooser.
+TEST_P(ListeSchermo, TreCoppieSonoSeiElementiAlternati) {
+    Tabelle({{.parola = "palla", .senzaDoppia = "pala"},
+             {.parola = "babbo", .senzaDoppia = "babo"},
+             {.parola = "tetto", .senzaDoppia = "teto"},
+             {.parola = "pane", .fonologia = "pane"},
+             {.parola = "bane", .fonologia = "bane"}});
+    ApriConListe(GetParam());
+    auto fine = [this] {
+        h_->wait_for([this] { return !Gestore()->attesa->InCorso(); }, "the pair build");
+        h_->frames(2);
+    };
+    Tocca("creaNuovaLista");
+    Scegli("contenutoDellaLista", 1);
+    fine();
+    ASSERT_EQ(Righe_(), (std::vector<std::string>{"babo/babbo", "pala/palla", "teto/tetto"}));
+    h_->http().queue(HttpResponse::answer(201, R"({"Lista":{"id":60}})"));
+    ApriSalvataggio("Tre coppie");
+    Conferma();
+    ASSERT_EQ(Quante(HttpMethod::Post), 1);
+    EXPECT_EQ(
+        RichiesteListe().back().body,
+        R"({"nome":"Tre coppie","contenuto":"Coppie minime","elenco":"babo babbo pala palla teto tetto",)"
+        R"("tipo_struttura":"Doppie","stringa_struttura":"Tutte","paziente_id":"17"})");
+
+    Tocca("PopUp/Intestazione/Chiudi");
+    Scegli("campoDoppieFonemi", 1);
+    fine();
+    h_->type("primoFonema", "p");
+    fine();
+    h_->type("secondoFonema", "b");
+    fine();
+    ASSERT_EQ(Righe_(), (std::vector<std::string>{"pane/bane"}));
+    ASSERT_TRUE(Attivo("ButtonSalva")) << "another list can be saved";
+    h_->http().queue(HttpResponse::answer(201, R"({"Lista":{"id":61}})"));
+    ApriSalvataggio("Una coppia p/b");
+    Conferma();
+    ASSERT_EQ(Quante(HttpMethod::Post), 2);
+    EXPECT_EQ(RichiesteListe().back().body,
+              R"({"nome":"Una coppia p/b","contenuto":"Coppie minime","elenco":"pane bane",)"
+              R"("tipo_struttura":"Fonemi","stringa_struttura":"p/b","paziente_id":"17"})");
+}
+
 INSTANTIATE_TEST_SUITE_P(Schermi, ListeSchermo, ::testing::Values("Tachistoscopio", "Dorurir"));
 
 } // namespace

@@ -80,8 +80,10 @@ Object* CostruisciScenaListePaziente(Object& area, const std::string& contenitor
         v->spacing = 12;
         v->padding = {12, 12, 12, 12};
     }
+    // Shown by the panel when it knows there is no list.
     Testo(*elenco, "nessunaListaSalvata", Riquadro(60, 560, 980, 60),
-          "Nessuna lista salvata per questo studente.", 30, TextAlign::Left, kGrigioTesto);
+          "Nessuna lista salvata per questo studente.", 30, TextAlign::Left, kGrigioTesto)
+        ->set_active(false);
 
     Object* anteprima = Scheda(*p, "Anteprima", Riquadro(1180, 150, 700, 760), "Anteprima");
     Testo(*anteprima, "nomeListaSelezionata", Riquadro(40, 600, 620, 56), "", 34, TextAlign::Left, kOrange,

@@ -83,11 +83,14 @@ Task PannelloListe::Scarica() {
     }
     ++inCorso_;
     Caricamento(true);
+    // Whether the student has lists is known only once the answer is in.
+    ui::Mostra(nessunaListaSalvata_, false);
     HttpResponse risposta;
     HttpRequest richiesta = Sessione::RichiestaListaSalvata(HttpMethod::Get, PercorsoDownload(studente));
     co_await Sessione::Invia(std::move(richiesta), &risposta);
     --inCorso_;
     Caricamento(false);
+    ui::Mostra(nessunaListaSalvata_, righe_.empty());
     switch (Sessione::EsitoModifica(risposta)) {
     case EsitoRegistro::SessioneScaduta:
         Toast(kTestoSessioneScaduta);
