@@ -4,8 +4,27 @@
 #include "engine/scene_registry.h"
 #include "reading/comprensione/comprensione_layout.h"
 #include "reading/comprensione/gestore_comprensione.h"
+#include "reading/quiz/gestore_cantastorie.h"
+#include "reading/quiz/gestore_epica.h"
+#include "reading/quiz/gestore_letteratura.h"
+#include "reading/quiz/quiz_layout.h"
 
 namespace nubio {
+
+namespace {
+
+template <class G> void RegistraQuiz(SceneRegistry& registry, regole_quiz::Variante variante) {
+    const auto& dati = regole_quiz::Dati(variante);
+    registry.add(std::string(dati.scena),
+                 [variante, gestore = std::string(dati.gestore)](Engine& engine, Object& root) {
+                     CostruisciQuiz(root, variante);
+                     Object* o = engine.create_object(gestore, &root);
+                     o->add<AudioSource>()->clip = "Audio/Bottone";
+                     o->add<G>();
+                 });
+}
+
+} // namespace
 
 void RegistraLettura(SceneRegistry& registry) {
     registry.add("Comprensione", [](Engine& engine, Object& root) {
@@ -14,6 +33,9 @@ void RegistraLettura(SceneRegistry& registry) {
         gestore->add<AudioSource>()->clip = "Audio/Bottone";
         gestore->add<GestoreComprensione>();
     });
+    RegistraQuiz<GestoreCantastorie>(registry, regole_quiz::Variante::Cantastorie);
+    RegistraQuiz<GestoreEpica>(registry, regole_quiz::Variante::Epica);
+    RegistraQuiz<GestoreLetteratura>(registry, regole_quiz::Variante::Letteratura);
 }
 
 } // namespace nubio

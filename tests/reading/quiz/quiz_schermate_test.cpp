@@ -1,0 +1,87 @@
+// The three passage quizzes drawn with the real fonts in the states a teacher or a child meets, at 1920 x
+// 1080 and in small windows: no visible text runs out of its box. With NUBIO_SCREENSHOT_DIR set, each state
+// is also written there as quiz_<scene>_<size>_<state>.png to be looked at.
+#include "quiz_fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace nubio::testing {
+namespace {
+
+void TestiFuoriMisura(Object& o, std::vector<std::string>& out) {
+    if (!o.active_self())
+        return;
+    if (auto* t = o.get<Text>(); t && !t->text.empty() && !t->fit_height && t->overflowing())
+        out.push_back(o.path() + ": \"" + t->plain_text().substr(0, 60) + "\"");
+    for (std::size_t i = 0; i < o.child_count(); ++i)
+        TestiFuoriMisura(*o.child(i), out);
+}
+
+struct Caso {
+    Variante variante;
+    Vec2 schermo;
+};
+
+class QuizSchermate : public QuizTest, public ::testing::WithParamInterface<Caso> {
+  protected:
+    void Controlla(const std::string& stato) {
+        h().frames(3);
+        std::vector<std::string> fuori;
+        TestiFuoriMisura(h().engine().scene_root(), fuori);
+        for (const std::string& f : fuori)
+            ADD_FAILURE() << stato << ": text runs out of its box: " << f;
+        if (const char* dir = std::getenv("NUBIO_SCREENSHOT_DIR")) {
+            const Caso c = GetParam();
+            const std::string png =
+                (std::filesystem::path(dir) / ("quiz_" + std::string(regole_quiz::Dati(c.variante).scena) +
+                                               "_" + std::to_string(int(c.schermo.x)) + "x" +
+                                               std::to_string(int(c.schermo.y)) + "_" + stato + ".png"))
+                    .string();
+            EXPECT_TRUE(h().screenshot(png)) << png;
+        }
+    }
+};
+
+TEST_P(QuizSchermate, OgniStatoSenzaTestiFuoriMisura) {
+    TabelleVere();
+    Apri(GetParam().variante, true, GetParam().schermo);
+    Controlla("elenco");
+    ScegliClasse(1);
+    ScegliVoce(2);
+    Controlla("anteprima");
+    h().tap("buttonUsaQuestoBrano");
+    h().advance(1.2);
+    Controlla("brano");
+    h().tap("playButton");
+    h().advance(0.2);
+    Controlla("narrazione");
+    AlleDomande();
+    Controlla("domanda");
+    h().tap("playDomanda");
+    RispondiSbagliato();
+    Controlla("domanda_sbagliata");
+    Avanti();
+    RispondiGiusto();
+    Controlla("domanda_giusta");
+    for (int i = 0; i < 3; ++i) {
+        Avanti();
+        RispondiGiusto();
+    }
+    Avanti();
+    h().advance(0.2);
+    Controlla("risultati");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Varianti, QuizSchermate,
+    ::testing::Values(Caso{Variante::Cantastorie, {1920, 1080}}, Caso{Variante::Epica, {1920, 1080}},
+                      Caso{Variante::Letteratura, {1920, 1080}}, Caso{Variante::Cantastorie, {1280, 720}},
+                      Caso{Variante::Epica, {800, 600}}, Caso{Variante::Letteratura, {800, 600}}),
+    [](const auto& info) {
+        return std::string(regole_quiz::Dati(info.param.variante).scena) +
+               std::to_string(int(info.param.schermo.x)) + "x" + std::to_string(int(info.param.schermo.y));
+    });
+
+} // namespace
+} // namespace nubio::testing
