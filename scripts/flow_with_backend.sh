@@ -2,9 +2,11 @@
 # Runs one flow script against a real local back end: a temporary database with a flow teacher,
 # a free loopback port, temporary config and state folders, the app headless on the flow.
 #
-#   scripts/flow_with_backend.sh BUILD_DIR FLOW [--seed SEED.json] [--app-arg ARG]... [--check COMMAND...]
+#   scripts/flow_with_backend.sh BUILD_DIR FLOW [--then FLOW2] [--seed SEED.json] [--app-arg ARG]... [--check COMMAND...]
 #
 # Each --app-arg is handed to the app (e.g. --app-arg --seed --app-arg 7 seeds its random service).
+# With --then, the app runs again on FLOW2 after FLOW passed, with the same back end and the same config,
+# state and data folders: what a restart of the app would see.
 # The flow sees NUBIO_FLOW_EMAIL and NUBIO_FLOW_PASSWORD (use them as ${NUBIO_FLOW_EMAIL} ...), and
 # NUBIO_FLOW_SCREENSHOTS, the folder for its screenshots (a temporary one unless set beforehand).
 # A check command runs after a passing flow with NUBIO_FLOW_DB (the database file) and
@@ -15,11 +17,13 @@ build="$1"
 flow="$2"
 shift 2
 seed=""
+then=""
 check=()
 app_args=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --seed) seed="$2"; shift 2 ;;
+    --then) then="$2"; shift 2 ;;
     --app-arg) app_args+=("$2"); shift 2 ;;
     --check) shift; check=("$@"); break ;;
     *) echo "flow_with_backend: unknown option $1" >&2; exit 2 ;;
@@ -59,13 +63,17 @@ if [ -n "$seed" ]; then
     "$NUBIO_FLOW_PASSWORD" "$seed"
 fi
 
-export NUBIO_CONFIG_DIR="$work/config" NUBIO_STATE_DIR="$work/state"
-mkdir -p "$NUBIO_CONFIG_DIR" "$NUBIO_STATE_DIR"
+export NUBIO_CONFIG_DIR="$work/config" NUBIO_STATE_DIR="$work/state" NUBIO_DATA_DIR="$work/data"
+mkdir -p "$NUBIO_CONFIG_DIR" "$NUBIO_STATE_DIR" "$NUBIO_DATA_DIR"
 export NUBIO_BACKEND_URL="$NUBIO_FLOW_BACKEND_URL"
 cd "$root"
 set +e
 "$build/nubio" --headless --script "$flow" ${app_args[@]+"${app_args[@]}"}
 code=$?
+if [ $code -eq 0 ] && [ -n "$then" ]; then
+  "$build/nubio" --headless --script "$then" ${app_args[@]+"${app_args[@]}"}
+  code=$?
+fi
 set -e
 if [ $code -ne 0 ]; then
   echo "--- app log" >&2

@@ -201,12 +201,12 @@ void ModuloDomanda(Object& pannello) {
     modulo->set_active(false);
     Testo(*modulo, "titoloScenaCreaModificaDomanda", DallAlto(40, 24, 900, 60), "Nuova domanda", 38,
           TextAlign::Left, kDarkBlue, true);
-    Object* vista = make_scroll_view(*modulo, "moduloScroll", Margini(24, 24, 100, 150), "vertical");
+    Object* vista = make_scroll_view(*modulo, "moduloScroll", Margini(24, 24, 92, 140), "vertical");
     vista->get<Image>()->color = kBianco;
     Object* contenuto = scroll_content(*vista);
     if (auto* v = contenuto->get<VerticalLayout>()) {
-        v->spacing = 10;
-        v->padding = {16, 16, 8, 16};
+        v->spacing = 4;
+        v->padding = {16, 16, 4, 12};
     }
     struct Campo {
         const char* nome;
@@ -222,9 +222,9 @@ void ModuloDomanda(Object& pannello) {
     };
     for (const Campo& c : campi) {
         const bool giusta = std::string(c.nome) == "campoRispostaCorretta";
-        Testo(*contenuto, std::string("Etichetta_") + c.nome, DallAlto(0, 0, 100, 44), c.etichetta, 28,
+        Testo(*contenuto, std::string("Etichetta_") + c.nome, DallAlto(0, 0, 100, 38), c.etichetta, 27,
               TextAlign::BottomLeft, giusta ? kOrange : kGrigioTesto, true);
-        make_input_field(*contenuto, c.nome, DallAlto(0, 0, 100, 76), c.suggerimento);
+        make_input_field(*contenuto, c.nome, DallAlto(0, 0, 100, 70), c.suggerimento);
     }
     lb::Bottone(*modulo, "confermaCreaModificaDomandaButton", InBassoADestra(40, 36, 320, 96), "Conferma");
 }
