@@ -3,6 +3,7 @@
 #include "engine/animation.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/world/collider.h"
 #include "engine/world/sprite.h"
@@ -95,6 +96,10 @@ Task GestoreSnowman::Run() {
             c->enabled = true;
     }
     inScatola_ = false;
+    // The drawn target in the log, so a seeded run (a flow script, a preview) knows which snowman to take.
+    log_info("Snowman: trial " + std::to_string(Indice() + 1) + ": target " +
+             s->child(static_cast<std::size_t>(posizioneCasuale))->name() + " (" +
+             std::string(snowman::NomeImmagine(toys[static_cast<std::size_t>(aspetto - 1)])) + ")");
     // 7. The trial starts.
     AvviaOnset();
     AvviaTreazione();

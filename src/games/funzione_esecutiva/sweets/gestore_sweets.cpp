@@ -3,6 +3,7 @@
 #include "engine/animation.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/motion.h"
 #include "engine/object.h"
 #include "engine/world/collider.h"
@@ -161,6 +162,15 @@ Task GestoreSweets::Run() {
         if (!HaImmagine(cella) && !caramelle.empty())
             DaiImmagine(cella, caramelle[static_cast<std::size_t>(assegnate[i]) % caramelle.size()]);
         cella->set_active(true);
+    }
+    // The thought sweet and its cells in the log, so a seeded run (a flow script, a preview) knows them.
+    if (!caramelle.empty()) {
+        std::string copie;
+        for (std::size_t i = 0; i < assegnate.size(); ++i)
+            if (assegnate[i] == 0)
+                copie += (copie.empty() ? "" : ", ") + m->child(i)->name();
+        log_info("Sweets: trial " + std::to_string(Indice() + 1) + ": thought sweet " +
+                 caramelle.front().substr(caramelle.front().rfind('/') + 1) + " in " + copie);
     }
     // 8.
     if (prompt)
