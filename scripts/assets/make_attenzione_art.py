@@ -8,7 +8,7 @@ Snowman: the complete snowman "Toys0" and the ten broken looks "Toys1" to "Toys1
 the hat, the nose, an arm, the scarf, ...), drawn as shapes so that every piece can be left out; the toy box
 in three layers (back with the opening, front, the open flaps), the shelf plank, the bookcase behind the
 shelves and the arrow shown over a held piece. Sweets: the child figure (the Noto "child" face on a drawn
-body), the paper bag and the tablecloth behind the matrix, drawn as shapes; the sweets, the thought bubble,
+body), and the paper bag, drawn as shapes (the tablecloth is laid out by the scene from flat pieces); the sweets, the thought bubble,
 the heart and the cross come from Noto Color Emoji glyphs through the recipe
 scripts/assets/recipes/attenzione_sweets.json. The detector: the Noto "satellite" turned so that its dish
 looks up and to the left, in three frames with zero, one and two signal arcs.
@@ -276,26 +276,6 @@ def busta():
     return c.done(outline=4)
 
 
-def tovaglia():
-    """The tablecloth behind the matrix, 1200 x 900: a soft pink gingham on a rounded card with a border."""
-    w, h = 1200, 900
-    stoffa = Image.new("RGBA", (w, h), (255, 252, 253, 255))
-    step = 75
-    for strisce in ("v", "h"):
-        layer = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-        d = ImageDraw.Draw(layer)
-        for k in range(0, max(w, h), step * 2):
-            box = (k, 0, k + step, h) if strisce == "v" else (0, k, w, k + step)
-            d.rectangle(box, fill=(248, 190, 208, 70))
-        stoffa = Image.alpha_composite(stoffa, layer)
-    mask = Canvas(w, h)
-    mask.rect((0, 0, w, h), (255, 255, 255, 255), radius=60)
-    stoffa.putalpha(mask.done().getchannel("A"))
-    bordo = Canvas(w, h)
-    bordo.rect((6, 6, w - 6, h - 6), None, radius=56, outline=(236, 120, 150, 255), width=10)
-    return Image.alpha_composite(stoffa, bordo.done())
-
-
 def satellite(onde):
     """A detector frame, 300 x 300: the satellite with its dish up and to the left, and onde signal arcs."""
     c = Canvas(300, 300)
@@ -321,8 +301,7 @@ def main(argv=None):
     written += [emoji.save(back, SNOWMAN / "Scatola.png"), emoji.save(front, SNOWMAN / "ScatolaFronte.png"),
                 emoji.save(flaps, SNOWMAN / "ScatolaAperta.png"), emoji.save(mensola(), SNOWMAN / "Mensola.png"),
                 emoji.save(scaffale(), SNOWMAN / "Scaffale.png"), emoji.save(freccia(), ATTENZIONE / "Freccia.png")]
-    written += [emoji.save(bambino(), SWEETS / "Bambino.png"), emoji.save(busta(), SWEETS / "Busta.png"),
-                emoji.save(tovaglia(), SWEETS / "Tovaglia.png")]
+    written += [emoji.save(bambino(), SWEETS / "Bambino.png"), emoji.save(busta(), SWEETS / "Busta.png")]
     for i in range(3):
         written.append(emoji.save(satellite(i), SATELLITE / f"Satellite{i}.png"))
     written += emoji.run_recipe(HERE / "recipes" / "attenzione_sweets.json")

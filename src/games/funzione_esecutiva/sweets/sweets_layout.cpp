@@ -61,6 +61,38 @@ Object* Freccia(Engine& e, Object& pezzo, float alto) {
     return f;
 }
 
+// The tablecloth behind the matrix, a pink gingham with a border, made of flat opaque pieces (cheap to draw:
+// the software renderer fills them without blending), so it scales with the backdrop's place per level.
+Object* Tovaglia(Engine& e, Object& tavolo) {
+    const Vec2 dimensione{11.4f, 9.0f};
+    constexpr int kColonne = 16;
+    constexpr int kRighe = 12;
+    const Vec2 banda{dimensione.x / kColonne, dimensione.y / kRighe};
+    const Color fondo = Color::rgb255(255, 250, 252), riga = Color::rgb255(251, 220, 231),
+                incrocio = Color::rgb255(246, 194, 212), bordo = Color::rgb255(236, 120, 150);
+    Object* t = Oggetto(e, &tavolo, "Tovaglia", {0, 0});
+    auto pezzo = [&](const char* nome, Vec2 centro, Vec2 lato, Color colore, int ordine) {
+        Object* o = Oggetto(e, t, nome, centro);
+        Figura(*o, "", lato, ordine)->color = colore;
+    };
+    pezzo("Fondo", {0, 0}, dimensione, fondo, -12);
+    auto x = [&](int c) { return -dimensione.x / 2 + banda.x * (static_cast<float>(c) + 0.5f); };
+    auto y = [&](int r) { return -dimensione.y / 2 + banda.y * (static_cast<float>(r) + 0.5f); };
+    for (int c = 1; c < kColonne; c += 2)
+        pezzo("Riga", {x(c), 0}, {banda.x, dimensione.y}, riga, -11);
+    for (int r = 1; r < kRighe; r += 2) {
+        pezzo("Riga", {0, y(r)}, {dimensione.x, banda.y}, riga, -11);
+        for (int c = 1; c < kColonne; c += 2)
+            pezzo("Incrocio", {x(c), y(r)}, banda, incrocio, -10);
+    }
+    const float spessore = 0.09f;
+    pezzo("Bordo", {0, dimensione.y / 2}, {dimensione.x + spessore, spessore}, bordo, -9);
+    pezzo("Bordo", {0, -dimensione.y / 2}, {dimensione.x + spessore, spessore}, bordo, -9);
+    pezzo("Bordo", {dimensione.x / 2, 0}, {spessore, dimensione.y + spessore}, bordo, -9);
+    pezzo("Bordo", {-dimensione.x / 2, 0}, {spessore, dimensione.y + spessore}, bordo, -9);
+    return t;
+}
+
 // The child: child 0 the thought sweet, 1 the bubble, 2 the reaction picture, 3 the bag. The figure itself
 // is drawn by a child of its own that comes after these four.
 Object* Bambino(Engine& e, Object& root) {
@@ -121,8 +153,7 @@ void GestoreSweets::Costruisci(Engine& e, Object& root) {
         g->caramelle.push_back(Immagine(std::string("Sweets/Dolci/") + d));
 
     Object* tavolo = Oggetto(e, &root, "Tavolo", kTavolo);
-    g->blur = Oggetto(e, tavolo, "Tovaglia", {0, 0});
-    Figura(*g->blur, Immagine("Sweets/Tovaglia"), {11.8f, 9.0f}, -10);
+    g->blur = Tovaglia(e, *tavolo);
     g->blur->set_active(false);
 
     g->bambino = Bambino(e, root);
