@@ -66,8 +66,16 @@ Object* GestoreSweets::Matrice() const {
     return step[static_cast<std::size_t>(difficolta)];
 }
 
+RandomGenerator& GestoreSweets::Generatore() {
+    // Made on first use: the detector comes into view (and draws its bob's phase) before this controller
+    // starts.
+    if (!rng_)
+        rng_ = services().random ? services().random->new_generator() : std::make_unique<RandomGenerator>(1);
+    return *rng_;
+}
+
 int GestoreSweets::FaseOscillazione() {
-    return rng_ ? static_cast<int>(rng_->uniform_int(0, 89)) : 0;
+    return static_cast<int>(Generatore().uniform_int(0, 89));
 }
 
 bool GestoreSweets::PuòRicevere() const {
@@ -89,7 +97,6 @@ void GestoreSweets::SuggerimentoInteragibile(bool on) {
 }
 
 void GestoreSweets::Inizia() {
-    rng_ = services().random ? services().random->new_generator() : std::make_unique<RandomGenerator>(1);
     for (Object* m : step)
         if (m)
             m->set_active(m == Matrice());
@@ -148,8 +155,9 @@ Task GestoreSweets::Run() {
         pensiero->set_active(true);
     }
     // 6 and 7. The copies on their cells, a distractor on every other; each cell comes into view.
-    const std::vector<int> assegnate = sweets::AssegnaCelle(
-        static_cast<int>(m->child_count()), prova_.Mancanti(), static_cast<int>(caramelle.size()), *rng_);
+    const std::vector<int> assegnate =
+        sweets::AssegnaCelle(static_cast<int>(m->child_count()), prova_.Mancanti(),
+                             static_cast<int>(caramelle.size()), Generatore());
     for (std::size_t i = 0; i < m->child_count(); ++i) {
         Object* cella = m->child(i);
         if (auto* c = cella->get<Collider>())
@@ -306,7 +314,7 @@ void GestoreSweets::ApplicaSuggerimento() {
         if (cella->active_self() && HaImmagine(cella) && ImmagineDi(cella) != pensato)
             distrattori.push_back(static_cast<int>(i));
     }
-    for (int i : sweets::Nascondi(distrattori, static_cast<int>(m->child_count()), *rng_))
+    for (int i : sweets::Nascondi(distrattori, static_cast<int>(m->child_count()), Generatore()))
         m->child(static_cast<std::size_t>(i))->set_active(false);
 }
 

@@ -70,6 +70,7 @@ class GestoreSweets : public GestoreProve {
 
   private:
     Object* Matrice() const;
+    RandomGenerator& Generatore();
     void SetBlur();
     Task Run();
     Task Wait(Object* dolce, int numeroProva);
