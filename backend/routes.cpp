@@ -34,7 +34,8 @@ Reply detail_reply(int status, std::string detail) {
     return json_reply(status, Json{{"detail", std::move(detail)}});
 }
 
-BackendState::BackendState(BackendOptions opts) : options(std::move(opts)), limiter(options.login_limits) {}
+BackendState::BackendState(BackendOptions opts)
+    : options(std::move(opts)), limiter(options.login_limits), passwords(options.password_helpers) {}
 
 std::int64_t BackendState::now() const {
     if (options.now) {
@@ -408,8 +409,8 @@ std::optional<std::string> hash_password(const BackendOptions& options, std::str
     return std::string(out);
 }
 
-bool verify_password(const std::string& hash, std::string_view password) {
-    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+bool verify_password(BackendState& state, const std::string& hash, std::string_view password) {
+    return state.passwords.verify(hash, password);
 }
 
 } // namespace nubio::backend

@@ -2,6 +2,7 @@
 
 #include "backend/database.h"
 #include "backend/login_limiter.h"
+#include "backend/password_checker.h"
 
 #include <nlohmann/json.hpp>
 
@@ -81,6 +82,8 @@ struct BackendOptions {
     std::function<void(const std::string&)> log;
     // Failed-login limits.
     LoginLimits login_limits;
+    // Helper processes that check passwords (0: in the handler's own thread).
+    std::size_t password_helpers = 2;
 };
 
 // The shared state of the handlers: the database (used under `lock`), the options, the failed-login
@@ -92,6 +95,7 @@ struct BackendState {
     std::mutex lock;
     BackendOptions options;
     LoginLimiter limiter;
+    PasswordChecker passwords;
     // A hash made with the current limits at start-up; checking a password against it costs what checking a
     // real one does, so an unknown e-mail answers no faster than a known one.
     std::string dummy_hash;
@@ -186,7 +190,7 @@ std::string random_hex(std::size_t bytes);
 std::string hash_hex(std::string_view text);
 // A salted slow hash of a password (crypto_pwhash_str), with the state's limits.
 std::optional<std::string> hash_password(const BackendOptions& options, std::string_view password);
-// True when the password matches the stored hash.
-bool verify_password(const std::string& hash, std::string_view password);
+// True when the password matches the stored hash (checked in the state's helper processes).
+bool verify_password(BackendState& state, const std::string& hash, std::string_view password);
 
 } // namespace nubio::backend

@@ -60,10 +60,11 @@ Reply login(BackendState& state, const RouteRequest& request) {
         }
         found = std::get<std::vector<SqlRow>>(std::move(rows));
     }
-    // The slow hash check runs outside the database lock so other requests are not held up. An unknown
-    // account is checked against the dummy hash, so the answer takes as long as for a known one.
+    // The slow hash check runs outside the database lock, in a helper process, so other requests are not
+    // held up. An unknown account is checked against the dummy hash, so it answers no faster than a known
+    // one.
     const bool known = !found.empty();
-    const bool matches = verify_password(known ? found.front().text(4) : state.dummy_hash, *password);
+    const bool matches = verify_password(state, known ? found.front().text(4) : state.dummy_hash, *password);
     if (!known || !matches) {
         state.limiter.failed(*mail, request.peer, state.now());
         return known ? text_reply(401, "Invalid password") : text_reply(404, "User not found");

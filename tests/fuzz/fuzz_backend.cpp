@@ -24,6 +24,7 @@ struct World {
         options.pwhash_ops = crypto_pwhash_OPSLIMIT_MIN;
         options.pwhash_mem = crypto_pwhash_MEMLIMIT_MIN;
         options.now = [] { return std::int64_t{1'700'000'000}; };
+        options.password_helpers = 0; // no processes forked from the fuzzer
         state = std::make_unique<BackendState>(options);
         if (state->db.open(":memory:")) {
             std::abort();

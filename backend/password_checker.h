@@ -1,0 +1,50 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <vector>
+
+namespace nubio::backend {
+
+// Checks passwords against their stored hashes in small helper processes. Each check of an
+// interactive-strength hash maps, fills and unmaps 64 MiB; inside the server process that stalls every
+// other thread on the memory map (page faults, unmapping), so a flood of logins would slow every request.
+// In helpers of its own it costs the server nothing but a socket round trip. The helpers are forked on
+// the first check, hold no descriptor but their socket, and end with the checker (or with the server).
+// Without helpers (0, or when one cannot be started) the check runs in the calling thread. Thread-safe.
+class PasswordChecker {
+  public:
+    explicit PasswordChecker(std::size_t helpers);
+    ~PasswordChecker();
+    PasswordChecker(const PasswordChecker&) = delete;
+    PasswordChecker& operator=(const PasswordChecker&) = delete;
+
+    // True when the password matches the stored hash (crypto_pwhash_str format).
+    bool verify(const std::string& hash, std::string_view password);
+    // The helper processes running now (for tests).
+    std::vector<pid_t> helper_pids();
+
+  private:
+    struct Helper {
+        pid_t pid = -1;
+        int fd = -1;
+        bool busy = false;
+    };
+
+    void start_helpers();
+    static void stop(Helper& h);
+
+    const std::size_t wanted_;
+    std::mutex mutex_;
+    std::condition_variable freed_;
+    bool started_ = false;
+    // Held by pointer: a check keeps its helper's address while others come and go.
+    std::vector<std::unique_ptr<Helper>> helpers_;
+};
+
+} // namespace nubio::backend
