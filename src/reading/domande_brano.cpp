@@ -1,6 +1,7 @@
 #include "reading/domande_brano.h"
 
 #include "shell/platform/random.h"
+#include "shell/platform/services.h"
 
 #include <algorithm>
 
@@ -41,6 +42,13 @@ std::string Contatore(int n, int totale) {
 
 PickIndex PickDa(RandomGenerator& generatore) {
     return [&generatore](int n) { return static_cast<int>(generatore.uniform_int(0, n - 1)); };
+}
+
+std::unique_ptr<RandomGenerator> NuovoGeneratore() {
+    if (RandomSource* fonte = services().random)
+        return fonte->new_generator();
+    static SystemRandomSource sistema;
+    return sistema.new_generator();
 }
 
 } // namespace nubio::domande_brano

@@ -2,6 +2,7 @@
 
 #include "shell/content/table_shuffle.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,9 @@ std::string Contatore(int n, int totale);
 
 // A pick of uniform indices from one generator (the generator must outlive the pick).
 PickIndex PickDa(RandomGenerator& generatore);
+
+// A new generator from the installed random service (tests seed it), or from the system's entropy.
+std::unique_ptr<RandomGenerator> NuovoGeneratore();
 
 } // namespace domande_brano
 } // namespace nubio

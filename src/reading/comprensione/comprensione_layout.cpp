@@ -25,48 +25,14 @@ namespace nubio {
 
 using namespace disegno;
 namespace lb = layout_brani;
+using lb::Colonna;
+using lb::DallAlto;
+using lb::Fascia;
+using lb::FasciaBarra;
+using lb::InBassoADestra;
+using lb::InBassoASinistra;
 
 namespace {
-
-// Anchored at the parent's top-left corner: x to the right, y down from the top.
-RectTransform DallAlto(float x, float y, float w, float h) {
-    return RectTransform::at({0, 1}, {x, -y}, {w, h}, {0, 1});
-}
-
-// A band across the parent's width at `y` from the top, `h` tall, inset `lato` at both sides.
-RectTransform Fascia(float y, float h, float lato) {
-    RectTransform r;
-    r.anchor_min = {0, 1};
-    r.anchor_max = {1, 1};
-    r.pivot = {0.5f, 1};
-    r.anchored_position = {0, -y};
-    r.size_delta = {-2 * lato, h};
-    return r;
-}
-
-// A column between two fractions of the parent's width, over its whole height, inset `sotto` from the bottom.
-RectTransform Colonna(float da, float a, float sotto = 0) {
-    RectTransform r;
-    r.anchor_min = {da, 0};
-    r.anchor_max = {a, 1};
-    r.size_delta = {0, -sotto};
-    r.anchored_position = {0, sotto / 2};
-    return r;
-}
-
-// The top bar's band, seen from a panel below it: where the screen's title stands.
-RectTransform FasciaBarra() {
-    return Fascia(-(lb::kAltezzaBarra + 30), lb::kAltezzaBarra - 6, 300);
-}
-
-// Anchored at the bottom-right corner.
-RectTransform InBassoADestra(float x, float y, float w, float h) {
-    return RectTransform::at({1, 0}, {-x, y}, {w, h}, {1, 0});
-}
-
-RectTransform InBassoASinistra(float x, float y, float w, float h) {
-    return RectTransform::at({0, 0}, {x, y}, {w, h}, {0, 0});
-}
 
 // The settings' left column: one row per dropdown, the row the dropdown's parent.
 void RigaScelta(Object& colonna, const std::string& riga, float y, const std::string& etichetta,

@@ -292,13 +292,6 @@ void GestoreComprensione::FermaVoce() {
         tts->stop();
 }
 
-void GestoreComprensione::FermaSequenze() {
-    stop_all_sequences();
-    // A sequence stopped inside its blocked wait would leave the input off.
-    if (eventi)
-        eventi->set_input_blocked(false);
-}
-
 Object* GestoreComprensione::ListaDomande() const {
     return ui::Figlio(ScenaAggiungiDomande, 1);
 }

@@ -168,7 +168,6 @@ class GestoreComprensione : public SchermataBrani {
     int SlotMostrati() const;
     void SvuotaDomande();
     void FermaVoce();
-    void FermaSequenze();
 
     std::vector<std::string> risposteMostrate_;
     // The new passage's title as typed in the title popup.

@@ -21,26 +21,7 @@ namespace nubio {
 
 namespace rc = regole_comprensione;
 
-namespace {
-
-std::unique_ptr<RandomGenerator> NuovoGeneratore() {
-    if (RandomSource* fonte = services().random)
-        return fonte->new_generator();
-    static SystemRandomSource sistema;
-    return sistema.new_generator();
-}
-
-void Parla(const std::string& testo) {
-    Tts* tts = services().tts;
-    if (!tts) {
-        Sessione::Diagnostica("Comprensione: no speech service, the passage is not spoken");
-        return;
-    }
-    if (Outcome esito = tts->speak(testo); !esito)
-        Sessione::Diagnostica("Comprensione: the passage could not be spoken: " + esito.message());
-}
-
-} // namespace
+using domande_brano::NuovoGeneratore;
 
 Task GestoreComprensione::ApriScenaMostraBrano() {
     FermaVoce();
@@ -214,15 +195,15 @@ void GestoreComprensione::AzzeraRisposte() {
 }
 
 Object* GestoreComprensione::BottoneRisposta(int i) const {
-    if (i < 0 || i >= static_cast<int>(testoAlternativeDomande.size()) || !testoAlternativeDomande[i])
-        return nullptr;
-    return testoAlternativeDomande[static_cast<std::size_t>(i)]->parent();
+    return i >= 0 && i < static_cast<int>(testoAlternativeDomande.size())
+               ? BottoneDi(testoAlternativeDomande[i])
+               : nullptr;
 }
 
 Object* GestoreComprensione::MarcatoreRisposta(int i) const {
-    if (i < 0 || i >= static_cast<int>(testoAlternativeDomande.size()))
-        return nullptr;
-    return ui::Figlio(testoAlternativeDomande[static_cast<std::size_t>(i)], 0);
+    return i >= 0 && i < static_cast<int>(testoAlternativeDomande.size())
+               ? MarcatoreDi(testoAlternativeDomande[i])
+               : nullptr;
 }
 
 } // namespace nubio

@@ -14,12 +14,42 @@ namespace nubio::layout_brani {
 
 using namespace disegno;
 
-namespace {
-
-// Anchored at the parent's top-left corner: x to the right, y down from the top.
 RectTransform DallAlto(float x, float y, float w, float h) {
     return RectTransform::at({0, 1}, {x, -y}, {w, h}, {0, 1});
 }
+
+RectTransform InBassoASinistra(float x, float y, float w, float h) {
+    return RectTransform::at({0, 0}, {x, y}, {w, h}, {0, 0});
+}
+
+RectTransform InBassoADestra(float x, float y, float w, float h) {
+    return RectTransform::at({1, 0}, {-x, y}, {w, h}, {1, 0});
+}
+
+RectTransform Fascia(float y, float h, float lato) {
+    RectTransform r;
+    r.anchor_min = {0, 1};
+    r.anchor_max = {1, 1};
+    r.pivot = {0.5f, 1};
+    r.anchored_position = {0, -y};
+    r.size_delta = {-2 * lato, h};
+    return r;
+}
+
+RectTransform FasciaBarra() {
+    // Panels begin 30 below the bar.
+    return Fascia(-(kAltezzaBarra + 30), kAltezzaBarra - 6, 300);
+}
+
+RectTransform Colonna(float da, float a) {
+    RectTransform r;
+    r.anchor_min = {da, 0};
+    r.anchor_max = {a, 1};
+    r.size_delta = {0, 0};
+    return r;
+}
+
+namespace {
 
 // The entry template of the list: hidden, copied for every passage.
 void ModelloVoce(Object& lista) {
@@ -115,19 +145,12 @@ Object* PannelloLista(Object& canvas, bool spazioPulsante) {
     Object* selezione = make_panel(*anteprima, "pannelloBranoSelezionato", RectTransform::stretch());
     selezione->set_active(false);
     // The title is one or two lines, in a band at the top.
-    RectTransform fascia;
-    fascia.anchor_min = {0, 1};
-    fascia.anchor_max = {1, 1};
-    fascia.pivot = {0.5f, 1};
-    fascia.anchored_position = {0, -32};
-    fascia.size_delta = {-112, 120};
-    Testo(*selezione, "titoloBranoSelezionato", fascia, "", 44, TextAlign::Left, kDarkBlue, true);
+    Testo(*selezione, "titoloBranoSelezionato", Fascia(32, 120, 56), "", 44, TextAlign::Left, kDarkBlue,
+          true);
     TestoScorrevole(*selezione, "anteprimaScroll", "anteprimaBranoSelezionato", Margini(40, 40, 160, 150), 30,
                     kGrigioTesto);
-    Bottone(*selezione, "buttonEliminaBrano", RectTransform::at({0, 0}, {56, 30}, {300, 96}, {0, 0}),
-            "Elimina brano", false);
-    Bottone(*selezione, "buttonUsaQuestoBrano", RectTransform::at({1, 0}, {-56, 30}, {420, 96}, {1, 0}),
-            "Usa questo brano");
+    Bottone(*selezione, "buttonEliminaBrano", InBassoASinistra(56, 30, 300, 96), "Elimina brano", false);
+    Bottone(*selezione, "buttonUsaQuestoBrano", InBassoADestra(56, 30, 420, 96), "Usa questo brano");
     return pannello;
 }
 

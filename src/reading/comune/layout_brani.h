@@ -17,6 +17,19 @@ namespace layout_brani {
 // Height of the top bar, reference units.
 inline constexpr float kAltezzaBarra = 150;
 
+// ---- rectangles ----
+// Anchored at the parent's top-left corner: x to the right, y down from the top.
+RectTransform DallAlto(float x, float y, float w, float h);
+// Anchored at the parent's bottom-left / bottom-right corner, x inwards, y up.
+RectTransform InBassoASinistra(float x, float y, float w, float h);
+RectTransform InBassoADestra(float x, float y, float w, float h);
+// A band across the parent's width at `y` from the top, `h` tall, inset `lato` at both sides.
+RectTransform Fascia(float y, float h, float lato);
+// The top bar's band seen from a panel below it, inset 300 at both sides: where the screen's title stands.
+RectTransform FasciaBarra();
+// A column between two fractions of the parent's width, over its whole height.
+RectTransform Colonna(float da, float a);
+
 // The page: "Canvas" over the whole screen with the light background.
 Object* Pagina(Object& root);
 

@@ -3,6 +3,10 @@
 #include "engine/animation.h"
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "shell/esercizio/esercizio_layout.h"
+#include "shell/platform/services.h"
+#include "shell/platform/tts.h"
+#include "shell/sessione/sessione.h"
 #include "shell/sessione/toast.h"
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
@@ -52,6 +56,7 @@ Task SchermataBrani::ApriPopup(std::string titolo, std::string testo) {
     co_await wait_seconds(kAttesa);
     ui::ScriviTesto(ui::Figlio(ui::Figlio(PopUp, 0), 0), titolo);
     ui::ScriviTesto(ui::Figlio(PopUp, 1), testo);
+    esercizio_layout::AdattaPopUp(PopUp);
     if (ScurisciSfondo)
         ScurisciSfondo->Attiva(true);
     ui::Mostra(PopUp, true);
@@ -72,6 +77,30 @@ Task SchermataBrani::WaitChiudi() {
 Task SchermataBrani::Esci(std::string scena) {
     co_await AttesaBloccata(kAttesa);
     engine().load_scene(scena);
+}
+
+void SchermataBrani::FermaSequenze() {
+    stop_all_sequences();
+    if (eventi)
+        eventi->set_input_blocked(false);
+}
+
+void SchermataBrani::Parla(const std::string& testo) {
+    Tts* tts = services().tts;
+    if (!tts) {
+        Sessione::Diagnostica(engine().scene_name() + ": no speech service, nothing is spoken");
+        return;
+    }
+    if (Outcome esito = tts->speak(testo); !esito)
+        Sessione::Diagnostica(engine().scene_name() + ": the text could not be spoken: " + esito.message());
+}
+
+Object* SchermataBrani::BottoneDi(Object* testoRisposta) {
+    return testoRisposta ? testoRisposta->parent() : nullptr;
+}
+
+Object* SchermataBrani::MarcatoreDi(Object* testoRisposta) {
+    return ui::Figlio(testoRisposta, 0);
 }
 
 void SchermataBrani::MostraToast(std::string_view testo) {

@@ -57,6 +57,14 @@ class SchermataBrani : public Controller {
     Object* Trova(std::string_view nome) const;
     // Blocks the input for s seconds of frame time.
     Task AttesaBloccata(double s);
+    // Stops every step sequence of the screen; a sequence stopped in its blocked wait would leave the input
+    // off, so it is switched back on.
+    void FermaSequenze();
+    // Speaks a text with the text-to-speech service (a missing service or a failure is a log line).
+    void Parla(const std::string& testo);
+    // The answer button of an answer text (its parent) and the text's marker (its first child).
+    static Object* BottoneDi(Object* testoRisposta);
+    static Object* MarcatoreDi(Object* testoRisposta);
 };
 
 } // namespace nubio

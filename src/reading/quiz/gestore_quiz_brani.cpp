@@ -19,16 +19,7 @@
 
 namespace nubio {
 
-namespace {
-
-std::unique_ptr<RandomGenerator> NuovoGeneratore() {
-    if (RandomSource* fonte = services().random)
-        return fonte->new_generator();
-    static SystemRandomSource sistema;
-    return sistema.new_generator();
-}
-
-} // namespace
+using domande_brano::NuovoGeneratore;
 
 void GestoreQuizBrani::start() {
     TrovaComuni();
@@ -236,6 +227,7 @@ Task GestoreQuizBrani::ApriScenaMostraDomande() {
     ui::Mostra(gestureUscita, false);
     co_await wait_seconds(kAttesa);
     FermaSequenze();
+    animazioneGufoHandle = {};
     EtichettaAvanti();
     ui::Mostra(ScenaMostraBrano, false);
     ui::Mostra(ScenaMostraDomande, true);
@@ -306,22 +298,16 @@ void GestoreQuizBrani::AzzeraRisposte() {
 // ---------------------------------------------------------------------------------------------------
 // Speaking the question and the answers
 
-void GestoreQuizBrani::Parla(const std::string& testo) {
+void GestoreQuizBrani::ParlaSolo(const std::string& testo) {
     // One speech at a time: a new one cuts the last, so every other text shows its play button again.
     FermaParlato();
-    Tts* tts = services().tts;
-    if (!tts) {
-        Sessione::Diagnostica("Quiz: no speech service");
-        return;
-    }
-    if (Outcome esito = tts->speak(testo); !esito)
-        Sessione::Diagnostica("Quiz: the text could not be spoken: " + esito.message());
+    Parla(testo);
 }
 
 void GestoreQuizBrani::PlayDomanda() {
     if (listaDomandeScelte.empty())
         return;
-    Parla(listaDomandeScelte[static_cast<std::size_t>(nDomandaAttuale)]->testo);
+    ParlaSolo(listaDomandeScelte[static_cast<std::size_t>(nDomandaAttuale)]->testo);
     ui::Mostra(playDomanda, false);
     ui::Mostra(stopDomanda, true);
 }
@@ -336,9 +322,9 @@ void GestoreQuizBrani::StopDomanda() {
 void GestoreQuizBrani::PlayRisposta(int i) {
     if (i < 0 || i >= 3)
         return;
-    Parla(ui::TestoDi(testoAlternativeDomande[static_cast<std::size_t>(i)])
-              ? ui::TestoDi(testoAlternativeDomande[static_cast<std::size_t>(i)])->plain_text()
-              : std::string());
+    ParlaSolo(ui::TestoDi(testoAlternativeDomande[static_cast<std::size_t>(i)])
+                  ? ui::TestoDi(testoAlternativeDomande[static_cast<std::size_t>(i)])->plain_text()
+                  : std::string());
     ui::Mostra(playRisposta[i], false);
     ui::Mostra(stopRisposta[i], true);
 }
@@ -375,6 +361,7 @@ void GestoreQuizBrani::CambiaScenaIndietro() {
         ui::Mostra(Gufo, false);
         ui::Mostra(gestureUscita, false);
         FermaSequenze();
+        animazioneGufoHandle = {};
         ui::Mostra(ScenaMostraBrano, false);
         ui::Mostra(ScenaListaBrani, true);
         VociBarra(true);
@@ -388,6 +375,7 @@ void GestoreQuizBrani::CambiaScenaIndietro() {
         ui::Mostra(Gufo, true);
         ui::Mostra(gestureUscita, true);
         FermaSequenze();
+        animazioneGufoHandle = {};
         ui::Mostra(ScenaMostraBrano, true);
         ui::Mostra(ScenaMostraDomande, false);
     }
@@ -399,24 +387,16 @@ void GestoreQuizBrani::VociBarra(bool visibili) {
     ui::Mostra(ui::Figlio(barra, 2), visibili);
 }
 
-void GestoreQuizBrani::FermaSequenze() {
-    stop_all_sequences();
-    animazioneGufoHandle = {};
-    // A sequence stopped inside its blocked wait would leave the input off.
-    if (eventi)
-        eventi->set_input_blocked(false);
-}
-
 Object* GestoreQuizBrani::BottoneRisposta(int i) const {
-    if (i < 0 || i >= static_cast<int>(testoAlternativeDomande.size()) || !testoAlternativeDomande[i])
-        return nullptr;
-    return testoAlternativeDomande[static_cast<std::size_t>(i)]->parent();
+    return i >= 0 && i < static_cast<int>(testoAlternativeDomande.size())
+               ? BottoneDi(testoAlternativeDomande[i])
+               : nullptr;
 }
 
 Object* GestoreQuizBrani::MarcatoreRisposta(int i) const {
-    if (i < 0 || i >= static_cast<int>(testoAlternativeDomande.size()))
-        return nullptr;
-    return ui::Figlio(testoAlternativeDomande[static_cast<std::size_t>(i)], 0);
+    return i >= 0 && i < static_cast<int>(testoAlternativeDomande.size())
+               ? MarcatoreDi(testoAlternativeDomande[i])
+               : nullptr;
 }
 
 } // namespace nubio

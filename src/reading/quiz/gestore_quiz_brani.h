@@ -106,13 +106,12 @@ class GestoreQuizBrani : public SchermataBrani {
     void MostraDomanda(bool daProssima, RandomGenerator* generatore);
     void AzzeraRisposte();
     void FermaParlato();
-    void Parla(const std::string& testo);
+    void ParlaSolo(const std::string& testo);
     void MostraFotogramma(int i);
     void VociBarra(bool visibili);
     void EtichettaAvanti();
     Object* BottoneRisposta(int i) const;
     Object* MarcatoreRisposta(int i) const;
-    void FermaSequenze();
 
     regole_quiz::Variante variante_;
     std::vector<std::string> risposteMostrate_;

@@ -23,20 +23,12 @@ namespace nubio {
 
 using namespace disegno;
 namespace lb = layout_brani;
+using lb::DallAlto;
+using lb::FasciaBarra;
+using lb::InBassoADestra;
+using lb::InBassoASinistra;
 
 namespace {
-
-RectTransform DallAlto(float x, float y, float w, float h) {
-    return RectTransform::at({0, 1}, {x, -y}, {w, h}, {0, 1});
-}
-
-RectTransform InBassoADestra(float x, float y, float w, float h) {
-    return RectTransform::at({1, 0}, {-x, y}, {w, h}, {1, 0});
-}
-
-RectTransform InBassoASinistra(float x, float y, float w, float h) {
-    return RectTransform::at({0, 0}, {x, y}, {w, h}, {0, 0});
-}
 
 // Anchored at the right edge, vertically centred.
 RectTransform ADestra(float x, float w, float h) {
@@ -101,13 +93,7 @@ Object* RigaParlata(Object& contenuto, std::string nome, float altezza, std::str
 void PannelloDomande(Object& canvas) {
     Object* p = lb::Pannello(canvas, "ScenaMostraDomande", false);
     // Child 0: the counter, in the top bar's band where the title stands.
-    RectTransform fascia;
-    fascia.anchor_min = {0, 1};
-    fascia.anchor_max = {1, 1};
-    fascia.pivot = {0.5f, 1};
-    fascia.anchored_position = {0, lb::kAltezzaBarra + 30};
-    fascia.size_delta = {-600, lb::kAltezzaBarra - 6};
-    Testo(*p, "contatoreDomande", fascia, "Domanda 1/5", 46, TextAlign::Center, kOrange, true);
+    Testo(*p, "contatoreDomande", FasciaBarra(), "Domanda 1/5", 46, TextAlign::Center, kOrange, true);
     Object* vista = make_scroll_view(*p, "domandeScroll", Margini(0, 0, 0, 140), "vertical");
     vista->get<Image>()->color = Color{1, 1, 1, 0};
     Object* contenuto = scroll_content(*vista);

@@ -4,6 +4,7 @@
 // the teacher's passages in a temporary folder, a recording speech service, a scripted file picker and a
 // seeded random source. One harness at a time; a second one on the same folder sees what a restart sees.
 #include "app_test_support.h"
+#include "brani_prova.h"
 
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -100,41 +101,9 @@ class ComprensioneTest : public ::testing::Test {
     }
     ShellHarness& h() { return *h_; }
 
-    // The list entries in order.
-    std::vector<Object*> Voci() {
-        std::vector<Object*> out;
-        Object* lista = h_->find("contentListaBrani");
-        for (std::size_t i = 0; lista && i < lista->child_count(); ++i)
-            if (!lista->child(i)->destroy_pending())
-                out.push_back(lista->child(i));
-        return out;
-    }
-    std::string TitoloVoce(Object* voce) { return voce->child(1)->child(0)->get<Text>()->plain_text(); }
-    // Scrolls the scroll view that holds `contenuto` (its content's name): 1 shows the top, 0 the end.
-    void Scorri(const std::string& contenuto, float posizione) {
-        Object* vista = h_->find(contenuto)->parent()->parent();
-        h_->engine().rebuild_layout(vista);
-        vista->get<ScrollView>()->set_vertical_normalized_position(posizione);
-        h_->frames(1);
-    }
-    // Scrolls the list that holds `o` so that o shows at its top (or the list's end shows).
-    void MostraNellaLista(Object* o) {
-        Object* contenuto = o->parent();
-        Object* vista = contenuto->parent()->parent();
-        h_->engine().rebuild_layout(vista);
-        const float c = contenuto->rect_size().y;
-        const float v = contenuto->parent()->rect_size().y;
-        const float dallAlto = contenuto->world_rect().y + c - (o->world_rect().y + o->world_rect().h);
-        const float pos = c > v ? 1.f - std::clamp(dallAlto / (c - v), 0.f, 1.f) : 1.f;
-        vista->get<ScrollView>()->set_vertical_normalized_position(pos);
-        h_->frames(1);
-    }
-    // Taps an object where a person would: at its centre on the screen (entries share one name, so a path
-    // cannot tell them apart).
-    void Tocca(Object* o) {
-        const Rect r = o->world_rect();
-        ASSERT_TRUE(h_->driver().tap_at(h_->engine().canvas_to_screen({r.x + r.w / 2, r.y + r.h / 2})).ok());
-    }
+    std::vector<Object*> Voci() { return VociLista(*h_); }
+    void MostraNellaLista(Object* o) { testing::MostraNellaLista(*h_, o); }
+    void Tocca(Object* o) { ToccaAlCentro(*h_, o); }
     // Taps the list entry at i and waits for its preview (the list scrolled to show it).
     void ScegliVoce(int i) {
         auto voci = Voci();

@@ -10,34 +10,12 @@
 namespace nubio::testing {
 namespace {
 
-void TestiFuoriMisura(Object& o, std::vector<std::string>& out) {
-    if (!o.active_self())
-        return;
-    // An input field's text may run past its box: the field scrolls or clips it, as a typed text should.
-    if (o.get<InputField>())
-        return;
-    if (auto* t = o.get<Text>(); t && !t->text.empty() && !t->fit_height && t->overflowing())
-        out.push_back(o.path() + ": \"" + t->plain_text().substr(0, 60) + "\"");
-    for (std::size_t i = 0; i < o.child_count(); ++i)
-        TestiFuoriMisura(*o.child(i), out);
-}
-
 class ComprensioneSchermate : public ComprensioneTest, public ::testing::WithParamInterface<Vec2> {
   protected:
     void Controlla(const std::string& stato) {
-        h().frames(3);
-        std::vector<std::string> fuori;
-        TestiFuoriMisura(h().engine().scene_root(), fuori);
-        for (const std::string& f : fuori)
-            ADD_FAILURE() << stato << ": text runs out of its box: " << f;
-        if (const char* dir = std::getenv("NUBIO_SCREENSHOT_DIR")) {
-            const Vec2 s = GetParam();
-            const std::string png =
-                (std::filesystem::path(dir) / ("comprensione_" + std::to_string(int(s.x)) + "x" +
-                                               std::to_string(int(s.y)) + "_" + stato + ".png"))
-                    .string();
-            EXPECT_TRUE(h().screenshot(png)) << png;
-        }
+        const Vec2 s = GetParam();
+        ControllaSchermata(h(), "comprensione_" + std::to_string(int(s.x)) + "x" + std::to_string(int(s.y)) +
+                                    "_" + stato);
     }
 };
 

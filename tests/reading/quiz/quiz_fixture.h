@@ -3,6 +3,7 @@
 // The passage quizzes opened headless on fake services: the eleven tables (the test's own or the shipped
 // ones), a recording speech service, a seeded random source, the headless audio device's narration.
 #include "app_test_support.h"
+#include "brani_prova.h"
 
 #include "engine/audio.h"
 #include "engine/engine.h"
@@ -125,33 +126,12 @@ class QuizTest : public ::testing::Test {
         return o ? o->get<GestoreQuizBrani>() : nullptr;
     }
 
-    std::vector<Object*> Voci() {
-        std::vector<Object*> out;
-        Object* lista = h_->find("contentListaBrani");
-        for (std::size_t i = 0; lista && i < lista->child_count(); ++i)
-            if (!lista->child(i)->destroy_pending())
-                out.push_back(lista->child(i));
-        return out;
-    }
-    std::string TitoloVoce(Object* voce) { return voce->child(1)->child(0)->get<Text>()->plain_text(); }
-    void Tocca(Object* o) {
-        const Rect r = o->world_rect();
-        ASSERT_TRUE(h_->driver().tap_at(h_->engine().canvas_to_screen({r.x + r.w / 2, r.y + r.h / 2})).ok());
-    }
+    std::vector<Object*> Voci() { return VociLista(*h_); }
     void ScegliVoce(int i) {
         auto voci = Voci();
         ASSERT_LT(i, static_cast<int>(voci.size()));
-        Object* contenuto = voci[i]->parent();
-        Object* vista = contenuto->parent()->parent();
-        h_->engine().rebuild_layout(vista);
-        const float c = contenuto->rect_size().y;
-        const float v = contenuto->parent()->rect_size().y;
-        const float dallAlto =
-            contenuto->world_rect().y + c - (voci[i]->world_rect().y + voci[i]->world_rect().h);
-        vista->get<ScrollView>()->set_vertical_normalized_position(
-            c > v ? 1.f - std::clamp(dallAlto / (c - v), 0.f, 1.f) : 1.f);
-        h_->frames(1);
-        Tocca(voci[i]);
+        MostraNellaLista(*h_, voci[i]);
+        ToccaAlCentro(*h_, voci[i]);
         h_->frames(2);
     }
     void ScegliClasse(int indice) {

@@ -9,15 +9,6 @@
 namespace nubio::testing {
 namespace {
 
-void TestiFuoriMisura(Object& o, std::vector<std::string>& out) {
-    if (!o.active_self())
-        return;
-    if (auto* t = o.get<Text>(); t && !t->text.empty() && !t->fit_height && t->overflowing())
-        out.push_back(o.path() + ": \"" + t->plain_text().substr(0, 60) + "\"");
-    for (std::size_t i = 0; i < o.child_count(); ++i)
-        TestiFuoriMisura(*o.child(i), out);
-}
-
 struct Caso {
     Variante variante;
     Vec2 schermo;
@@ -26,20 +17,10 @@ struct Caso {
 class QuizSchermate : public QuizTest, public ::testing::WithParamInterface<Caso> {
   protected:
     void Controlla(const std::string& stato) {
-        h().frames(3);
-        std::vector<std::string> fuori;
-        TestiFuoriMisura(h().engine().scene_root(), fuori);
-        for (const std::string& f : fuori)
-            ADD_FAILURE() << stato << ": text runs out of its box: " << f;
-        if (const char* dir = std::getenv("NUBIO_SCREENSHOT_DIR")) {
-            const Caso c = GetParam();
-            const std::string png =
-                (std::filesystem::path(dir) / ("quiz_" + std::string(regole_quiz::Dati(c.variante).scena) +
-                                               "_" + std::to_string(int(c.schermo.x)) + "x" +
-                                               std::to_string(int(c.schermo.y)) + "_" + stato + ".png"))
-                    .string();
-            EXPECT_TRUE(h().screenshot(png)) << png;
-        }
+        const Caso c = GetParam();
+        ControllaSchermata(h(), "quiz_" + std::string(regole_quiz::Dati(c.variante).scena) + "_" +
+                                    std::to_string(int(c.schermo.x)) + "x" +
+                                    std::to_string(int(c.schermo.y)) + "_" + stato);
     }
 };
 

@@ -1,0 +1,82 @@
+#pragma once
+
+// What the reading screens' tests share: taps where a person would touch, scrolling a list to an entry,
+// the passage list's entries, and the check of a drawn state (no text out of its box, and the picture
+// written to NUBIO_SCREENSHOT_DIR when set).
+#include "app_test_support.h"
+
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace nubio::testing {
+
+// The visible texts that run out of their box (texts fitting their height grow with their scroll view).
+inline void TestiFuoriMisura(Object& o, std::vector<std::string>& out) {
+    if (!o.active_self())
+        return;
+    if (auto* t = o.get<Text>(); t && !t->text.empty() && !t->fit_height && t->overflowing())
+        out.push_back(o.path() + ": \"" + t->plain_text().substr(0, 60) + "\"");
+    for (std::size_t i = 0; i < o.child_count(); ++i)
+        TestiFuoriMisura(*o.child(i), out);
+}
+
+// Checks the state a few frames on; with NUBIO_SCREENSHOT_DIR set, writes it there as `nome`.png.
+inline void ControllaSchermata(ShellHarness& h, const std::string& nome) {
+    h.frames(3);
+    std::vector<std::string> fuori;
+    TestiFuoriMisura(h.engine().scene_root(), fuori);
+    for (const std::string& f : fuori)
+        ADD_FAILURE() << nome << ": text runs out of its box: " << f;
+    if (const char* dir = std::getenv("NUBIO_SCREENSHOT_DIR")) {
+        const std::string png = (std::filesystem::path(dir) / (nome + ".png")).string();
+        EXPECT_TRUE(h.screenshot(png)) << png;
+    }
+}
+
+// Taps an object at its centre on the screen (list entries share one name, so a path cannot tell them
+// apart).
+inline void ToccaAlCentro(ShellHarness& h, Object* o) {
+    const Rect r = o->world_rect();
+    ASSERT_TRUE(h.driver().tap_at(h.engine().canvas_to_screen({r.x + r.w / 2, r.y + r.h / 2})).ok());
+}
+
+// Scrolls the list that holds `o` (view / Viewport / content / o) so that o shows at its top, or the list
+// shows its end.
+inline void MostraNellaLista(ShellHarness& h, Object* o) {
+    Object* contenuto = o->parent();
+    Object* vista = contenuto->parent()->parent();
+    h.engine().rebuild_layout(vista);
+    const float c = contenuto->rect_size().y;
+    const float v = contenuto->parent()->rect_size().y;
+    const float dallAlto = contenuto->world_rect().y + c - (o->world_rect().y + o->world_rect().h);
+    vista->get<ScrollView>()->set_vertical_normalized_position(
+        c > v ? 1.f - std::clamp(dallAlto / (c - v), 0.f, 1.f) : 1.f);
+    h.frames(1);
+}
+
+// The passage list's entries, in order.
+inline std::vector<Object*> VociLista(ShellHarness& h) {
+    std::vector<Object*> out;
+    Object* lista = h.find("contentListaBrani");
+    for (std::size_t i = 0; lista && i < lista->child_count(); ++i)
+        if (!lista->child(i)->destroy_pending())
+            out.push_back(lista->child(i));
+    return out;
+}
+
+// The title an entry shows.
+inline std::string TitoloVoce(Object* voce) {
+    return voce->child(1)->child(0)->get<Text>()->plain_text();
+}
+
+} // namespace nubio::testing
