@@ -28,17 +28,11 @@ class ListeTest : public ParoleTest {
     ShellHarness& ApriConListe(const std::string& scena,
                                HttpResponse risposta = HttpResponse::answer(200, kDueListe),
                                bool disegna = false, Vec2 schermo = {1920, 1080}) {
-        ShellOptions o;
-        o.scene_sostitutive = {"AbilitàStrumentali", "Accesso"};
-        o.software_render = disegna;
-        o.schermo = schermo;
-        h_.reset();
-        h_ = std::make_unique<ShellHarness>(std::move(o));
-        h_->set_setting_int("istruzioni", 1);
-        h_->set_setting_text("token", "tok");
-        h_->http().on(HttpMethod::Get, "/rua-mobile/liste/", std::move(risposta));
-        GestoreInterfaccia::idStudenteSelezionato = idStudente;
-        h_->open(scena);
+        Apri(scena, true, disegna, schermo, [&](ShellHarness& h) {
+            h.set_setting_text("token", "tok");
+            h.http().on(HttpMethod::Get, "/rua-mobile/liste/", std::move(risposta));
+            GestoreInterfaccia::idStudenteSelezionato = idStudente;
+        });
         h_->frames(3);
         return *h_;
     }

@@ -3,7 +3,6 @@
 // the items a run takes.
 #include "liste_fixture.h"
 
-#include "backend/local_backend.h"
 #include "engine/animation.h"
 #include "engine/ui/widgets.h"
 #include "shell/esercizio/esercizio_layout.h"
@@ -16,9 +15,6 @@
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
 #include "wordexercises/liste/liste_layout.h"
-
-#include <httplib.h>
-#include <nlohmann/json.hpp>
 
 namespace nubio::testing {
 namespace {
@@ -155,13 +151,7 @@ TEST_F(ListeFrasi, LeFrasiTornanoIntereDalBackEndLocale) {
     o.scene_sostitutive = {"Accesso"};
     o.setup = [](Engine& e) { e.scenes().add("FrasiProva", CostruisciFrasiProva); };
     h_ = std::make_unique<ShellHarness>(std::move(o));
-    httplib::Client c(h_->backend_url());
-    auto r =
-        c.Post("/rua/session/loginNubio",
-               nlohmann::json{{"mail", kDemoEmail}, {"password", kDemoPassword}}.dump(), "application/json");
-    ASSERT_TRUE(r && r->status == 200);
-    auto j = nlohmann::json::parse(r->body);
-    h_->set_setting_text(kChiaveToken, j["token"].get<std::string>() + "user" + j["op"]["id"].dump());
+    h_->accedi_demo();
     GestoreInterfaccia::idStudenteSelezionato = h_->add_student("Sara", "Sala");
     auto visita = [this] {
         h_->open("FrasiProva");

@@ -22,12 +22,7 @@ class ListeLocale : public ListeTest, public ::testing::WithParamInterface<const
         o.servizi = ShellOptions::Servizi::Locale;
         o.scene_sostitutive = {"AbilitàStrumentali", "Accesso"};
         h_ = std::make_unique<ShellHarness>(std::move(o));
-        httplib::Client c(h_->backend_url());
-        nlohmann::json corpo = {{"mail", kDemoEmail}, {"password", kDemoPassword}};
-        auto r = c.Post("/rua/session/loginNubio", corpo.dump(), "application/json");
-        ASSERT_TRUE(r && r->status == 200);
-        auto j = nlohmann::json::parse(r->body);
-        h_->set_setting_text(kChiaveToken, j["token"].get<std::string>() + "user" + j["op"]["id"].dump());
+        h_->accedi_demo();
         h_->set_setting_int(kChiaveIstruzioni, 1);
         studente_ = h_->add_student("Sara", "Sala");
         GestoreInterfaccia::idStudenteSelezionato = studente_;

@@ -9,15 +9,6 @@
 namespace nubio::testing {
 namespace {
 
-void TestiFuoriMisura(Object& o, std::vector<std::string>& out) {
-    if (!o.active_self())
-        return;
-    if (auto* t = o.get<Text>(); t && !t->text.empty() && t->effective_alpha() > 0 && t->overflowing())
-        out.push_back(o.path() + ": \"" + t->plain_text() + "\"");
-    for (std::size_t i = 0; i < o.child_count(); ++i)
-        TestiFuoriMisura(*o.child(i), out);
-}
-
 struct Finestra {
     const char* nome;
     Vec2 schermo;
@@ -36,9 +27,7 @@ class SchermateListe : public ListeTest,
   protected:
     void Controlla(const std::string& stato) {
         h_->frames(3);
-        std::vector<std::string> fuori;
-        TestiFuoriMisura(h_->engine().scene_root(), fuori);
-        for (const std::string& f : fuori)
+        for (const std::string& f : TestiFuoriMisura(h_->engine().scene_root()))
             ADD_FAILURE() << stato << ": text runs out of its box: " << f;
         if (const char* dir = std::getenv("NUBIO_SCREENSHOT_DIR")) {
             const auto [scena, finestra] = GetParam();

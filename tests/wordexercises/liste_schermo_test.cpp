@@ -523,10 +523,7 @@ TEST_P(ListeSchermo, TreCoppieSonoSeiElementiAlternati) {
              {.parola = "pane", .fonologia = "pane"},
              {.parola = "bane", .fonologia = "bane"}});
     ApriConListe(GetParam());
-    auto fine = [this] {
-        h_->wait_for([this] { return !Gestore()->attesa->InCorso(); }, "the pair build");
-        h_->frames(2);
-    };
+    auto fine = [this] { FineLavoro(); };
     Tocca("creaNuovaLista");
     Scegli("contenutoDellaLista", 1);
     fine();

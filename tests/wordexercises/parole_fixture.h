@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -97,8 +98,9 @@ class ParoleTest : public ::testing::Test {
     }
 
     // Opens a screen (its tables filled before); the gesture popup already seen unless asked otherwise.
+    // `prima` runs on the new harness before the scene opens (answers, stored values).
     ShellHarness& Apri(const std::string& scena, bool istruzioniViste = true, bool disegna = false,
-                       Vec2 schermo = {1920, 1080}) {
+                       Vec2 schermo = {1920, 1080}, const std::function<void(ShellHarness&)>& prima = {}) {
         ShellOptions o;
         o.scene_sostitutive = {"AbilitàStrumentali", "Accesso"};
         o.software_render = disegna;
@@ -107,6 +109,8 @@ class ParoleTest : public ::testing::Test {
         h_ = std::make_unique<ShellHarness>(std::move(o));
         if (istruzioniViste)
             h_->set_setting_int("istruzioni", 1);
+        if (prima)
+            prima(*h_);
         h_->open(scena);
         // The saved lists are downloaded as the scene opens, behind the loading indicator.
         FineLavoro();

@@ -208,26 +208,15 @@ std::vector<std::string> PannelloListe::NomiRighe() const {
 // Save
 
 Task PannelloListe::ApriPopUpSalvaLista() {
-    co_await wait_seconds(kAttesaPopup);
-    Velo(true);
     ui::ScriviCampo(campoNome_, "");
-    ui::Mostra(PopUpSalvaLista_, true);
+    co_await ApriDopoAttesa(PopUpSalvaLista_);
 }
 
 Task PannelloListe::SalvaLista() {
     // A second confirm while a save runs would save the same list twice under one name.
-    if (salvataggioInCorso_)
+    if (!Inizia(salvataggioInCorso_))
         co_return;
-    salvataggioInCorso_ = true;
-    ++inCorso_;
-    auto fine = [this] {
-        salvataggioInCorso_ = false;
-        --inCorso_;
-        if (bloccoInput_) {
-            bloccoInput_ = false;
-            engine().events().set_input_blocked(false);
-        }
-    };
+    auto fine = [this] { Finisci(salvataggioInCorso_); };
     co_await wait_seconds(kAttesaPopup);
     const std::string nome = ui::TestoCampo(campoNome_);
     if (auto errore = ErroreNome(nome)) {
@@ -330,21 +319,14 @@ Task PannelloListe::ApriPopupEliminaLista() {
         Clic();
         start_sequence(EliminaLista(), "EliminaLista");
     });
-    co_await wait_seconds(kAttesaPopup);
-    Velo(true);
-    ui::Mostra(PopUpEliminaLista_, true);
+    co_await ApriDopoAttesa(PopUpEliminaLista_);
 }
 
 Task PannelloListe::EliminaLista() {
     // A second confirm would send a second DELETE for a row that is already going.
-    if (eliminazioneInCorso_)
+    if (!Inizia(eliminazioneInCorso_))
         co_return;
-    eliminazioneInCorso_ = true;
-    ++inCorso_;
-    auto fine = [this] {
-        eliminazioneInCorso_ = false;
-        --inCorso_;
-    };
+    auto fine = [this] { Finisci(eliminazioneInCorso_); };
     bool raggiungibile = false;
     co_await VerificaConnessioneInternet([&raggiungibile](bool esito) { raggiungibile = esito; });
     if (!raggiungibile) {
@@ -389,6 +371,29 @@ Task PannelloListe::EliminaLista() {
 
 // ---------------------------------------------------------------------------------------------------
 // Helpers
+
+Task PannelloListe::ApriDopoAttesa(Object* popup) {
+    co_await wait_seconds(kAttesaPopup);
+    Velo(true);
+    ui::Mostra(popup, true);
+}
+
+bool PannelloListe::Inizia(bool& inCorso) {
+    if (inCorso)
+        return false;
+    inCorso = true;
+    ++inCorso_;
+    return true;
+}
+
+void PannelloListe::Finisci(bool& inCorso) {
+    inCorso = false;
+    --inCorso_;
+    if (bloccoInput_) {
+        bloccoInput_ = false;
+        engine().events().set_input_blocked(false);
+    }
+}
 
 void PannelloListe::Velo(bool acceso) {
     if (auto* s = ScurisciSfondo_ ? ScurisciSfondo_->get<Scurisci>() : nullptr)

@@ -109,6 +109,12 @@ class PannelloListe : public Component {
     };
 
     Task Scarica();
+    // The popup over the overlay after the popups' short wait.
+    Task ApriDopoAttesa(Object* popup);
+    // A guarded request: Inizia is false while the same one is under way; Finisci ends it and gives the
+    // screen its touches back.
+    bool Inizia(bool& inCorso);
+    void Finisci(bool& inCorso);
     Object* AggiungiRiga(const std::string& id, const std::string& nome, const std::string& anteprima,
                          Json lista);
     void MostraSelezione(bool selezionata);

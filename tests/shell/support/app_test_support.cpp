@@ -259,6 +259,13 @@ const std::filesystem::path& ShellHarness::data_dir() const {
     return stato_->dir;
 }
 
+void ShellHarness::accedi_demo() {
+    const std::string token = servizi_->token_demo(kDemoEmail, kDemoPassword);
+    if (token.empty())
+        ADD_FAILURE() << "the demo teacher could not log in";
+    set_setting_text("token", token);
+}
+
 std::string ShellHarness::add_student(const std::string& nome, const std::string& cognome, bool femmina,
                                       const std::string& nascita) {
     std::string token = servizi_->token_demo(kDemoEmail, kDemoPassword);

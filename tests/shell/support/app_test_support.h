@@ -157,6 +157,8 @@ class ShellHarness {
 
     // Locale mode: the demo teacher's id on the back end.
     std::int64_t demo_id() const { return demo_id_; }
+    // Locale mode: stores the demo teacher's token as a login would (logging in through the back end once).
+    void accedi_demo();
     // Locale mode: adds a student of the demo teacher straight through the back end's API; gives its id.
     std::string add_student(const std::string& nome, const std::string& cognome, bool femmina = false,
                             const std::string& nascita = "2015-03-04");
