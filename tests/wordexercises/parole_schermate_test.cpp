@@ -3,6 +3,8 @@
 // looked at.
 #include "parole_fixture.h"
 
+#include "shell/platform/fake_http_client.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -108,6 +110,50 @@ TEST_P(SchermateParole, PannelliEPopup) {
     }
     Tocca("buttonInfoGesture", 0.2);
     Controlla("popup_gesture");
+}
+
+constexpr const char* kListeDelloStudente =
+    R"({"data":[{"id":1,"nome":"Animali della fattoria","contenuto":"Parole",)"
+    R"("elenco":"mucca cavallo maiale pecora gallina capra asino oca coniglio tacchino anatra cane gatto"},)"
+    R"({"id":2,"nome":"Doppie con la L","contenuto":"Coppie minime","elenco":"pala palla molo mollo"},)"
+    R"({"id":3,"nome":"Sillabe CV","contenuto":"Sillabe","elenco":"ca pa ma"},)"
+    R"({"id":4,"nome":"Una lista dal nome davvero molto lungo per vedere come si accorcia","contenuto":"Parole",)"
+    R"("elenco":"sole"}]})";
+
+// The saved-lists panel: none, some, one selected, the delete confirmation, the save popup and its answer.
+TEST_P(SchermateParole, ListeSalvate) {
+    const auto [scena, finestra] = GetParam();
+    TabelleSpedite();
+    auto apri = [&](const char* risposta) {
+        Apri(scena, true, true, finestra.schermo, [&](ShellHarness& h) {
+            h.set_setting_text("token", "tok");
+            h.http().on(HttpMethod::Get, "/rua-mobile/liste/", HttpResponse::answer(200, risposta));
+            GestoreInterfaccia::idStudenteSelezionato = "17";
+        });
+        h_->frames(3);
+    };
+    apri(R"({"data":[]})");
+    Controlla("liste_nessuna_lista");
+
+    apri(kListeDelloStudente);
+    h_->advance(0.2);
+    Controlla("liste_liste");
+    Tocca(std::string(Gestore()->varianti.contenitoreListe) + "/1");
+    h_->advance(0.5);
+    Controlla("liste_selezionata");
+    Tocca("buttonEliminaLista", 0.5);
+    Controlla("liste_conferma_eliminazione");
+    Tocca("PopUpEliminaLista/Annulla", 0.5);
+
+    h_->http().on(HttpMethod::Post, "/lista", HttpResponse::answer(201, R"({"Lista":{"id":5}})"));
+    Tocca("creaNuovaLista", 0.2);
+    Controlla("liste_filtri_con_salva");
+    Tocca("ButtonSalva", 0.5);
+    Controlla("liste_popup_salva");
+    h_->type("PopUpSalvaLista/nomeLista", "Parole di oggi");
+    Controlla("liste_popup_salva_nome");
+    Tocca("PopUpSalvaLista/Conferma", 0.5);
+    Controlla("liste_salvata");
 }
 
 INSTANTIATE_TEST_SUITE_P(Schermi, SchermateParole,

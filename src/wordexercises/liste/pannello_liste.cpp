@@ -225,10 +225,9 @@ Task PannelloListe::SalvaLista() {
         co_return;
     }
     bool raggiungibile = false;
-    co_await VerificaConnessioneInternet([&raggiungibile](bool esito) { raggiungibile = esito; });
+    co_await VerificaRete(raggiungibile);
     if (!raggiungibile) {
         fine();
-        Toast(kTestoErroreDiRete);
         co_return;
     }
     const int righe = cfg_.numeroRighe ? cfg_.numeroRighe() : 0;
@@ -328,10 +327,9 @@ Task PannelloListe::EliminaLista() {
         co_return;
     auto fine = [this] { Finisci(eliminazioneInCorso_); };
     bool raggiungibile = false;
-    co_await VerificaConnessioneInternet([&raggiungibile](bool esito) { raggiungibile = esito; });
+    co_await VerificaRete(raggiungibile);
     if (!raggiungibile) {
         fine();
-        Toast(kTestoErroreDiRete);
         co_return;
     }
     Object* riga = listaSelezionata;
@@ -371,6 +369,12 @@ Task PannelloListe::EliminaLista() {
 
 // ---------------------------------------------------------------------------------------------------
 // Helpers
+
+Task PannelloListe::VerificaRete(bool& raggiungibile) {
+    co_await VerificaConnessioneInternet([&raggiungibile](bool esito) { raggiungibile = esito; });
+    if (!raggiungibile)
+        Toast(kTestoErroreDiRete);
+}
 
 Task PannelloListe::ApriDopoAttesa(Object* popup) {
     co_await wait_seconds(kAttesaPopup);

@@ -109,6 +109,8 @@ class PannelloListe : public Component {
     };
 
     Task Scarica();
+    // The reachability probe before a save or a delete; "Errore di rete" when it fails.
+    Task VerificaRete(bool& raggiungibile);
     // The popup over the overlay after the popups' short wait.
     Task ApriDopoAttesa(Object* popup);
     // A guarded request: Inizia is false while the same one is under way; Finisci ends it and gives the
