@@ -11,13 +11,16 @@
 #include "shell/content/table_assets.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/platform/memory_settings.h"
+#include "shell/platform/random.h"
 #include "shell/platform/services.h"
+#include "wordexercises/generatore_non_parole.h"
 #include "wordexercises/gestore_parole.h"
 #include "wordexercises/registra_parole.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <unordered_set>
 
 namespace nubio {
 namespace {
@@ -82,10 +85,14 @@ void BM_SillabeTachistoscopio(benchmark::State& state) {
 void BM_CoppieDoppieTutteTachistoscopio(benchmark::State& state) {
     Generazione(state, "Tachistoscopio", TipoContenuto::CoppieMinime);
 }
+void BM_NonParoleTachistoscopio(benchmark::State& state) {
+    Generazione(state, "Tachistoscopio", TipoContenuto::NonParole);
+}
 BENCHMARK(BM_ParoleTachistoscopio)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParoleDorurir)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SillabeTachistoscopio)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoppieDoppieTutteTachistoscopio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NonParoleTachistoscopio)->Unit(benchmark::kMillisecond);
 
 // The first double-consonant build of a screen: the columns copied for the worker, the groups built there.
 void BM_CostruzioneDoppie(benchmark::State& state) {
@@ -107,6 +114,45 @@ void BM_CostruzioneDoppie(benchmark::State& state) {
     state.counters["pairs"] = double(coppie);
 }
 BENCHMARK(BM_CostruzioneDoppie)->Unit(benchmark::kMillisecond);
+
+// A phoneme-swap build (p/b) on the worker's copy of the two columns it reads.
+void BM_CostruzioneFonemi(benchmark::State& state) {
+    CaricaTabelle();
+    const auto& righe = GestoreInterfaccia::tabella.GetRowList();
+    std::size_t coppie = 0;
+    for (auto _ : state) {
+        std::vector<Tabella::Riga> copia(righe.size());
+        for (std::size_t i = 0; i < righe.size(); ++i) {
+            copia[i].parola = righe[i].parola;
+            copia[i].fonologia = righe[i].fonologia;
+        }
+        coppie = Tabella::CoppieMinimeFonemi(copia, "p", "b").size();
+        benchmark::DoNotOptimize(coppie);
+    }
+    state.counters["pairs"] = double(coppie);
+}
+BENCHMARK(BM_CostruzioneFonemi)->Unit(benchmark::kMillisecond);
+
+// A full regeneration of 99 non-words of 2 to 3 syllables: the copies of the tables made for the worker, then
+// the non-words.
+void BM_NonParole99(benchmark::State& state) {
+    CaricaTabelle();
+    RandomGenerator g(42);
+    const PickIndex pick = [&g](int n) { return static_cast<int>(g.uniform_int(0, n - 1)); };
+    std::size_t fatte = 0;
+    for (auto _ : state) {
+        std::unordered_set<std::string> parole;
+        parole.reserve(GestoreInterfaccia::tabella.GetRowList().size());
+        for (const auto& r : GestoreInterfaccia::tabella.GetRowList())
+            parole.insert(r.parola);
+        GeneratoreNonParole gen(GestoreInterfaccia::sillaba.GetRowList(), std::move(parole),
+                                {.minimo = 2, .massimo = 3});
+        fatte = gen.Molte(99, pick).size();
+        benchmark::DoNotOptimize(fatte);
+    }
+    state.counters["non_words"] = double(fatte);
+}
+BENCHMARK(BM_NonParole99)->Unit(benchmark::kMillisecond);
 
 // The content-type switch, words to syllables and back, each with its rows rebuilt.
 void BM_CambioContenuto(benchmark::State& state) {

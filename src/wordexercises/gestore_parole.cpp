@@ -195,6 +195,9 @@ void GestoreParole::Collega() {
             clic(b, [this, nome = b->name()] { CambiaNumeroDiSillabe(nome); });
 
     CollegaCoppie();
+    CollegaStepper();
+    ui::SuTocco(ui::Figlio(ui::Antenato(listaDiParole, 1), 2), "cambiaListaButton",
+                [this] { start_sequence(CambiaListaDiParole(), "CambiaListaDiParole"); });
     CollegaStrutture(campoStrutturaOrtografica, true);
     CollegaStrutture(strutturaOrtograficaNonParole, false);
     if (Object* scelta = ui::Figlio(strutturaOrtograficaSillaba, 1))

@@ -5,8 +5,10 @@
 #include "engine/ui/text.h"
 #include "shell/esercizio/attesa_lavoro.h"
 #include "shell/esercizio/catena_valori.h"
+#include "shell/esercizio/stepper_tenuto.h"
 #include "shell/widgets/uscita_nascosta.h"
 #include "wordexercises/costruttore_lista.h"
+#include "wordexercises/generatore_non_parole.h"
 #include "wordexercises/regole_filtri.h"
 #include "wordexercises/regole_strutture.h"
 #include "wordexercises/varianti.h"
@@ -88,9 +90,21 @@ class GestoreParole : public Controller {
     void CreaBottoneParola(const std::string& parola, int posizione, const std::string& tipologia);
     // Appends the only row of a one-row list (its delete button disabled).
     void CreaBottoneParolaSingola(const std::string& parola, const std::string& tipologia);
-    // Rebuilds the rows of words or syllables from the count field (step 0 of the count steppers).
-    void CambiaNumeroDiParole(int quantità);
-    void CambiaNumeroDiParoleSillabe(int quantità);
+    // The count steppers of words, pairs and syllables: 0 rebuilds the rows from the count field, 1 and 10
+    // step in the direction of the pressed "Più" or "Meno". True when the step reached a bound (a hold ends
+    // there).
+    bool CambiaNumeroDiParole(int quantità);
+    bool CambiaNumeroDiCoppieMinime(int quantità);
+    bool CambiaNumeroDiParoleSillabe(int quantità);
+    // The non-words: 0 makes the whole list anew off the main loop; 1 and 10 grow or shrink the shown rows by
+    // the pressed "Più" or "Meno" on the main loop, keeping the pool's hidden entries.
+    Task CambiaNumeroDiNonParole(int quantità);
+    // Row editing: change one item for one of the reserve (a new non-word), delete one, reshuffle the list.
+    // The change and delete wait 0.05 s; a tap while one is pending is ignored.
+    Task CambiaElemento(int posizione);
+    Task CambiaElementoCoppia(int posizione);
+    Task EliminaElemento(int posizione);
+    Task CambiaListaDiParole();
     // Applies a typed count.
     Task AggiornaNumeroDaInputField();
     // One step of the syllable range; the pressed button's name ("PiùDa", "MenoDa", "PiùA", "MenoA") says
@@ -246,6 +260,13 @@ class GestoreParole : public Controller {
     Task GeneraCoppie();
     void CollegaCoppie();
     void RicostruisciRighe(TipoContenuto tipo);
+    bool PassoConteggio(TipoContenuto tipo, int quantità);
+    void PassoNonParole(int quantità);
+    void CollegaRiga(Object* riga, int posizione, bool perFratello, bool coppia);
+    void CollegaStepper();
+    int PosizioneRiga(Object* riga) const;
+    // The generator under the non-word filters as they stand, from copies of the tables.
+    std::shared_ptr<const GeneratoreNonParole> NuovoGeneratoreNonParole() const;
     void BloccoElementoSingolo();
     void AbilitaCambi(bool abilitati);
     Object* CampoNumero(TipoContenuto tipo) const;
@@ -259,6 +280,13 @@ class GestoreParole : public Controller {
     std::string EtichettaSillaba() const;
 
     std::unique_ptr<RandomGenerator> rnd_;
+    // The non-word generator of the last full regeneration (growth and changes draw from it).
+    std::shared_ptr<const GeneratoreNonParole> generatoreNonParole_;
+    // A change or delete is waiting its 0.05 s; a step of the non-words reached a bound.
+    bool operazioneRiga_ = false;
+    bool limiteNonParole_ = false;
+    // The press-and-hold of the four count steppers (words, pairs, syllables, non-words).
+    StepperTenuto* stepper_[4] = {};
 };
 
 } // namespace nubio

@@ -96,6 +96,21 @@ Task GestoreParole::CaricaDoppie() {
     co_await attendi;
 }
 
+namespace {
+
+// The writing exercise lays each word of a pair on its train: a pair its keyboard cannot write, or longer
+// than the train, is left out.
+void SoloScrivibili(std::vector<Tabella::Coppia>& coppie, const VariantiParole& v) {
+    if (!v.soloTastiera)
+        return;
+    std::erase_if(coppie, [&v](const Tabella::Coppia& c) {
+        return !ScrivibileSullaTastiera(c.prima, v.lettereMassime) ||
+               !ScrivibileSullaTastiera(c.seconda, v.lettereMassime);
+    });
+}
+
+} // namespace
+
 void GestoreParole::GestioneStrutturaSillabicaDoppie() {
     if (ui::IndiceScelta(campoDoppieFonemi) != 0)
         return;
@@ -109,6 +124,7 @@ void GestoreParole::GestioneStrutturaSillabicaDoppie() {
             costruttore->listaCoppia = *GestoreInterfaccia::tabella.listaCoppieMinimeDoppie[indice];
         }
     }
+    SoloScrivibili(costruttore->listaCoppia, varianti);
     AdattaNumeroDiParole();
 }
 
@@ -153,6 +169,7 @@ Task GestoreParole::GestioneStrutturaSillabicaFonemi() {
         };
         std::function<void(std::vector<Tabella::Coppia>)> applica =
             [this](std::vector<Tabella::Coppia> coppie) {
+                SoloScrivibili(coppie, varianti);
                 costruttore->listaFonemi = coppie;
                 costruttore->listaCoppia = std::move(coppie);
             };

@@ -135,8 +135,7 @@ Task GestoreParole::GeneraLista() {
         co_await GeneraCoppie();
         break;
     case TipoContenuto::NonParole:
-        DistruggiRighe();
-        AdattaNumeroDiParole();
+        co_await CambiaNumeroDiNonParole(0);
         break;
     }
     if (tipo != TipoContenuto::NonParole && costruttore->Dimensione(tipo) == 1)

@@ -279,14 +279,19 @@ TEST_F(CostruttoreSchermo, UnSoloElementoBloccaRigaECambioLista) {
     }
 }
 
-TEST_F(CostruttoreSchermo, LeNonParoleRestanoVuoteFinoAlProssimoPasso) {
+TEST_F(CostruttoreSchermo, UnaListaVuotaNonVaAvanti) {
     Tabelle();
     ApriFiltri("Tachistoscopio");
+    h_->type("campoInizialeDelleParole", "zz");
+    h_->frames(2);
     Scegli("contenutoDellaLista", 3);
+    h_->advance(0.1);
     EXPECT_TRUE(Righe_().empty());
     EXPECT_EQ(Titolo(), "Non parole (0/10)");
+    Tocca("PopUp/Intestazione/Chiudi", 0.1);
     Tocca("ButtonAvanti", 0.1);
     EXPECT_EQ(Testo("PopUp/Messaggio"), "La lista non ha elementi al suo interno.");
+    EXPECT_TRUE(Attivo("ScenaFiltri"));
 }
 
 } // namespace

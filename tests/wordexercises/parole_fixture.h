@@ -177,6 +177,7 @@ class ParoleTest : public ::testing::Test {
         auto st = h_->driver().choose(menu, indice);
         ASSERT_TRUE(st) << st.error();
         h_->frames(2);
+        FineCostruzione();
     }
     // Scrolls the scroll view that holds the object so that the object is in view, as a teacher would
     // before tapping it.
@@ -201,8 +202,15 @@ class ParoleTest : public ::testing::Test {
     // Waits for the builder's work off the main loop: frames with a moment of real time between them (a
     // worker thread on a busy machine may need it), failing after ten real seconds.
     void FineLavoro() {
+        Attendi([this] { return Gestore() && Gestore()->LavoroInCorso(); });
+    }
+    // Waits for the list builder's own work only (a saved-list request may stay pending on purpose).
+    void FineCostruzione() {
+        Attendi([this] { return Gestore() && Gestore()->attesa && Gestore()->attesa->InCorso(); });
+    }
+    void Attendi(const std::function<bool()>& inCorso) {
         const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (Gestore() && Gestore()->LavoroInCorso()) {
+        while (inCorso()) {
             if (std::chrono::steady_clock::now() > limite) {
                 ADD_FAILURE() << "the builder's work did not end";
                 return;
@@ -217,6 +225,7 @@ class ParoleTest : public ::testing::Test {
             InVista(o);
         h_->tap(percorso);
         h_->advance(poi);
+        FineCostruzione();
     }
 
     std::unique_ptr<ShellHarness> h_;
