@@ -198,6 +198,36 @@ TEST_F(VideoTest, VideoPicturePublishesNewFramesOnly) {
     EXPECT_FALSE(RuntimeImages::shared().get(name)) << "the picture goes with its owner";
 }
 
+// The preview videos the app ships (recorded from headless runs by scripts/assets/record_preview.sh) all
+// play in the app's own player: small frames, a few seconds long, moving pictures.
+TEST(ShippedPreviews, EveryVideoOfTheMediaFolderPlaysInTheApp) {
+    ResourceManager& shipped = ResourceManager::shared();
+    const auto folder = shipped.root() / "video";
+    ASSERT_TRUE(std::filesystem::exists(folder / "Galleria.mp4")) << "the demo scene's recorded preview";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".mp4")
+            continue;
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        EXPECT_LT(entry.file_size(), 3u * 1024 * 1024) << "previews stay small";
+        FfmpegVideoPlayer player(shipped);
+        player.set_source(name);
+        ASSERT_TRUE(player.prepare());
+        ASSERT_TRUE(player.has_video());
+        EXPECT_LE(player.width(), FfmpegVideoPlayer::kMaxWidth);
+        EXPECT_GT(player.height(), 0);
+        player.set_looping(false);
+        player.play();
+        const auto first = player.frame_rgba();
+        player.update(1.0);
+        EXPECT_GT(player.frame_index(), 10) << "it plays on the frame clock";
+        for (int i = 0; i < 60 * 30 && player.is_playing(); ++i)
+            player.update(1.0 / 30);
+        EXPECT_GT(player.frame_index() * player.frame_duration(), 2.0) << "a few seconds long";
+        EXPECT_NE(player.frame_rgba(), first) << "the picture moves";
+    }
+}
+
 TEST(FakeVideo, RecordsCallsAndPlaysOnFakeTime) {
     FakeVideoService service;
     service.set_missing("Numeri.mp4");
