@@ -1,9 +1,12 @@
 #include "engine/resources/resource_manager.h"
 #include "engine/resources/rgba_image.h"
+#include "engine/resources/rgba_scale.h"
 #include "engine/resources/runtime_images.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include <cstdlib>
 #include <optional>
@@ -54,7 +57,8 @@ TEST_F(ResourcesTest, MapsScreenPathsToFilesOfTheirFolder) {
         {ResourceKind::Image, "Immagini/Mano/uno.png", "images/Mano/uno.png"},
         {ResourceKind::Sound, "Audio/Corretto", "audio/Corretto.wav"},
         {ResourceKind::Sound, "Audio/Errato", "audio/Errato.ogg"},
-        {ResourceKind::Sound, "Sfide/Primaria/III/Arte/Quiz uno", "audio/Sfide/Primaria/III/Arte/Quiz uno.wav"},
+        {ResourceKind::Sound, "Sfide/Primaria/III/Arte/Quiz uno",
+         "audio/Sfide/Primaria/III/Arte/Quiz uno.wav"},
         {ResourceKind::Video, "Cards.mp4", "video/Cards.mp4"},
         {ResourceKind::Text, "tables/Frasi", "tables/Frasi.txt"},
         {ResourceKind::Text, "sfide/Primaria/III/Arte/Quiz uno", "sfide/Primaria/III/Arte/Quiz uno.txt"},
@@ -67,9 +71,9 @@ TEST_F(ResourcesTest, MapsScreenPathsToFilesOfTheirFolder) {
 }
 
 TEST_F(ResourcesTest, AbsentResourceIsMissingNotRefused) {
-    for (auto [kind, name] : {std::pair{ResourceKind::Image, "Immagini/Interfaccia/Scheda1"},
-                              std::pair{ResourceKind::Sound, "Audio/Bottone"},
-                              std::pair{ResourceKind::Video, "Numeri.mp4"}}) {
+    for (auto [kind, name] :
+         {std::pair{ResourceKind::Image, "Immagini/Interfaccia/Scheda1"},
+          std::pair{ResourceKind::Sound, "Audio/Bottone"}, std::pair{ResourceKind::Video, "Numeri.mp4"}}) {
         ResourceFile f = manager.resolve(kind, name);
         EXPECT_FALSE(f.ok()) << name;
         EXPECT_TRUE(f.missing) << name;
@@ -130,7 +134,8 @@ TEST_F(ResourcesTest, SymlinksInsideTheAssetsFolderAndASymlinkedRootWork) {
 
 TEST_F(ResourcesTest, ListsTheNamesOfAFolderOfOneKind) {
     EXPECT_EQ(manager.list(ResourceKind::Image, "Immagini/Mano/"), (std::vector<std::string>{"due", "uno"}));
-    EXPECT_EQ(manager.list(ResourceKind::Text, "sfide/Primaria/III/Arte"), (std::vector<std::string>{"Quiz uno"}));
+    EXPECT_EQ(manager.list(ResourceKind::Text, "sfide/Primaria/III/Arte"),
+              (std::vector<std::string>{"Quiz uno"}));
     EXPECT_EQ(manager.list(ResourceKind::Video, ""), (std::vector<std::string>{"Cards.mp4"}));
     EXPECT_TRUE(manager.list(ResourceKind::Image, "Immagini/../outside").empty());
     EXPECT_TRUE(manager.list(ResourceKind::Image, "Immagini/Nessuna").empty());
@@ -186,6 +191,42 @@ TEST(RuntimePictures, EveryPutRaisesTheVersionAndRemoveForgets) {
     EXPECT_EQ(second->image->width, 4);
     images.remove("runtime:a");
     EXPECT_FALSE(images.get("runtime:a"));
+}
+
+// Pictures made smaller for drawing: each new pixel averages what it covers, weighted by alpha.
+TEST(ScaleDown, AveragesCoveredPixelsAndKeepsEdgesClean) {
+    // One-pixel black and white stripes: a sampling scaler gives black or white, an averaging one grey.
+    RgbaImage stripes = RgbaImage::filled(8, 2, 0x000000FF);
+    for (int x = 0; x < 8; x += 2)
+        for (int y = 0; y < 2; ++y)
+            std::fill_n(stripes.at(x, y), 3, 255);
+    RgbaImage grey = scale_down_rgba(stripes, 2, 1);
+    ASSERT_EQ(grey.width, 2);
+    ASSERT_EQ(grey.height, 1);
+    for (int x = 0; x < 2; ++x) {
+        EXPECT_NEAR(grey.at(x, 0)[0], 128, 1);
+        EXPECT_EQ(grey.at(x, 0)[3], 255);
+    }
+    // Red beside transparent black: the edge pixel is half as opaque but fully red, not darkened.
+    RgbaImage edge = RgbaImage::filled(4, 1, 0x00000000);
+    std::copy_n(std::array<std::uint8_t, 4>{255, 0, 0, 255}.data(), 4, edge.at(0, 0));
+    std::copy_n(std::array<std::uint8_t, 4>{255, 0, 0, 255}.data(), 4, edge.at(1, 0));
+    std::copy_n(std::array<std::uint8_t, 4>{255, 0, 0, 255}.data(), 4, edge.at(2, 0));
+    RgbaImage half = scale_down_rgba(edge, 2, 1);
+    EXPECT_EQ(half.at(0, 0)[3], 255);
+    EXPECT_EQ(half.at(1, 0)[0], 255) << "colour comes from the opaque part only";
+    EXPECT_NEAR(half.at(1, 0)[3], 128, 1);
+    // A size that does not divide the source: every share counts once (3 -> 2 keeps the total).
+    RgbaImage ramp = RgbaImage::filled(3, 1, 0x000000FF);
+    ramp.at(0, 0)[0] = 0, ramp.at(1, 0)[0] = 90, ramp.at(2, 0)[0] = 180;
+    RgbaImage two = scale_down_rgba(ramp, 2, 1);
+    EXPECT_NEAR(two.at(0, 0)[0], 30, 1) << "1 of pixel 0 and half of pixel 1: (0 + 45) / 1.5";
+    EXPECT_NEAR(two.at(1, 0)[0], 150, 1) << "(45 + 180) / 1.5";
+
+    EXPECT_TRUE(scale_down_rgba(stripes, 9, 1).empty()) << "never grows";
+    EXPECT_TRUE(scale_down_rgba(stripes, 0, 1).empty());
+    EXPECT_TRUE(scale_down_rgba(RgbaImage{}, 1, 1).empty());
+    EXPECT_EQ(scale_down_rgba(stripes, 8, 2).pixels, stripes.pixels) << "the same size is a copy";
 }
 
 } // namespace

@@ -112,6 +112,66 @@ class PainterTest : public ::testing::Test {
     std::unique_ptr<SdlBackend> backend;
 };
 
+// The software renderer draws a large picture drawn small from a copy averaged to the drawn size: thin
+// stripes (one white column in three) turn an even light grey, where sampling the file picks the same
+// column over and over and shows black, or stripes that shimmer as the piece moves.
+TEST_F(PainterTest, PicturesDrawnSmallAreAveragedToTheirSize) {
+    RgbaImage stripes = RgbaImage::filled(48, 48, 0x000000FF);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; x += 3)
+            std::fill_n(stripes.at(x, y), 3, 255);
+    write_png("images/Righe.png", stripes);
+    for (float turn : {0.f, 30.f}) {
+        SCOPED_TRACE(turn);
+        DrawList l = list();
+        for (int i = 0; i < 3; ++i) {
+            DrawSprite s;
+            s.center = {60.f + 90.f * float(i), 90};
+            s.size = {16, 16};
+            s.sprite = "Immagini/Righe";
+            s.rotation = turn;
+            l.commands.push_back(s);
+        }
+        RgbaImage img = render(l);
+        for (int i = 0; i < 3; ++i)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const Rgb c = at(img, 60 + 90 * i + dx, 90);
+                EXPECT_TRUE(near(c, {85, 85, 85}, 25)) << c;
+            }
+    }
+    // Pictures drawn at their own size or larger are drawn from the file as before.
+    DrawList big = list();
+    DrawSprite s;
+    s.center = {160, 90};
+    s.size = {96, 96};
+    s.sprite = "Immagini/Righe";
+    big.commands.push_back(s);
+    RgbaImage img = render(big);
+    int darkest = 255, lightest = 0;
+    for (int x = 150; x < 170; ++x) {
+        darkest = std::min(darkest, at(img, x, 90).r);
+        lightest = std::max(lightest, at(img, x, 90).r);
+    }
+    EXPECT_GT(lightest - darkest, 100) << "the stripes are still there";
+
+    // Many new sizes in one frame (pieces growing in together): those without a copy yet are drawn from the
+    // file, none is left out.
+    DrawList many = list();
+    for (int i = 0; i < 20; ++i) {
+        DrawSprite g;
+        g.center = {10.f + 15.f * float(i), 30};
+        g.size = {float(4 + i), float(4 + i)};
+        g.sprite = "Immagini/Righe";
+        many.commands.push_back(g);
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        RgbaImage shot = render(many);
+        for (int i = 0; i < 20; ++i)
+            EXPECT_FALSE(near(at(shot, 10 + 15 * i, 30), {240, 240, 240}, 8))
+                << "piece " << i << ", frame " << frame;
+    }
+}
+
 TEST_F(PainterTest, FlatTintedAndRotatedRectangles) {
     DrawList l = list();
     DrawImage flat;

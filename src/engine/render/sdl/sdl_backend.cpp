@@ -5,7 +5,9 @@
 #include "engine/viewport.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace nubio {
@@ -178,12 +180,32 @@ Result<RgbaImage> SdlBackend::render_offscreen(const DrawList& list) {
     img.width = w;
     img.height = h;
     img.pixels.resize(std::size_t(w) * h * 4);
-    if (SDL_ConvertPixels(w, h, offscreen_->format->format, offscreen_->pixels, offscreen_->pitch,
-                          SDL_PIXELFORMAT_RGBA32, img.pixels.data(), w * 4) != 0)
-        return R::fail(std::string("pixel conversion: ") + SDL_GetError());
-    // The frame is what a screen would show: opaque everywhere.
-    for (std::size_t i = 3; i < img.pixels.size(); i += 4)
-        img.pixels[i] = 255;
+    // The frame is what a screen would show: opaque everywhere. The surface is ARGB8888 (made so above, the
+    // format SDL's blitters are fastest on): one pass turns its packed pixels into RGBA bytes, several times
+    // faster than SDL's general converter.
+    if (SDL_LockSurface(offscreen_) != 0)
+        return R::fail(std::string("pixel read-back: ") + SDL_GetError());
+    for (int y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(offscreen_->pixels) + std::size_t(y) * offscreen_->pitch);
+        std::uint8_t* out = img.pixels.data() + std::size_t(y) * w * 4;
+        if constexpr (std::endian::native == std::endian::little) {
+            // 0xAARRGGBB becomes the word 0xFFBBGGRR, whose bytes are R, G, B, 255.
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t rgba = std::rotr(__builtin_bswap32(in[x]), 8) | 0xFF000000u;
+                std::memcpy(out + std::size_t(x) * 4, &rgba, 4);
+            }
+        } else {
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t p = in[x];
+                out[x * 4 + 0] = std::uint8_t(p >> 16);
+                out[x * 4 + 1] = std::uint8_t(p >> 8);
+                out[x * 4 + 2] = std::uint8_t(p);
+                out[x * 4 + 3] = 255;
+            }
+        }
+    }
+    SDL_UnlockSurface(offscreen_);
     return R::ok(std::move(img));
 }
 

@@ -20,6 +20,8 @@ constexpr int kCornerRadius = 64;
 // Text textures not drawn for this many frames are dropped once the cache grows past kTextCacheSoftLimit.
 constexpr std::uint64_t kTextIdleFrames = 120;
 constexpr std::size_t kTextCacheSoftLimit = 1500;
+// Name of the particles' round dot among the copies made to drawn sizes (no resource path looks like it).
+const std::string kDiscKey = "\x01disc";
 
 SDL_Color to_sdl(const Color& c) {
     auto ch = [](float v) { return Uint8(std::clamp(int(std::lround(v * 255.f)), 0, 255)); };
@@ -63,9 +65,18 @@ void log_missing_picture_once(const std::string& sprite, const std::string& why)
 }
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, TtfFonts& fonts, ResourceManager& resources)
-    : renderer_(renderer), fonts_(fonts), resources_(resources) {}
+    : renderer_(renderer), fonts_(fonts), resources_(resources) {
+    // A graphics card scales pictures for free; SDL's software renderer does it pixel by pixel on every
+    // frame, so it gets copies made to the drawn size.
+    SDL_RendererInfo info{};
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        scaled_ = std::make_unique<ScaledPictures>([this](const RgbaImage& img) {
+            return upload(img.pixels.data(), img.width, img.height, nullptr, true);
+        });
+}
 
 SdlPainter::~SdlPainter() {
+    scaled_.reset();
     for (auto& [k, p] : pictures_)
         if (p.texture)
             SDL_DestroyTexture(p.texture);
@@ -141,6 +152,8 @@ SdlPainter::Picture& SdlPainter::picture(const std::string& sprite) {
             p.texture = upload(img.image.pixels.data(), img.image.width, img.image.height, nullptr, true);
             p.width = img.image.width;
             p.height = img.image.height;
+            if (scaled_ && p.texture)
+                p.source = std::make_shared<const RgbaImage>(std::move(img.image));
         } else {
             log_missing_picture_once(sprite, img.error);
         }
@@ -275,6 +288,8 @@ SDL_Texture* SdlPainter::corner_texture() {
             px[(std::size_t(y) * d + x) * 4 + 3] = std::uint8_t(inside * 255 / 16);
         }
     corner_ = upload(px.data(), d, d, nullptr, true);
+    if (scaled_ && corner_)
+        corner_source_ = std::make_shared<const RgbaImage>(RgbaImage{d, d, std::move(px)});
     return corner_;
 }
 
@@ -300,6 +315,8 @@ bool SdlPainter::set_clip(const std::optional<Rect>& clip) {
 
 void SdlPainter::paint(const DrawList& list) {
     ++frame_;
+    if (scaled_)
+        scaled_->begin_frame(frame_);
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
     screen_ = {float(out_w), float(out_h)};
@@ -389,6 +406,19 @@ void SdlPainter::textured_rect(SDL_Texture* t, const Rect& r, SDL_Color c, float
     }
     SDL_FRect dst{r.x, r.y, r.w, r.h};
     SDL_RenderCopyExF(renderer_, t, nullptr, &dst, rotation, nullptr, SDL_RendererFlip(flip));
+}
+
+void SdlPainter::picture_rect(Picture& p, const std::string& sprite, const Rect& r, SDL_Color c,
+                              float rotation, bool flip_x, bool flip_y) {
+    // Turning and mirroring a small copy is as much cheaper as it has fewer pixels than the file.
+    if (scaled_ && p.source) {
+        SDL_Rect s = snap(r);
+        if (SDL_Texture* t = scaled_->get(sprite, p.version, *p.source, s.w, s.h)) {
+            textured_rect(t, r, c, rotation, flip_x, flip_y);
+            return;
+        }
+    }
+    textured_rect(p.texture, r, c, rotation, flip_x, flip_y);
 }
 
 void SdlPainter::sliced(const Picture& p, const Rect& r, SDL_Color c) {
@@ -560,7 +590,7 @@ void SdlPainter::draw_image(const DrawImage& d) {
     case ImageStyle::Simple:
         break;
     }
-    textured_rect(p.texture, d.rect, c, d.rotation, false, false);
+    picture_rect(p, d.sprite, d.rect, c, d.rotation, false, false);
 }
 
 void SdlPainter::draw_text(const DrawText& d) {
@@ -595,7 +625,7 @@ void SdlPainter::draw_sprite(const DrawSprite& d) {
             placeholder(r, d.sprite, d.color, d.rotation);
         return;
     }
-    textured_rect(p.texture, r, c, d.rotation, fx, fy);
+    picture_rect(p, d.sprite, r, c, d.rotation, fx, fy);
 }
 
 void SdlPainter::draw_line(const DrawLine& d) {
@@ -712,6 +742,26 @@ void SdlPainter::draw_particles(const DrawParticles& d) {
         tex = corner_texture();
     if (!tex)
         return;
+    if (scaled_) {
+        // The software renderer fills textured triangles pixel by pixel at a high cost: each particle is
+        // copied instead from a picture of its own size (a few sizes cover an emitter's life).
+        const bool own = !d.sprite.empty() && tex != corner_;
+        const Picture* p = own ? &picture(d.sprite) : nullptr;
+        const RgbaImage* source = own ? p->source.get() : corner_source_.get();
+        const std::string& key = own ? d.sprite : kDiscKey;
+        for (const auto& q : d.quads) {
+            if (!(q.size > 0) || !(q.color.a > 0))
+                continue;
+            const int s = std::max(1, int(std::lround(q.size)));
+            SDL_Texture* t = source ? scaled_->get(key, own ? p->version : 0, *source, s, s) : nullptr;
+            if (!t)
+                t = tex;
+            tint(t, to_sdl(q.color));
+            const SDL_Rect r{int(std::lround(q.center.x - s / 2.f)), int(std::lround(q.center.y - s / 2.f)), s, s};
+            SDL_RenderCopy(renderer_, t, nullptr, &r);
+        }
+        return;
+    }
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     // One geometry call for the whole emitter: hundreds of particles cost one batch, not one copy each.

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/render/draw_list.h"
+#include "engine/render/sdl/scaled_pictures.h"
 #include "engine/render/sdl/ttf_fonts.h"
 #include "engine/resources/resource_manager.h"
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -34,6 +36,8 @@ class SdlPainter {
         int height = 0;
         std::uint64_t version = 0;
         bool missing = false;
+        // The decoded file, kept on the software renderer for the copies made to the drawn size.
+        std::shared_ptr<const RgbaImage> source;
     };
     struct TextTexture {
         SDL_Texture* texture = nullptr; // plain glyphs, white: tinted when drawn
@@ -61,12 +65,18 @@ class SdlPainter {
     void fill_snapped(const SDL_Rect& r, SDL_Color c);
     void fill_rect(const Rect& r, SDL_Color c, float rotation);
     void textured_rect(SDL_Texture* t, const Rect& r, SDL_Color c, float rotation, bool flip_x, bool flip_y);
+    // A picture over a rectangle: on the software renderer it is drawn from a copy of the drawn size when
+    // there is one.
+    void picture_rect(Picture& p, const std::string& sprite, const Rect& r, SDL_Color c, float rotation,
+                      bool flip_x, bool flip_y);
     void sliced(const Picture& p, const Rect& r, SDL_Color c);
     void rounded(const Rect& r, float radius, SDL_Color c);
     void rounded_polygon(const Rect& r, float radius, SDL_Color c, float rotation, SDL_Texture* t);
     void placeholder(const Rect& r, const std::string& sprite, const Color& tint, float rotation);
 
     SDL_Renderer* renderer_;
+    std::unique_ptr<ScaledPictures> scaled_; // the software renderer's copies; null on a window's renderer
+    std::shared_ptr<const RgbaImage> corner_source_; // the disc's pixels, for its copies
     TtfFonts& fonts_;
     ResourceManager& resources_;
     std::unordered_map<std::string, Picture> pictures_;
