@@ -13,6 +13,7 @@
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace nubio {
@@ -217,20 +218,22 @@ Status Driver::press_escape() {
     return Status::success();
 }
 
-Status Driver::drag(std::string_view from, std::string_view to) {
+Status Driver::drag(std::string_view from, std::string_view to, double seconds) {
     auto b = screen_position(to);
     if (!b)
         return Status::failure("drag: " + b.error());
-    return drag_to(from, *b);
+    return drag_to(from, *b, seconds);
 }
 
-Status Driver::drag_to(std::string_view from, Vec2 target) {
+Status Driver::drag_to(std::string_view from, Vec2 target, double seconds) {
     auto a = touch_point(from);
     if (!a)
         return Status::failure("drag: " + a.error());
+    // One move a frame: at least 8, or as many as the frames of the time asked for.
+    const int passi = std::max(8, static_cast<int>(std::ceil(seconds / dt_ - 1e-6)));
     std::vector<Vec2> pts;
-    for (int i = 0; i <= 8; ++i)
-        pts.push_back(*a + (target - *a) * (static_cast<float>(i) / 8.f));
+    for (int i = 0; i <= passi; ++i)
+        pts.push_back(*a + (target - *a) * (static_cast<float>(i) / static_cast<float>(passi)));
     return drag(pts);
 }
 

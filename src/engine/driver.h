@@ -54,10 +54,10 @@ class Driver {
     /// Presses a key for one frame.
     void press_key(Key key);
     /// Drags, as a finger would, from where the first object is touched to the second object's centre
-    /// (which must be on screen), in a few frames.
-    Status drag(std::string_view from, std::string_view to);
+    /// (which must be on screen), in a few frames, or moving steadily for `seconds` (a drag to be watched).
+    Status drag(std::string_view from, std::string_view to, double seconds = 0);
     /// Drags from an object to a screen point (pixels, y upwards).
-    Status drag_to(std::string_view from, Vec2 screen_pixels);
+    Status drag_to(std::string_view from, Vec2 screen_pixels, double seconds = 0);
     /// Drags through screen points (pixels, y upwards): down at the first (which must lie on the screen),
     /// moves, up at the last.
     Status drag(const std::vector<Vec2>& points);

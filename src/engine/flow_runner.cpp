@@ -79,6 +79,16 @@ Result<std::vector<FlowCommand>> parse_flow(std::string_view script) {
                 return err("drag needs \"PATH -> PATH\" or \"PATH -> X,Y\"");
             std::string_view from = trim(rest.substr(0, arrow));
             std::string_view to = trim(rest.substr(arrow + 2));
+            // "... in SECONDS": a slow drag, to be watched in a preview.
+            if (auto in = to.rfind(" in "); in != std::string_view::npos) {
+                double s = 0;
+                if (number(trim(to.substr(in + 4)), s)) {
+                    if (s < 0)
+                        return err("drag: the time must be a number of seconds");
+                    c.number = s;
+                    to = trim(to.substr(0, in));
+                }
+            }
             if (from.empty() || to.empty())
                 return err("drag needs \"PATH -> PATH\" or \"PATH -> X,Y\"");
             c.path = std::string(from);
@@ -240,9 +250,9 @@ FlowResult run_flow(Driver& d, const std::vector<FlowCommand>& commands, double 
             else if (c.verb == V::Hold)
                 st = d.hold(c.path, c.number);
             else if (c.to_point)
-                st = d.drag_to(c.path, d.engine().canvas_to_screen({float(c.x), float(c.y)}));
+                st = d.drag_to(c.path, d.engine().canvas_to_screen({float(c.x), float(c.y)}), c.number);
             else
-                st = d.drag(c.path, c.text);
+                st = d.drag(c.path, c.text, c.number);
             if (!st)
                 return failed(st.error());
             break;

@@ -52,7 +52,8 @@ struct FlowResult {
 };
 
 /// Parses a flow script. Lines: "tap PATH", "type PATH TEXT", "drag PATH -> PATH", "drag PATH -> X,Y" (a
-/// point of the canvas in reference units, from its bottom-left corner, y upwards), "hold PATH SECONDS" (a
+/// point of the canvas in reference units, from its bottom-left corner, y upwards), either ending with
+/// " in SECONDS" for a steady drag of that time (to be watched in a preview), "hold PATH SECONDS" (a
 /// press held still), "key escape", "wait SECONDS", "frames N", "expect-scene NAME", "expect-text PATH TEXT",
 /// "expect-visible PATH", "expect-hidden PATH", "expect-interactable PATH", "expect-not-interactable PATH",
 /// "screenshot FILE"; '#' starts a comment line; blank lines are skipped. TEXT is the rest of the line.

@@ -130,10 +130,12 @@ TEST(FlowRun, RealTimeWaitsHoldAtOnceOrTimeOut) {
 }
 
 TEST(FlowParse, DragsToObjectsOrPointsAndHoldsForSeconds) {
-    auto r = parse_flow("drag Caramella 3 -> Bambino\ndrag Pezzo->  960 , 540\nhold Più 1.25\n"
-                        "drag Cella 1 -> Item 2: Terza\n");
+    auto r =
+        parse_flow("drag Caramella 3 -> Bambino\ndrag Pezzo->  960 , 540\nhold Più 1.25\n"
+                   "drag Cella 1 -> Item 2: Terza\ndrag Pezzo -> Sacchetto in 1.5\ndrag Pezzo -> 10,20 in 2\n"
+                   "drag Pezzo -> Sacchetto in alto\n");
     ASSERT_TRUE(r) << r.error();
-    ASSERT_EQ(r->size(), 4u);
+    ASSERT_EQ(r->size(), 7u);
     EXPECT_EQ((*r)[0].path, "Caramella 3");
     EXPECT_EQ((*r)[0].text, "Bambino");
     EXPECT_FALSE((*r)[0].to_point);
@@ -145,7 +147,15 @@ TEST(FlowParse, DragsToObjectsOrPointsAndHoldsForSeconds) {
     EXPECT_DOUBLE_EQ((*r)[2].number, 1.25);
     EXPECT_EQ((*r)[3].text, "Item 2: Terza") << "a name with a colon and digits is still a path";
     EXPECT_FALSE((*r)[3].to_point);
-    for (const char* bad : {"drag A", "drag -> B", "drag A ->", "hold Più", "hold Più lungo", "hold 2"}) {
+    EXPECT_DOUBLE_EQ((*r)[3].number, 0) << "a quick drag unless a time is given";
+    EXPECT_EQ((*r)[4].text, "Sacchetto");
+    EXPECT_DOUBLE_EQ((*r)[4].number, 1.5);
+    EXPECT_TRUE((*r)[5].to_point);
+    EXPECT_DOUBLE_EQ((*r)[5].y, 20);
+    EXPECT_DOUBLE_EQ((*r)[5].number, 2);
+    EXPECT_EQ((*r)[6].text, "Sacchetto in alto") << "without a number after it, \"in\" is part of the name";
+    for (const char* bad :
+         {"drag A", "drag -> B", "drag A ->", "drag A -> B in -1", "hold Più", "hold Più lungo", "hold 2"}) {
         auto b = parse_flow(bad);
         EXPECT_FALSE(b) << bad;
     }
@@ -206,4 +216,13 @@ TEST(FlowRun, HoldKeepsThePressForItsTimeAndDragMovesAWorldPieceAsAFingerWould) 
     ASSERT_TRUE(point.ok) << point.message;
     EXPECT_NEAR(pezzo->transform().position.x, 0, 1e-3) << "the canvas centre is the world origin";
     EXPECT_NEAR(pezzo->transform().position.y, 0, 1e-3);
+
+    // A slow drag moves steadily for the time asked: one move a frame.
+    const double prima = h.engine().clock().now();
+    trascinato->trascinamenti = 0;
+    auto lento = run_flow_text(h.driver(), "drag Pezzo -> Sacchetto in 1.5\n");
+    ASSERT_TRUE(lento.ok) << lento.message;
+    EXPECT_GE(h.engine().clock().now() - prima, 1.5);
+    EXPECT_GE(trascinato->trascinamenti, 89);
+    EXPECT_NEAR(pezzo->transform().position.x, 5, 1e-3);
 }
