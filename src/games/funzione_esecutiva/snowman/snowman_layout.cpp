@@ -102,6 +102,8 @@ void GestoreSnowman::Costruisci(Engine& e, Object& root) {
             Object* asse = Oggetto(e, assi, "Mensola", {-1.8f, y});
             Figura(*asse, Immagine("Snowman/Mensola"), {13.2f, 0.3f}, -5);
         }
+        // Shown with their level when the game starts.
+        assi->set_active(false);
         g->mensole[static_cast<std::size_t>(l)] = assi;
         Object* scaffale = Oggetto(e, &root, "Scaffale" + std::to_string(l), {0, 0});
         const std::vector<Vec2> case_ = snowman::Posizioni(l);
