@@ -9,10 +9,12 @@
 #include "engine/world/collider.h"
 #include "engine/world/line.h"
 #include "engine/world/sprite.h"
+#include "games/funzione_esecutiva/attenzione_layout.h"
 #include "games/funzione_esecutiva/snowman/gestore_snowman.h"
 #include "games/funzione_esecutiva/snowman/robot.h"
 #include "games/funzione_esecutiva/snowman/snowman_regole.h"
 #include "shell/esercizio/esercizio_layout.h"
+#include "shell/esercizio/layout_mondo.h"
 #include "shell/sessione/caricamento.h"
 
 #include <string>
@@ -20,44 +22,29 @@
 namespace nubio {
 namespace {
 
-constexpr const char* kCartella = "Immagini/Abilità strumentali/FunzioniEsecutive/Attenzione/";
-std::string Immagine(const std::string& nome) {
-    return std::string(kCartella) + nome;
-}
-
-Sprite* Figura(Object& o, const std::string& percorso, Vec2 dimensione, int ordine) {
-    auto* s = o.add<Sprite>();
-    s->sprite = percorso;
-    s->size = dimensione;
-    s->sorting_order = ordine;
-    return s;
-}
-
-Object* Oggetto(Engine& e, Object* genitore, std::string nome, Vec2 p) {
-    Object* o = e.create_object(std::move(nome), genitore);
-    o->transform().position = {p.x, p.y, 0};
-    return o;
-}
+using attenzione::Immagine;
+using esercizio_layout::Figura;
+using esercizio_layout::OggettoMondo;
 
 // The box at its place; the glide point (7.08, -1.9) lies in its opening.
 Object* Scatola(Engine& e, Object& root) {
     const Vec2 dimensione{2.6f, 2.34f};
-    Object* box = Oggetto(e, &root, "Scatola", {7.0f, -2.5f});
+    Object* box = OggettoMondo(e, &root, "Scatola", {7.0f, -2.5f});
     Figura(*box, Immagine("Snowman/Scatola"), dimensione, 1);
     auto* suono = box->add<AudioSource>();
     suono->clip = "Audio/Abilità strumentali/FunzioniEsecutive/Attenzione/Snowman/Coperchio";
     // First child: the open lid, behind the box and its snowman; hidden until a snowman is dragged.
-    Object* aperto = Oggetto(e, box, "CoperchioAperto", {0, 0});
+    Object* aperto = OggettoMondo(e, box, "CoperchioAperto", {0, 0});
     Figura(*aperto, Immagine("Snowman/ScatolaAperta"), dimensione, 0);
     aperto->set_active(false);
-    Object* fronte = Oggetto(e, box, "Fronte", {0, 0});
+    Object* fronte = OggettoMondo(e, box, "Fronte", {0, 0});
     Figura(*fronte, Immagine("Snowman/ScatolaFronte"), dimensione, 3);
     return box;
 }
 
 Object* Pupazzo(Engine& e, Object& scaffale, int i, Vec2 casa, Vec2 dimensione, GestoreSnowman* g,
                 Object* box) {
-    Object* o = Oggetto(e, &scaffale, "Pupazzo" + std::to_string(i), casa);
+    Object* o = OggettoMondo(e, &scaffale, "Pupazzo" + std::to_string(i), casa);
     o->transform().scale = {GestoreSnowman::kScalaFigura, GestoreSnowman::kScalaFigura, 1};
     Figura(*o, snowman::Aspetto(0), dimensione, Robot::kOrdineCasa);
     auto* c = o->add<Collider>();
@@ -77,10 +64,8 @@ Object* Pupazzo(Engine& e, Object& scaffale, int i, Vec2 casa, Vec2 dimensione, 
     r->gestore = g;
     r->coperchio = box;
     // The arrow over the held snowman.
-    Object* freccia = Oggetto(e, o, "Freccia", {0, dimensione.y / 2 + 0.35f});
-    Figura(*freccia, Immagine("Freccia"), {0.45f, 0.52f}, Robot::kOrdineTrascinato + 1);
-    freccia->set_active(false);
-    r->freccia = freccia;
+    r->freccia =
+        attenzione::Freccia(e, *o, dimensione.y / 2 + 0.35f, {0.45f, 0.52f}, Robot::kOrdineTrascinato + 1);
     return o;
 }
 
@@ -89,7 +74,7 @@ Object* Pupazzo(Engine& e, Object& scaffale, int i, Vec2 casa, Vec2 dimensione, 
 void GestoreSnowman::Costruisci(Engine& e, Object& root) {
     auto* camera = e.create_object("Main Camera", &root)->add<Camera>();
     camera->background = Color::rgb255(206, 228, 246);
-    Object* mobile = Oggetto(e, &root, "Mobile", {-1.8f, -0.05f});
+    Object* mobile = OggettoMondo(e, &root, "Mobile", {-1.8f, -0.05f});
     Figura(*mobile, Immagine("Snowman/Scaffale"), {13.6f, 9.75f}, -10);
 
     Object* gioco = e.create_object("GestoreSnowman", &root);
@@ -97,15 +82,15 @@ void GestoreSnowman::Costruisci(Engine& e, Object& root) {
     g->audio = gioco->add<AudioSource>();
     g->coperchio = Scatola(e, root);
     for (int l = 0; l < 4; ++l) {
-        Object* assi = Oggetto(e, &root, "Mensole" + std::to_string(l), {0, 0});
+        Object* assi = OggettoMondo(e, &root, "Mensole" + std::to_string(l), {0, 0});
         for (float y : snowman::AltezzeRighe(l)) {
-            Object* asse = Oggetto(e, assi, "Mensola", {-1.8f, y});
+            Object* asse = OggettoMondo(e, assi, "Mensola", {-1.8f, y});
             Figura(*asse, Immagine("Snowman/Mensola"), {13.2f, 0.3f}, -5);
         }
         // Shown with their level when the game starts.
         assi->set_active(false);
         g->mensole[static_cast<std::size_t>(l)] = assi;
-        Object* scaffale = Oggetto(e, &root, "Scaffale" + std::to_string(l), {0, 0});
+        Object* scaffale = OggettoMondo(e, &root, "Scaffale" + std::to_string(l), {0, 0});
         const std::vector<Vec2> case_ = snowman::Posizioni(l);
         for (std::size_t i = 0; i < case_.size(); ++i)
             Pupazzo(e, *scaffale, static_cast<int>(i), case_[i], snowman::DimensioneFigura(l), g,

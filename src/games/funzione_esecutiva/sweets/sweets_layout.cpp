@@ -10,11 +10,13 @@
 #include "engine/world/collider.h"
 #include "engine/world/line.h"
 #include "engine/world/sprite.h"
+#include "games/funzione_esecutiva/attenzione_layout.h"
 #include "games/funzione_esecutiva/sweets/caramella.h"
 #include "games/funzione_esecutiva/sweets/gestore_sweets.h"
 #include "games/funzione_esecutiva/sweets/satellite_detector.h"
 #include "games/funzione_esecutiva/sweets/sweets_regole.h"
 #include "shell/esercizio/esercizio_layout.h"
+#include "shell/esercizio/layout_mondo.h"
 #include "shell/sessione/caricamento.h"
 
 #include <algorithm>
@@ -23,10 +25,9 @@
 namespace nubio {
 namespace {
 
-constexpr const char* kCartella = "Immagini/Abilità strumentali/FunzioniEsecutive/Attenzione/";
-std::string Immagine(const std::string& nome) {
-    return std::string(kCartella) + nome;
-}
+using attenzione::Immagine;
+using esercizio_layout::Figura;
+using esercizio_layout::OggettoMondo;
 
 // The sweets, drawn from the Noto emoji by the art script.
 constexpr const char* kDolci[] = {"Caramella", "Lecca-lecca", "Cioccolato",   "Ciambella",
@@ -40,27 +41,6 @@ const Vec2 kTavolo{-2.0f, 0};
 const Vec2 kBambino = sweets::kPosizioneBambino;
 const Vec2 kRivelatore{8.05f, -3.75f};
 
-Sprite* Figura(Object& o, const std::string& percorso, Vec2 dimensione, int ordine) {
-    auto* s = o.add<Sprite>();
-    s->sprite = percorso;
-    s->size = dimensione;
-    s->sorting_order = ordine;
-    return s;
-}
-
-Object* Oggetto(Engine& e, Object* genitore, std::string nome, Vec2 p) {
-    Object* o = e.create_object(std::move(nome), genitore);
-    o->transform().position = {p.x, p.y, 0};
-    return o;
-}
-
-Object* Freccia(Engine& e, Object& pezzo, float alto) {
-    Object* f = Oggetto(e, &pezzo, "Freccia", {0, alto});
-    Figura(*f, Immagine("Freccia"), {0.42f, 0.49f}, 7);
-    f->set_active(false);
-    return f;
-}
-
 // The tablecloth behind the matrix, a pink gingham with a border, made of flat opaque pieces (cheap to draw:
 // the software renderer fills them without blending), so it scales with the backdrop's place per level.
 Object* Tovaglia(Engine& e, Object& tavolo) {
@@ -70,9 +50,9 @@ Object* Tovaglia(Engine& e, Object& tavolo) {
     const Vec2 banda{dimensione.x / kColonne, dimensione.y / kRighe};
     const Color fondo = Color::rgb255(255, 250, 252), riga = Color::rgb255(251, 220, 231),
                 incrocio = Color::rgb255(246, 194, 212), bordo = Color::rgb255(236, 120, 150);
-    Object* t = Oggetto(e, &tavolo, "Tovaglia", {0, 0});
+    Object* t = OggettoMondo(e, &tavolo, "Tovaglia", {0, 0});
     auto pezzo = [&](const char* nome, Vec2 centro, Vec2 lato, Color colore, int ordine) {
-        Object* o = Oggetto(e, t, nome, centro);
+        Object* o = OggettoMondo(e, t, nome, centro);
         Figura(*o, "", lato, ordine)->color = colore;
     };
     pezzo("Fondo", {0, 0}, dimensione, fondo, -12);
@@ -96,28 +76,28 @@ Object* Tovaglia(Engine& e, Object& tavolo) {
 // The child: child 0 the thought sweet, 1 the bubble, 2 the reaction picture, 3 the bag. The figure itself
 // is drawn by a child of its own that comes after these four.
 Object* Bambino(Engine& e, Object& root) {
-    Object* b = Oggetto(e, &root, "Bambino", kBambino);
-    Object* pensiero = Oggetto(e, b, "Pensiero", {0.1f, 4.4f});
+    Object* b = OggettoMondo(e, &root, "Bambino", kBambino);
+    Object* pensiero = OggettoMondo(e, b, "Pensiero", {0.1f, 4.4f});
     Figura(*pensiero, "", {1.25f, 1.25f}, 8);
     pensiero->set_active(false);
-    Object* nuvola = Oggetto(e, b, "Nuvola", {0, 4.2f});
+    Object* nuvola = OggettoMondo(e, b, "Nuvola", {0, 4.2f});
     Figura(*nuvola, Immagine("Sweets/Nuvola"), {3.1f, 2.5f}, 7);
     nuvola->add<Animation>()->add_clip_asset("Sweets/Nuvola");
     nuvola->set_active(false);
-    Object* reazione = Oggetto(e, b, "Reazione", {-1.6f, 2.1f});
+    Object* reazione = OggettoMondo(e, b, "Reazione", {-1.6f, 2.1f});
     Figura(*reazione, "", {1.2f, 1.2f}, 8);
     reazione->add<Animation>()->add_clip_asset("Sweets/Reazione");
     reazione->set_active(false);
-    Object* busta = Oggetto(e, b, "Busta", sweets::kPuntoBusta - kBambino + Vec2{0, -0.25f});
+    Object* busta = OggettoMondo(e, b, "Busta", sweets::kPuntoBusta - kBambino + Vec2{0, -0.25f});
     Figura(*busta, Immagine("Sweets/Busta"), {1.6f, 1.7f}, 3);
     busta->add<Animation>()->add_clip_asset("Sweets/Sobbalzo");
-    Object* figura = Oggetto(e, b, "Figura", {0, 0});
+    Object* figura = OggettoMondo(e, b, "Figura", {0, 0});
     Figura(*figura, Immagine("Sweets/Bambino"), {2.35f, 3.47f}, 1);
     return b;
 }
 
 Object* Cella(Engine& e, Object& matrice, int i, Vec2 p, float lato, GestoreSweets* g, Object* bambino) {
-    Object* o = Oggetto(e, &matrice, "Dolce" + std::to_string(i), p);
+    Object* o = OggettoMondo(e, &matrice, "Dolce" + std::to_string(i), p);
     o->transform().scale = {GestoreSweets::kScalaCella, GestoreSweets::kScalaCella, 1};
     Figura(*o, "", {lato, lato}, 2)->enabled = false;
     auto* c = o->add<Collider>();
@@ -135,7 +115,7 @@ Object* Cella(Engine& e, Object& matrice, int i, Vec2 p, float lato, GestoreSwee
     auto* pezzo = o->add<Caramella>();
     pezzo->gestore = g;
     pezzo->bambino = bambino;
-    pezzo->freccia = Freccia(e, *o, lato / 2 + 0.3f);
+    pezzo->freccia = attenzione::Freccia(e, *o, lato / 2 + 0.3f, {0.42f, 0.49f}, 7);
     o->set_active(false);
     return o;
 }
@@ -152,14 +132,14 @@ void GestoreSweets::Costruisci(Engine& e, Object& root) {
     for (const char* d : kDolci)
         g->caramelle.push_back(Immagine(std::string("Sweets/Dolci/") + d));
 
-    Object* tavolo = Oggetto(e, &root, "Tavolo", kTavolo);
+    Object* tavolo = OggettoMondo(e, &root, "Tavolo", kTavolo);
     g->blur = Tovaglia(e, *tavolo);
     g->blur->set_active(false);
 
     g->bambino = Bambino(e, root);
     for (int l = 0; l < 4; ++l) {
         const Vec2 centro = kTavolo + sweets::kSfondi[static_cast<std::size_t>(l)].posizione;
-        Object* matrice = Oggetto(e, &root, "Matrice" + std::to_string(l), {0, 0});
+        Object* matrice = OggettoMondo(e, &root, "Matrice" + std::to_string(l), {0, 0});
         const sweets::Griglia& gr = sweets::kGriglie[static_cast<std::size_t>(l)];
         const float lato = std::min(gr.passo.x, gr.passo.y) * 0.86f / kScalaCella;
         const std::vector<Vec2> celle = sweets::Posizioni(l, centro);
@@ -169,7 +149,7 @@ void GestoreSweets::Costruisci(Engine& e, Object& root) {
         g->step[static_cast<std::size_t>(l)] = matrice;
     }
 
-    Object* sat = Oggetto(e, &root, "SatelliteDetector", kRivelatore);
+    Object* sat = OggettoMondo(e, &root, "SatelliteDetector", kRivelatore);
     Figura(*sat, SatelliteDetector::kFotogrammi[0], {1.7f, 1.7f}, 3);
     auto* cs = sat->add<Collider>();
     cs->shape = Collider::Shape::Circle;
