@@ -265,6 +265,10 @@ class GestoreParole : public Controller {
     void CollegaRiga(Object* riga, int posizione, bool perFratello, bool coppia);
     void CollegaStepper();
     int PosizioneRiga(Object* riga) const;
+    // The item rows that are not waiting for their deferred destruction, in order.
+    std::vector<Object*> RigheVive() const;
+    // The start of a change or delete: the click, then 0.05 s during which another is ignored.
+    Task AttesaOperazioneRiga();
     // The generator under the non-word filters as they stand, from copies of the tables.
     std::shared_ptr<const GeneratoreNonParole> NuovoGeneratoreNonParole() const;
     void BloccoElementoSingolo();

@@ -54,11 +54,7 @@ FiltriParole GestoreParole::LeggiFiltri() const {
 }
 
 int GestoreParole::NumeroRighe() const {
-    int n = 0;
-    if (contenitoreParole)
-        for (std::size_t i = 0; i < contenitoreParole->child_count(); ++i)
-            n += !contenitoreParole->child(i)->destroy_pending();
-    return n;
+    return static_cast<int>(RigheVive().size());
 }
 
 std::vector<std::string> GestoreParole::ElementiMostrati() const {

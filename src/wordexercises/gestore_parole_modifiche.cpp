@@ -17,18 +17,24 @@ constexpr double kAttesaRiga = 0.05;
 
 } // namespace
 
-Task GestoreParole::CambiaElemento(int posizione) {
-    // The wait does not block input: a second tap meanwhile would act on a row that is about to change.
-    if (operazioneRiga_)
-        co_return;
+Task GestoreParole::AttesaOperazioneRiga() {
+    // The wait does not block input: a second tap meanwhile would act on rows that are about to change.
     operazioneRiga_ = true;
     PlayAudioButton();
     co_await wait_seconds(kAttesaRiga);
     operazioneRiga_ = false;
-    const TipoContenuto tipo = Contenuto();
-    Object* riga = ui::Figlio(contenitoreParole, posizione);
-    if (posizione < 0 || !riga)
+}
+
+Task GestoreParole::CambiaElemento(int posizione) {
+    if (operazioneRiga_)
         co_return;
+    co_await AttesaOperazioneRiga();
+    const TipoContenuto tipo = Contenuto();
+    const std::vector<Object*> righe = RigheVive();
+    // The position is checked now: the rows may have changed since the tap.
+    if (posizione < 0 || static_cast<std::size_t>(posizione) >= righe.size())
+        co_return;
+    Object* riga = righe[static_cast<std::size_t>(posizione)];
     if (tipo == TipoContenuto::NonParole) {
         auto& pool = costruttore->listaNonParole;
         if (!generatoreNonParole_ || static_cast<std::size_t>(posizione) >= pool.size())
@@ -61,10 +67,7 @@ Task GestoreParole::CambiaElementoCoppia(int posizione) {
 Task GestoreParole::EliminaElemento(int posizione) {
     if (operazioneRiga_)
         co_return;
-    operazioneRiga_ = true;
-    PlayAudioButton();
-    co_await wait_seconds(kAttesaRiga);
-    operazioneRiga_ = false;
+    co_await AttesaOperazioneRiga();
     const TipoContenuto tipo = Contenuto();
     const bool nonParole = tipo == TipoContenuto::NonParole;
     const int r = NumeroRighe();

@@ -96,14 +96,7 @@ void GestoreParole::PassoNonParole(int quantità) {
     Object* controlli = ui::Figlio(numeroDiNonParole, 1);
     Object* meno = ui::Figlio(controlli, 0);
     Object* più = ui::Figlio(controlli, 2);
-    auto righe = [this] {
-        std::vector<Object*> v;
-        if (contenitoreParole)
-            for (std::size_t i = 0; i < contenitoreParole->child_count(); ++i)
-                if (!contenitoreParole->child(i)->destroy_pending())
-                    v.push_back(contenitoreParole->child(i));
-        return v;
-    };
+    auto righe = [this] { return RigheVive(); };
     const int c = LeggiNumero(TipoContenuto::NonParole);
     const int r = static_cast<int>(righe().size());
     if (!generatoreNonParole_)

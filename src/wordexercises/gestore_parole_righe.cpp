@@ -45,6 +45,15 @@ Object* NuovaRiga(Engine& engine, Object* modello, Object* contenitore, int posi
 
 } // namespace
 
+std::vector<Object*> GestoreParole::RigheVive() const {
+    std::vector<Object*> v;
+    if (contenitoreParole)
+        for (std::size_t i = 0; i < contenitoreParole->child_count(); ++i)
+            if (!contenitoreParole->child(i)->destroy_pending())
+                v.push_back(contenitoreParole->child(i));
+    return v;
+}
+
 int GestoreParole::PosizioneRiga(Object* riga) const {
     int posizione = 0;
     if (contenitoreParole)
@@ -224,14 +233,7 @@ bool GestoreParole::PassoConteggio(TipoContenuto tipo, int quantità) {
         else
             CreaBottoneParola(costruttore->Testo(tipo, i), static_cast<int>(i), tipologia);
     };
-    auto righe = [this] {
-        std::vector<Object*> v;
-        if (contenitoreParole)
-            for (std::size_t i = 0; i < contenitoreParole->child_count(); ++i)
-                if (!contenitoreParole->child(i)->destroy_pending())
-                    v.push_back(contenitoreParole->child(i));
-        return v;
-    };
+    auto righe = [this] { return RigheVive(); };
     const int n = LeggiNumero(tipo);
     const auto r = static_cast<std::size_t>(righe().size());
     contatore::Sorgente sorgente = contatore::Sorgente::Campo;
