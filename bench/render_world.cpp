@@ -3,7 +3,8 @@
 // smoothing or circling), each with its trail, two particle emitters, numbers drawn in the world, one trigger
 // (the bag) that the moving pieces cross, and a little interface on top. Measured: one headless frame (the
 // loop without drawing: input, pointer reactions, updates, sequences, animations, triggers, layout) and one
-// software-rendered frame at 1920 x 1080 (the draw list painted by SDL's software renderer and read back).
+// software-rendered frame at 1920 x 1080 (the same step, then the draw list painted by SDL's software
+// renderer; also with the read-back a screenshot adds).
 
 #include "engine/engine.h"
 #include "engine/motion.h"
@@ -203,6 +204,8 @@ void BM_WorldFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldFrameHeadless)->Unit(benchmark::kMicrosecond);
 
+// Arguments: 0 = the frame painted by the software renderer (what a software-rendered window shows), 1 = and
+// read back as an RGBA picture (what a screenshot or a recorded frame costs).
 void BM_WorldFrameSoftware(benchmark::State& state) {
     SdlBackendOptions options;
     options.headless = true;
@@ -222,17 +225,22 @@ void BM_WorldFrameSoftware(benchmark::State& state) {
         finger.step();
         (*b)->render_offscreen(engine.build_draw_list());
     }
+    const bool read_back = state.range(0) != 0;
     std::size_t commands = 0;
     for (auto _ : state) {
         finger.step();
         DrawList list = engine.build_draw_list();
         commands = list.commands.size();
-        auto img = (*b)->render_offscreen(list);
-        benchmark::DoNotOptimize(img);
+        if (read_back) {
+            auto img = (*b)->render_offscreen(list);
+            benchmark::DoNotOptimize(img);
+        } else {
+            benchmark::DoNotOptimize((*b)->paint_offscreen(list));
+        }
     }
     state.counters["commands"] = double(commands);
 }
-BENCHMARK(BM_WorldFrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldFrameSoftware)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace nubio

@@ -166,16 +166,23 @@ bool SdlBackend::ensure_offscreen(int width, int height) {
     return true;
 }
 
-Result<RgbaImage> SdlBackend::render_offscreen(const DrawList& list) {
-    using R = Result<RgbaImage>;
+Status SdlBackend::paint_offscreen(const DrawList& list) {
     Vec2 size = list.screen_size.x > 0 && list.screen_size.y > 0 ? list.screen_size : screen_size();
     int w = int(size.x + 0.5f), h = int(size.y + 0.5f);
     if (w <= 0 || h <= 0 || w > kMaxOffscreenSide || h > kMaxOffscreenSide)
-        return R::fail("screen size out of range for an off-screen frame");
+        return Status::failure("screen size out of range for an off-screen frame");
     if (!ensure_offscreen(w, h))
-        return R::fail(std::string("software renderer: ") + SDL_GetError());
+        return Status::failure(std::string("software renderer: ") + SDL_GetError());
     offscreen_painter_->paint(list);
     SDL_RenderFlush(offscreen_renderer_);
+    return Status::success();
+}
+
+Result<RgbaImage> SdlBackend::render_offscreen(const DrawList& list) {
+    using R = Result<RgbaImage>;
+    if (Status st = paint_offscreen(list); !st)
+        return R::fail(st.error());
+    const int w = offscreen_->w, h = offscreen_->h;
     RgbaImage img;
     img.width = w;
     img.height = h;

@@ -49,6 +49,9 @@ class SdlBackend : public RenderBackend {
 
     /// Draws a list with the software renderer into an RGBA image of the list's screen size.
     Result<RgbaImage> render_offscreen(const DrawList& list);
+    /// Only the painting half of render_offscreen: the frame drawn into the off-screen surface (what a
+    /// software-rendered frame costs before anything reads it).
+    Status paint_offscreen(const DrawList& list);
 
   private:
     SdlBackend(const SdlBackendOptions& options, ResourceManager& resources);
