@@ -18,7 +18,7 @@ namespace {
 struct PlatformOwner {
     std::unique_ptr<LinuxServices> services;
     std::unique_ptr<LinuxMedia> media;
-    std::unique_ptr<FakeMedia> recorded_media;
+    std::unique_ptr<HeadlessMedia> recorded_media;
     std::unique_ptr<FakeFilePicker> scripted_files;
     std::unique_ptr<SeededRandomSource> seeded_random;
 
@@ -53,7 +53,7 @@ std::shared_ptr<void> install_platform_services(const AppOptions& options, std::
         services().random = owner->seeded_random.get();
     }
     if (options.headless) {
-        owner->recorded_media = std::make_unique<FakeMedia>();
+        owner->recorded_media = std::make_unique<HeadlessMedia>();
         // No chooser can be shown headless: flows pick the file named by NUBIO_FAKE_PICK_FILE.
         std::optional<std::filesystem::path> picked;
         if (auto file = process_env("NUBIO_FAKE_PICK_FILE"); file && !file->empty())

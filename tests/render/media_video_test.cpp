@@ -242,9 +242,9 @@ TEST(FakeVideo, RecordsCallsAndPlaysOnFakeTime) {
     q->set_source("Numeri.mp4");
     EXPECT_FALSE(q->prepare());
     EXPECT_TRUE(q->is_prepared());
-    EXPECT_EQ(service.events(), (std::vector<std::string>{"Cards.mp4: source", "Cards.mp4: prepare",
-                                                          "Cards.mp4: seek 0", "Cards.mp4: play",
-                                                          "Numeri.mp4: source", "Numeri.mp4: prepare"}));
+    EXPECT_EQ(service.events(),
+              (std::vector<std::string>{"Cards.mp4: source", "Cards.mp4: prepare", "Cards.mp4: seek 0",
+                                        "Cards.mp4: play", "Numeri.mp4: source", "Numeri.mp4: prepare"}));
 }
 
 TEST(MediaServices, FakesAreInstalledAndThePreviousSlotsComeBack) {
@@ -259,6 +259,35 @@ TEST(MediaServices, FakesAreInstalledAndThePreviousSlotsComeBack) {
             EXPECT_EQ(services().tts, &inner.tts());
         }
         EXPECT_EQ(services().tts, &media.tts()) << "nesting restores the outer set";
+    }
+    EXPECT_EQ(services().tts, before.tts);
+    EXPECT_EQ(services().browser, before.browser);
+    EXPECT_EQ(services().video, before.video);
+}
+
+// A headless run (flows, screenshots, preview recordings) speaks nothing and opens no browser, but shows the
+// preview videos as the window does: its player decodes the shipped file, frame for frame.
+TEST(MediaServices, HeadlessRunsRecordSpeechAndBrowserButPlayTheVideos) {
+    Services before = services();
+    {
+        HeadlessMedia media;
+        ASSERT_EQ(services().tts, &media.tts());
+        ASSERT_EQ(services().browser, &media.browser());
+        ASSERT_EQ(services().video, &media.video());
+        auto player = services().video->create_player();
+        player->set_source("Galleria.mp4");
+        ASSERT_TRUE(player->prepare());
+        FfmpegVideoPlayer window(ResourceManager::shared());
+        window.set_source("Galleria.mp4");
+        ASSERT_TRUE(window.prepare());
+        EXPECT_EQ(player->width(), window.width());
+        EXPECT_EQ(player->frame_rgba(), window.frame_rgba());
+        player->play();
+        window.play();
+        player->update(1.0);
+        window.update(1.0);
+        EXPECT_EQ(player->frame_index(), window.frame_index());
+        EXPECT_EQ(player->frame_rgba(), window.frame_rgba());
     }
     EXPECT_EQ(services().tts, before.tts);
     EXPECT_EQ(services().browser, before.browser);

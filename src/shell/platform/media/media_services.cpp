@@ -46,11 +46,44 @@ LinuxMedia::LinuxMedia() : parts_(std::make_unique<Parts>()) {
     parts_->previous = install(&parts_->tts, &parts_->browser, &parts_->video);
 }
 
-LinuxMedia::~LinuxMedia() { restore(parts_->previous); }
+LinuxMedia::~LinuxMedia() {
+    restore(parts_->previous);
+}
 
-Tts& LinuxMedia::tts() { return parts_->tts; }
-Browser& LinuxMedia::browser() { return parts_->browser; }
-VideoService& LinuxMedia::video() { return parts_->video; }
+Tts& LinuxMedia::tts() {
+    return parts_->tts;
+}
+Browser& LinuxMedia::browser() {
+    return parts_->browser;
+}
+VideoService& LinuxMedia::video() {
+    return parts_->video;
+}
+
+struct HeadlessMedia::Parts {
+    RecordingTts tts;
+    RecordingBrowser browser;
+    FfmpegVideoService video;
+    Slots previous{};
+};
+
+HeadlessMedia::HeadlessMedia() : parts_(std::make_unique<Parts>()) {
+    parts_->previous = install(&parts_->tts, &parts_->browser, &parts_->video);
+}
+
+HeadlessMedia::~HeadlessMedia() {
+    restore(parts_->previous);
+}
+
+RecordingTts& HeadlessMedia::tts() {
+    return parts_->tts;
+}
+RecordingBrowser& HeadlessMedia::browser() {
+    return parts_->browser;
+}
+VideoService& HeadlessMedia::video() {
+    return parts_->video;
+}
 
 struct FakeMedia::Parts {
     RecordingTts tts;
@@ -63,10 +96,18 @@ FakeMedia::FakeMedia() : parts_(std::make_unique<Parts>()) {
     parts_->previous = install(&parts_->tts, &parts_->browser, &parts_->video);
 }
 
-FakeMedia::~FakeMedia() { restore(parts_->previous); }
+FakeMedia::~FakeMedia() {
+    restore(parts_->previous);
+}
 
-RecordingTts& FakeMedia::tts() { return parts_->tts; }
-RecordingBrowser& FakeMedia::browser() { return parts_->browser; }
-FakeVideoService& FakeMedia::video() { return parts_->video; }
+RecordingTts& FakeMedia::tts() {
+    return parts_->tts;
+}
+RecordingBrowser& FakeMedia::browser() {
+    return parts_->browser;
+}
+FakeVideoService& FakeMedia::video() {
+    return parts_->video;
+}
 
 } // namespace nubio

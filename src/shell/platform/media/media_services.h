@@ -30,8 +30,27 @@ class LinuxMedia {
     std::unique_ptr<Parts> parts_;
 };
 
-// Installs recording fakes of speech, browser and video into services() for its lifetime (tests and
-// headless runs); the previous ones come back afterwards.
+// Installs recording fakes of speech and the browser with the FFmpeg video service (headless runs: nothing is
+// spoken or opened, but the preview videos play on the frame clock, so a headless screenshot or recording
+// shows them as the window does); the previous ones come back afterwards.
+class HeadlessMedia {
+  public:
+    HeadlessMedia();
+    ~HeadlessMedia();
+    HeadlessMedia(const HeadlessMedia&) = delete;
+    HeadlessMedia& operator=(const HeadlessMedia&) = delete;
+
+    RecordingTts& tts();
+    RecordingBrowser& browser();
+    VideoService& video();
+
+  private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+// Installs recording fakes of speech, browser and video into services() for its lifetime (tests); the
+// previous ones come back afterwards.
 class FakeMedia {
   public:
     FakeMedia();
