@@ -124,24 +124,7 @@ void PannelloDomande(Object& canvas) {
 }
 
 void PannelloNuovoBrano(Object& canvas) {
-    Object* p = lb::Pannello(canvas, "ScenaNuovoBrano", false);
-    // Child 0: the passage's title, in the top bar's band where the screen's title was.
-    Testo(*p, "titoloNuovoBrano", FasciaBarra(), "", 44, TextAlign::Center, kDarkBlue, true);
-    Object* carta = lb::Carta(*p, "cartaNuovoBrano", Margini(0, 0, 0, 140));
-    Testo(*carta, "Istruzioni", DallAlto(48, 28, 1500, 56),
-          "Scrivi o incolla il testo del brano, oppure caricalo da un file.", 32, TextAlign::Left,
-          kGrigioTesto);
-    Object* campo = make_input_field(*carta, "testoNuovoBrano", Margini(40, 40, 100, 40), "Testo del brano…");
-    auto* f = campo->get<InputField>();
-    f->multi_line = true;
-    for (Object* t : {f->text_component, f->placeholder}) {
-        t->rect() = Margini(24, 24, 20, 20);
-        auto* testo = t->get<Text>();
-        testo->alignment = TextAlign::TopLeft;
-        testo->font_size = 28;
-        testo->line_spacing = 1.15f;
-    }
-    lb::Bottone(*p, "sfogliaButton", InBassoASinistra(0, 10, 420, 110), "Carica da un file", false);
+    Object* p = lb::PannelloNuovoBrano(canvas);
     lb::Bottone(*p, "aggiungiDomandeButton", InBassoADestra(0, 10, 520, 110), "Aggiungi le domande");
 }
 
@@ -235,29 +218,6 @@ void PannelloAggiungiDomande(Object& canvas) {
                         Margini(24, 24, 96, 24), 26, kGrigioTesto);
 }
 
-// The title popup: child 2 cancel, child 3 the title field, child 4 confirm.
-void PopUpNuovoBrano(Object& canvas) {
-    Object* popup = disegno::Carta(canvas, "PopUpNuovoBrano",
-                                   RectTransform::at({0.5f, 0.5f}, {0, 0}, {1100, 560}), kBianco, 36);
-    Testo(*popup, "Titolo", DallAlto(64, 44, 900, 64), "Nuovo brano", 48, TextAlign::Left, kDarkBlue, true);
-    Testo(*popup, "Istruzioni", DallAlto(64, 130, 980, 50), "Come si intitola il brano?", 34, TextAlign::Left,
-          kGrigioTesto);
-    lb::Bottone(*popup, "annullaNuovoBrano", InBassoASinistra(64, 56, 380, 100), "Annulla", false);
-    make_input_field(*popup, "campoTitoloNuovoBrano", DallAlto(64, 210, 972, 90), "Titolo del brano…");
-    lb::Bottone(*popup, "confermaNuovoBrano", InBassoADestra(64, 56, 380, 100), "Conferma");
-    popup->set_active(false);
-}
-
-// The confirmation popup: child 0 its text, child 1 no, child 2 yes.
-void PopUpAnnullaConferma(Object& canvas) {
-    Object* popup = disegno::Carta(canvas, "PopUpAnnullaConferma",
-                                   RectTransform::at({0.5f, 0.5f}, {0, 0}, {1000, 480}), kBianco, 36);
-    Testo(*popup, "Testo", Margini(64, 64, 60, 190), "", 40, TextAlign::Center, kDarkBlue, true);
-    lb::Bottone(*popup, "No", InBassoASinistra(64, 56, 380, 100), "No", false);
-    lb::Bottone(*popup, "Sì", InBassoADestra(64, 56, 380, 100), "Sì");
-    popup->set_active(false);
-}
-
 } // namespace
 
 void CostruisciComprensione(Object& root) {
@@ -272,8 +232,8 @@ void CostruisciComprensione(Object& root) {
     PannelloNuovoBrano(*canvas);
     PannelloAggiungiDomande(*canvas);
     lb::PopupMessaggio(*canvas);
-    PopUpNuovoBrano(*canvas);
-    PopUpAnnullaConferma(*canvas);
+    lb::PopUpTitolo(*canvas, "Come si intitola il brano?");
+    lb::PopUpConferma(*canvas);
     CreaToast(*canvas);
 }
 

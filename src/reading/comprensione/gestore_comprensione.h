@@ -174,7 +174,6 @@ class GestoreComprensione : public SchermataBrani {
     std::string titoloNuovo_;
     // The question list's slots, made hidden by the layout.
     std::vector<Object*> slot_;
-    bool sceltaFileInCorso_ = false;
 };
 
 } // namespace nubio

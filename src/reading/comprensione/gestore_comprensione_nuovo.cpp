@@ -55,40 +55,7 @@ Task GestoreComprensione::ApriScenaNuovoBrano() {
 }
 
 Task GestoreComprensione::SfogliaButtonClick() {
-    FilePicker* selettore = services().files;
-    if (sceltaFileInCorso_)
-        co_return;
-    if (!selettore) {
-        MostraToast(rc::kNessunSelettore);
-        co_return;
-    }
-    sceltaFileInCorso_ = true;
-    std::future<PickedText> scelta = selettore->pick_text_file("Scegli il file del brano");
-    PickedText file = co_await std::move(scelta);
-    sceltaFileInCorso_ = false;
-    switch (file.status) {
-    case PickStatus::Picked:
-        ui::ScriviCampo(testoNuovoBrano, file.text);
-        engine().rebuild_layout(testoNuovoBrano);
-        break;
-    case PickStatus::Cancelled:
-        MostraToast(rc::kCaricamentoAnnullato);
-        break;
-    case PickStatus::TooLarge:
-        MostraToast(rc::kFileTroppoGrande);
-        break;
-    case PickStatus::NotText:
-        MostraToast(rc::kFileNonTesto);
-        break;
-    case PickStatus::Unreadable:
-        MostraToast(rc::kFileIlleggibile);
-        break;
-    case PickStatus::Unavailable:
-        MostraToast(rc::kNessunSelettore);
-        break;
-    }
-    if (file.status != PickStatus::Picked && file.status != PickStatus::Cancelled)
-        Sessione::Diagnostica("Comprensione: file not loaded: " + file.detail);
+    co_await CaricaTestoDaFile(testoNuovoBrano);
 }
 
 Task GestoreComprensione::ApriScenaAggiungiDomande() {
@@ -215,14 +182,8 @@ Task GestoreComprensione::ConfermaCreaModificaDomanda() {
 }
 
 Task GestoreComprensione::ApriPopupEliminaDomandaNuovoBrano() {
-    co_await wait_seconds(kAttesa);
-    ui::ScriviTesto(ui::Figlio(PopUpAnnullaConferma, 0), std::string(rc::kEliminaDomanda));
-    Object* sì = ui::Figlio(PopUpAnnullaConferma, 2);
-    ui::TogliTocchi(sì);
-    ui::SuTocco(sì, "PopUpAnnullaConferma/2", [this] { RimuoviDomandaDaAggiungere(); });
-    if (ScurisciSfondo)
-        ScurisciSfondo->Attiva(true);
-    ui::Mostra(PopUpAnnullaConferma, true);
+    co_await ApriConferma(PopUpAnnullaConferma, std::string(rc::kEliminaDomanda),
+                          [this] { RimuoviDomandaDaAggiungere(); });
 }
 
 void GestoreComprensione::RimuoviDomandaDaAggiungere() {
@@ -238,17 +199,11 @@ void GestoreComprensione::RimuoviDomandaDaAggiungere() {
 }
 
 Task GestoreComprensione::ApriPopupAnnullaConferma() {
-    co_await wait_seconds(kAttesa);
-    ui::ScriviTesto(ui::Figlio(PopUpAnnullaConferma, 0), std::string(rc::kPerdiProgressi));
-    Object* sì = ui::Figlio(PopUpAnnullaConferma, 2);
-    ui::TogliTocchi(sì);
+    // The yes button closes the panel shown now: the new passage, or its questions.
+    std::function<void()> sì = [this] { ChiudiScenaAggiungiDomande(); };
     if (ui::Mostrato(ScenaNuovoBrano))
-        ui::SuTocco(sì, "PopUpAnnullaConferma/2", [this] { ChiudiScenaNuovoBrano(); });
-    else
-        ui::SuTocco(sì, "PopUpAnnullaConferma/2", [this] { ChiudiScenaAggiungiDomande(); });
-    if (ScurisciSfondo)
-        ScurisciSfondo->Attiva(true);
-    ui::Mostra(PopUpAnnullaConferma, true);
+        sì = [this] { ChiudiScenaNuovoBrano(); };
+    co_await ApriConferma(PopUpAnnullaConferma, std::string(rc::kPerdiProgressi), std::move(sì));
 }
 
 void GestoreComprensione::ChiudiScenaNuovoBrano() {
@@ -310,14 +265,8 @@ Task GestoreComprensione::SalvaNuovoBranoButtonClick() {
 }
 
 Task GestoreComprensione::ApriPopupEliminaBrano() {
-    co_await wait_seconds(kAttesa);
-    ui::ScriviTesto(ui::Figlio(PopUpAnnullaConferma, 0), std::string(rc::kEliminaBrano));
-    Object* sì = ui::Figlio(PopUpAnnullaConferma, 2);
-    ui::TogliTocchi(sì);
-    ui::SuTocco(sì, "PopUpAnnullaConferma/2", [this] { EliminaBranoPersonale(); });
-    if (ScurisciSfondo)
-        ScurisciSfondo->Attiva(true);
-    ui::Mostra(PopUpAnnullaConferma, true);
+    co_await ApriConferma(PopUpAnnullaConferma, std::string(rc::kEliminaBrano),
+                          [this] { EliminaBranoPersonale(); });
 }
 
 void GestoreComprensione::EliminaBranoPersonale() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math.h"
+#include "reading/testo_brano.h"
 #include "shell/content/brani_comprensione.h"
 
 #include <optional>
@@ -48,28 +49,21 @@ inline constexpr std::string_view kCompilaTitolo = "Compila il campo titolo";
 inline constexpr std::string_view kInserisciTesto = "Inserisci il testo del brano";
 inline constexpr std::string_view kCompilaTutto = "Per confermare è necessario compilare tutti i campi";
 inline constexpr std::string_view kNessunCambio = "Nessun campo è stato cambiato";
-inline constexpr std::string_view kCaricamentoAnnullato = "Caricamento file annullato";
 inline constexpr std::string_view kAlmenoCinque = "Per salvare il brano bisogna creare almeno 5 domande.";
 inline constexpr std::string_view kEliminaDomanda = "Sei sicuro di voler\neliminare questa domanda?";
 inline constexpr std::string_view kPerdiProgressi = "Sei sicuro di voler perdere\ntutti i tuoi progressi?";
 inline constexpr std::string_view kEliminaBrano = "Sei sicuro di voler\neliminare questo brano?";
 inline constexpr std::string_view kBranoSalvato = "Brano salvato";
 inline constexpr std::string_view kSalvataggioFallito = "Impossibile salvare il brano, riprova";
-inline constexpr std::string_view kFileTroppoGrande = "Il file è troppo grande (massimo 1 MB)";
-inline constexpr std::string_view kFileNonTesto = "Il file non è un testo leggibile";
-inline constexpr std::string_view kFileIlleggibile = "Impossibile leggere il file";
-inline constexpr std::string_view kNessunSelettore =
-    "Nessuna finestra per scegliere i file su questo computer";
 
 // Question slots of the authoring panel; the new-question button goes when the last is taken.
 inline constexpr int kPostiDomanda = 15;
 // Questions a new passage needs before it can be saved.
 inline constexpr int kDomandeMinime = 5;
 
-// The text without the white space at its two ends (spaces, tabs, line breaks and the Unicode spaces).
-std::string Rifila(std::string_view testo);
-// Whether the text is empty once trimmed.
-bool Vuoto(std::string_view testo);
+// Trimming as the checks see it.
+using testo_brano::Rifila;
+using testo_brano::Vuoto;
 
 // The five fields of the question form, in the form's order.
 struct CampiDomanda {

@@ -8,9 +8,9 @@
 
 namespace nubio {
 
-void ElencoBrani::Trova(Object& radice) {
+void ElencoBrani::Trova(Object& radice, std::string_view contenuto) {
     auto trova = [&radice](std::string_view nome) { return radice.find_descendant(nome); };
-    contentListaBrani = trova("contentListaBrani");
+    contentListaBrani = trova(contenuto);
     modello = trova(kModello);
     titoloBranoSelezionato = trova("titoloBranoSelezionato");
     anteprimaBranoSelezionato = trova("anteprimaBranoSelezionato");

@@ -29,8 +29,8 @@ class ElencoBrani {
     // The selected entry, or null.
     Object* elementoBranoSelezionato = nullptr;
 
-    // Finds the objects above by name under the scene root.
-    void Trova(Object& radice);
+    // Finds the objects above by name under the scene root; the list's content is named `contenuto`.
+    void Trova(Object& radice, std::string_view contenuto = "contentListaBrani");
 
     // A new entry, last in the list: named `nome`, showing `titolo` as written (the text of its second
     // child's first child); a tap calls `tocco` with the entry.

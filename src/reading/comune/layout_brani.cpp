@@ -2,7 +2,9 @@
 
 #include "engine/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -82,7 +84,8 @@ Object* Pagina(Object& root) {
     return canvas;
 }
 
-Object* BarraSuperiore(Object& canvas, std::string nomeTitolo, const std::string& titolo) {
+Object* BarraSuperiore(Object& canvas, std::string nomeTitolo, const std::string& titolo,
+                       std::string nomeIndietro) {
     RectTransform r;
     r.anchor_min = {0, 1};
     r.anchor_max = {1, 1};
@@ -91,9 +94,9 @@ Object* BarraSuperiore(Object& canvas, std::string nomeTitolo, const std::string
     Object* bar = make_image(canvas, "barraSuperiore", r, {}, kBianco);
     Testo(*bar, std::move(nomeTitolo), Margini(300, 300, 0, 6), titolo, 48, TextAlign::Center, kDarkBlue,
           true);
-    Object* back =
-        make_button(*bar, "indietroButton", RectTransform::at({0, 0.5f}, {40, 3}, {220, 90}, {0, 0.5f}),
-                    "< Indietro", kDarkBlue, kBianco);
+    Object* back = make_button(*bar, std::move(nomeIndietro),
+                               RectTransform::at({0, 0.5f}, {40, 3}, {220, 90}, {0, 0.5f}), "< Indietro",
+                               kDarkBlue, kBianco);
     back->get<Image>()->corner_radius = 40;
     RectTransform bordo;
     bordo.anchor_min = {0, 0};
@@ -115,8 +118,8 @@ Object* Carta(Object& parent, std::string nome, const RectTransform& rect) {
     return disegno::Carta(parent, std::move(nome), rect, kBianco, 32);
 }
 
-Object* PannelloLista(Object& canvas, bool spazioPulsante) {
-    Object* pannello = Pannello(canvas, "ScenaListaBrani", true);
+Object* PannelloLista(Object& canvas, bool spazioPulsante, std::string nome, std::string contenuto) {
+    Object* pannello = Pannello(canvas, std::move(nome), true);
     // Left: the list.
     RectTransform sinistra;
     sinistra.anchor_min = {0, 0};
@@ -130,7 +133,7 @@ Object* PannelloLista(Object& canvas, bool spazioPulsante) {
         make_scroll_view(*elenco, "listaBrani", Margini(24, 24, 104, spazioPulsante ? 150 : 28), "vertical");
     vista->get<Image>()->color = kBianco;
     Object* lista = scroll_content(*vista);
-    lista->set_name("contentListaBrani");
+    lista->set_name(std::move(contenuto));
     if (auto* v = lista->get<VerticalLayout>()) {
         v->spacing = 14;
         v->padding = {22, 8, 8, 8};
@@ -213,6 +216,53 @@ Object* BottoneVoce(Object& parent, std::string nome, const RectTransform& rect,
             t->rect().anchored_position.x = rect.size_delta.y * 0.05f;
     }
     return b;
+}
+
+Object* PannelloNuovoBrano(Object& canvas) {
+    Object* p = Pannello(canvas, "ScenaNuovoBrano", false);
+    // Child 0: the passage's title, in the top bar's band where the screen's title was.
+    Testo(*p, "titoloNuovoBrano", FasciaBarra(), "", 44, TextAlign::Center, kDarkBlue, true);
+    Object* carta = Carta(*p, "cartaNuovoBrano", Margini(0, 0, 0, 140));
+    Testo(*carta, "Istruzioni", DallAlto(48, 28, 1500, 56),
+          "Scrivi o incolla il testo del brano, oppure caricalo da un file.", 32, TextAlign::Left,
+          kGrigioTesto);
+    Object* campo = make_input_field(*carta, "testoNuovoBrano", Margini(40, 40, 100, 40), "Testo del brano…");
+    auto* f = campo->get<InputField>();
+    f->multi_line = true;
+    for (Object* t : {f->text_component, f->placeholder}) {
+        t->rect() = Margini(24, 24, 20, 20);
+        auto* testo = t->get<Text>();
+        testo->alignment = TextAlign::TopLeft;
+        testo->font_size = 28;
+        testo->line_spacing = 1.15f;
+    }
+    Bottone(*p, "sfogliaButton", InBassoASinistra(0, 10, 420, 110), "Carica da un file", false);
+    return p;
+}
+
+Object* PopUpTitolo(Object& canvas, const std::string& domanda, const std::vector<std::string>& categorie) {
+    const float alto = categorie.empty() ? 560 : 660;
+    Object* popup = disegno::Carta(canvas, "PopUpNuovoBrano",
+                                   RectTransform::at({0.5f, 0.5f}, {0, 0}, {1100, alto}), kBianco, 36);
+    Testo(*popup, "Titolo", DallAlto(64, 44, 900, 64), "Nuovo brano", 48, TextAlign::Left, kDarkBlue, true);
+    Testo(*popup, "Istruzioni", DallAlto(64, 128, 980, 50), domanda, 34, TextAlign::Left, kGrigioTesto);
+    Bottone(*popup, "annullaNuovoBrano", InBassoASinistra(64, 56, 380, 100), "Annulla", false);
+    make_input_field(*popup, "campoTitoloNuovoBrano", DallAlto(64, 205, 972, 90), "Titolo del brano…");
+    if (!categorie.empty())
+        make_dropdown(*popup, "campoCategoriaNuovoBrano", DallAlto(64, 320, 972, 84), categorie, 0);
+    Bottone(*popup, "confermaNuovoBrano", InBassoADestra(64, 56, 380, 100), "Conferma");
+    popup->set_active(false);
+    return popup;
+}
+
+Object* PopUpConferma(Object& canvas) {
+    Object* popup = disegno::Carta(canvas, "PopUpAnnullaConferma",
+                                   RectTransform::at({0.5f, 0.5f}, {0, 0}, {1000, 480}), kBianco, 36);
+    Testo(*popup, "Testo", Margini(64, 64, 60, 190), "", 40, TextAlign::Center, kDarkBlue, true);
+    Bottone(*popup, "No", InBassoASinistra(64, 56, 380, 100), "No", false);
+    Bottone(*popup, "Sì", InBassoADestra(64, 56, 380, 100), "Sì");
+    popup->set_active(false);
+    return popup;
 }
 
 void PopupMessaggio(Object& canvas) {

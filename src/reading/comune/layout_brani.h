@@ -4,6 +4,7 @@
 #include "engine/transform.h"
 
 #include <string>
+#include <vector>
 
 namespace nubio {
 
@@ -34,9 +35,10 @@ RectTransform Colonna(float da, float a);
 Object* Pagina(Object& root);
 
 // The top bar "barraSuperiore", anchored at the top over the whole width: child 0 the screen title (object
-// `nomeTitolo`), child 1 the back button "indietroButton". A third item goes after them where a screen has
-// one.
-Object* BarraSuperiore(Object& canvas, std::string nomeTitolo, const std::string& titolo);
+// `nomeTitolo`), child 1 the back button (object `nomeIndietro`). A third item goes after them where a screen
+// has one.
+Object* BarraSuperiore(Object& canvas, std::string nomeTitolo, const std::string& titolo,
+                       std::string nomeIndietro = "indietroButton");
 
 // A panel filling the page below the top bar, with the page's margins; hidden unless `visibile`.
 Object* Pannello(Object& canvas, std::string nome, bool visibile);
@@ -51,7 +53,8 @@ Object* Carta(Object& parent, std::string nome, const RectTransform& rect);
 // "messaggioNessunBrano" and the selection panel (title "titoloBranoSelezionato", preview
 // "anteprimaBranoSelezionato" three levels below its scroll view, "buttonEliminaBrano" and
 // "buttonUsaQuestoBrano").
-Object* PannelloLista(Object& canvas, bool spazioPulsante);
+Object* PannelloLista(Object& canvas, bool spazioPulsante, std::string nome = "ScenaListaBrani",
+                      std::string contenuto = "contentListaBrani");
 
 // A scroll view whose text (object `nomeTesto`, three levels below the view: view / Viewport / Content /
 // text) fits its height, so a long passage scrolls. The view itself draws nothing: the colour behind it
@@ -70,6 +73,20 @@ Object* BottoneRisposta(Object& parent, std::string nome, const RectTransform& r
 
 // A round speech button (play or stop) of size `lato` with a drawn symbol.
 Object* BottoneVoce(Object& parent, std::string nome, const RectTransform& rect, bool play);
+
+// The new-passage panel "ScenaNuovoBrano" (hidden): child 0 the passage's title in the top bar's band, a card
+// with the multi-line text field "testoNuovoBrano", and below it the file button "sfogliaButton". The screen
+// adds its own forward button. Gives the panel.
+Object* PannelloNuovoBrano(Object& canvas);
+
+// The title popup "PopUpNuovoBrano" (hidden): child 0 its heading, child 1 the question, child 2 "Annulla",
+// child 3 the title field "campoTitoloNuovoBrano", then, with categories, the dropdown
+// "campoCategoriaNuovoBrano", then "Conferma".
+Object* PopUpTitolo(Object& canvas, const std::string& domanda,
+                    const std::vector<std::string>& categorie = {});
+
+// The confirmation popup "PopUpAnnullaConferma" (hidden): child 0 its text, child 1 "No", child 2 "Sì".
+Object* PopUpConferma(Object& canvas);
 
 // The dimming overlay and the message popup "PopUp", over everything made before them.
 void PopupMessaggio(Object& canvas);

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "shell/esercizio/esercizio_layout.h"
+#include "shell/platform/file_picker.h"
 #include "shell/platform/services.h"
 #include "shell/platform/tts.h"
 #include "shell/sessione/sessione.h"
@@ -33,7 +34,7 @@ Object* SchermataBrani::Trova(std::string_view nome) const {
 }
 
 void SchermataBrani::update(double) {
-    if (engine().input().escape_pressed() && PopupAperto())
+    if (escapeChiudePopup && engine().input().escape_pressed() && PopupAperto())
         start_sequence(WaitChiudi(), "WaitChiudi");
 }
 
@@ -62,6 +63,17 @@ Task SchermataBrani::ApriPopup(std::string titolo, std::string testo) {
     ui::Mostra(PopUp, true);
 }
 
+Task SchermataBrani::ApriConferma(Object* popup, std::string testo, std::function<void()> sì) {
+    co_await wait_seconds(kAttesa);
+    ui::ScriviTesto(ui::Figlio(popup, 0), testo);
+    Object* bottone = ui::Figlio(popup, 2);
+    ui::TogliTocchi(bottone);
+    ui::SuTocco(bottone, "PopUpAnnullaConferma/2", std::move(sì));
+    if (ScurisciSfondo)
+        ScurisciSfondo->Attiva(true);
+    ui::Mostra(popup, true);
+}
+
 Task SchermataBrani::WaitChiudi() {
     co_await AttesaBloccata(kAttesa);
     for (Object* p : popupChiudibili) {
@@ -77,6 +89,44 @@ Task SchermataBrani::WaitChiudi() {
 Task SchermataBrani::Esci(std::string scena) {
     co_await AttesaBloccata(kAttesa);
     engine().load_scene(scena);
+}
+
+Task SchermataBrani::CaricaTestoDaFile(Object* campo) {
+    FilePicker* selettore = services().files;
+    if (sceltaFileInCorso_)
+        co_return;
+    if (!selettore) {
+        MostraToast(kNessunSelettore);
+        co_return;
+    }
+    sceltaFileInCorso_ = true;
+    std::future<PickedText> scelta = selettore->pick_text_file("Scegli il file del brano");
+    PickedText file = co_await std::move(scelta);
+    sceltaFileInCorso_ = false;
+    switch (file.status) {
+    case PickStatus::Picked:
+        ui::ScriviCampo(campo, file.text);
+        if (campo)
+            engine().rebuild_layout(campo);
+        break;
+    case PickStatus::Cancelled:
+        MostraToast(kCaricamentoAnnullato);
+        break;
+    case PickStatus::TooLarge:
+        MostraToast(kFileTroppoGrande);
+        break;
+    case PickStatus::NotText:
+        MostraToast(kFileNonTesto);
+        break;
+    case PickStatus::Unreadable:
+        MostraToast(kFileIlleggibile);
+        break;
+    case PickStatus::Unavailable:
+        MostraToast(kNessunSelettore);
+        break;
+    }
+    if (file.status != PickStatus::Picked && file.status != PickStatus::Cancelled)
+        Sessione::Diagnostica(engine().scene_name() + ": file not loaded: " + file.detail);
 }
 
 void SchermataBrani::FermaSequenze() {

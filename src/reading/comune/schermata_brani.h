@@ -4,6 +4,7 @@
 #include "engine/sequence.h"
 #include "reading/comune/elenco_brani.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ class SchermataBrani : public Controller {
 
     // Waits 0.05 s, writes title and message, switches the overlay on and shows the popup.
     Task ApriPopup(std::string titolo, std::string testo);
+    // Waits 0.05 s, writes the confirmation popup's text, gives its yes button (its third child) this action
+    // alone (however many times it opens), switches the overlay on and shows the popup.
+    Task ApriConferma(Object* popup, std::string testo, std::function<void()> sì);
     // Input off, 0.05 s, input on; hides the first shown popup (in the screen's order); overlay off.
     Task WaitChiudi();
     // Input off, 0.05 s, input on; loads the scene.
@@ -45,10 +49,27 @@ class SchermataBrani : public Controller {
     void MostraToast(std::string_view testo);
     // Whether one of the screen's popups is shown.
     bool PopupAperto() const;
+    // The file picker for a text file: the chosen file's text replaces the field's (its layout rebuilt at
+    // once); a cancelled choice or a refused file is a toast and leaves the field as it was. A second press
+    // while the chooser is open does nothing.
+    Task CaricaTestoDaFile(Object* campo);
+
+    // The toasts of a file that could not be loaded.
+    static constexpr std::string_view kCaricamentoAnnullato = "Caricamento file annullato";
+    static constexpr std::string_view kFileTroppoGrande = "Il file è troppo grande (massimo 1 MB)";
+    static constexpr std::string_view kFileNonTesto = "Il file non è un testo leggibile";
+    static constexpr std::string_view kFileIlleggibile = "Impossibile leggere il file";
+    static constexpr std::string_view kNessunSelettore =
+        "Nessuna finestra per scegliere i file su questo computer";
+
+  private:
+    bool sceltaFileInCorso_ = false;
 
   protected:
     // The popups WaitChiudi and Escape close, in the order they are looked at (PopUp first).
     std::vector<Object*> popupChiudibili;
+    // Whether Escape closes an open popup (the paced reader ignores the key).
+    bool escapeChiudePopup = true;
 
     // Takes the input dispatcher, asks for 60 frames per second, finds PopUp, the toast, the overlay and
     // the list's objects, and wires the popup's close button to WaitChiudi.

@@ -8,6 +8,8 @@
 #include "reading/quiz/gestore_epica.h"
 #include "reading/quiz/gestore_letteratura.h"
 #include "reading/quiz/quiz_layout.h"
+#include "reading/reader/gestore_reader.h"
+#include "reading/reader/reader_layout.h"
 
 namespace nubio {
 
@@ -32,6 +34,12 @@ void RegistraLettura(SceneRegistry& registry) {
         Object* gestore = engine.create_object("GestoreComprensione", &root);
         gestore->add<AudioSource>()->clip = "Audio/Bottone";
         gestore->add<GestoreComprensione>();
+    });
+    registry.add("Reader", [](Engine& engine, Object& root) {
+        CostruisciReader(root);
+        Object* gestore = engine.create_object("GestoreReader", &root);
+        gestore->add<AudioSource>()->clip = "Audio/Bottone";
+        gestore->add<GestoreReader>();
     });
     RegistraQuiz<GestoreCantastorie>(registry, regole_quiz::Variante::Cantastorie);
     RegistraQuiz<GestoreEpica>(registry, regole_quiz::Variante::Epica);

@@ -4,7 +4,7 @@ namespace nubio {
 
 class SceneRegistry;
 
-// Registers the reading exercises' scenes: "Comprensione", "Cantastorie", "Epica", "Letteratura".
+// Registers the reading exercises' scenes: "Comprensione", "Reader", "Cantastorie", "Epica", "Letteratura".
 void RegistraLettura(SceneRegistry& registry);
 
 } // namespace nubio

@@ -64,10 +64,10 @@ inline void MostraNellaLista(ShellHarness& h, Object* o) {
     h.frames(1);
 }
 
-// The passage list's entries, in order.
-inline std::vector<Object*> VociLista(ShellHarness& h) {
+// The passage list's entries, in order (the list's content is named `contenuto`).
+inline std::vector<Object*> VociLista(ShellHarness& h, const std::string& contenuto = "contentListaBrani") {
     std::vector<Object*> out;
-    Object* lista = h.find("contentListaBrani");
+    Object* lista = h.find(contenuto);
     for (std::size_t i = 0; lista && i < lista->child_count(); ++i)
         if (!lista->child(i)->destroy_pending())
             out.push_back(lista->child(i));

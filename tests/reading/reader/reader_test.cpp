@@ -1,0 +1,350 @@
+// "Reader" on fake services: panels and their labels, the previews, the speed, transparency and colours, the
+// run on the fake clock (play, pause mid-unit, stop then play, back, the end), the error counter, the
+// teacher's own passages across a restart, and the back key that does nothing.
+#include "reader_fixture.h"
+
+#include "engine/ui/input_field.h"
+
+#include "shell/sessione/toast.h"
+#include "shell/widgets/scurisci.h"
+#include <fstream>
+#include <iostream>
+
+namespace nubio::testing {
+namespace {
+
+namespace rr = regole_reader;
+
+// The run's display with unit `evidenziata` of the test passage highlighted in the default red.
+std::string ConEvidenza(const std::string& prima, const std::string& unità, const std::string& dopo) {
+    return prima + "<color=#EF5350>" + unità + "</color>" + dopo;
+}
+
+const std::string kBrano = "Il gatto dorme. La mamma canta!";
+
+// Steps frames until the run shows `testo` (a stopped or paused run looks at its state once a second, so
+// when a Play is seen depends on where that second stands).
+void Aspetta(ShellHarness& h, const std::string& testo) {
+    h.wait_for([&] { return h.find("anteprimaMostraBrano")->get<Text>()->text == testo; }, testo);
+}
+
+TEST_F(ReaderTest, PanelsGoForwardAndBackWithTheirLabels) {
+    Apri();
+    EXPECT_FALSE(h().visible("ButtonAvanti")) << "the list leads on with its own button";
+    ScegliVoce(0);
+    EXPECT_EQ(h().text("titoloBranoSelezionato"), "Il gatto");
+    EXPECT_FALSE(h().visible("buttonEliminaBrano"));
+    Avanti();
+    EXPECT_TRUE(h().visible("ScenaFiltri"));
+    EXPECT_EQ(h().text("ButtonAvanti"), "Avanti");
+    EXPECT_EQ(G()->elenco.elementoBranoSelezionato, nullptr) << "the list's selection is cleared";
+    EXPECT_EQ(G()->brano, kBrano) << "the passage stays chosen";
+    Avanti();
+    EXPECT_TRUE(h().visible("ScenaStile"));
+    EXPECT_EQ(h().text("ButtonAvanti"), "Inizia");
+    Avanti();
+    EXPECT_TRUE(h().visible("ScenaMostraBrano"));
+    EXPECT_EQ(h().text("ButtonAvanti"), "Termina");
+    EXPECT_FALSE(h().visible("Indietro"));
+    EXPECT_EQ(h().text("TitoloMostraBrano"), "Il gatto");
+    // "Termina" leads back to the style, whose preview starts again from the first unit.
+    Avanti();
+    EXPECT_TRUE(h().visible("ScenaStile"));
+    EXPECT_TRUE(h().visible("Indietro"));
+    EXPECT_EQ(Mostrato("anteprimaStile").rfind("<color=#EF5350>C</color>'", 0), 0u);
+    Indietro();
+    EXPECT_TRUE(h().visible("ScenaFiltri"));
+    Indietro();
+    EXPECT_TRUE(h().visible("ScenaBraniPaziente"));
+    EXPECT_FALSE(h().visible("ButtonAvanti"));
+    EXPECT_TRUE(h().visible("messaggioNessunBrano"));
+    EXPECT_FALSE(h().engine().sequences().is_running(G()->anteprima)) << "back stops the preview";
+    h().tap("Indietro");
+    h().advance(0.1);
+    EXPECT_EQ(h().scene(), "AbilitàStrumentali");
+}
+
+TEST_F(ReaderTest, TheSettingsPreviewHighlightsTheSampleAtThePaceAndRestartsOnAChange) {
+    Apri();
+    ScegliVoce(0);
+    Avanti();
+    // "C'era": the syllable "C" half a second at 2 syllables per second, then the apostrophe at once, then
+    // "e".
+    EXPECT_EQ(Mostrato("anteprimaFiltri").rfind("<color=red>C</color>'era", 0), 0u);
+    h().advance(0.3);
+    EXPECT_EQ(Mostrato("anteprimaFiltri").rfind("<color=red>C</color>'era", 0), 0u);
+    h().advance(0.2);
+    EXPECT_EQ(Mostrato("anteprimaFiltri").rfind("C'<color=red>e</color>ra", 0), 0u);
+    Imposta("campoUnità", 2);
+    EXPECT_EQ(Mostrato("anteprimaFiltri").rfind("<color=red>C'era una volta, in un piccolo paese", 0), 0u)
+        << "a new unit starts from the first sentence";
+    EXPECT_NE(Mostrato("anteprimaFiltri").find("le nuvole</color>."), std::string::npos);
+}
+
+TEST_F(ReaderTest, SpeedStepsByHalvesBetweenItsBounds) {
+    Apri();
+    ScegliVoce(0);
+    Avanti();
+    EXPECT_EQ(h().text("campoSillabeAlSec"), "2");
+    Velocità("Più", 14);
+    EXPECT_EQ(h().text("campoSillabeAlSec"), "9");
+    EXPECT_TRUE(h().interactable("Più"));
+    Velocità("Più", 1);
+    EXPECT_EQ(h().text("campoSillabeAlSec"), "9,5");
+    EXPECT_FALSE(h().interactable("Più"));
+    Velocità("Meno", 1);
+    EXPECT_EQ(h().text("campoSillabeAlSec"), "9");
+    EXPECT_TRUE(h().interactable("Più"));
+    Velocità("Meno", 17);
+    EXPECT_EQ(h().text("campoSillabeAlSec"), "0,5");
+    EXPECT_FALSE(h().interactable("Meno"));
+    Velocità("Più", 1);
+    EXPECT_EQ(h().text("campoSillabeAlSec"), "1");
+    EXPECT_TRUE(h().interactable("Meno"));
+}
+
+TEST_F(ReaderTest, TransparencyAndColoursReachBothPreviewsAndTheRun) {
+    Apri();
+    ScegliVoce(0);
+    Avanti();
+    Imposta("campoTrasparenza", 5); // 50%
+    const float alfa = 127.f / 255.f;
+    EXPECT_EQ(h().find("anteprimaFiltri")->get<Text>()->color, (Color{0, 0, 0, alfa}));
+    EXPECT_FLOAT_EQ(h().find("anteprimaStile")->get<Text>()->color.a, alfa);
+    EXPECT_FLOAT_EQ(h().find("anteprimaMostraBrano")->get<Text>()->color.a, alfa);
+    Avanti();
+    Imposta("campoColoreTesto", 3);
+    EXPECT_EQ(h().find("anteprimaStile")->get<Text>()->color, Color::rgb255(127, 127, 127).with_alpha(alfa))
+        << "a colour chosen afterwards keeps the opacity";
+    EXPECT_EQ(h().find("anteprimaMostraBrano")->get<Text>()->color,
+              Color::rgb255(127, 127, 127).with_alpha(alfa));
+    Imposta("campoColoreSfondo", 2);
+    for (const char* vista : {"anteprimaStileScroll", "runScroll"})
+        EXPECT_EQ(h().engine().find_any(vista)->find("sfondo")->get<Image>()->color,
+                  (Color{0.5f, 0.5f, 0.5f, 1}));
+    Imposta("campoDimensione", 2);
+    EXPECT_EQ(h().find("anteprimaStile")->get<Text>()->font_size, 35);
+    EXPECT_EQ(h().find("anteprimaMostraBrano")->get<Text>()->font_size, 35);
+    // Case and highlight colour restart the style preview.
+    Imposta("campoColoreUnità", 1);
+    EXPECT_EQ(Mostrato("anteprimaStile").rfind("<color=Black>C</color>'era", 0), 0u);
+    Imposta("campoGrafia", 1);
+    EXPECT_EQ(Mostrato("anteprimaStile").rfind("<color=Black>C</color>'ERA UNA", 0), 0u);
+}
+
+TEST_F(ReaderTest, RunPlaysWordsAtTheMendedPaceAndPauseHoldsTheUnit) {
+    Apri();
+    AlRun(0, 1);
+    EXPECT_EQ(G()->stato, "stop");
+    EXPECT_EQ(Mostrato("anteprimaMostraBrano"), kBrano);
+    EXPECT_TRUE(h().interactable("buttonPlay"));
+    EXPECT_TRUE(h().interactable("buttonPausa"));
+    EXPECT_FALSE(h().interactable("buttonStop"));
+    EXPECT_FALSE(h().interactable("buttonPrecedente"));
+    h().advance(2.5);
+    EXPECT_EQ(Mostrato("anteprimaMostraBrano"), kBrano) << "nothing moves while stopped";
+    h().tap("buttonPlay");
+    EXPECT_FALSE(h().interactable("buttonPlay"));
+    EXPECT_TRUE(h().interactable("buttonStop"));
+    Aspetta(h(), ConEvidenza("", "Il", " gatto dorme. La mamma canta!"));
+    // "Il" one syllable at 2 per second: half a second; the space at once; "gatto" a second.
+    h().advance(0.45);
+    EXPECT_EQ(Mostrato("anteprimaMostraBrano"), ConEvidenza("", "Il", " gatto dorme. La mamma canta!"));
+    h().advance(0.1);
+    EXPECT_EQ(Mostrato("anteprimaMostraBrano"), ConEvidenza("Il ", "gatto", " dorme. La mamma canta!"));
+    h().advance(0.3);
+    h().tap("buttonPausa");
+    h().advance(0.8);
+    EXPECT_EQ(G()->indiceIlluminaBrano, 2) << "a pause keeps the unit";
+    h().advance(2.0);
+    EXPECT_EQ(Mostrato("anteprimaMostraBrano"), ConEvidenza("Il ", "gatto", " dorme. La mamma canta!"))
+        << "the unit stays highlighted while paused";
+    // Play: the paused unit gets its full time again, then the run goes on.
+    h().tap("buttonPlay");
+    h().advance(1.0);
+    EXPECT_EQ(Mostrato("anteprimaMostraBrano"), ConEvidenza("Il ", "gatto", " dorme. La mamma canta!"));
+    h().advance(1.05);
+    EXPECT_EQ(Mostrato("anteprimaMostraBrano"), ConEvidenza("Il gatto ", "dorme", ". La mamma canta!"));
+}
+
+TEST_F(ReaderTest, StopThenPlayStartsAtTheFirstUnitAndBackReplaysTheFirst) {
+    Apri();
+    AlRun(0, 1);
+    h().tap("buttonPlay");
+    Aspetta(h(), ConEvidenza("Il ", "gatto", " dorme. La mamma canta!"));
+    h().advance(0.3);
+    h().tap("buttonStop");
+    EXPECT_EQ(Mostrato("anteprimaMostraBrano"), kBrano) << "the display clears at once";
+    EXPECT_EQ(G()->indiceIlluminaBrano, 0);
+    h().tap("buttonPlay"); // before "gatto"'s time has run out
+    Aspetta(h(), ConEvidenza("", "Il", " gatto dorme. La mamma canta!"));
+    EXPECT_EQ(G()->indiceIlluminaBrano, 0) << "the run starts again at the first unit";
+    h().tap("buttonPrecedente");
+    h().frames(2);
+    EXPECT_EQ(Mostrato("anteprimaMostraBrano"), ConEvidenza("", "Il", " gatto dorme. La mamma canta!"));
+    h().advance(0.35);
+    EXPECT_EQ(G()->indiceIlluminaBrano, 0) << "back on the first unit replays it, for its full time";
+    h().advance(0.2);
+    EXPECT_EQ(Mostrato("anteprimaMostraBrano"), ConEvidenza("Il ", "gatto", " dorme. La mamma canta!"));
+    h().advance(1.05);
+    EXPECT_EQ(Mostrato("anteprimaMostraBrano"), ConEvidenza("Il gatto ", "dorme", ". La mamma canta!"));
+    h().tap("buttonPrecedente");
+    h().frames(2);
+    EXPECT_EQ(Mostrato("anteprimaMostraBrano"), ConEvidenza("Il ", "gatto", " dorme. La mamma canta!"))
+        << "back returns to the word before";
+}
+
+TEST_F(ReaderTest, SentencesTimeTheirSyllablesAndBackGoesOneSentenceBack) {
+    Apri();
+    AlRun(0, 2);
+    h().tap("buttonPlay");
+    Aspetta(h(), ConEvidenza("", "Il gatto dorme", ". La mamma canta!"));
+    // Five syllables at 2 per second: 2.5 s; the full stop after a zero wait.
+    h().advance(2.4);
+    EXPECT_EQ(G()->indiceIlluminaBrano, 0);
+    h().advance(0.15);
+    EXPECT_EQ(Mostrato("anteprimaMostraBrano"), ConEvidenza("Il gatto dorme.", " La mamma canta", "!"))
+        << "the leading space inside the tag";
+    h().tap("buttonPrecedente");
+    h().frames(2);
+    EXPECT_EQ(Mostrato("anteprimaMostraBrano"), ConEvidenza("", "Il gatto dorme", ". La mamma canta!"));
+    // To the end: the passage is shown without highlight and the loop ends; Play reads it again.
+    h().advance(2.6 + 2.6 + 0.2);
+    EXPECT_EQ(Mostrato("anteprimaMostraBrano"), kBrano);
+    EXPECT_FALSE(G()->RunInCorso());
+    h().tap("buttonPausa");
+    h().tap("buttonPlay");
+    h().frames(2);
+    EXPECT_EQ(Mostrato("anteprimaMostraBrano"), ConEvidenza("", "Il gatto dorme", ". La mamma canta!"));
+}
+
+TEST_F(ReaderTest, CapitalsShowAndTimeTheUpperCasedPassage) {
+    Apri();
+    ScegliVoce(0);
+    Avanti();
+    Imposta("campoUnità", 1);
+    Avanti();
+    Imposta("campoGrafia", 1);
+    Avanti();
+    EXPECT_EQ(Mostrato("anteprimaMostraBrano"), "IL GATTO DORME. LA MAMMA CANTA!");
+    h().tap("buttonPlay");
+    Aspetta(h(), ConEvidenza("", "IL", " GATTO DORME. LA MAMMA CANTA!"));
+    h().advance(0.55);
+    EXPECT_EQ(Mostrato("anteprimaMostraBrano"), ConEvidenza("IL ", "GATTO", " DORME. LA MAMMA CANTA!"))
+        << "the same syllables, the same time";
+}
+
+TEST_F(ReaderTest, TheErrorCounterOnlyInVerificationModeStartsAtZeroEachRun) {
+    Apri();
+    ScegliVoce(0);
+    Avanti();
+    Avanti();
+    Avanti();
+    EXPECT_FALSE(h().visible("bottoneContatoreErrori"));
+    Avanti();
+    Indietro();
+    Imposta("campoModalitàDiVerifica", 1);
+    Avanti();
+    Avanti();
+    EXPECT_TRUE(h().visible("bottoneContatoreErrori"));
+    EXPECT_EQ(h().text("nErrori"), "0");
+    h().tap("bottoneContatoreErrori");
+    h().tap("bottoneContatoreErrori");
+    h().tap("bottoneContatoreErrori");
+    EXPECT_EQ(h().text("nErrori"), "3");
+    Avanti();
+    Avanti();
+    EXPECT_EQ(h().text("nErrori"), "0") << "a new run counts again from zero";
+}
+
+TEST_F(ReaderTest, ANewPassageIsCheckedKeptAcrossARestartAndRunsLikeTheOthers) {
+    Apri();
+    ScegliVoce(1);
+    h().tap("nuovoBranoButton");
+    h().advance(0.1);
+    EXPECT_TRUE(h().visible("PopUpNuovoBrano"));
+    h().press_escape();
+    h().advance(0.2);
+    EXPECT_TRUE(h().visible("PopUpNuovoBrano")) << "the back key has no effect on this screen";
+    h().set_field("campoTitoloNuovoBrano", "  ");
+    h().tap("confermaNuovoBrano");
+    h().advance(0.1);
+    EXPECT_EQ(h().last_toast(), "Compila il campo titolo");
+    h().set_field("campoTitoloNuovoBrano", " La <i>gita</i> ");
+    h().app().choose("campoCategoriaNuovoBrano", 2);
+    h().tap("confermaNuovoBrano");
+    h().advance(0.2);
+    EXPECT_TRUE(h().visible("ScenaNuovoBrano"));
+    EXPECT_FALSE(h().visible("titoloReader"));
+    EXPECT_EQ(h().find("titoloNuovoBrano")->get<Text>()->plain_text(), " La <i>gita</i> ");
+    EXPECT_EQ(G()->elenco.elementoBranoSelezionato, nullptr);
+    // Back with a blank text leaves at once; with text it asks, once per visit, with one handler.
+    h().set_field("testoNuovoBrano", " \n ");
+    h().tap("Indietro");
+    h().advance(0.2);
+    EXPECT_TRUE(h().visible("ScenaBraniPaziente"));
+    for (int visita = 0; visita < 2; ++visita) {
+        h().tap("nuovoBranoButton");
+        h().advance(0.1);
+        EXPECT_EQ(h().text("campoTitoloNuovoBrano"), "") << "the popup opens empty";
+        h().set_field("campoTitoloNuovoBrano", "Prova");
+        h().tap("confermaNuovoBrano");
+        h().advance(0.2);
+        h().set_field("testoNuovoBrano", "Qualcosa.");
+        h().tap("Indietro");
+        h().advance(0.1);
+        EXPECT_TRUE(h().visible("PopUpAnnullaConferma"));
+        EXPECT_EQ(h().find("PopUpAnnullaConferma/Sì")->get<Button>()->on_click.size(), 1u);
+        h().tap("PopUpAnnullaConferma/Sì");
+        h().advance(0.1);
+        EXPECT_TRUE(h().visible("ScenaBraniPaziente"));
+        EXPECT_FALSE(h().visible("PopUpAnnullaConferma"));
+    }
+    // A file replaces the text; then the passage is saved.
+    h().tap("nuovoBranoButton");
+    h().advance(0.1);
+    h().set_field("campoTitoloNuovoBrano", "Dal file");
+    h().app().choose("campoCategoriaNuovoBrano", 2);
+    h().tap("confermaNuovoBrano");
+    h().advance(0.2);
+    h().set_field("testoNuovoBrano", "scritto a mano");
+    const auto file = cartella_.path() / "brano.txt";
+    std::ofstream(file) << "Il cane corre. Il gatto salta!\n";
+    file_.queue_file(file);
+    h().tap("sfogliaButton");
+    h().frames(3);
+    EXPECT_EQ(h().text("testoNuovoBrano"), "Il cane corre. Il gatto salta!\n");
+    h().tap("salvaNuovoBranoButton");
+    h().advance(0.2);
+    EXPECT_EQ(h().last_toast(), "Brano salvato");
+    EXPECT_TRUE(h().visible("ScenaBraniPaziente"));
+    ASSERT_EQ(Voci().size(), 3u);
+    EXPECT_EQ(Voci()[2]->name(), "Personale");
+
+    Apri();
+    ASSERT_EQ(Voci().size(), 3u);
+    EXPECT_EQ(TitoloVoce(Voci()[2]), "Dal file");
+    ASSERT_EQ(G()->braniPersonali.size(), 1u);
+    EXPECT_EQ(G()->braniPersonali[0].testo, "Il cane corre. Il gatto salta!");
+    EXPECT_EQ(G()->braniPersonali[0].categoria, "Natura");
+    AlRun(2, 1);
+    h().tap("buttonPlay");
+    Aspetta(h(), ConEvidenza("", "Il", " cane corre. Il gatto salta!"));
+    Avanti();
+    Indietro();
+    Indietro();
+    h().advance(0.1);
+    ScegliVoce(2);
+    EXPECT_TRUE(h().visible("buttonEliminaBrano"));
+    h().tap("buttonEliminaBrano");
+    h().advance(0.1);
+    EXPECT_EQ(h().text("PopUpAnnullaConferma/Testo"), "Sei sicuro di voler\neliminare questo brano?");
+    h().tap("PopUpAnnullaConferma/Sì");
+    h().advance(0.1);
+    EXPECT_EQ(Voci().size(), 2u);
+    Apri();
+    EXPECT_EQ(Voci().size(), 2u) << "deleted for good";
+}
+
+} // namespace
+} // namespace nubio::testing
