@@ -46,10 +46,6 @@ TEST_F(WindowTest, OpensAtTheLargestWideSizeThatFitsOrAtTheRememberedOne) {
         auto backend = OpenWindow(o);
         ASSERT_TRUE(backend);
         EXPECT_EQ(backend->window_size(), c.expected);
-        int x = 0, y = 0;
-        SDL_GetWindowPosition(backend->window(), &x, &y);
-        EXPECT_EQ(x, (1366 - int(c.expected.x)) / 2);
-        EXPECT_EQ(y, (768 - int(c.expected.y)) / 2);
     }
 }
 

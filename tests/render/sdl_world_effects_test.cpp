@@ -216,8 +216,9 @@ TEST(FrameRecording, WritesNumberedPicturesAtItsRateOfTheEngineClock) {
             if (near(shot.image.at(px, 90), 200, 0, 0))
                 x = px;
         ASSERT_GE(x, 0) << name;
-        if (last_x >= 0)
+        if (last_x >= 0) {
             EXPECT_NEAR(x - last_x, 18, 1) << name;
+        }
         last_x = x;
     }
 }

@@ -157,8 +157,9 @@ TEST_P(ShellTest, MatriceEscape) {
         h_->advance(0.1);
         SCOPED_TRACE(std::string(c.indietro ? "back shown, " : "back hidden, ") + c.popup);
         EXPECT_EQ(Pannello(), c.pannello);
-        if (*c.popup)
+        if (*c.popup) {
             EXPECT_EQ(Attivo(c.popup), *c.restaAperto != '\0');
+        }
     }
 }
 

@@ -15,17 +15,21 @@ namespace nubio {
 
 /// How to open the SDL backend.
 struct SdlBackendOptions {
+    SdlBackendOptions(bool headless_ = false, int width_ = 1920, int height_ = 1080,
+                      std::string title_ = "Nubio")
+        : headless(headless_), width(width_), height(height_), title(std::move(title_)) {}
+
     /// No window: draw only into an off-screen software surface (screenshots still work).
-    bool headless = false;
+    bool headless;
     /// Window or surface size in pixels.
-    int width = 1920;
-    int height = 1080;
+    int width;
+    int height;
+    std::string title;
     /// Opens the window at the largest size of the reference shape that fits the desktop's usable area
     /// (screen less panels and the window's frame) instead of width x height, or at the remembered size
     /// when that fits.
     bool fit_to_desktop = false;
     std::optional<Vec2> remembered_size;
-    std::string title = "Nubio";
 };
 
 /// Opens the SDL render backend; an error text when it cannot (e.g. no display for a window).

@@ -101,7 +101,7 @@ void MenuEsercizi::RiempiIntestazione() {
         if (Object* nota = Trova(kSegnapostoStudente))
             ui::Mostra(nota, true);
         if (sigla && sigla->text.empty())
-            sigla->text = "?";
+            sigla->text.assign(1, '?'); // not = "?": GCC 12 warns wrongly (-Wrestrict) on that assignment
     }
 }
 
