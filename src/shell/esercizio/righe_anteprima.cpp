@@ -1,0 +1,135 @@
+#include "shell/esercizio/righe_anteprima.h"
+
+#include "engine/object.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets.h"
+#include "shell/widgets/disegno.h"
+#include "shell/widgets/ui.h"
+
+#include <algorithm>
+
+namespace nubio {
+
+using namespace disegno;
+
+namespace righe_anteprima {
+
+StatoAnteprima Stato(int n, int m) {
+    StatoAnteprima s;
+    s.mostrate = std::max(0, std::min(n, m));
+    s.cambia = m > n;
+    s.elimina = s.mostrate >= 2;
+    return s;
+}
+
+std::string Intestazione(std::string_view contenuto, int n, int m) {
+    return std::string(contenuto) + " (" + std::to_string(std::max(0, std::min(m, n))) + "/" +
+           std::to_string(n) + ")";
+}
+
+int PosizioneRicambio(int n, int m, const std::function<int(int, int)>& estrai) {
+    if (m <= n || n < 0)
+        return -1;
+    const int q = estrai(n, m);
+    return q >= n && q < m ? q : -1;
+}
+
+void Costruisci(Object& contenitore, const AspettoAnteprima& a) {
+    auto* colonna = contenitore.add<VerticalLayout>();
+    colonna->spacing = 10;
+    colonna->padding = {10, 10, 10, 10};
+    colonna->fit_height = true;
+    colonna->control_child_width = false;
+    const float pulsanti = 2 * a.larghezzaPulsante + 10;
+    for (int i = 0; i < kRighe; ++i) {
+        Object* riga =
+            Carta(contenitore, std::to_string(i), Riquadro(0, 0, a.larghezza, a.altezza), kSfondo, 18);
+        Object* t = Testo(*riga, "Testo", Riquadro(20, 0, a.larghezza - pulsanti - 50, a.altezza), "",
+                          a.dimensioneTesto, TextAlign::Left, kDarkBlue, true);
+        t->get<Text>()->wrap = true;
+        Object* p = make_panel(*riga, "Pulsanti",
+                               Riquadro(a.larghezza - pulsanti - 16, (a.altezza - 56) / 2, pulsanti, 56));
+        Pulsante(*p, "Cambia", Riquadro(0, 0, a.larghezzaPulsante, 56), "Cambia", kBluChiaro, kDarkBlue, 26);
+        Pulsante(*p, "Elimina", Riquadro(a.larghezzaPulsante + 10, 0, a.larghezzaPulsante, 56), "Elimina",
+                 kRossoTenue, kRossoTesto, 26);
+        riga->set_active(false);
+    }
+}
+
+} // namespace righe_anteprima
+
+void RigheAnteprima::Collega(Object* contenitore, std::function<void(int)> cambia,
+                             std::function<void(int)> elimina) {
+    contenitore_ = contenitore;
+    if (!contenitore_)
+        return;
+    for (std::size_t i = 0; i < contenitore_->child_count(); ++i) {
+        Object* riga = contenitore_->child(i);
+        Object* pulsanti = ui::Figlio(riga, 1);
+        // The position is the row's place when it is tapped: a deleted row moves to the end.
+        ui::SuTocco(ui::Figlio(pulsanti, 0), "Cambia", [riga, cambia] { cambia(riga->sibling_index()); });
+        ui::SuTocco(ui::Figlio(pulsanti, 1), "Elimina", [riga, elimina] { elimina(riga->sibling_index()); });
+    }
+}
+
+void RigheAnteprima::Mostra(const std::vector<std::string>& testi) {
+    if (!contenitore_)
+        return;
+    for (std::size_t i = 0; i < contenitore_->child_count(); ++i) {
+        const bool mostrata = i < testi.size();
+        if (mostrata)
+            Scrivi(static_cast<int>(i), testi[i]);
+        contenitore_->child(i)->set_active(mostrata);
+    }
+}
+
+void RigheAnteprima::Scrivi(int p, const std::string& testo) {
+    ui::ScriviTestoSemplice(ui::Figlio(Riga(p), 0), testo);
+}
+
+void RigheAnteprima::MostraRiga(int p, bool mostrata) {
+    ui::Mostra(Riga(p), mostrata);
+}
+
+void RigheAnteprima::Elimina(int p) {
+    Object* riga = Riga(p);
+    if (!riga)
+        return;
+    riga->set_active(false);
+    riga->set_as_last_sibling();
+    Rinomina();
+}
+
+void RigheAnteprima::Stati(const StatoAnteprima& stato) {
+    if (!contenitore_)
+        return;
+    for (std::size_t i = 0; i < contenitore_->child_count(); ++i) {
+        Object* pulsanti = ui::Figlio(contenitore_->child(i), 1);
+        ui::Interagibile(ui::Figlio(pulsanti, 0), stato.cambia);
+        ui::Interagibile(ui::Figlio(pulsanti, 1), stato.elimina);
+    }
+}
+
+int RigheAnteprima::Mostrate() const {
+    int n = 0;
+    if (contenitore_)
+        for (std::size_t i = 0; i < contenitore_->child_count(); ++i)
+            n += contenitore_->child(i)->active_self();
+    return n;
+}
+
+Object* RigheAnteprima::Riga(int p) const {
+    return ui::Figlio(contenitore_, p);
+}
+
+std::string RigheAnteprima::Testo(int p) const {
+    return ui::LeggiTesto(ui::Figlio(Riga(p), 0));
+}
+
+void RigheAnteprima::Rinomina() {
+    for (std::size_t i = 0; i < contenitore_->child_count(); ++i)
+        contenitore_->child(i)->set_name(std::to_string(i));
+}
+
+} // namespace nubio
