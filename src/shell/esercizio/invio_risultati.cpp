@@ -69,6 +69,14 @@ void InvioRisultati::Avvia() {
     start_sequence(PostTE(), "PostTE");
 }
 
+bool InvioRisultati::NuovaCorsa() {
+    if (stato_ == Stato::InCorso)
+        return false;
+    stato_ = Stato::Pronto;
+    idRecord_.clear();
+    return true;
+}
+
 void InvioRisultati::Termina(EsitoInvio esito) {
     stato_ = Stato::Terminato;
     if (config_.fine)

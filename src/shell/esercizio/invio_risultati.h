@@ -65,6 +65,10 @@ class InvioRisultati : public Component {
 
     // Starts posting (the first step); ignored while a posting runs or after it ended.
     void Avvia();
+    // Readies a poster whose posting has ended for the next run of the same screen (the tachistoscope and
+    // the writing exercise run several times in one visit): the record id is forgotten and Avvia posts
+    // again. Ignored (false) while a posting runs, so a run's posting is never cut short or doubled.
+    bool NuovaCorsa();
     // Whether posting has started and its hook has not run yet.
     bool InCorso() const { return stato_ == Stato::InCorso; }
     // Whether the hook has run.

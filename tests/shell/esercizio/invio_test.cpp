@@ -179,6 +179,31 @@ TEST_F(Invio, WithoutASelectedStudentNothingIsPosted) {
     EXPECT_EQ(esiti_, std::vector<EsitoInvio>{EsitoInvio::NessunoStudente});
 }
 
+// A screen that runs several times in one visit readies its poster for each run: the next run posts a record
+// of its own, never the details under the previous record's id; a posting under way is not cut short.
+TEST_F(Invio, ANewRunPostsAFreshRecordButNotWhilePosting) {
+    Risposte({HttpResponse::answer(201, R"({"id":42})"), HttpResponse::fail(HttpFailure::Connect, "down"),
+              HttpResponse::answer(201, R"({"id":43})"), HttpResponse::answer(201, "{}")});
+    invio_->Avvia();
+    h_->frames(2);
+    EXPECT_TRUE(invio_->InCorso());
+    EXPECT_FALSE(invio_->NuovaCorsa()) << "the failed detail step waits for the teacher";
+    h_->advance(0.1);
+    h_->tap("popUpRiprova/Contenuto/Esci senza salvare");
+    h_->frames(1);
+    ASSERT_EQ(esiti_, std::vector<EsitoInvio>{EsitoInvio::Rinuncia});
+
+    ASSERT_TRUE(invio_->NuovaCorsa());
+    EXPECT_EQ(invio_->IdRecord(), "");
+    invio_->Avvia();
+    h_->frames(3);
+    auto r = Richieste();
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[2].url, h_->config_value("backend_url") + "/rua/edu/ninja/esercizio");
+    EXPECT_EQ(r[3].url, h_->config_value("backend_url") + "/rua/edu/ninja/dati/43/new");
+    EXPECT_EQ(esiti_, (std::vector<EsitoInvio>{EsitoInvio::Rinuncia, EsitoInvio::Salvato}));
+}
+
 TEST_F(Invio, EachPartsOwnHeaderOrderHolds) {
     ConfigurazioneInvio c;
     c.parolaGioco = "impiccato";
