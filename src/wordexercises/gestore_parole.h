@@ -10,6 +10,7 @@
 #include "wordexercises/costruttore_lista.h"
 #include "wordexercises/generatore_non_parole.h"
 #include "wordexercises/regole_filtri.h"
+#include "wordexercises/regole_liste.h"
 #include "wordexercises/regole_strutture.h"
 #include "wordexercises/varianti.h"
 
@@ -147,6 +148,8 @@ class GestoreParole : public Controller {
     std::vector<std::string> ElementiMostrati() const;
     // The number of item rows shown.
     int NumeroRighe() const;
+    // The filter controls as their texts show (what a save keeps and a run on the built list reports).
+    ValoriFiltriLista ValoriFiltri() const;
 
     // The builder's lists and the wanted count of the current type.
     std::unique_ptr<CostruttoreLista> costruttore;

@@ -9,6 +9,20 @@
 
 namespace nubio {
 
+ValoriFiltriLista GestoreParole::ValoriFiltri() const {
+    ValoriFiltriLista f;
+    f.frequenza = ui::TestoScelta(campoFrequenza);
+    f.classeGrammaticale = ui::TestoScelta(campoClasseGrammaticale);
+    f.sillabaAccentata = ui::TestoScelta(campoSillabaAccentata);
+    f.minSillabe = std::to_string(Da());
+    f.maxSillabe = std::to_string(A());
+    f.perFonemi = ui::IndiceScelta(campoDoppieFonemi) == 1;
+    f.primoFonema = ui::TestoCampo(primoFonema);
+    f.secondoFonema = ui::TestoCampo(secondoFonema);
+    f.letteraDoppie = parole_ui::TestoBottone(letteraDoppie);
+    return f;
+}
+
 void GestoreParole::CollegaListe() {
     ConfigurazioneListe c;
     c.contenitore = std::string(varianti.contenitoreListe);
@@ -26,17 +40,7 @@ void GestoreParole::CollegaListe() {
     c.elementi = [this] { return ElementiMostrati(); };
     c.contenuto = [this] { return std::string(TestoContenuto(Contenuto())); };
     c.chiaviContenuto = [this] {
-        ValoriFiltriLista f;
-        f.frequenza = ui::TestoScelta(campoFrequenza);
-        f.classeGrammaticale = ui::TestoScelta(campoClasseGrammaticale);
-        f.sillabaAccentata = ui::TestoScelta(campoSillabaAccentata);
-        f.minSillabe = std::to_string(Da());
-        f.maxSillabe = std::to_string(A());
-        f.perFonemi = ui::IndiceScelta(campoDoppieFonemi) == 1;
-        f.primoFonema = ui::TestoCampo(primoFonema);
-        f.secondoFonema = ui::TestoCampo(secondoFonema);
-        f.letteraDoppie = parole_ui::TestoBottone(letteraDoppie);
-        return ChiaviContenutoParole(Contenuto(), f, varianti.salvaFrequenzaEAccentoTonico);
+        return ChiaviContenutoParole(Contenuto(), ValoriFiltri(), varianti.salvaFrequenzaEAccentoTonico);
     };
     c.suonoClic = [this] { PlayAudioButton(); };
     liste = object()->add<PannelloListe>();

@@ -146,7 +146,8 @@ std::string NomeSceltore(int n) {
     return std::to_string(n) + "ª sillaba";
 }
 
-Object* CostruisciScenaParole(Engine& engine, Object& root, const VariantiParole& v) {
+Object* CostruisciScenaParole(Engine& engine, Object& root, const VariantiParole& v,
+                              const CostruttorePannelli& pannelli) {
     (void)engine;
     Object* canvas = make_image(root, "Canvas", RectTransform::stretch(), {}, kSfondo);
     Object* area = make_panel(*canvas, "areaPannelli", Riquadro(0, 0, 1920, kAltezzaArea));
@@ -156,10 +157,14 @@ Object* CostruisciScenaParole(Engine& engine, Object& root, const VariantiParole
              30);
     // Left of the forward button: the list shown on the filter panel can be saved for the student.
     liste_layout::CostruisciBottoneSalva(*CostruisciScenaFiltri(*area, v), Riquadro(1320, 36, 280, 88));
-    PannelloVuoto(*area, "ScenaImpostazioni", "Impostazioni");
-    if (v.pannelloStile)
-        PannelloVuoto(*area, "ScenaStile", "Stile");
-    Pannello(*area, std::string(v.pannelloGioco), false);
+    if (pannelli) {
+        pannelli(*area);
+    } else {
+        PannelloVuoto(*area, "ScenaImpostazioni", "Impostazioni");
+        if (v.pannelloStile)
+            PannelloVuoto(*area, "ScenaStile", "Stile");
+        Pannello(*area, std::string(v.pannelloGioco), false);
+    }
     BarraSuperiore(*canvas, v);
     Object* avanti =
         Pulsante(*canvas, "ButtonAvanti", Riquadro(1620, 36, 260, 88), "Avanti", kOrange, kBianco, 32);

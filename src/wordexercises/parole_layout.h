@@ -3,6 +3,7 @@
 #include "wordexercises/varianti.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,11 @@ class Object;
 // The set-up scene of the tachistoscope and of the writing exercise, built in code at 1920 x 1080 reference
 // units (y upwards): top bar with the back button, the panels, the forward button, the dimming overlay, the
 // popups, the hidden exit button (the controller's own object), the toast and the loading indicator. Gives
-// the controller's object; the registration adds the controller to it.
-Object* CostruisciScenaParole(Engine& engine, Object& root, const VariantiParole& v);
+// the controller's object; the registration adds the controller to it. `pannelli` builds the screen's own
+// settings, style and run panels under the panel area; without it the frame puts empty ones there.
+using CostruttorePannelli = std::function<void(Object& area)>;
+Object* CostruisciScenaParole(Engine& engine, Object& root, const VariantiParole& v,
+                              const CostruttorePannelli& pannelli = {});
 
 // The filter panel under `area` (built by CostruisciScenaParole).
 Object* CostruisciScenaFiltri(Object& area, const VariantiParole& v);

@@ -16,7 +16,7 @@
 #include "shell/content/table_assets.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "wordexercises/gestore_dorurir.h"
-#include "wordexercises/gestore_tachistoscopio.h"
+#include "wordexercises/tachistoscopio/gestore_tachistoscopio.h"
 
 #include <gtest/gtest.h>
 
