@@ -215,11 +215,12 @@ TEST_P(ShellTest, LaPrimaCorsaMostraIlPopupDelGestoPoiNo) {
     EXPECT_EQ(h_->setting_int("istruzioni"), 1);
     Tocca("popUpGesture/Contenuto/Chiudi");
     EXPECT_FALSE(Attivo("popUpGesture"));
-    Tocca("ButtonAvanti", 0.1);
-    EXPECT_FALSE(Attivo("popUpGesture")) << "the second press starts the run";
-    // The information button opens it at any time.
+    // The information button opens it at any time on the set-up panels.
     Tocca("buttonInfoGesture", 0.1);
     EXPECT_TRUE(Attivo("popUpGesture"));
+    Tocca("popUpGesture/Contenuto/Chiudi");
+    Tocca("ButtonAvanti", 0.1);
+    EXPECT_FALSE(Attivo("popUpGesture")) << "the second press starts the run";
 }
 
 INSTANTIATE_TEST_SUITE_P(Schermi, ShellTest, ::testing::ValuesIn(kSchermi));

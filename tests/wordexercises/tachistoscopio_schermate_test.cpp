@@ -24,8 +24,8 @@ class SchermateTachistoscopio : public ParoleTest, public ::testing::WithParamIn
             ADD_FAILURE() << stato << ": text runs out of its box: " << f;
         if (const char* dir = std::getenv("NUBIO_SCREENSHOT_DIR")) {
             const std::string png =
-                (std::filesystem::path(dir) / ("Tachistoscopio_" + std::string(GetParam().nome) + "_" + stato +
-                                               ".png"))
+                (std::filesystem::path(dir) /
+                 ("Tachistoscopio_" + std::string(GetParam().nome) + "_" + stato + ".png"))
                     .string();
             auto st = h_->screenshot(png);
             EXPECT_TRUE(st) << png << ": " << (st ? "" : st.error());
