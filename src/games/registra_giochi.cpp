@@ -3,6 +3,9 @@
 #include "engine/engine.h"
 #include "engine/scene_registry.h"
 #include "games/autonomie/gestore_autonomie.h"
+#include "games/counting/balloons/gestore_balloons.h"
+#include "games/counting/gestore_counting.h"
+#include "games/counting/token/gestore_token.h"
 #include "games/funzione_esecutiva/gestore_funzione_esecutiva.h"
 #include "games/funzione_esecutiva/snowman/gestore_snowman.h"
 #include "games/funzione_esecutiva/sweets/gestore_sweets.h"
@@ -15,6 +18,9 @@ void RegistraGiochi(SceneRegistry& registry) {
                  [](Engine& engine, Object& root) { GestoreFunzioneEsecutiva::Costruisci(engine, root); });
     registry.add("Snowman", [](Engine& engine, Object& root) { GestoreSnowman::Costruisci(engine, root); });
     registry.add("Sweets", [](Engine& engine, Object& root) { GestoreSweets::Costruisci(engine, root); });
+    registry.add("Counting", [](Engine& engine, Object& root) { GestoreCounting::Costruisci(engine, root); });
+    registry.add("Balloons", [](Engine& engine, Object& root) { GestoreBalloons::Costruisci(engine, root); });
+    registry.add("Token", [](Engine& engine, Object& root) { GestoreToken::Costruisci(engine, root); });
     registry.add("Autonomie",
                  [](Engine& engine, Object& root) { GestoreAutonomie::Costruisci(engine, root); });
     registry.add("Pianificazione",

@@ -27,9 +27,10 @@ struct Pagina {
     Object* anteprima = nullptr;
 };
 
-// The page with its top bar: the title text is named `nomeTitolo`.
+// The page with its top bar: the title text is named `nomeTitolo`. The settings card holds `righe` rows
+// (four fit beside the preview card; a fifth takes the card down beside the start button).
 Pagina CostruisciPagina(Object& root, const std::string& titolo, const std::string& sottotitolo,
-                        const std::string& nomeTitolo = "Titolo");
+                        const std::string& nomeTitolo = "Titolo", int righe = 4);
 
 // A row of the settings card: the label (named `nomeEtichetta`, or "Etichetta <testo>"), a dropdown named
 // `nomeScelta` with the options, and a round information button named `nomeInfo` (none when empty).
@@ -49,6 +50,20 @@ Object* RigaTesto(Object& impostazioni, int riga, const std::string& etichetta, 
 Object* RigaContatore(Object& impostazioni, int riga, const std::string& etichetta,
                       const std::string& nomeGruppo, const std::string& nomeCampo, const std::string& valore,
                       int cifre);
+
+// The two value texts of a range row.
+struct Intervallo {
+    Object* da = nullptr;
+    Object* a = nullptr;
+};
+
+// A range row, shown as "da - v + a - v +": two groups named `nomeGruppoDa` and `nomeGruppoA`, each with
+// its plus button (child 0), its value text (child 1, named `nomeValoreDa` / `nomeValoreA`, starting at
+// `da` / `a`) and its minus button (child 2); the buttons of the lower end are named "PiùDa" and "MenoDa",
+// those of the upper end "PiùA" and "MenoA" (the range steppers read these names). Gives the two texts.
+Intervallo RigaIntervallo(Object& impostazioni, int riga, const std::string& etichetta,
+                          const std::string& nomeGruppoDa, const std::string& nomeGruppoA,
+                          const std::string& nomeValoreDa, const std::string& nomeValoreA, int da, int a);
 
 // The round information button "i" named `nome` at the right end of a row.
 Object* BottoneInfo(Object& parent, const std::string& nome, float y);

@@ -1,0 +1,76 @@
+#include "games/counting/gestore_conteggio.h"
+
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "games/counting/gestore_counting.h"
+#include "shell/platform/services.h"
+#include "shell/platform/tts.h"
+
+namespace nubio {
+
+ConfigurazioneProve GestoreConteggio::ConfiguraConteggio(std::string parolaGioco, int primoNumEsercizio) {
+    ConfigurazioneProve c;
+    c.parolaGioco = std::move(parolaGioco);
+    c.scenaParametri = "Counting";
+    c.risultati = &GestoreCounting::risultati;
+    c.conLivello = false;
+    c.primoNumEsercizio = primoNumEsercizio;
+    c.extraDettaglio = [this](int i) {
+        const auto k = static_cast<std::size_t>(i);
+        const int s = k < numeroStimoliPartenzaBody.size() ? numeroStimoliPartenzaBody[k] : 0;
+        const int m = k < numeroStimoliTotBody.size() ? numeroStimoliTotBody[k] : 0;
+        return std::vector<ChiaveParametro>{{"stimoliPartenza", std::to_string(s)},
+                                            {"totStimoli", std::to_string(m)}};
+    };
+    return c;
+}
+
+Status GestoreConteggio::LeggiChiavi(const ParametriLetti& parametri) {
+    Result<counting::Intervalli> r = counting::LeggiIntervalli(parametri);
+    if (!r)
+        return Status::failure(r.error());
+    numeroStimoliPartenza = r->partenza;
+    numeroStimoli = r->modello;
+    numeroStimoliPartenzaBody.assign(static_cast<std::size_t>(quantità), 0);
+    numeroStimoliTotBody.assign(static_cast<std::size_t>(quantità), 0);
+    return Status::success();
+}
+
+RandomGenerator& GestoreConteggio::Casuale() {
+    if (!rng_)
+        rng_ = services().random ? services().random->new_generator() : std::make_unique<RandomGenerator>(1);
+    return *rng_;
+}
+
+int GestoreConteggio::EstraiPartenza() {
+    numeroRandomPartenza = counting::Estrai(numeroStimoliPartenza, Casuale());
+    const auto i = static_cast<std::size_t>(Indice());
+    if (i < numeroStimoliPartenzaBody.size())
+        numeroStimoliPartenzaBody[i] = numeroRandomPartenza;
+    log_info(engine().scene_name() + ": trial " + std::to_string(i + 1) + " starts with " +
+             std::to_string(numeroRandomPartenza));
+    return numeroRandomPartenza;
+}
+
+int GestoreConteggio::EstraiModello() {
+    numeroRandom = counting::Estrai(numeroStimoli, Casuale());
+    const auto i = static_cast<std::size_t>(Indice());
+    if (i < numeroStimoliTotBody.size())
+        numeroStimoliTotBody[i] = numeroRandom;
+    log_info(engine().scene_name() + ": trial " + std::to_string(i + 1) + " models " +
+             std::to_string(numeroRandom));
+    return numeroRandom;
+}
+
+void GestoreConteggio::ApplicaSuggerimento() {
+    if (services().tts)
+        services().tts->speak(std::to_string(numeroRandom));
+}
+
+void GestoreConteggio::SuonaEsito(bool giusta) {
+    if (audio)
+        audio->play_one_shot(giusta ? "Audio/Corretto" : "Audio/Errato");
+}
+
+} // namespace nubio

@@ -1,0 +1,213 @@
+// Token on the app's harness: what each press does, the grids filling as five stacks, presses behind the
+// closed shutter, between trials and after the last outcome never counting, a press while the shutter
+// opens, "numEsercizio" from 0 with each trial's counts, and the spoken hint.
+#include "token_fixture.h"
+
+#include <set>
+
+namespace nubio::testing {
+namespace {
+
+using TokenGioco = TokenTest;
+
+// One trial played by a sequence of presses: 'I' insert, 'C' confirm.
+TEST_F(TokenGioco, EachPressDoesWhatTheCountsSay) {
+    struct Caso {
+        const char* partenza;
+        const char* modello;
+        const char* pressioni;
+        bool giusta;
+        int gettoni; // the tokens the child's grid shows after the trial
+    };
+    const Caso casi[] = {
+        {"0|0", "1|1", "IC", true, 1},
+        // A second insert puts the grid above the model: the trial ends wrong at once, the extra token stays.
+        {"0|0", "1|1", "II", false, 2},
+        {"0|0", "1|1", "C", false, 0},
+        // A confirm press with fewer tokens than the model.
+        {"1|1", "3|3", "IC", false, 2},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.partenza) + " " + c.modello + " " + c.pressioni);
+        Avvia(Consegna(c.partenza, c.modello, "0", "1"));
+        GestoreToken* g = Gioco();
+        ASSERT_TRUE(AspettaProva());
+        for (const char* p = c.pressioni; *p; ++p)
+            *p == 'I' ? Inserisci() : Conferma();
+        EXPECT_EQ(g->corretti + g->errati, 1);
+        EXPECT_EQ(g->corretti, c.giusta ? 1 : 0);
+        EXPECT_EQ(static_cast<int>(Mostrate(g->grigliaSx).size()), c.gettoni);
+        EXPECT_FALSE(g->PulsantiAttivi()) << "the shutter closes with the outcome";
+        // The outcome is heard once the button's click has played.
+        EXPECT_FALSE(h().app().audio().has_played("Audio/Corretto") ||
+                     h().app().audio().has_played("Audio/Errato"));
+        h().advance(0.3);
+        EXPECT_TRUE(h().app().audio().has_played(c.giusta ? "Audio/Corretto" : "Audio/Errato"));
+        EXPECT_FALSE(h().app().audio().has_played(c.giusta ? "Audio/Errato" : "Audio/Corretto"));
+        const std::string riepilogo = AspettaRisultati();
+        EXPECT_EQ(riepilogo.rfind(c.giusta ? "Esercizi corretti: 1/1" : "Esercizi corretti: 0/1", 0), 0u)
+            << riepilogo;
+    }
+}
+
+TEST_F(TokenGioco, BothGridsFillAsFiveStacks) {
+    // Wide ranges so the grids fill up high; every frame, a cell above an empty one is never shown.
+    Avvia(Consegna("10|19", "20|20", "0", "2"));
+    GestoreToken* g = Gioco();
+    auto impilate = [&](Object* griglia) {
+        const std::vector<int> v = Mostrate(griglia);
+        const std::set<int> piene(v.begin(), v.end());
+        for (int c : v)
+            if (c >= 5 && !piene.count(c - 5))
+                return false;
+        return true;
+    };
+    for (int prova = 0; prova < 2; ++prova) {
+        while (!(g->ProvaAperta() && g->treazioneattivo)) {
+            h().frames(1);
+            ASSERT_TRUE(impilate(g->grigliaDx) && impilate(g->grigliaSx));
+        }
+        EXPECT_EQ(Mostrate(g->grigliaDx).size(), 20u);
+        // Insertions go on stacking, up to one past the model (21 of the 25 cells).
+        while (g->corretti + g->errati == prova) {
+            Inserisci();
+            ASSERT_TRUE(impilate(g->grigliaSx));
+        }
+        EXPECT_EQ(Mostrate(g->grigliaSx).size(), 21u);
+        EXPECT_EQ(g->errati, prova + 1);
+    }
+}
+
+TEST_F(TokenGioco, PressesBehindTheShutterBetweenTrialsAndAfterTheLastNeverCount) {
+    Avvia(Consegna("0|0", "1|1", "0", "2"));
+    GestoreToken* g = Gioco();
+    auto esiti = [&] { return g->corretti + g->errati; };
+    // Behind the closed shutter, while the grids fill.
+    for (int i = 0; !g->PulsantiAttivi(); ++i) {
+        i % 2 ? Conferma() : Inserisci();
+        ASSERT_EQ(esiti(), 0);
+        ASSERT_TRUE(Mostrate(g->grigliaSx).empty());
+    }
+    ASSERT_TRUE(AspettaProva());
+    Inserisci();
+    Conferma();
+    ASSERT_EQ(esiti(), 1);
+    // From the outcome until the shutter opens again: the tokens of a finished trial stay as they were.
+    const std::vector<int> finite = Mostrate(g->grigliaSx);
+    for (int i = 0; !g->PulsantiAttivi(); ++i) {
+        i % 2 ? Conferma() : Inserisci();
+        ASSERT_EQ(esiti(), 1);
+        const std::vector<int> ora = Mostrate(g->grigliaSx);
+        ASSERT_TRUE(ora == finite || ora.empty()) << "no token is added outside a trial";
+    }
+    ASSERT_TRUE(AspettaProva());
+    Inserisci();
+    Conferma();
+    ASSERT_EQ(esiti(), 2);
+    // After the last outcome, until the screen goes.
+    for (int i = 0; i < 300 && h().scene() == "Token"; ++i) {
+        Inserisci();
+        Conferma();
+        ASSERT_EQ(esiti(), 2);
+    }
+    EXPECT_EQ(Corpi("esercizio").size(), 1u) << "the run posts once";
+    EXPECT_EQ(Dettagli().size(), 2u);
+    EXPECT_EQ(AspettaRisultati().rfind("Esercizi corretti: 2/2\n", 0), 0u);
+}
+
+TEST_F(TokenGioco, AnInsertWhileTheShutterOpensAddsATokenButRecordsNoOnset) {
+    Avvia(Consegna("0|0", "2|2", "0", "1"));
+    GestoreToken* g = Gioco();
+    ASSERT_TRUE(
+        h().wait_for([&] { return g->PulsantiAttivi() && !g->treazioneattivo; }, "the shutter opening"));
+    Inserisci();
+    EXPECT_EQ(g->pedineAttive, 1);
+    EXPECT_EQ(Mostrate(g->grigliaSx).size(), 1u);
+    ASSERT_TRUE(AspettaProva());
+    EXPECT_TRUE(g->listaOnset.empty()) << "no onset before the trial opened";
+    h().advance(0.5);
+    Inserisci();
+    ASSERT_EQ(g->listaOnset.size(), 1u);
+    EXPECT_GE(g->listaOnset[0], 500);
+    h().advance(0.2);
+    Conferma();
+    EXPECT_EQ(g->corretti, 1);
+    ASSERT_EQ(g->listaTreazione.size(), 1u);
+    EXPECT_GE(g->listaTreazione[0], g->listaOnset[0] + 200);
+}
+
+TEST_F(TokenGioco, TheDetailsCountFromZeroAndCarryEachTrialsCounts) {
+    Avvia(Consegna("2|6", "8|15", "1", "3"));
+    GestoreToken* g = Gioco();
+    std::vector<std::pair<int, int>> prove;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(AspettaProva());
+        const int s = g->numeroRandomPartenza;
+        const int m = g->numeroRandom;
+        EXPECT_TRUE(2 <= s && s <= 6) << s;
+        EXPECT_TRUE(8 <= m && m <= 15) << m;
+        EXPECT_EQ(static_cast<int>(Mostrate(g->grigliaSx).size()), s);
+        EXPECT_EQ(static_cast<int>(Mostrate(g->grigliaDx).size()), m);
+        prove.emplace_back(s, m);
+        Conferma();
+    }
+    AspettaRisultati();
+    ASSERT_EQ(Corpi("esercizio"),
+              (std::vector<std::string>{R"({"userId":"7","quantita":"3","suggerimentiConcessi":"True"})"}));
+    const std::vector<Json> righe = Dettagli();
+    ASSERT_EQ(righe.size(), 3u);
+    std::set<int> modelli;
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        std::vector<std::string> chiavi;
+        for (auto it = righe[i].begin(); it != righe[i].end(); ++it)
+            chiavi.push_back(it.key());
+        EXPECT_EQ(chiavi, (std::vector<std::string>{"numEsercizio", "suggerimentoUsato", "stimoliPartenza",
+                                                    "totStimoli", "corretto", "onset", "tr"}));
+        EXPECT_EQ(righe[i]["numEsercizio"], std::to_string(i)) << "Token counts its trials from 0";
+        EXPECT_EQ(righe[i]["stimoliPartenza"], std::to_string(prove[i].first));
+        EXPECT_EQ(righe[i]["totStimoli"], std::to_string(prove[i].second));
+        modelli.insert(prove[i].second);
+    }
+    EXPECT_GT(modelli.size(), 1u) << "the model count is drawn per trial";
+}
+
+TEST_F(TokenGioco, TheHintSpeaksTheModelCountAndMarksItsTrial) {
+    for (const bool suggerimenti : {true, false}) {
+        SCOPED_TRACE(suggerimenti);
+        Avvia(Consegna("0|2", "3|9", suggerimenti ? "1" : "0", "2"));
+        GestoreToken* g = Gioco();
+        // The hint comes in before the shutter opens.
+        ASSERT_TRUE(h().wait_for(
+            [&] {
+                return g->ProvaAperta() && g->pedineAttive == g->numeroRandomPartenza &&
+                       g->numeroRandom > 0 && !g->PulsantiAttivi();
+            },
+            "the grids filled"));
+        h().advance(0.5);
+        EXPECT_EQ(SuggerimentoInVista(), suggerimenti);
+        const int m = g->numeroRandom;
+        if (suggerimenti) {
+            h().tap("Suggerimento");
+            h().advance(0.5);
+            EXPECT_FALSE(SuggerimentoInVista()) << "the button leaves once used";
+            EXPECT_EQ(h().spoken(), std::vector<std::string>{std::to_string(m)});
+        }
+        ASSERT_TRUE(AspettaProva());
+        Conferma();
+        ASSERT_TRUE(AspettaProva());
+        EXPECT_EQ(SuggerimentoInVista(), suggerimenti) << "it comes in again with the next trial";
+        Conferma();
+        AspettaRisultati();
+        const std::vector<Json> righe = Dettagli();
+        ASSERT_EQ(righe.size(), 2u);
+        EXPECT_EQ(righe[0]["suggerimentoUsato"], suggerimenti ? "True" : "False");
+        EXPECT_EQ(righe[1]["suggerimentoUsato"], "False");
+        if (!suggerimenti) {
+            EXPECT_TRUE(h().spoken().empty());
+        }
+    }
+}
+
+} // namespace
+} // namespace nubio::testing
