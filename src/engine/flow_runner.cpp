@@ -32,6 +32,20 @@ std::pair<std::string_view, std::string_view> split_word(std::string_view s) {
 
 constexpr double kDefaultRealWait = 15.0;
 
+// An expected text may span lines: "\n" in the script stands for a line break ("\\" for a backslash).
+std::string expected_text(std::string_view t) {
+    std::string out;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '\\' && i + 1 < t.size() && (t[i + 1] == 'n' || t[i + 1] == '\\')) {
+            out += t[i + 1] == 'n' ? '\n' : '\\';
+            ++i;
+        } else {
+            out += t[i];
+        }
+    }
+    return out;
+}
+
 bool number(std::string_view s, double& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
@@ -130,7 +144,7 @@ Result<std::vector<FlowCommand>> parse_flow(std::string_view script) {
             if (p.empty())
                 return err("expect-text needs a PATH");
             c.path = std::string(p);
-            c.text = std::string(t);
+            c.text = expected_text(t);
         } else if (verb == "expect-visible" || verb == "expect-hidden" || verb == "expect-interactable" ||
                    verb == "expect-not-interactable") {
             c.verb = verb == "expect-visible"        ? FlowCommand::Verb::ExpectVisible
@@ -157,7 +171,7 @@ Result<std::vector<FlowCommand>> parse_flow(std::string_view script) {
             if (p.empty())
                 return err("wait-text needs a PATH");
             c.path = std::string(p);
-            c.text = std::string(t);
+            c.text = expected_text(t);
             c.number = kDefaultRealWait;
         } else if (verb == "screenshot") {
             c.verb = FlowCommand::Verb::Screenshot;

@@ -56,7 +56,8 @@ struct FlowResult {
 /// " in SECONDS" for a steady drag of that time (to be watched in a preview), "hold PATH SECONDS" (a
 /// press held still), "key escape", "wait SECONDS", "frames N", "expect-scene NAME", "expect-text PATH TEXT",
 /// "expect-visible PATH", "expect-hidden PATH", "expect-interactable PATH", "expect-not-interactable PATH",
-/// "screenshot FILE"; '#' starts a comment line; blank lines are skipped. TEXT is the rest of the line.
+/// "screenshot FILE"; '#' starts a comment line; blank lines are skipped. TEXT is the rest of the line; in
+/// the TEXT of expect-text and wait-text "\n" stands for a line break and "\\" for a backslash.
 /// For flows that wait on something outside the fake clock (a real HTTP exchange): "wait-scene NAME
 /// [SECONDS]", "wait-visible PATH [SECONDS]", "wait-hidden PATH [SECONDS]" and
 /// "wait-text PATH TEXT" step frames of fake time, giving

@@ -27,6 +27,16 @@ TEST(FlowParse, VerbsCommentsAndRestOfLineText) {
     EXPECT_EQ((*r)[6].text, "Galleria");
 }
 
+TEST(FlowParse, ExpectedTextsSpanLinesThroughEscapes) {
+    auto r = parse_flow("expect-text PopUp/Messaggio Esercizi corretti: 1/2\\nOnset medio: 0ms\n"
+                        "wait-text Nota a\\\\nb\ntype Campo a\\nb");
+    ASSERT_TRUE(r) << r.error();
+    ASSERT_EQ(r->size(), 3u);
+    EXPECT_EQ((*r)[0].text, "Esercizi corretti: 1/2\nOnset medio: 0ms");
+    EXPECT_EQ((*r)[1].text, "a\\nb") << "an escaped backslash stays one backslash";
+    EXPECT_EQ((*r)[2].text, "a\\nb") << "typed text is typed as written";
+}
+
 TEST(FlowParse, ErrorsNameTheLine) {
     for (const char* bad :
          {"tap", "wait soon", "frames 1.5", "key enter", "salta X", "expect-visible", "wait -1"}) {
