@@ -13,12 +13,16 @@
 #include "games/counting/balloons/gestore_balloons.h"
 #include "shell/esercizio/area_tocco.h"
 #include "shell/esercizio/esercizio_layout.h"
+#include "shell/esercizio/layout_mondo.h"
 #include "shell/sessione/caricamento.h"
 
 #include <string>
 
 namespace nubio {
 namespace {
+
+using esercizio_layout::Figura;
+using esercizio_layout::OggettoMondo;
 
 constexpr const char* kCartella = "Immagini/Abilità strumentali/Counting/Balloons/";
 std::string Immagine(const std::string& nome) {
@@ -40,31 +44,18 @@ const Vec2 kPalloncinoPompa{-0.77f, 0.55f};
 const Vec2 kFreccia{0, -0.95f};
 const Vec2 kConferma{2.9f, -3.45f};
 
-Sprite* Figura(Object& o, const std::string& percorso, Vec2 dimensione, int ordine) {
-    auto* s = o.add<Sprite>();
-    s->sprite = percorso;
-    s->size = dimensione;
-    s->sorting_order = ordine;
-    return s;
-}
-
-Object* Oggetto(Engine& e, Object* genitore, std::string nome, Vec2 p) {
-    Object* o = e.create_object(std::move(nome), genitore);
-    o->transform().position = {p.x, p.y, 0};
-    return o;
-}
-
 // One side's 25 slots, row by row from the top; each balloon has its colour and its two clips.
 Object* Lato(Engine& e, Object& root, const char* nome, Vec2 centro, bool modello) {
-    Object* pannello = Oggetto(e, &root, std::string("Pannello") + (modello ? "Modello" : "Bambino"), centro);
+    Object* pannello =
+        OggettoMondo(e, &root, std::string("Pannello") + (modello ? "Modello" : "Bambino"), centro);
     Figura(*pannello, Immagine("Pannello"), {5.7f, 5.9f}, -10);
-    Object* lato = Oggetto(e, &root, nome, centro);
+    Object* lato = OggettoMondo(e, &root, nome, centro);
     for (int i = 0; i < balloons::kSlot; ++i) {
         const int riga = i / 5;
         const int colonna = i % 5;
-        Object* b = Oggetto(e, lato, "Palloncino" + std::to_string(i + 1),
-                            kCorrezione + Vec2{(static_cast<float>(colonna) - 2) * kPassoX,
-                                               (2 - static_cast<float>(riga)) * kPassoY});
+        Object* b = OggettoMondo(e, lato, "Palloncino" + std::to_string(i + 1),
+                                 kCorrezione + Vec2{(static_cast<float>(colonna) - 2) * kPassoX,
+                                                    (2 - static_cast<float>(riga)) * kPassoY});
         Figura(*b, Immagine("Palloncino" + std::string(balloons::ColoreDi(i))),
                {kLatoPalloncino, kLatoPalloncino}, 2);
         auto* a = b->add<Animation>();
@@ -82,7 +73,7 @@ Object* Lato(Engine& e, Object& root, const char* nome, Vec2 centro, bool modell
 void GestoreBalloons::Costruisci(Engine& e, Object& root) {
     auto* camera = e.create_object("Main Camera", &root)->add<Camera>();
     camera->background = Color::rgb255(150, 205, 248);
-    Figura(*Oggetto(e, &root, "Cielo", {0, 0}), Immagine("Cielo"), {18.4f, 12.4f}, -20);
+    Figura(*OggettoMondo(e, &root, "Cielo", {0, 0}), Immagine("Cielo"), {18.4f, 12.4f}, -20);
 
     Object* gioco = e.create_object("GestoreBalloons", &root);
     auto* g = gioco->add<GestoreBalloons>();
@@ -92,10 +83,10 @@ void GestoreBalloons::Costruisci(Engine& e, Object& root) {
     g->palloncini = Lato(e, root, "palloncini", kModello, true);
 
     // The pump: child 0 the tap area with the barrel and its handle, child 1 the balloon it fills.
-    Object* pompa = Oggetto(e, &root, "Pompa", kPosizionePompa);
-    Object* area = Oggetto(e, pompa, "airpump", {0, 0});
+    Object* pompa = OggettoMondo(e, &root, "Pompa", kPosizionePompa);
+    Object* area = OggettoMondo(e, pompa, "airpump", {0, 0});
     Figura(*area, Immagine("Pompa"), {1.6f, 2.215f}, 4);
-    Object* maniglia = Oggetto(e, area, "Maniglia", {0, 0.95f});
+    Object* maniglia = OggettoMondo(e, area, "Maniglia", {0, 0.95f});
     Figura(*maniglia, Immagine("Maniglia"), {1.25f, 1.25f}, 3);
     auto* c = area->add<Collider>();
     c->size = {1.7f, 2.6f};
@@ -104,20 +95,20 @@ void GestoreBalloons::Costruisci(Engine& e, Object& root) {
     area->add<AudioSource>()->clip = "Audio/Abilità strumentali/Counting/Balloons/Pompa";
     g->airpump = area->add<AreaTocco>();
     g->airpump->Abilita(false);
-    Object* gonfia = Oggetto(e, pompa, "PalloncinoPompa", kPalloncinoPompa);
+    Object* gonfia = OggettoMondo(e, pompa, "PalloncinoPompa", kPalloncinoPompa);
     Figura(*gonfia, Immagine("PalloncinoRosso"), {kLatoPalloncino, kLatoPalloncino}, 5);
     gonfia->add<Animation>()->add_clip_asset("Balloons/GonfiaggioPompa");
     gonfia->transform().scale = {0, 0, 1};
 
-    g->freccia = Oggetto(e, &root, "freccia", kFreccia);
-    Object* punta = Oggetto(e, g->freccia, "Punta", {0, 0});
+    g->freccia = OggettoMondo(e, &root, "freccia", kFreccia);
+    Object* punta = OggettoMondo(e, g->freccia, "Punta", {0, 0});
     Figura(*punta, Immagine("Freccia"), {0.55f, 0.69f}, 6);
     auto* bob = g->freccia->add<Animation>();
     bob->add_clip_asset("Balloons/Freccia");
     bob->play_automatically = true;
     g->freccia->set_active(false);
 
-    Object* bottone = Oggetto(e, &root, "conferma", kConferma);
+    Object* bottone = OggettoMondo(e, &root, "conferma", kConferma);
     Figura(*bottone, Immagine("Conferma"), {1.5f, 1.5f}, 4);
     bottone->add<Collider>()->size = {1.5f, 1.5f};
     bottone->add<Animation>()->add_clip_asset("Balloons/ApparizionePulsanteConferma");

@@ -14,12 +14,16 @@
 #include "games/counting/token/token_regole.h"
 #include "shell/esercizio/area_tocco.h"
 #include "shell/esercizio/esercizio_layout.h"
+#include "shell/esercizio/layout_mondo.h"
 #include "shell/sessione/caricamento.h"
 
 #include <string>
 
 namespace nubio {
 namespace {
+
+using esercizio_layout::Figura;
+using esercizio_layout::OggettoMondo;
 
 constexpr const char* kCartella = "Immagini/Abilità strumentali/Counting/Token/";
 std::string Immagine(const std::string& nome) {
@@ -40,30 +44,16 @@ const Vec2 kInserisci{-1.1f, -3.4f};
 const Vec2 kConferma{1.1f, -3.4f};
 constexpr float kLatoPulsante = 1.45f;
 
-Sprite* Figura(Object& o, const std::string& percorso, Vec2 dimensione, int ordine) {
-    auto* s = o.add<Sprite>();
-    s->sprite = percorso;
-    s->size = dimensione;
-    s->sorting_order = ordine;
-    return s;
-}
-
-Object* Oggetto(Engine& e, Object* genitore, std::string nome, Vec2 p) {
-    Object* o = e.create_object(std::move(nome), genitore);
-    o->transform().position = {p.x, p.y, 0};
-    return o;
-}
-
 // A board with its 25 cells, row by row from the bottom, each a hidden token on its hole.
 Object* Griglia(Engine& e, Object& root, const char* nome, Vec2 centro) {
-    Object* g = Oggetto(e, &root, nome, centro);
+    Object* g = OggettoMondo(e, &root, nome, centro);
     Figura(*g, Immagine("Tavola"), {kLatoTavola, kLatoTavola}, 0);
     for (int c = 0; c < token::kCelle; ++c) {
         const int riga = c / token::kColonne; // 0 at the bottom
         const int colonna = c % token::kColonne;
         const float x = (72 + 104 * static_cast<float>(colonna) - 280) * kPixel;
         const float y = (280 - (68 + 104 * static_cast<float>(4 - riga))) * kPixel;
-        Object* cella = Oggetto(e, g, "Cella" + std::to_string(c), {x, y});
+        Object* cella = OggettoMondo(e, g, "Cella" + std::to_string(c), {x, y});
         Figura(*cella, Immagine("Gettone"), {kLatoGettone, kLatoGettone}, 2);
         cella->set_active(false);
     }
@@ -71,7 +61,7 @@ Object* Griglia(Engine& e, Object& root, const char* nome, Vec2 centro) {
 }
 
 AreaTocco* Bottone(Engine& e, Object& root, const char* nome, const char* immagine, Vec2 p) {
-    Object* b = Oggetto(e, &root, nome, p);
+    Object* b = OggettoMondo(e, &root, nome, p);
     Figura(*b, Immagine(immagine), {kLatoPulsante, kLatoPulsante}, 3);
     auto* c = b->add<Collider>();
     c->shape = Collider::Shape::Circle;
@@ -86,7 +76,7 @@ AreaTocco* Bottone(Engine& e, Object& root, const char* nome, const char* immagi
 void GestoreToken::Costruisci(Engine& e, Object& root) {
     auto* camera = e.create_object("Main Camera", &root)->add<Camera>();
     camera->background = Color::rgb255(255, 240, 214);
-    Figura(*Oggetto(e, &root, "Parete", {0, 0}), Immagine("Parete"), {18.4f, 12.4f}, -20);
+    Figura(*OggettoMondo(e, &root, "Parete", {0, 0}), Immagine("Parete"), {18.4f, 12.4f}, -20);
 
     Object* gioco = e.create_object("GestoreToken", &root);
     auto* g = gioco->add<GestoreToken>();
@@ -95,12 +85,12 @@ void GestoreToken::Costruisci(Engine& e, Object& root) {
     g->grigliaSx = Griglia(e, root, "grigliaSx", kBambino);
     g->grigliaDx = Griglia(e, root, "grigliaDx", kModello);
 
-    Figura(*Oggetto(e, &root, "Console", kConsole), Immagine("Console"), {4.6f, 2.12f}, 1);
+    Figura(*OggettoMondo(e, &root, "Console", kConsole), Immagine("Console"), {4.6f, 2.12f}, 1);
     g->Pulsante[0] = Bottone(e, root, "Inserisci", "Inserisci", kInserisci);
     g->Pulsante[1] = Bottone(e, root, "Conferma", "Conferma", kConferma);
     // The shutter sits on the window; its clip rolls it up into the window's top and back down.
-    Object* finestra = Oggetto(e, &root, "Finestra", kFinestra);
-    Object* tapparella = Oggetto(e, finestra, "sportello", {0, 0});
+    Object* finestra = OggettoMondo(e, &root, "Finestra", kFinestra);
+    Object* tapparella = OggettoMondo(e, finestra, "sportello", {0, 0});
     Figura(*tapparella, Immagine("Sportello"), {4.24f, 1.68f}, 5);
     g->sportello = tapparella->add<Animation>();
     g->sportello->add_clip_asset("Token/MovimentoSportello");
