@@ -43,24 +43,23 @@ RandomGenerator& GestoreConteggio::Casuale() {
     return *rng_;
 }
 
-int GestoreConteggio::EstraiPartenza() {
-    numeroRandomPartenza = counting::Estrai(numeroStimoliPartenza, Casuale());
+int GestoreConteggio::Estrai(const counting::Intervallo& intervallo, std::vector<int>& perProva,
+                             std::string_view cosa) {
+    const int n = counting::Estrai(intervallo, Casuale());
     const auto i = static_cast<std::size_t>(Indice());
-    if (i < numeroStimoliPartenzaBody.size())
-        numeroStimoliPartenzaBody[i] = numeroRandomPartenza;
-    log_info(engine().scene_name() + ": trial " + std::to_string(i + 1) + " starts with " +
-             std::to_string(numeroRandomPartenza));
-    return numeroRandomPartenza;
+    if (i < perProva.size())
+        perProva[i] = n;
+    log_info(engine().scene_name() + ": trial " + std::to_string(i + 1) + " " + std::string(cosa) + " " +
+             std::to_string(n));
+    return n;
+}
+
+int GestoreConteggio::EstraiPartenza() {
+    return numeroRandomPartenza = Estrai(numeroStimoliPartenza, numeroStimoliPartenzaBody, "starts with");
 }
 
 int GestoreConteggio::EstraiModello() {
-    numeroRandom = counting::Estrai(numeroStimoli, Casuale());
-    const auto i = static_cast<std::size_t>(Indice());
-    if (i < numeroStimoliTotBody.size())
-        numeroStimoliTotBody[i] = numeroRandom;
-    log_info(engine().scene_name() + ": trial " + std::to_string(i + 1) + " models " +
-             std::to_string(numeroRandom));
-    return numeroRandom;
+    return numeroRandom = Estrai(numeroStimoli, numeroStimoliTotBody, "models");
 }
 
 void GestoreConteggio::ApplicaSuggerimento() {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nubio {
@@ -45,6 +46,8 @@ class GestoreConteggio : public GestoreProve {
     RandomGenerator& Casuale();
 
   private:
+    // A count drawn from a range, kept at the trial's index and logged.
+    int Estrai(const counting::Intervallo& intervallo, std::vector<int>& perProva, std::string_view cosa);
     std::unique_ptr<RandomGenerator> rng_;
 };
 

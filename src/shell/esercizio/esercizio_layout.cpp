@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "shell/sessione/caricamento.h"
 #include "shell/widgets/disegno.h"
 #include "shell/widgets/scurisci.h"
 
@@ -137,6 +138,15 @@ Object* CostruisciSuggerimento(Object& parent, const RectTransform& rect) {
     anim->add_clip(clip);
     b->transform().scale = {0, 0, 1};
     return b;
+}
+
+Object* CostruisciTelaioGioco(Object& root, const RectTransform& suggerimento) {
+    Object* canvas = make_panel(root, "Canvas", RectTransform::stretch());
+    CostruisciSuggerimento(*canvas, suggerimento);
+    CostruisciScurisci(*canvas);
+    CostruisciPopupRiprova(*canvas);
+    CreaCaricamento(*canvas);
+    return canvas;
 }
 
 } // namespace nubio::esercizio_layout

@@ -33,6 +33,13 @@ Object* CostruisciPopUpGesture(Object& canvas, std::string nome = "popUpGesture"
 // "Esci senza salvare"), child 1 the title "Salvataggio non riuscito", child 2 the retry button "Riprova".
 Object* CostruisciPopupRiprova(Object& canvas, std::string nome = "popUpRiprova");
 
+// The interface every trial game lays over its world, as the canvas "Canvas" under root: the hint button
+// at `suggerimento` (by default 140 x 140 at the top-right corner), the overlay, the retry popup and the
+// loading indicator "caricamento", in that order. Gives the canvas.
+Object* CostruisciTelaioGioco(Object& root,
+                              const RectTransform& suggerimento = RectTransform::at({1, 1}, {-100, -100},
+                                                                                    {140, 140}));
+
 // The hint button "Suggerimento" of a trial game at `rect`: a round button with a light bulb, carrying the
 // clip "ApparizioneSuggerimento" (forwards it grows into view, backwards it shrinks away; at time 0 it has
 // no size, so nothing can touch it). The trial frame binds it.

@@ -6,7 +6,6 @@
 #include "app_test_support.h"
 
 #include "engine/engine.h"
-#include "engine/resources/resource_manager.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite.h"
 #include "games/funzione_esecutiva/gestore_funzione_esecutiva.h"
@@ -18,10 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <set>
 
 namespace nubio::testing {
 
@@ -91,31 +87,10 @@ class GiocoAttenzioneTest : public ::testing::Test {
     }
 
     // With NUBIO_SCREENSHOT_DIR set, writes the current frame there as <scene>_<stato>.png.
-    void Foto(const std::string& stato) {
-        h_->frames(2);
-        if (const char* dir = std::getenv("NUBIO_SCREENSHOT_DIR")) {
-            const std::string png = (std::filesystem::path(dir) / (Scena() + "_" + stato + ".png")).string();
-            auto st = h_->screenshot(png);
-            EXPECT_TRUE(st) << png << ": " << (st ? "" : st.error());
-        }
-    }
+    void Foto(const std::string& stato) { FotoSeRichiesta(*h_, Scena() + "_" + stato + ".png"); }
     // The pictures the open scene names that have no file (each would be drawn as a placeholder).
     std::vector<std::string> ImmaginiMancanti() {
-        std::set<std::string> nomi;
-        std::function<void(Object&)> visita = [&](Object& o) {
-            if (auto* s = o.get<Sprite>(); s && !s->sprite.empty())
-                nomi.insert(s->sprite);
-            for (std::size_t i = 0; i < o.child_count(); ++i)
-                visita(*o.child(i));
-        };
-        visita(h_->engine().scene_root());
-        std::vector<std::string> mancanti;
-        for (const std::string& n : nomi) {
-            const ResourceFile f = ResourceManager::shared().resolve(ResourceKind::Image, n);
-            if (!f.ok() || f.missing)
-                mancanti.push_back(n);
-        }
-        return mancanti;
+        return testing::ImmaginiMancanti(h_->engine().scene_root());
     }
 
     std::unique_ptr<ShellHarness> h_;

@@ -27,6 +27,11 @@ class BalloonsTest : public GiocoConteggioTest {
         return h_->wait_for([this] { return !Gioco()->sposta && Gioco()->airpump->Abilitata(); },
                             "the landing");
     }
+    // "numEsercizio" of the first trial.
+    static constexpr int kPrimoNumEsercizio = 1;
+    // The balloons shown on the child's side and in the model.
+    int MostratiBambino() { return Mostrati(Gioco()->pallonciniDaGonfiare); }
+    int MostratiModello() { return Mostrati(Gioco()->palloncini); }
     void Pompa() { Premi(Gioco()->airpump->object()); }
     void Conferma() { Premi(Gioco()->conferma->object()); }
     // One pump press and its balloon's landing.

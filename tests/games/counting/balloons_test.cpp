@@ -1,6 +1,6 @@
-// Balloons on the app's harness: what each press does, the onset of a press before the trial opens, presses
-// outside an open trial (between trials, while the confirm button comes and goes, after the last outcome)
-// never counting, the counts drawn anew per trial and posted with each trial, and the spoken hint.
+// Balloons on the app's harness: what each press does, the onset of a press before the trial opens, and
+// presses outside an open trial (between trials, while the confirm button comes and goes, after the last
+// outcome) never counting. What both counting games share is in giochi_test.cpp.
 #include "balloons_fixture.h"
 
 #include <set>
@@ -114,78 +114,6 @@ TEST_F(BalloonsGioco, PressesOutsideAnOpenTrialNeverCount) {
     for (const Json& r : righe)
         EXPECT_EQ(r["corretto"], "True");
     EXPECT_EQ(AspettaRisultati().rfind("Esercizi corretti: 2/2\n", 0), 0u);
-}
-
-TEST_F(BalloonsGioco, CountsAreDrawnAnewForEveryTrialAndPostedWithIt) {
-    Avvia(Consegna("1|4", "6|12", "0", "6"));
-    GestoreBalloons* g = Gioco();
-    std::vector<std::pair<int, int>> prove;
-    for (int i = 0; i < 6; ++i) {
-        SCOPED_TRACE(i);
-        ASSERT_TRUE(AspettaProva());
-        const int s = g->numeroRandomPartenza;
-        const int m = g->numeroRandom;
-        EXPECT_TRUE(1 <= s && s <= 4) << s;
-        EXPECT_TRUE(6 <= m && m <= 12) << m;
-        EXPECT_EQ(Mostrati(g->pallonciniDaGonfiare), s);
-        EXPECT_EQ(Mostrati(g->palloncini), m);
-        EXPECT_EQ(g->numeroStimoliPartenzaBody[static_cast<std::size_t>(i)], s);
-        EXPECT_EQ(g->numeroStimoliTotBody[static_cast<std::size_t>(i)], m);
-        prove.emplace_back(s, m);
-        Conferma();
-    }
-    AspettaRisultati();
-    ASSERT_EQ(Corpi("esercizio"),
-              (std::vector<std::string>{R"({"userId":"7","quantita":"6","suggerimentiConcessi":"False"})"}));
-    const std::vector<Json> righe = Dettagli();
-    ASSERT_EQ(righe.size(), 6u);
-    std::set<int> partenze, modelli;
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        std::vector<std::string> chiavi;
-        for (auto it = righe[i].begin(); it != righe[i].end(); ++it)
-            chiavi.push_back(it.key());
-        EXPECT_EQ(chiavi, (std::vector<std::string>{"numEsercizio", "suggerimentoUsato", "stimoliPartenza",
-                                                    "totStimoli", "corretto", "onset", "tr"}));
-        EXPECT_EQ(righe[i]["numEsercizio"], std::to_string(i + 1));
-        EXPECT_EQ(righe[i]["stimoliPartenza"], std::to_string(prove[i].first));
-        EXPECT_EQ(righe[i]["totStimoli"], std::to_string(prove[i].second));
-        partenze.insert(prove[i].first);
-        modelli.insert(prove[i].second);
-    }
-    EXPECT_GT(partenze.size(), 1u) << "the start count is drawn per trial";
-    EXPECT_GT(modelli.size(), 1u) << "the model count is drawn per trial";
-}
-
-TEST_F(BalloonsGioco, TheHintSpeaksTheModelCountAndMarksItsTrial) {
-    for (const bool suggerimenti : {true, false}) {
-        SCOPED_TRACE(suggerimenti);
-        Avvia(Consegna("0|2", "3|9", suggerimenti ? "1" : "0", "2"));
-        GestoreBalloons* g = Gioco();
-        ASSERT_TRUE(AspettaProva());
-        EXPECT_EQ(SuggerimentoInVista(), suggerimenti);
-        const int m = g->numeroRandom;
-        if (suggerimenti) {
-            h().tap("Suggerimento");
-            h().advance(0.5);
-            EXPECT_FALSE(SuggerimentoInVista()) << "the button leaves once used";
-            EXPECT_EQ(h().spoken(), std::vector<std::string>{std::to_string(m)});
-        }
-        Conferma();
-        ASSERT_TRUE(AspettaProva());
-        EXPECT_EQ(SuggerimentoInVista(), suggerimenti) << "it comes in again with the next trial";
-        Conferma();
-        AspettaRisultati();
-        const std::vector<Json> righe = Dettagli();
-        ASSERT_EQ(righe.size(), 2u);
-        EXPECT_EQ(righe[0]["suggerimentoUsato"], suggerimenti ? "True" : "False");
-        EXPECT_EQ(righe[1]["suggerimentoUsato"], "False");
-        EXPECT_EQ(Corpi("esercizio").front().find(suggerimenti ? "\"True\"" : "\"False\"") !=
-                      std::string::npos,
-                  true);
-        if (!suggerimenti) {
-            EXPECT_TRUE(h().spoken().empty());
-        }
-    }
 }
 
 } // namespace

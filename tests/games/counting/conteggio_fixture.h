@@ -4,9 +4,9 @@
 // screen writes it, the back end's answers to the two posting steps, presses at world points, and what the
 // game posted.
 #include "app_test_support.h"
+#include "chiavi_counting.h"
 
 #include "engine/engine.h"
-#include "engine/resources/resource_manager.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite.h"
 #include "games/counting/gestore_counting.h"
@@ -21,11 +21,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -53,13 +49,8 @@ class GiocoConteggioTest : public ::testing::Test {
 
     // The hand-over the counting screen writes.
     static std::vector<ChiaveParametro> Consegna(const std::string& partenza, const std::string& modello,
-                                                 const std::string& prompt, const std::string& quantità,
-                                                 const std::string& gioco = "0") {
-        return {{"numeroStimoliPartenza", partenza},
-                {"numeroStimoli", modello},
-                {"prompt", prompt},
-                {"quantità", quantità},
-                {"valueDropDownGiocoScelto", gioco}};
+                                                 const std::string& prompt, const std::string& quantità) {
+        return ChiaviCounting(partenza, modello, prompt, quantità);
     }
 
     // Opens the game with its hand-over; the back end answers both posting steps (record id 41).
@@ -126,32 +117,10 @@ class GiocoConteggioTest : public ::testing::Test {
     }
 
     // With NUBIO_SCREENSHOT_DIR set, writes the current frame there as <scene>_<stato>.png.
-    void Foto(const std::string& stato) {
-        h_->frames(2);
-        if (const char* dir = std::getenv("NUBIO_SCREENSHOT_DIR")) {
-            std::filesystem::create_directories(dir);
-            const std::string png = (std::filesystem::path(dir) / (Scena() + "_" + stato + ".png")).string();
-            auto st = h_->screenshot(png);
-            EXPECT_TRUE(st) << png << ": " << (st ? "" : st.error());
-        }
-    }
+    void Foto(const std::string& stato) { FotoSeRichiesta(*h_, Scena() + "_" + stato + ".png"); }
     // The pictures the open scene names that have no file (each would be drawn as a placeholder).
     std::vector<std::string> ImmaginiMancanti() {
-        std::set<std::string> nomi;
-        std::function<void(Object&)> visita = [&](Object& o) {
-            if (auto* s = o.get<Sprite>(); s && !s->sprite.empty())
-                nomi.insert(s->sprite);
-            for (std::size_t i = 0; i < o.child_count(); ++i)
-                visita(*o.child(i));
-        };
-        visita(h_->engine().scene_root());
-        std::vector<std::string> mancanti;
-        for (const std::string& n : nomi) {
-            const ResourceFile f = ResourceManager::shared().resolve(ResourceKind::Image, n);
-            if (!f.ok() || f.missing)
-                mancanti.push_back(n);
-        }
-        return mancanti;
+        return testing::ImmaginiMancanti(h_->engine().scene_root());
     }
 
     FakeVideoService video_;

@@ -6,9 +6,6 @@
 
 #include "games/counting/gestore_counting.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 namespace nubio::testing {
 namespace {
 
@@ -19,33 +16,15 @@ class CountingSchermate : public HubTest, public ::testing::WithParamInterface<V
         GestoreCounting::risultati.reset();
     }
     void Controlla(const std::string& nome) {
-        h_->frames(2);
+        FotoSeRichiesta(*h_, "Counting_" + nome + "_" + std::to_string(int(GetParam().x)) + ".png");
         for (const std::string& f : TestiFuoriMisura(h_->engine().scene_root()))
             ADD_FAILURE() << nome << ": text runs out of its box: " << f;
-        if (const char* dir = std::getenv("NUBIO_SCREENSHOT_DIR")) {
-            std::filesystem::create_directories(dir);
-            const std::string png = (std::filesystem::path(dir) /
-                                     ("Counting_" + nome + "_" + std::to_string(int(GetParam().x)) + ".png"))
-                                        .string();
-            auto st = h_->app().screenshot(png);
-            EXPECT_TRUE(st) << png << ": " << (st ? "" : st.error());
-        }
     }
     void Disegna(const std::vector<ChiaveParametro>* consegna = nullptr) {
-        ShellOptions o;
-        o.scene_sostitutive = {"Vuota"};
-        o.prima_scena = "Vuota";
-        o.software_render = true;
-        o.schermo = GetParam();
-        o.setup = [this](Engine&) { services().video = &video_; };
-        // Until the preview videos are in the media folder the preview shows the game's picture.
+        // The preview shows the game's picture behind its video.
         video_.set_missing("Balloons.mp4");
         video_.set_missing("Token.mp4");
-        h_.reset();
-        h_ = std::make_unique<ShellHarness>(std::move(o));
-        if (consegna)
-            JsonParametri::Crea(h_->engine(), *consegna);
-        h_->open("Counting");
+        Apri("Counting", {}, consegna, true, GetParam());
         h_->advance(0.3);
     }
     void Tocca(const std::string& bottone, double attesa = 0.5) {

@@ -2,10 +2,10 @@
 // steppers (the enable table of every button, and random presses that never break the ranges), the
 // hand-over and the scene of the start, the restore on return with the "Risultati" popup.
 #include "../hub/hub_fixture.h"
+#include "chiavi_counting.h"
 
 #include "games/counting/counting_regole.h"
 #include "games/counting/gestore_counting.h"
-#include "shell/widgets/ui.h"
 
 #include <random>
 
@@ -30,16 +30,6 @@ class Counting : public HubTest {
     ShellHarness& ApriCounting(const std::vector<ChiaveParametro>* consegna = nullptr,
                                std::vector<std::string> giochi = {}) {
         return Apri("Counting", std::move(giochi), consegna);
-    }
-    static std::vector<ChiaveParametro> Chiavi(const std::string& partenza, const std::string& modello,
-                                               const std::string& prompt = "0",
-                                               const std::string& quantità = "10",
-                                               const std::string& gioco = "0") {
-        return {{"numeroStimoliPartenza", partenza},
-                {"numeroStimoli", modello},
-                {"prompt", prompt},
-                {"quantità", quantità},
-                {"valueDropDownGiocoScelto", gioco}};
     }
     // The four values shown, as "a b c d".
     std::string Valori() {
@@ -106,33 +96,8 @@ TEST_F(Counting, TheTextsAreTheTeachersOwn) {
 }
 
 TEST_F(Counting, TheTrialStepperStepsAndClamps) {
-    ShellHarness& h = ApriCounting();
-    struct Caso {
-        const char* prima;
-        const char* azione; // "Più", "Meno" or a typed text
-        const char* dopo;
-        bool più, meno;
-    };
-    const Caso casi[] = {{"98", "Più", "99", false, true}, {"2", "Meno", "1", true, false},
-                         {"10", "0", "1", true, false},    {"10", "150", "99", false, true},
-                         {"10", "", "1", true, false},     {"10", "42", "42", true, true}};
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(std::string(c.prima) + " " + c.azione);
-        h.set_field("valoreNumeroDiEsercizi", c.prima);
-        ui::Interagibile(h.find("numeroDiEsercizi/Più"), true);
-        ui::Interagibile(h.find("numeroDiEsercizi/Meno"), true);
-        const std::string azione = c.azione;
-        if (azione == "Più" || azione == "Meno") {
-            h.tap("numeroDiEsercizi/" + azione);
-        } else {
-            h.set_field("valoreNumeroDiEsercizi", "");
-            h.type("valoreNumeroDiEsercizi", azione);
-            h.tap("Titolo");
-        }
-        EXPECT_EQ(h.text("valoreNumeroDiEsercizi/Text"), c.dopo);
-        EXPECT_EQ(h.interactable("numeroDiEsercizi/Più"), c.più);
-        EXPECT_EQ(h.interactable("numeroDiEsercizi/Meno"), c.meno);
-    }
+    ApriCounting();
+    ControllaStepperProve("Titolo");
 }
 
 // Every row of the range steppers' table: from the values before, a press, then the values and all eight
@@ -176,7 +141,7 @@ TEST_F(Counting, EachRangeButtonStepsAndSetsItsNeighboursAsTheTableSays) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.partenza) + " " + c.modello + " " + c.bottone);
-        const std::vector<ChiaveParametro> consegna = Chiavi(c.partenza, c.modello);
+        const std::vector<ChiaveParametro> consegna = ChiaviCounting(c.partenza, c.modello);
         ShellHarness& h = ApriCounting(&consegna);
         h.tap(c.bottone);
         EXPECT_EQ(Valori(), c.valori);
@@ -230,7 +195,7 @@ TEST_F(Counting, TheStartHandsOverTheKeysInOrderAndOpensTheChosenGame) {
 }
 
 TEST_F(Counting, TheReturnRestoresTheControlsAndShowsTheSummaryOnce) {
-    const std::vector<ChiaveParametro> consegna = Chiavi("1|4", "6|15", "1", "7", "1");
+    const std::vector<ChiaveParametro> consegna = ChiaviCounting("1|4", "6|15", "1", "7", "1");
     GestoreCounting::risultati =
         "Esercizi corretti: 5/7\nOnset medio: 800ms\nTempo di reazione medio: 2100ms";
     ShellHarness& h = ApriCounting(&consegna);
@@ -274,7 +239,7 @@ TEST_F(Counting, ARestoredCountAtABoundSwitchesThatButtonOff) {
     };
     for (const Caso& c : {Caso{"99", false, true}, Caso{"1", true, false}, Caso{"50", true, true}}) {
         SCOPED_TRACE(c.quantità);
-        const std::vector<ChiaveParametro> consegna = Chiavi("0|2", "3|10", "0", c.quantità);
+        const std::vector<ChiaveParametro> consegna = ChiaviCounting("0|2", "3|10", "0", c.quantità);
         ShellHarness& h = ApriCounting(&consegna);
         EXPECT_EQ(h.interactable("numeroDiEsercizi/Più"), c.più);
         EXPECT_EQ(h.interactable("numeroDiEsercizi/Meno"), c.meno);
@@ -284,7 +249,7 @@ TEST_F(Counting, ARestoredCountAtABoundSwitchesThatButtonOff) {
 TEST_F(Counting, ABrokenRangeIsLoggedAndTheRestIsRestoredInOrder) {
     // A model range that is no range keeps the laid-out one; a start range reaching into the model range is
     // pulled back into order, so the buttons still match the values.
-    const std::vector<ChiaveParametro> consegna = Chiavi("2|5", "x|9", "1", "4", "1");
+    const std::vector<ChiaveParametro> consegna = ChiaviCounting("2|5", "x|9", "1", "4", "1");
     ShellHarness& h = ApriCounting(&consegna);
     EXPECT_EQ(Valori(), "2 5 6 10");
     EXPECT_EQ(Stati(), "11011011");

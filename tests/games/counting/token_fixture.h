@@ -23,6 +23,11 @@ class TokenTest : public GiocoConteggioTest {
         return h_->wait_for([this] { return Gioco() && Gioco()->ProvaAperta() && Gioco()->treazioneattivo; },
                             "an open trial");
     }
+    // "numEsercizio" of the first trial.
+    static constexpr int kPrimoNumEsercizio = 0;
+    // The tokens shown on the child's board and on the model's.
+    int MostratiBambino() { return static_cast<int>(Mostrate(Gioco()->grigliaSx).size()); }
+    int MostratiModello() { return static_cast<int>(Mostrate(Gioco()->grigliaDx).size()); }
     void Inserisci() { Premi(Gioco()->Pulsante[0]->object()); }
     void Conferma() { Premi(Gioco()->Pulsante[1]->object()); }
     // The cells a grid shows.

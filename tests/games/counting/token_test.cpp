@@ -1,6 +1,6 @@
 // Token on the app's harness: what each press does, the grids filling as five stacks, presses behind the
-// closed shutter, between trials and after the last outcome never counting, a press while the shutter
-// opens, "numEsercizio" from 0 with each trial's counts, and the spoken hint.
+// closed shutter, between trials and after the last outcome never counting, and a press while the shutter
+// opens. What both counting games share is in giochi_test.cpp.
 #include "token_fixture.h"
 
 #include <set>
@@ -134,79 +134,6 @@ TEST_F(TokenGioco, AnInsertWhileTheShutterOpensAddsATokenButRecordsNoOnset) {
     EXPECT_EQ(g->corretti, 1);
     ASSERT_EQ(g->listaTreazione.size(), 1u);
     EXPECT_GE(g->listaTreazione[0], g->listaOnset[0] + 200);
-}
-
-TEST_F(TokenGioco, TheDetailsCountFromZeroAndCarryEachTrialsCounts) {
-    Avvia(Consegna("2|6", "8|15", "1", "3"));
-    GestoreToken* g = Gioco();
-    std::vector<std::pair<int, int>> prove;
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        ASSERT_TRUE(AspettaProva());
-        const int s = g->numeroRandomPartenza;
-        const int m = g->numeroRandom;
-        EXPECT_TRUE(2 <= s && s <= 6) << s;
-        EXPECT_TRUE(8 <= m && m <= 15) << m;
-        EXPECT_EQ(static_cast<int>(Mostrate(g->grigliaSx).size()), s);
-        EXPECT_EQ(static_cast<int>(Mostrate(g->grigliaDx).size()), m);
-        prove.emplace_back(s, m);
-        Conferma();
-    }
-    AspettaRisultati();
-    ASSERT_EQ(Corpi("esercizio"),
-              (std::vector<std::string>{R"({"userId":"7","quantita":"3","suggerimentiConcessi":"True"})"}));
-    const std::vector<Json> righe = Dettagli();
-    ASSERT_EQ(righe.size(), 3u);
-    std::set<int> modelli;
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        std::vector<std::string> chiavi;
-        for (auto it = righe[i].begin(); it != righe[i].end(); ++it)
-            chiavi.push_back(it.key());
-        EXPECT_EQ(chiavi, (std::vector<std::string>{"numEsercizio", "suggerimentoUsato", "stimoliPartenza",
-                                                    "totStimoli", "corretto", "onset", "tr"}));
-        EXPECT_EQ(righe[i]["numEsercizio"], std::to_string(i)) << "Token counts its trials from 0";
-        EXPECT_EQ(righe[i]["stimoliPartenza"], std::to_string(prove[i].first));
-        EXPECT_EQ(righe[i]["totStimoli"], std::to_string(prove[i].second));
-        modelli.insert(prove[i].second);
-    }
-    EXPECT_GT(modelli.size(), 1u) << "the model count is drawn per trial";
-}
-
-TEST_F(TokenGioco, TheHintSpeaksTheModelCountAndMarksItsTrial) {
-    for (const bool suggerimenti : {true, false}) {
-        SCOPED_TRACE(suggerimenti);
-        Avvia(Consegna("0|2", "3|9", suggerimenti ? "1" : "0", "2"));
-        GestoreToken* g = Gioco();
-        // The hint comes in before the shutter opens.
-        ASSERT_TRUE(h().wait_for(
-            [&] {
-                return g->ProvaAperta() && g->pedineAttive == g->numeroRandomPartenza &&
-                       g->numeroRandom > 0 && !g->PulsantiAttivi();
-            },
-            "the grids filled"));
-        h().advance(0.5);
-        EXPECT_EQ(SuggerimentoInVista(), suggerimenti);
-        const int m = g->numeroRandom;
-        if (suggerimenti) {
-            h().tap("Suggerimento");
-            h().advance(0.5);
-            EXPECT_FALSE(SuggerimentoInVista()) << "the button leaves once used";
-            EXPECT_EQ(h().spoken(), std::vector<std::string>{std::to_string(m)});
-        }
-        ASSERT_TRUE(AspettaProva());
-        Conferma();
-        ASSERT_TRUE(AspettaProva());
-        EXPECT_EQ(SuggerimentoInVista(), suggerimenti) << "it comes in again with the next trial";
-        Conferma();
-        AspettaRisultati();
-        const std::vector<Json> righe = Dettagli();
-        ASSERT_EQ(righe.size(), 2u);
-        EXPECT_EQ(righe[0]["suggerimentoUsato"], suggerimenti ? "True" : "False");
-        EXPECT_EQ(righe[1]["suggerimentoUsato"], "False");
-        if (!suggerimenti) {
-            EXPECT_TRUE(h().spoken().empty());
-        }
-    }
 }
 
 } // namespace

@@ -76,42 +76,8 @@ TEST_F(FunzioneEsecutiva, ChangingTheGameKeepsTheLevelIndex) {
 }
 
 TEST_F(FunzioneEsecutiva, TheTrialStepperStepsClampsAndSwitchesItsButtons) {
-    ShellHarness& h = ApriCon("Memoria di lavoro");
-    struct Caso {
-        const char* prima;
-        const char* azione; // "Più", "Meno" or a typed text
-        const char* dopo;
-        bool più, meno;
-    };
-    const Caso casi[] = {
-        {"98", "Più", "99", false, true}, {"2", "Meno", "1", true, false}, {"10", "0", "1", true, false},
-        {"10", "150", "99", false, true}, {"10", "", "1", true, false},    {"10", "42", "42", true, true},
-        {"5", "Più", "6", true, true},
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(std::string(c.prima) + " " + c.azione);
-        h.set_field("valoreNumeroDiEsercizi", c.prima);
-        h.find("numeroDiEsercizi/Più")->get<Button>()->interactable = true;
-        h.find("numeroDiEsercizi/Meno")->get<Button>()->interactable = true;
-        const std::string azione = c.azione;
-        if (azione == "Più" || azione == "Meno") {
-            h.tap("numeroDiEsercizi/" + azione);
-        } else {
-            h.set_field("valoreNumeroDiEsercizi", "");
-            h.type("valoreNumeroDiEsercizi", azione);
-            // The edit ends when the teacher taps elsewhere.
-            h.tap("titoloFunzioneEsecutiva");
-        }
-        EXPECT_EQ(h.text("valoreNumeroDiEsercizi/Text"), c.dopo);
-        EXPECT_EQ(h.interactable("numeroDiEsercizi/Più"), c.più);
-        EXPECT_EQ(h.interactable("numeroDiEsercizi/Meno"), c.meno);
-    }
-    // A typed count confirmed by a tap on "Più" is clamped once and stepped once, never twice.
-    h.set_field("valoreNumeroDiEsercizi", "");
-    h.type("valoreNumeroDiEsercizi", "7");
-    h.tap("numeroDiEsercizi/Più");
-    EXPECT_EQ(h.text("valoreNumeroDiEsercizi/Text"), "8");
-    EXPECT_TRUE(h.app().audio().has_played("Audio/Bottone"));
+    ApriCon("Memoria di lavoro");
+    ControllaStepperProve("titoloFunzioneEsecutiva");
 }
 
 TEST_F(FunzioneEsecutiva, TheStartHandsOverExactParametersAndOpensTheGame) {

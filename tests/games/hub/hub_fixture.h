@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -48,12 +49,14 @@ class HubTest : public ::testing::Test {
     // Starts the app with the given stand-in game scenes and opens a hub (a hand-over, when given, is made
     // first, as a game leaving would leave it).
     ShellHarness& Apri(const std::string& scena, std::vector<std::string> giochi = {},
-                       const std::vector<ChiaveParametro>* consegna = nullptr, bool disegna = false) {
+                       const std::vector<ChiaveParametro>* consegna = nullptr, bool disegna = false,
+                       Vec2 schermo = {1920, 1080}) {
         ShellOptions o;
         giochi.push_back("Vuota");
         o.scene_sostitutive = giochi;
         o.prima_scena = "Vuota";
         o.software_render = disegna;
+        o.schermo = schermo;
         o.setup = [this](Engine&) { services().video = &video_; };
         h_.reset();
         h_ = std::make_unique<ShellHarness>(std::move(o));
@@ -91,6 +94,47 @@ class HubTest : public ::testing::Test {
     std::string Consegna() {
         Object* o = JsonParametri::Trova(h_->engine());
         return o && o->get<Text>() ? o->get<Text>()->text : std::string();
+    }
+
+    // The trial-count stepper of the open screen, as every parameter screen has it: steps, clamps of typed
+    // counts (the edit ends with a tap on `altrove`) and both buttons after each, then a typed count
+    // confirmed by a tap on "Più", which is clamped once and stepped once.
+    void ControllaStepperProve(const std::string& altrove) {
+        ShellHarness& h = *h_;
+        struct Caso {
+            const char* prima;
+            const char* azione; // "Più", "Meno" or a typed text
+            const char* dopo;
+            bool più, meno;
+        };
+        const Caso casi[] = {
+            {"98", "Più", "99", false, true}, {"2", "Meno", "1", true, false}, {"10", "0", "1", true, false},
+            {"10", "150", "99", false, true}, {"10", "", "1", true, false},    {"10", "42", "42", true, true},
+            {"5", "Più", "6", true, true},
+        };
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(std::string(c.prima) + " " + c.azione);
+            h.set_field("valoreNumeroDiEsercizi", c.prima);
+            h.find("numeroDiEsercizi/Più")->get<Button>()->interactable = true;
+            h.find("numeroDiEsercizi/Meno")->get<Button>()->interactable = true;
+            const std::string azione = c.azione;
+            if (azione == "Più" || azione == "Meno") {
+                h.tap("numeroDiEsercizi/" + azione);
+            } else {
+                h.set_field("valoreNumeroDiEsercizi", "");
+                h.type("valoreNumeroDiEsercizi", azione);
+                // The edit ends when the teacher taps elsewhere.
+                h.tap(altrove);
+            }
+            EXPECT_EQ(h.text("valoreNumeroDiEsercizi/Text"), c.dopo);
+            EXPECT_EQ(h.interactable("numeroDiEsercizi/Più"), c.più);
+            EXPECT_EQ(h.interactable("numeroDiEsercizi/Meno"), c.meno);
+        }
+        h.set_field("valoreNumeroDiEsercizi", "");
+        h.type("valoreNumeroDiEsercizi", "7");
+        h.tap("numeroDiEsercizi/Più");
+        EXPECT_EQ(h.text("valoreNumeroDiEsercizi/Text"), "8");
+        EXPECT_TRUE(h.app().audio().has_played("Audio/Bottone"));
     }
 
     FakeVideoService video_;

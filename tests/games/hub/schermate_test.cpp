@@ -6,44 +6,23 @@
 
 #include "engine/ui/text.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 namespace nubio::testing {
 namespace {
 
 class Schermate : public HubTest, public ::testing::WithParamInterface<Vec2> {
   protected:
     void Controlla(const std::string& nome) {
-        h_->frames(2);
+        FotoSeRichiesta(*h_, "hub_" + nome + "_" + std::to_string(int(GetParam().x)) + ".png");
         for (const std::string& f : TestiFuoriMisura(h_->engine().scene_root()))
             ADD_FAILURE() << nome << ": text runs out of its box: " << f;
-        if (const char* dir = std::getenv("NUBIO_SCREENSHOT_DIR")) {
-            std::filesystem::create_directories(dir);
-            const std::string png = (std::filesystem::path(dir) /
-                                     ("hub_" + nome + "_" + std::to_string(int(GetParam().x)) + ".png"))
-                                        .string();
-            auto st = h_->app().screenshot(png);
-            EXPECT_TRUE(st) << png << ": " << (st ? "" : st.error());
-        }
     }
     ShellHarness& Disegna(const std::string& scena, const std::vector<ChiaveParametro>* consegna = nullptr) {
-        ShellOptions o;
-        o.scene_sostitutive = {"Vuota"};
-        o.prima_scena = "Vuota";
-        o.software_render = true;
-        o.schermo = GetParam();
-        o.setup = [this](Engine&) { services().video = &video_; };
         // The games' preview videos are recorded with their games: until then the preview shows the game's
         // picture, as the app does.
         for (const char* g :
              {"Ninja.mp4", "Plane.mp4", "Snowman.mp4", "Sweets.mp4", "Riordina.mp4", "Cars.mp4"})
             video_.set_missing(g);
-        h_.reset();
-        h_ = std::make_unique<ShellHarness>(std::move(o));
-        if (consegna)
-            JsonParametri::Crea(h_->engine(), *consegna);
-        h_->open(scena);
+        HubTest::Apri(scena, {}, consegna, true, GetParam());
         h_->advance(0.3);
         return *h_;
     }

@@ -4,9 +4,11 @@
 
 #include "backend/local_backend.h"
 #include "engine/log.h"
+#include "engine/resources/resource_manager.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "engine/world/sprite.h"
 #include "shell/platform/log.h"
 #include "shell/sessione/toast.h"
 
@@ -16,6 +18,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <set>
 #include <thread>
 #include <unistd.h>
 
@@ -48,6 +51,35 @@ std::vector<std::string> TestiFuoriMisura(Object& root) {
     std::vector<std::string> out;
     RaccogliFuoriMisura(root, out);
     return out;
+}
+
+std::vector<std::string> ImmaginiMancanti(Object& root) {
+    std::set<std::string> nomi;
+    std::function<void(Object&)> visita = [&](Object& o) {
+        if (auto* s = o.get<Sprite>(); s && !s->sprite.empty())
+            nomi.insert(s->sprite);
+        for (std::size_t i = 0; i < o.child_count(); ++i)
+            visita(*o.child(i));
+    };
+    visita(root);
+    std::vector<std::string> mancanti;
+    for (const std::string& n : nomi) {
+        const ResourceFile f = ResourceManager::shared().resolve(ResourceKind::Image, n);
+        if (!f.ok() || f.missing)
+            mancanti.push_back(n);
+    }
+    return mancanti;
+}
+
+void FotoSeRichiesta(ShellHarness& harness, const std::string& file) {
+    harness.frames(2);
+    const char* dir = std::getenv("NUBIO_SCREENSHOT_DIR");
+    if (!dir)
+        return;
+    std::filesystem::create_directories(dir);
+    const std::string png = (std::filesystem::path(dir) / file).string();
+    auto st = harness.screenshot(png);
+    EXPECT_TRUE(st) << png << ": " << (st ? "" : st.error());
 }
 
 void RegisterStandIn(SceneRegistry& registry, const std::string& name) {

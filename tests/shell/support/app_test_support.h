@@ -193,5 +193,12 @@ void RegisterStandIn(SceneRegistry& registry, const std::string& name);
 // is empty in every state a person meets).
 std::vector<std::string> TestiFuoriMisura(Object& root);
 
+// Every picture a sprite below `root` names that has no file (each would be drawn as a placeholder), sorted.
+std::vector<std::string> ImmaginiMancanti(Object& root);
+
+// With NUBIO_SCREENSHOT_DIR set, writes the harness's last frame there as `file` (a PNG name) after two
+// more frames, failing the test when it cannot; without it, only runs the two frames.
+void FotoSeRichiesta(ShellHarness& harness, const std::string& file);
+
 } // namespace testing
 } // namespace nubio

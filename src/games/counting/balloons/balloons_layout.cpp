@@ -5,7 +5,6 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/object.h"
-#include "engine/ui/widgets.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
 #include "engine/world/sprite.h"
@@ -14,7 +13,6 @@
 #include "shell/esercizio/area_tocco.h"
 #include "shell/esercizio/esercizio_layout.h"
 #include "shell/esercizio/layout_mondo.h"
-#include "shell/sessione/caricamento.h"
 
 #include <string>
 
@@ -115,11 +113,7 @@ void GestoreBalloons::Costruisci(Engine& e, Object& root) {
     bottone->transform().scale = {0, 0, 1};
     g->conferma = bottone->add<AreaTocco>();
 
-    Object* canvas = make_panel(root, "Canvas", RectTransform::stretch());
-    esercizio_layout::CostruisciSuggerimento(*canvas, RectTransform::at({1, 1}, {-100, -100}, {140, 140}));
-    esercizio_layout::CostruisciScurisci(*canvas);
-    esercizio_layout::CostruisciPopupRiprova(*canvas);
-    CreaCaricamento(*canvas);
+    esercizio_layout::CostruisciTelaioGioco(root);
 }
 
 } // namespace nubio

@@ -5,7 +5,6 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/object.h"
-#include "engine/ui/widgets.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
 #include "engine/world/line.h"
@@ -17,7 +16,6 @@
 #include "games/funzione_esecutiva/sweets/sweets_regole.h"
 #include "shell/esercizio/esercizio_layout.h"
 #include "shell/esercizio/layout_mondo.h"
-#include "shell/sessione/caricamento.h"
 
 #include <algorithm>
 #include <string>
@@ -163,11 +161,7 @@ void GestoreSweets::Costruisci(Engine& e, Object& root) {
     d->suono = suono;
     d->gestore = g;
 
-    Object* canvas = make_panel(root, "Canvas", RectTransform::stretch());
-    esercizio_layout::CostruisciSuggerimento(*canvas, RectTransform::at({1, 1}, {-100, -100}, {140, 140}));
-    esercizio_layout::CostruisciScurisci(*canvas);
-    esercizio_layout::CostruisciPopupRiprova(*canvas);
-    CreaCaricamento(*canvas);
+    esercizio_layout::CostruisciTelaioGioco(root);
 }
 
 } // namespace nubio
