@@ -103,10 +103,13 @@ TEST_F(BalloonsGioco, PressesOutsideAnOpenTrialNeverCount) {
     Conferma();
     ASSERT_EQ(esiti(), 2);
     // After the last outcome, until the screen goes: the pump and the confirm button stay where they were.
+    const Vec2 pompa = g->airpump->object()->world_position().xy();
+    const Vec2 conferma = g->conferma->object()->world_position().xy();
     for (int i = 0; i < 300 && h().scene() == "Balloons"; ++i) {
-        Pompa();
-        Conferma();
-        ASSERT_EQ(esiti(), 2);
+        Premi(i % 2 ? conferma : pompa);
+        if (h().scene() == "Balloons") {
+            ASSERT_EQ(esiti(), 2);
+        }
     }
     EXPECT_EQ(Corpi("esercizio").size(), 1u) << "the run posts once";
     const std::vector<Json> righe = Dettagli();

@@ -105,10 +105,13 @@ TEST_F(TokenGioco, PressesBehindTheShutterBetweenTrialsAndAfterTheLastNeverCount
     Conferma();
     ASSERT_EQ(esiti(), 2);
     // After the last outcome, until the screen goes.
+    const Vec2 inserisci = g->Pulsante[0]->object()->world_position().xy();
+    const Vec2 conferma = g->Pulsante[1]->object()->world_position().xy();
     for (int i = 0; i < 300 && h().scene() == "Token"; ++i) {
-        Inserisci();
-        Conferma();
-        ASSERT_EQ(esiti(), 2);
+        Premi(i % 2 ? conferma : inserisci);
+        if (h().scene() == "Token") {
+            ASSERT_EQ(esiti(), 2);
+        }
     }
     EXPECT_EQ(Corpi("esercizio").size(), 1u) << "the run posts once";
     EXPECT_EQ(Dettagli().size(), 2u);

@@ -123,7 +123,12 @@ Task GestoreToken::Verifica(bool esito) {
     co_await wait_seconds(attesa);
     // 3.
     SuonaEsito(esito);
-    // 4. The tokens stay a while, then both grids are cleared and the next trial starts.
+    // 4.
+    start_sequence(LoadRun(), "LoadRun");
+}
+
+Task GestoreToken::LoadRun() {
+    // The tokens stay a while, then both grids are cleared and the next trial starts.
     co_await wait_seconds(kPausaEsito);
     for (Object* g : {grigliaDx, grigliaSx})
         for (std::size_t i = 0; g && i < g->child_count(); ++i)

@@ -57,6 +57,7 @@ class GestoreToken : public GestoreConteggio {
   private:
     Task Run();
     Task Verifica(bool esito);
+    Task LoadRun();
     void MostraCella(Object* griglia, int cella);
     bool pulsantiAttivi_ = false;
 };
