@@ -14,6 +14,8 @@
 #include "engine/world/sprite.h"
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 using namespace nubio;
 
@@ -250,4 +252,47 @@ TEST(HarnessFidelity, WorldPiecesAreReachedOnlyOnScreenAndWhenNothingIsOnTop) {
     EXPECT_NE(covered.error().find("covered by 'Canvas/Popup'"), std::string::npos) << covered.error();
     ASSERT_TRUE(h.driver().tap_at(*h.driver().screen_position("Caramella")));
     EXPECT_EQ(grab->presses, 0) << "the press stays on the popup";
+}
+
+TEST(HarnessFidelity, AWorldPressIsSeenOnlyInItsFrameAndOnlyWhereNoInterfaceTakesIt) {
+    AppHarness h;
+    Engine& e = h.engine();
+    e.create_object("Camera")->add<Camera>();
+    // Read every frame, as a game's update would.
+    struct Lettore : Component {
+        std::vector<std::optional<Vec2>> visti;
+        void update(double) override { visti.push_back(Physics::world_press(engine())); }
+    };
+    auto* lettore = e.create_object("Gioco")->add<Lettore>();
+    Object* canvas = make_panel(e.scene_root(), "Canvas", RectTransform::stretch());
+    Object* popup = make_image(*canvas, "Popup", RectTransform::at({0, 0}, {0, 0}, {400, 400}, {0, 0}), {},
+                               {1, 1, 1, 1});
+    const Camera* cam = Camera::main(e);
+    auto premi = [&](Vec2 mondo) {
+        lettore->visti.clear();
+        const Vec2 p = cam->world_to_screen({mondo.x, mondo.y, 0}, e.screen_size());
+        e.input().push(InputEvent::pointer_event(InputEvent::Type::PointerDown, p));
+        h.frames(2);
+        e.input().push(InputEvent::pointer_event(InputEvent::Type::PointerUp, p));
+        h.frames(1);
+        return lettore->visti;
+    };
+
+    // On the open world: the point through the camera, in the press's frame only.
+    auto visti = premi({2.5f, -1});
+    ASSERT_EQ(visti.size(), 3u);
+    ASSERT_TRUE(visti[0]);
+    EXPECT_NEAR(visti[0]->x, 2.5f, 1e-3);
+    EXPECT_NEAR(visti[0]->y, -1, 1e-3);
+    EXPECT_FALSE(visti[1]) << "a held pointer is no new press";
+    EXPECT_FALSE(visti[2]);
+    // Under the popup in the bottom-left corner the press stays with the interface.
+    EXPECT_FALSE(premi({-8, -4.5f})[0]);
+    popup->set_active(false);
+    EXPECT_TRUE(premi({-8, -4.5f})[0]);
+    // While input is blocked nothing reaches the world.
+    e.events().set_input_blocked(true);
+    EXPECT_FALSE(premi({0, 0})[0]);
+    e.events().set_input_blocked(false);
+    EXPECT_TRUE(premi({0, 0})[0]);
 }

@@ -161,18 +161,32 @@ bool Physics::overlap(const WorldShape& a, const WorldShape& b) {
     return boxes_overlap(a.corners, b.corners);
 }
 
-Collider* Physics::raycast_screen(Engine& engine, Vec2 screen) {
+namespace {
+
+Vec2 screen_to_world(Engine& engine, Vec2 screen) {
     Camera* cam = Camera::main(engine);
     Vec2 size = engine.screen_size();
-    Vec3 w;
-    if (cam) {
-        w = cam->screen_to_world(screen, size);
-    } else {
-        float u = 10.f / size.y;
-        w = {(screen.x - size.x / 2) * u, (screen.y - size.y / 2) * u, 0};
-    }
-    auto hits = overlap_point(engine, w.xy());
+    if (cam)
+        return cam->screen_to_world(screen, size).xy();
+    float u = 10.f / size.y;
+    return {(screen.x - size.x / 2) * u, (screen.y - size.y / 2) * u};
+}
+
+} // namespace
+
+Collider* Physics::raycast_screen(Engine& engine, Vec2 screen) {
+    auto hits = overlap_point(engine, screen_to_world(engine, screen));
     return hits.empty() ? nullptr : hits.front();
+}
+
+std::optional<Vec2> Physics::world_press(Engine& engine) {
+    const Input& in = engine.input();
+    if (!in.pointer_down() || engine.events().input_blocked())
+        return std::nullopt;
+    // The UI is drawn over the world: a press on a button or a popup stays there.
+    if (engine.events().raycast(engine.screen_to_canvas(in.pointer_position())))
+        return std::nullopt;
+    return screen_to_world(engine, in.pointer_position());
 }
 
 void PointerReactions::run(Engine& engine) {
@@ -186,10 +200,10 @@ void PointerReactions::run(Engine& engine) {
     };
     if (in.pointer_down() && !engine.events().input_blocked()) {
         held_ = nullptr;
-        // The UI is drawn over the world: a press on a button or a popup stays there.
-        const bool on_ui = engine.events().raycast(engine.screen_to_canvas(in.pointer_position())) != nullptr;
-        if (Collider* c = on_ui ? nullptr : Physics::raycast_screen(engine, in.pointer_position())) {
-            held_ = c->object();
+        const std::optional<Vec2> at = Physics::world_press(engine);
+        const auto hits = at ? Physics::overlap_point(engine, *at) : std::vector<Collider*>{};
+        if (!hits.empty()) {
+            held_ = hits.front()->object();
             each(held_, [](Component& c) { c.on_pointer_press(); });
         }
     } else if (held_ && in.pointer_held()) {

@@ -4,6 +4,7 @@
 #include "engine/math.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace nubio {
@@ -54,6 +55,11 @@ class Physics {
     static std::vector<Collider*> overlap_point(Engine& engine, Vec2 world_point);
     /// The top-most collider at a screen position (pixels, y upwards), or null.
     static Collider* raycast_screen(Engine& engine, Vec2 screen_pixels);
+    /// The world point (through the main camera) where the primary pointer went down this frame, when that
+    /// press reaches the world: none while input is blocked or when the press is on a UI touch target, which
+    /// is drawn over the world. For games that judge a press by their own rule rather than by the top-most
+    /// collider.
+    static std::optional<Vec2> world_press(Engine& engine);
     /// Whether two outlines overlap (touching edges count).
     static bool overlap(const WorldShape& a, const WorldShape& b);
     static bool overlap(const Collider& a, const Collider& b) {

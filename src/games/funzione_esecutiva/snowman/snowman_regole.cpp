@@ -1,10 +1,12 @@
 #include "games/funzione_esecutiva/snowman/snowman_regole.h"
 
 #include "engine/motion.h"
+#include "shell/esercizio/estrazioni.h"
 #include "shell/platform/random.h"
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace nubio::snowman {
 namespace {
@@ -82,15 +84,7 @@ std::vector<int> DaNascondere(int figure, int bersaglio, RandomGenerator& rng) {
     for (int i = 0; i < figure; ++i)
         if (i != bersaglio)
             candidati.push_back(i);
-    std::vector<int> scelti;
-    const int n = std::min(figure / 2, static_cast<int>(candidati.size()));
-    for (int k = 0; k < n; ++k) {
-        const auto i =
-            static_cast<std::size_t>(rng.uniform_int(0, static_cast<std::int64_t>(candidati.size()) - 1));
-        scelti.push_back(candidati[i]);
-        candidati.erase(candidati.begin() + static_cast<std::ptrdiff_t>(i));
-    }
-    return scelti;
+    return estrazioni::Pesca(std::move(candidati), figure / 2, rng);
 }
 
 std::vector<int> Righe(int livello) {

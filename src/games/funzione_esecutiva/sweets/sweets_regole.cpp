@@ -1,5 +1,7 @@
 #include "games/funzione_esecutiva/sweets/sweets_regole.h"
 
+#include "shell/esercizio/estrazioni.h"
+
 #include <algorithm>
 
 namespace nubio::sweets {
@@ -37,16 +39,7 @@ std::vector<int> AssegnaCelle(int celle, int copie, int dolci, RandomGenerator& 
 }
 
 std::vector<int> Nascondi(const std::vector<int>& distrattori, int celle, RandomGenerator& rng) {
-    std::vector<int> restanti = distrattori;
-    std::vector<int> scelti;
-    const int n = std::min(celle / 2, static_cast<int>(restanti.size()));
-    for (int k = 0; k < n; ++k) {
-        const auto i =
-            static_cast<std::size_t>(rng.uniform_int(0, static_cast<std::int64_t>(restanti.size()) - 1));
-        scelti.push_back(restanti[i]);
-        restanti.erase(restanti.begin() + static_cast<std::ptrdiff_t>(i));
-    }
-    return scelti;
+    return estrazioni::Pesca(distrattori, celle / 2, rng);
 }
 
 std::vector<Vec2> Posizioni(int livello, Vec2 centro) {
