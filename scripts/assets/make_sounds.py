@@ -276,6 +276,31 @@ def fx_jingle_wrong(length, pitch, rng):
     return s
 
 
+def fx_hop(length, pitch, rng):
+    # A light springy jump: a quick rising "boing" over a short puff of air.
+    d = length or 0.3
+    boing = sweep(260 * pitch, 820 * pitch, d * 0.7, 0.8, (1.0, 0.3), decay=6.0)
+    puff = shaped(bandpass(noise(int(RATE * d), rng), 1800 * pitch, 1.0), d * 0.1, d * 0.8, 2.0)
+    return mix_at([0.35 * x for x in puff], boing, 0.0)
+
+
+def fx_flyby(length, pitch, rng):
+    # A small propeller plane flying past: its engine's buzz swells and fades, and its note drops as it goes
+    # by (the Doppler shift), over the rush of its wind.
+    d = length or 4.4
+    n = int(RATE * d)
+    out, ph = [], 0.0
+    for i in range(n):
+        x = 2 * (i / n) - 1  # -1 arriving, 0 overhead, 1 gone
+        ph += 58 * pitch * (1 - 0.1 * math.tanh(3 * x)) / RATE
+        p = ph % 1.0
+        buzz = math.sin(2 * math.pi * p) + 0.5 * math.sin(4 * math.pi * p) + 0.3 * math.sin(6 * math.pi * p + 0.5)
+        out.append(buzz * math.exp(-3.0 * x * x))
+    wind = bandpass(noise(n, rng), 650 * pitch, 0.7)
+    peak = max(1e-9, max(abs(w) for w in wind))
+    return [o + 0.45 * w / peak * math.exp(-3.0 * (2 * (i / n) - 1) ** 2) for i, (o, w) in enumerate(zip(out, wind))]
+
+
 EFFECTS = {
     "click": (fx_click, "dry tick: a button, a piece snapping into place"),
     "pop": (fx_pop, "bubble or cork pop: a sweet picked, a soap bubble"),
@@ -283,6 +308,8 @@ EFFECTS = {
     "pump": (fx_pump, "one stroke of a hand pump (inflating a balloon)"),
     "whoosh": (fx_whoosh, "something passing fast: a throw, a card flying, a swipe"),
     "lid": (fx_lid, "a lid shutting: a box, a pot"),
+    "hop": (fx_hop, "a light springy jump: a figure hopping from place to place"),
+    "flyby": (fx_flyby, "a small propeller plane passing by, loud overhead (--length is the pass)"),
     "engine_loop": (fx_engine_loop, "small engine idling, loops; play with a higher pitch to speed it up"),
     "beep_loop": (fx_beep_loop, "one beep per period (--length is the period), loops: waiting, warning"),
     "hum_loop": (fx_hum_loop, "soft electric hum, loops: charging, a machine running"),

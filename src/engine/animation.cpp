@@ -3,6 +3,8 @@
 #include "engine/log.h"
 #include "engine/object.h"
 
+#include <cmath>
+
 namespace nubio {
 
 void Animation::add_clip(std::shared_ptr<const AnimationClip> clip) {
@@ -112,6 +114,22 @@ void Animation::set_time(std::string_view name, double t) {
 float Animation::speed(std::string_view name) const {
     auto* s = find(name);
     return s ? s->speed : 0;
+}
+
+bool Animation::play_forwards(std::string_view name, float speed) {
+    if (AnimationState* s = state(name)) {
+        s->speed = std::abs(speed);
+        s->time = 0;
+    }
+    return play(name);
+}
+
+bool Animation::play_backwards(std::string_view name, float speed) {
+    if (AnimationState* s = state(name)) {
+        s->speed = -std::abs(speed);
+        s->time = s->length();
+    }
+    return play(name);
 }
 
 void Animation::set_speed(std::string_view name, float speed) {

@@ -44,6 +44,11 @@ class Animation : public CopyableComponent<Animation> {
     bool play();
     /// Plays the named clip from its current time and speed, stopping the others; false when unknown.
     bool play(std::string_view name);
+    /// Plays the named clip from its start at speed (given as a magnitude); false when unknown.
+    bool play_forwards(std::string_view name, float speed = 1);
+    /// Plays the named clip backwards from its end at speed (given as a magnitude: the clip's speed becomes
+    /// its negative); false when unknown.
+    bool play_backwards(std::string_view name, float speed = 1);
     /// Stops every clip (times are kept).
     void stop();
     /// Stops one clip.

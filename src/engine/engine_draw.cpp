@@ -60,11 +60,15 @@ void collect_components(Object& o, const WorldPlacement& w, const WorldView& vie
             DrawSprite d;
             d.center = view.to_px(w.position);
             d.size = {std::hypot(ax.x, ax.y) / view.u, std::hypot(ay.x, ay.y) / view.u};
-            d.rotation = -std::atan2(ax.y, ax.x) * 180.f / std::numbers::pi_v<float>;
+            // A mirrored placement (turned half round about the vertical axis, or a negative scale) is drawn
+            // flipped left to right; the picture's own x axis then points the other way, so the turn is
+            // measured from there (else a mirror would show as a flip upside down).
+            const bool mirrored = ax.x * ay.y - ax.y * ay.x < 0;
+            const Vec3 across = mirrored ? Vec3{-ax.x, -ax.y, -ax.z} : ax;
+            d.rotation = -std::atan2(across.y, across.x) * 180.f / std::numbers::pi_v<float>;
             d.sprite = s->sprite;
             d.color = s->color;
             d.sorting_order = s->sorting_order;
-            bool mirrored = ax.x * ay.y - ax.y * ay.x < 0;
             d.flip_x = s->flip_x != mirrored;
             d.flip_y = s->flip_y;
             out.push_back({s->sorting_order, d, {}});

@@ -7,6 +7,8 @@
 #include "games/counting/gestore_counting.h"
 #include "games/counting/token/gestore_token.h"
 #include "games/funzione_esecutiva/gestore_funzione_esecutiva.h"
+#include "games/funzione_esecutiva/ninja/gestore_ninja.h"
+#include "games/funzione_esecutiva/plane/gestore_plane.h"
 #include "games/funzione_esecutiva/snowman/gestore_snowman.h"
 #include "games/funzione_esecutiva/sweets/gestore_sweets.h"
 #include "games/pianificazione/gestore_pianificazione.h"
@@ -16,6 +18,8 @@ namespace nubio {
 void RegistraGiochi(SceneRegistry& registry) {
     registry.add("FunzioneEsecutiva",
                  [](Engine& engine, Object& root) { GestoreFunzioneEsecutiva::Costruisci(engine, root); });
+    registry.add("Ninja", [](Engine& engine, Object& root) { GestoreNinja::Costruisci(engine, root); });
+    registry.add("Plane", [](Engine& engine, Object& root) { GestorePlane::Costruisci(engine, root); });
     registry.add("Snowman", [](Engine& engine, Object& root) { GestoreSnowman::Costruisci(engine, root); });
     registry.add("Sweets", [](Engine& engine, Object& root) { GestoreSweets::Costruisci(engine, root); });
     registry.add("Counting", [](Engine& engine, Object& root) { GestoreCounting::Costruisci(engine, root); });

@@ -68,6 +68,31 @@ TEST_F(AnimationTest, PlaysBackwardsFromItsEnd) {
     EXPECT_FALSE(child->active_self());
 }
 
+TEST_F(AnimationTest, PlayForwardsAndBackwardsStartFromTheirEndWhateverCameBefore) {
+    anim->add_clip(slide(WrapMode::Hold));
+    // Half way forwards, then backwards at 2: from the end (x 100), back at 0 after half a second.
+    ASSERT_TRUE(anim->play_forwards("Scorri"));
+    frames(30);
+    ASSERT_TRUE(anim->play_backwards("Scorri", 2));
+    EXPECT_FLOAT_EQ(anim->speed("Scorri"), -2);
+    frames(1);
+    EXPECT_FLOAT_EQ(x(), 100);
+    frames(30);
+    EXPECT_FALSE(anim->is_playing());
+    EXPECT_FLOAT_EQ(x(), 0);
+    // Forwards at 0.8 (a negative speed is taken as its magnitude): from 0 (the first frame shows it) to the
+    // end in 75 frames more.
+    ASSERT_TRUE(anim->play_forwards("Scorri", -0.8f));
+    EXPECT_FLOAT_EQ(anim->speed("Scorri"), 0.8f);
+    frames(1);
+    EXPECT_FLOAT_EQ(x(), 0);
+    frames(75);
+    EXPECT_FALSE(anim->is_playing());
+    EXPECT_FLOAT_EQ(x(), 100);
+    EXPECT_FALSE(anim->play_forwards("Nessuna"));
+    EXPECT_FALSE(anim->play_backwards("Nessuna"));
+}
+
 TEST_F(AnimationTest, BackwardsFromTimeZeroEndsAtOnce) {
     anim->add_clip(slide());
     anim->set_speed("Scorri", -0.5f);

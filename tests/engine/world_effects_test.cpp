@@ -354,6 +354,38 @@ TEST_F(WorldEffectsTest, LayoutsDescribeLinesTrailsParticlesAndSortingGroups) {
     }
 }
 
+TEST_F(WorldEffectsTest, AMirroredPictureIsFlippedLeftToRightNeverUpsideDown) {
+    Object* o = engine.create_object("Ninja");
+    o->add<Sprite>()->size = {2, 1};
+    struct Caso {
+        Vec3 rotation, scale;
+        bool flip_x, flip_y;
+        float turn; // degrees, clockwise on screen
+    };
+    const Caso casi[] = {
+        {{0, 0, 0}, {1, 1, 1}, false, false, 0},
+        {{0, 180, 0}, {1, 1, 1}, true, false, 0},  // faces left
+        {{0, 0, 0}, {-1, 1, 1}, true, false, 0},   // the same by scale
+        {{0, 0, 0}, {1, -1, 1}, true, false, 180}, // upside down: flipped and half turned
+        {{0, 180, 30}, {1, 1, 1}, true, false, 30},
+        {{0, 0, 90}, {1, 1, 1}, false, false, -90},
+    };
+    for (const Caso& c : casi) {
+        o->transform().rotation = c.rotation;
+        o->transform().scale = c.scale;
+        auto sprites = drawn<DrawSprite>();
+        ASSERT_EQ(sprites.size(), 1u);
+        SCOPED_TRACE(::testing::Message() << c.rotation.y << " " << c.rotation.z << " " << c.scale.x << " "
+                                        << c.scale.y);
+        EXPECT_EQ(sprites[0].flip_x, c.flip_x);
+        EXPECT_EQ(sprites[0].flip_y, c.flip_y);
+        const float giro = std::remainder(sprites[0].rotation - c.turn, 360.0f);
+        EXPECT_NEAR(giro, 0, 1e-3) << sprites[0].rotation;
+        EXPECT_NEAR(sprites[0].size.x, 2 * kPxPerUnit, 1e-3);
+        EXPECT_NEAR(sprites[0].size.y, kPxPerUnit, 1e-3);
+    }
+}
+
 TEST_F(WorldEffectsTest, WorldTextIsCentredOnItsPieceScaledWithItAndSortedAmongTheSprites) {
     Object* balloon = engine.create_object("Palloncino");
     balloon->transform().position = {1, 0, 0};

@@ -201,18 +201,14 @@ void GestoreProve::FermaTreazione() {
 void GestoreProve::MostraSuggerimento() {
     if (!prompt || !aperta_ || suggerimentoMostrato_ || suggerimentoUsato_ || !animazioneSuggerimento)
         return;
-    animazioneSuggerimento->set_speed(kClipSuggerimento, 1);
-    animazioneSuggerimento->set_time(kClipSuggerimento, 0);
-    animazioneSuggerimento->play(kClipSuggerimento);
+    animazioneSuggerimento->play_forwards(kClipSuggerimento);
     suggerimentoMostrato_ = true;
 }
 
 void GestoreProve::NascondiSuggerimento() {
     if (!suggerimentoMostrato_ || !animazioneSuggerimento)
         return;
-    animazioneSuggerimento->set_speed(kClipSuggerimento, -1);
-    animazioneSuggerimento->set_time(kClipSuggerimento, animazioneSuggerimento->length(kClipSuggerimento));
-    animazioneSuggerimento->play(kClipSuggerimento);
+    animazioneSuggerimento->play_backwards(kClipSuggerimento);
     suggerimentoMostrato_ = false;
 }
 

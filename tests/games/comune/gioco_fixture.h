@@ -1,0 +1,107 @@
+#pragma once
+
+// A game of the instrumental-skills hubs opened on the app's harness with fake services: a hand-over written
+// as the hub writes it, the back end's answers to the two posting steps, pointer actions at world points (a
+// finger id for two-finger cases), screenshots and the check that every picture the scene names exists.
+#include "app_test_support.h"
+
+#include "engine/engine.h"
+#include "engine/world/camera.h"
+#include "engine/world/sprite.h"
+#include "games/funzione_esecutiva/gestore_funzione_esecutiva.h"
+#include "shell/esercizio/json_parametri.h"
+#include "shell/esercizio/risultati.h"
+#include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/platform/fake_http_client.h"
+#include "shell/sessione/chiavi_sessione.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace nubio::testing {
+
+class GiocoTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        GestoreFunzioneEsecutiva::risultati.reset();
+        GestoreInterfaccia::idStudenteSelezionato = "7";
+    }
+    void TearDown() override {
+        h_.reset();
+        GestoreInterfaccia::idStudenteSelezionato.clear();
+        GestoreFunzioneEsecutiva::risultati.reset();
+    }
+
+    ShellHarness& h() { return *h_; }
+
+    // The game's scene, its builder and its game word.
+    virtual std::string Scena() const = 0;
+    virtual void Costruisci(Engine& e, Object& root) const = 0;
+    virtual std::string Parola() const = 0;
+
+    // The back end answers the two posting steps (record id 41).
+    void Risposte() { rispondi_ = true; }
+
+    void Avvia(const std::vector<ChiaveParametro>& chiavi, Vec2 schermo = {1920, 1080},
+               bool disegna = false) {
+        ShellOptions o;
+        o.scene_sostitutive = {"FunzioneEsecutiva"};
+        o.prima_scena = "FunzioneEsecutiva";
+        o.schermo = schermo;
+        o.software_render = disegna;
+        // A trial of the longest games takes some 45 s of fake time to set up.
+        o.watchdog_seconds = 60;
+        o.setup = [this](Engine& e) {
+            if (!e.scenes().contains(Scena()))
+                e.scenes().add(Scena(), [this](Engine& en, Object& root) { Costruisci(en, root); });
+        };
+        h_.reset();
+        h_ = std::make_unique<ShellHarness>(std::move(o));
+        h_->set_setting_text(kChiaveToken, "tokenuser3");
+        if (rispondi_) {
+            h_->http().on(HttpMethod::Post, "/" + Parola() + "/esercizio",
+                          HttpResponse::answer(201, R"({"id":41})"));
+            h_->http().on(HttpMethod::Post, "/" + Parola() + "/dati/41/new", HttpResponse::answer(201, "{}"));
+        }
+        JsonParametri::Crea(h_->engine(), chiavi);
+        h_->open(Scena());
+    }
+
+    Vec2 Schermo(Vec2 mondo) {
+        Engine& e = h_->engine();
+        return Camera::main(e)->world_to_screen({mondo.x, mondo.y, 0}, e.screen_size());
+    }
+    void Evento(InputEvent::Type tipo, Vec2 mondo, int dito) {
+        h_->engine().input().push(InputEvent::pointer_event(tipo, Schermo(mondo), dito));
+        h_->frames(1);
+    }
+    void Giù(Vec2 m, int dito = 0) { Evento(InputEvent::Type::PointerDown, m, dito); }
+    void Muovi(Vec2 m, int dito = 0) { Evento(InputEvent::Type::PointerMove, m, dito); }
+    void Su(Vec2 m, int dito = 0) { Evento(InputEvent::Type::PointerUp, m, dito); }
+    // A tap at a world point: down in one frame, up in the next.
+    void Tocca(Vec2 m, int dito = 0) {
+        Giù(m, dito);
+        Su(m, dito);
+    }
+    // Drags an object from where it stands to a world point in a few frames, then lifts the pointer.
+    void Trascina(Object* o, Vec2 a, int passi = 10) {
+        const Vec2 da = o->world_position().xy();
+        Giù(da);
+        for (int i = 1; i <= passi; ++i)
+            Muovi(da + (a - da) * (static_cast<float>(i) / static_cast<float>(passi)));
+        Su(a);
+    }
+
+    // With NUBIO_SCREENSHOT_DIR set, writes the current frame there as <scene>_<stato>.png.
+    void Foto(const std::string& stato) { FotoSeRichiesta(*h_, Scena() + "_" + stato + ".png"); }
+    // The pictures the open scene names that have no file (each would be drawn as a placeholder).
+    std::vector<std::string> ImmaginiMancanti() {
+        return testing::ImmaginiMancanti(h_->engine().scene_root());
+    }
+
+    std::unique_ptr<ShellHarness> h_;
+    bool rispondi_ = false;
+};
+
+} // namespace nubio::testing
