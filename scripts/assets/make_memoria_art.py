@@ -193,10 +193,14 @@ def casa():
     colore.poly(walls, (255, 255, 255, 255))
     colore.poly(roof, (214, 214, 214, 255))
     dettagli = Canvas(w, h)
-    dettagli.rect((140, 34, 164, 82), (150, 150, 156, 255), outline=INK, width=3)
-    dettagli.rect((136, 28, 168, 38), (120, 120, 128, 255), outline=INK, width=3)
     dettagli.line(walls + [walls[0]], INK, 5)
     dettagli.line(roof + [roof[0]], INK, 5)
+    # The chimney stands on the roof, over its outline: its foot follows the roof's slope.
+    def on_roof(x):
+        return 26 + (x - 110) * 84 / 90 - 2
+    chimney = [(140, 36), (164, 36), (164, on_roof(164)), (140, on_roof(140))]
+    dettagli.poly(chimney, (150, 150, 156, 255), INK, 3)
+    dettagli.rect((136, 28, 168, 38), (120, 120, 128, 255), outline=INK, width=3)
     dettagli.line([(20, 110), (200, 110)], INK, 4)
     # Door and windows.
     dettagli.rect((94, 144, 126, 204), (146, 96, 58, 255), radius=6, outline=INK, width=3)

@@ -92,10 +92,10 @@ Object* CostruisciCasa(Engine& e, Object& case_, int i) {
 // The balloon, waiting above the scene; its first child is its number.
 Object* Mongolfiera(Engine& e, Object& root) {
     Object* m = Oggetto(e, &root, "Mongolfiera", plane::kMongolfieraSu);
-    Disegno(*m, Immagine("Mongolfiera"), {1.6f, 2.0f}, 6);
-    Object* numero = Oggetto(e, m, "Numero", {0, 0.3f});
+    Disegno(*m, Immagine("Mongolfiera"), {2.0f, 2.5f}, 6);
+    Object* numero = Oggetto(e, m, "Numero", {0, 0.38f});
     auto* t = numero->add<WorldText>();
-    t->font_size = 0.72f;
+    t->font_size = 0.9f;
     t->bold = true;
     t->color = Color::rgb255(40, 36, 44);
     t->sorting_order = 7;
