@@ -265,8 +265,8 @@ TEST(HarnessFidelity, AWorldPressIsSeenOnlyInItsFrameAndOnlyWhereNoInterfaceTake
     };
     auto* lettore = e.create_object("Gioco")->add<Lettore>();
     Object* canvas = make_panel(e.scene_root(), "Canvas", RectTransform::stretch());
-    Object* popup = make_image(*canvas, "Popup", RectTransform::at({0, 0}, {0, 0}, {400, 400}, {0, 0}), {},
-                               {1, 1, 1, 1});
+    Object* popup =
+        make_image(*canvas, "Popup", RectTransform::at({0, 0}, {0, 0}, {400, 400}, {0, 0}), {}, {1, 1, 1, 1});
     const Camera* cam = Camera::main(e);
     auto premi = [&](Vec2 mondo) {
         lettore->visti.clear();

@@ -363,20 +363,18 @@ TEST_F(WorldEffectsTest, AMirroredPictureIsFlippedLeftToRightNeverUpsideDown) {
         float turn; // degrees, clockwise on screen
     };
     const Caso casi[] = {
-        {{0, 0, 0}, {1, 1, 1}, false, false, 0},
-        {{0, 180, 0}, {1, 1, 1}, true, false, 0},  // faces left
+        {{0, 0, 0}, {1, 1, 1}, false, false, 0},    {{0, 180, 0}, {1, 1, 1}, true, false, 0}, // faces left
         {{0, 0, 0}, {-1, 1, 1}, true, false, 0},   // the same by scale
         {{0, 0, 0}, {1, -1, 1}, true, false, 180}, // upside down: flipped and half turned
-        {{0, 180, 30}, {1, 1, 1}, true, false, 30},
-        {{0, 0, 90}, {1, 1, 1}, false, false, -90},
+        {{0, 180, 30}, {1, 1, 1}, true, false, 30}, {{0, 0, 90}, {1, 1, 1}, false, false, -90},
     };
     for (const Caso& c : casi) {
         o->transform().rotation = c.rotation;
         o->transform().scale = c.scale;
         auto sprites = drawn<DrawSprite>();
         ASSERT_EQ(sprites.size(), 1u);
-        SCOPED_TRACE(::testing::Message() << c.rotation.y << " " << c.rotation.z << " " << c.scale.x << " "
-                                        << c.scale.y);
+        SCOPED_TRACE(::testing::Message()
+                     << c.rotation.y << " " << c.rotation.z << " " << c.scale.x << " " << c.scale.y);
         EXPECT_EQ(sprites[0].flip_x, c.flip_x);
         EXPECT_EQ(sprites[0].flip_y, c.flip_y);
         const float giro = std::remainder(sprites[0].rotation - c.turn, 360.0f);

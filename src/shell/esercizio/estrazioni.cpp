@@ -23,7 +23,8 @@ std::vector<int> Pesca(std::vector<int> candidati, int quanti, RandomGenerator& 
 
 void Mescola(std::span<int> valori, RandomGenerator& rng) {
     ShuffleSwaps(
-        static_cast<int>(valori.size()), 2, [&rng](int n) { return static_cast<int>(rng.uniform_int(0, n - 1)); },
+        static_cast<int>(valori.size()), 2,
+        [&rng](int n) { return static_cast<int>(rng.uniform_int(0, n - 1)); },
         [valori](std::size_t a, std::size_t b) { std::swap(valori[a], valori[b]); });
 }
 

@@ -69,7 +69,8 @@ void GestoreProve::start() {
     c.dettagli = [this] {
         DatiProve d{corretti,           errati,      &suggerimentoUsatoBody,
                     &correttoUsatoBody, &listaOnset, &listaTreazione};
-        return corpi_prove::Dettagli(d, config_.primoNumEsercizio, config_.onsetDettagli, config_.extraDettaglio);
+        return corpi_prove::Dettagli(d, config_.primoNumEsercizio, config_.onsetDettagli,
+                                     config_.extraDettaglio);
     };
     c.caricamento = caricamento;
     c.popUpRiprova = popUpRiprova;

@@ -85,10 +85,9 @@ TEST(NinjaRegole, EveryJumpLandsExactlyOnTheRockWithinASecondAndRisesOnlyWhenItI
     const Caso casi[] = {
         {{-7.0f, 3.0f}, {-6.9f, -3.3f}, false}, // from the stump down to the start rock: 0.1 across
         {{-6.9f, -2.65f}, {4.6f, 1.5f}, true},  // across the pond
-        {{4.6f, 2.15f}, {-4.3f, -3.2f}, true},
-        {{0.1f, -0.25f}, {1.5f, 1.8f}, false}, // 1.4 across
-        {{-1.6f, 2.05f}, {1.5f, 1.8f}, true},  // 3.1 across: rises over the first third
-        {{2.0f, 2.0f}, {2.0f, 1.35f}, false},  // already on the landing point
+        {{4.6f, 2.15f}, {-4.3f, -3.2f}, true},  {{0.1f, -0.25f}, {1.5f, 1.8f}, false}, // 1.4 across
+        {{-1.6f, 2.05f}, {1.5f, 1.8f}, true}, // 3.1 across: rises over the first third
+        {{2.0f, 2.0f}, {2.0f, 1.35f}, false}, // already on the landing point
     };
     for (double dt : {1.0 / 60, 1.0 / 30}) {
         for (const Caso& c : casi) {

@@ -50,8 +50,9 @@ TEST_P(NinjaSchermate, Stati) {
     Foto(f + "_prova2");
     TappaRoccia(Tappa(1));
     TappaRoccia(Tappa(0));
-    ASSERT_TRUE(h().wait_for([&] { return Figura()->gestore->ninja->get<Sprite>()->sprite == Ninja::Percorso("w"); },
-                             "the cheer"));
+    ASSERT_TRUE(
+        h().wait_for([&] { return Figura()->gestore->ninja->get<Sprite>()->sprite == Ninja::Percorso("w"); },
+                     "the cheer"));
     h().advance(0.2);
     Foto(f + "_giusto");
 }

@@ -15,7 +15,7 @@ namespace nubio::plane {
 namespace {
 
 TEST(PlaneRegole, EightDistinctColoursAsTheBannersShowThem) {
-    const int rgb[8][3] = {{156, 204, 101}, {0, 0, 0},    {239, 83, 80},  {255, 238, 88},
+    const int rgb[8][3] = {{156, 204, 101}, {0, 0, 0},      {239, 83, 80},  {255, 238, 88},
                            {126, 87, 194},  {255, 183, 77}, {41, 182, 246}, {240, 98, 146}};
     for (int c = 1; c <= 8; ++c) {
         const Color atteso = Color::rgb255(rgb[c - 1][0], rgb[c - 1][1], rgb[c - 1][2]);

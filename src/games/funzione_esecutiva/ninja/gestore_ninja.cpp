@@ -111,7 +111,8 @@ Task GestoreNinja::Run() {
     // The drawn path in the log, so a seeded run (a flow script, a preview) knows which rocks to tap.
     std::string percorso;
     for (int i = 0; i < Lunghezza(); ++i)
-        percorso += (i ? ", " : "") + rocce[static_cast<std::size_t>(ordine[static_cast<std::size_t>(i)])]->name();
+        percorso +=
+            (i ? ", " : "") + rocce[static_cast<std::size_t>(ordine[static_cast<std::size_t>(i)])]->name();
     log_info("Ninja: trial " + std::to_string(Indice() + 1) + ": path " + percorso);
     // 8.
     co_await wait_seconds(2);

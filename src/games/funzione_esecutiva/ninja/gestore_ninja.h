@@ -32,9 +32,9 @@ class GestoreNinja : public GestoreProve {
 
     // The ten path rocks (each with a Sprite and a circular Collider), the start rock and the goal rock.
     std::array<Object*, 12> rocce{};
-    // The ninja (Sprite, Ninja, the jump's AudioSource; its first child draws the trail), the ramen on the goal
-    // rock, the spot where the ninja waits between trials, the holder of "ComparsaRocce" and the ninja's own
-    // parent.
+    // The ninja (Sprite, Ninja, the jump's AudioSource; its first child draws the trail), the ramen on the
+    // goal rock, the spot where the ninja waits between trials, the holder of "ComparsaRocce" and the ninja's
+    // own parent.
     Object* ninja = nullptr;
     Object* ramen = nullptr;
     Object* rocciaSupporto = nullptr;

@@ -44,7 +44,8 @@ void Ninja::update(double dt) {
     Immagine(kInPiedi);
     attiva = false;
     const auto* figura = target->get<Sprite>();
-    if (gestore && figura && figura->sprite.ends_with("/" + std::string(ninja::kNomeTraguardo)) && gestore->ramen)
+    if (gestore && figura && figura->sprite.ends_with("/" + std::string(ninja::kNomeTraguardo)) &&
+        gestore->ramen)
         gestore->ramen->set_active(false);
     if (gestore && !gestore->simulazioneAttiva)
         gestore->AvviaVerifica(target);

@@ -14,6 +14,7 @@
 #include "games/funzione_esecutiva/ninja/ninja.h"
 #include "games/funzione_esecutiva/ninja/ninja_regole.h"
 #include "shell/esercizio/esercizio_layout.h"
+#include "shell/esercizio/layout_mondo.h"
 #include "shell/sessione/caricamento.h"
 
 #include <string>
@@ -21,43 +22,32 @@
 namespace nubio {
 namespace {
 
+using esercizio_layout::Figura;
+using esercizio_layout::OggettoMondo;
+
 // The path rocks' places: three rows over the pond, clear of each other, of the start and goal rocks and of
 // the shore.
-const Vec2 kPercorso[ninja::kRocce] = {{-4.6f, 1.7f},  {-1.6f, 1.4f}, {1.5f, 1.8f}, {4.6f, 1.5f},
-                                           {-3.1f, -0.7f}, {0.1f, -0.9f}, {3.2f, -0.6f}, {-4.3f, -3.2f},
-                                           {-0.2f, -3.3f}, {4.2f, -3.1f}};
+const Vec2 kPercorso[ninja::kRocce] = {{-4.6f, 1.7f},  {-1.6f, 1.4f}, {1.5f, 1.8f},  {4.6f, 1.5f},
+                                       {-3.1f, -0.7f}, {0.1f, -0.9f}, {3.2f, -0.6f}, {-4.3f, -3.2f},
+                                       {-0.2f, -3.3f}, {4.2f, -3.1f}};
 const Vec2 kPostoPartenza{-6.9f, -3.3f};
 const Vec2 kPostoTraguardo{6.9f, -3.3f};
 const Vec2 kSupporto{-7.0f, 2.35f};
 const Vec2 kDimensioneRoccia{1.9f, 1.3f};
 
-Sprite* Figura(Object& o, const std::string& percorso, Vec2 dimensione, int ordine) {
-    auto* s = o.add<Sprite>();
-    s->sprite = percorso;
-    s->size = dimensione;
-    s->sorting_order = ordine;
-    return s;
-}
-
-Object* Oggetto(Engine& e, Object* genitore, std::string nome, Vec2 p) {
-    Object* o = e.create_object(std::move(nome), genitore);
-    o->transform().position = {p.x, p.y, 0};
-    return o;
-}
-
 // The far shore along the top, and a few ripples on the water.
 void Sfondo(Engine& e, Object& root) {
-    Object* sfondo = Oggetto(e, &root, "Sfondo", {0, 0});
-    Figura(*Oggetto(e, sfondo, "Riva", {0, 4.75f}), Ninja::Percorso("Riva"), {19.6f, 3.6f}, -10);
-    const Vec2 onde[] = {{-6.3f, 0.4f}, {-2.9f, 3.0f}, {2.9f, 0.4f}, {6.6f, -0.9f}, {-1.7f, -2.0f},
+    Object* sfondo = OggettoMondo(e, &root, "Sfondo", {0, 0});
+    Figura(*OggettoMondo(e, sfondo, "Riva", {0, 4.75f}), Ninja::Percorso("Riva"), {19.6f, 3.6f}, -10);
+    const Vec2 onde[] = {{-6.3f, 0.4f}, {-2.9f, 3.0f},  {2.9f, 0.4f}, {6.6f, -0.9f}, {-1.7f, -2.0f},
                          {2.2f, -4.4f}, {-6.0f, -1.4f}, {6.4f, 2.2f}, {-3.0f, -4.5f}};
     for (const Vec2& p : onde)
-        Figura(*Oggetto(e, sfondo, "Onda", p), Ninja::Percorso("Onda"), {1.3f, 0.32f}, -9);
+        Figura(*OggettoMondo(e, sfondo, "Onda", p), Ninja::Percorso("Onda"), {1.3f, 0.32f}, -9);
 }
 
 Object* Roccia(Engine& e, Object* genitore, std::string nome, Vec2 p, const std::string& immagine,
                Vec2 dimensione) {
-    Object* o = Oggetto(e, genitore, std::move(nome), p);
+    Object* o = OggettoMondo(e, genitore, std::move(nome), p);
     Figura(*o, Ninja::Percorso(immagine), dimensione, 2);
     return o;
 }
@@ -74,7 +64,7 @@ void GestoreNinja::Costruisci(Engine& e, Object& root) {
     g->audio = gioco->add<AudioSource>();
 
     // The ten stepping stones, out of sight until a trial's set-up shows them; their tap areas start off.
-    Object* rocce = Oggetto(e, &root, "Rocce", {0, 0});
+    Object* rocce = OggettoMondo(e, &root, "Rocce", {0, 0});
     rocce->add<Animation>()->add_clip_asset("Ninja/ComparsaRocce");
     g->animazioneRocce = rocce;
     for (int i = 0; i < ninja::kRocce; ++i) {
@@ -91,22 +81,22 @@ void GestoreNinja::Costruisci(Engine& e, Object& root) {
     Object* partenza = Roccia(e, &root, "RocciaPartenza", kPostoPartenza, "Partenza", {2.2f, 1.45f});
     partenza->add<Animation>()->add_clip_asset("Ninja/AnimazioneRocciaPartenza");
     g->rocce[kPartenza] = partenza;
-    g->rocce[kTraguardo] =
-        Roccia(e, &root, "RocciaTraguardo", kPostoTraguardo, std::string(ninja::kNomeTraguardo), {2.3f, 1.5f});
-    g->ramen = Oggetto(e, &root, "Ramen", kPostoTraguardo + Vec2{0.05f, 0.75f});
+    g->rocce[kTraguardo] = Roccia(e, &root, "RocciaTraguardo", kPostoTraguardo,
+                                  std::string(ninja::kNomeTraguardo), {2.3f, 1.5f});
+    g->ramen = OggettoMondo(e, &root, "Ramen", kPostoTraguardo + Vec2{0.05f, 0.75f});
     Figura(*g->ramen, Ninja::Percorso("Ramen"), {1.05f, 1.05f}, 4);
     g->ramen->set_active(false);
     g->rocciaSupporto = Roccia(e, &root, "RocciaSupporto", kSupporto, "Supporto", {1.5f, 1.25f});
 
     // The ninja waits on the stump; its trail comes from a child at its centre.
-    g->scenaGioco = Oggetto(e, &root, "ScenaGioco", {0, 0});
-    g->ninja = Oggetto(e, g->scenaGioco, "Ninja", ninja::PuntoAtterraggio(kSupporto));
+    g->scenaGioco = OggettoMondo(e, &root, "ScenaGioco", {0, 0});
+    g->ninja = OggettoMondo(e, g->scenaGioco, "Ninja", ninja::PuntoAtterraggio(kSupporto));
     Figura(*g->ninja, Ninja::Percorso(Ninja::kInPiedi), {1.45f, 1.45f}, 6);
     auto* salto = g->ninja->add<AudioSource>();
     salto->clip = "Audio/Abilità strumentali/FunzioniEsecutive/MemoriaDiLavoro/Ninja/Salto";
     auto* figura = g->ninja->add<Ninja>();
     figura->gestore = g;
-    auto* scia = Oggetto(e, g->ninja, "Scia", {0, 0})->add<Trail>();
+    auto* scia = OggettoMondo(e, g->ninja, "Scia", {0, 0})->add<Trail>();
     scia->time = 0.35f;
     scia->start_width = 0.5f;
     scia->start_color = {1, 1, 1, 0.7f};

@@ -22,7 +22,7 @@ int Lunghezza(int livello) {
 
 Color Colore(int numero) {
     static const std::array<Color, kCase> colori = {
-        Color::rgb255(156, 204, 101), Color::rgb255(0, 0, 0),     Color::rgb255(239, 83, 80),
+        Color::rgb255(156, 204, 101), Color::rgb255(0, 0, 0),      Color::rgb255(239, 83, 80),
         Color::rgb255(255, 238, 88),  Color::rgb255(126, 87, 194), Color::rgb255(255, 183, 77),
         Color::rgb255(41, 182, 246),  Color::rgb255(240, 98, 146)};
     return colori[static_cast<std::size_t>(std::clamp(numero, 1, kCase) - 1)];
