@@ -11,9 +11,19 @@
 #include "shell/menu/gestore_abilita_strumentali.h"
 #include "shell/widgets/ui.h"
 
+#include <utility>
+
 namespace nubio {
 
 std::optional<std::string> GestoreFunzioneEsecutiva::risultati;
+
+ConfigurazioneProve GestoreFunzioneEsecutiva::ConfigurazioneGioco(std::string parolaGioco) {
+    ConfigurazioneProve c;
+    c.parolaGioco = std::move(parolaGioco);
+    c.scenaParametri = "FunzioneEsecutiva";
+    c.risultati = &risultati;
+    return c;
+}
 
 void GestoreFunzioneEsecutiva::Costruisci(Engine& engine, Object& root) {
     layout_hub::Hub h;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/esercizio/gestore_parametri.h"
+#include "shell/esercizio/gestore_prove.h"
 
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@ class GestoreFunzioneEsecutiva : public GestoreParametri {
   public:
     // The summary Ninja, Plane, Snowman and Sweets leave before they open this scene again.
     static std::optional<std::string> risultati;
+    // What the trial frame of each of those games starts from: its game word, this scene to go back to and
+    // `risultati` for its summary.
+    static ConfigurazioneProve ConfigurazioneGioco(std::string parolaGioco);
 
     // The screen's own controls.
     Object* titoloFunzioneEsecutiva = nullptr;

@@ -13,6 +13,7 @@
 #include "shell/esercizio/risultati.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/platform/fake_http_client.h"
+#include "shell/platform/json.h"
 #include "shell/sessione/chiavi_sessione.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,19 @@
 #include <memory>
 
 namespace nubio::testing {
+
+// The two windows a game's screenshots are taken in (INSTANTIATE_TEST_SUITE_P(..., Finestre(),
+// NomeFinestra)).
+struct Finestra {
+    const char* nome;
+    Vec2 schermo;
+};
+inline auto Finestre() {
+    return ::testing::Values(Finestra{"1920", {1920, 1080}}, Finestra{"800", {800, 600}});
+}
+inline std::string NomeFinestra(const ::testing::TestParamInfo<Finestra>& info) {
+    return info.param.nome;
+}
 
 class GiocoTest : public ::testing::Test {
   protected:
@@ -91,6 +105,34 @@ class GiocoTest : public ::testing::Test {
         for (int i = 1; i <= passi; ++i)
             Muovi(da + (a - da) * (static_cast<float>(i) / static_cast<float>(passi)));
         Su(a);
+    }
+
+    // The two posts of a run that has ended, against the back end's answers of Risposte(): checks the
+    // record's address and body, and gives the details' body with each trial's "onset" and "tr" as numbers
+    // (an "onset" left out counts as -1).
+    struct Inviato {
+        std::string dettagli;
+        std::vector<int> onset, tr;
+    };
+    Inviato Invio(const std::string& record) {
+        Inviato out;
+        const auto r = h_->http().requests();
+        EXPECT_EQ(r.size(), 2u);
+        if (r.size() != 2 || !r[1].body)
+            return out;
+        EXPECT_NE(r[0].url.find("/rua/edu/" + Parola() + "/esercizio"), std::string::npos) << r[0].url;
+        EXPECT_EQ(r[0].body, record);
+        EXPECT_NE(r[1].url.find("/rua/edu/" + Parola() + "/dati/41/new"), std::string::npos) << r[1].url;
+        out.dettagli = *r[1].body;
+        auto d = json_parse(out.dettagli);
+        EXPECT_TRUE(d) << out.dettagli;
+        if (!d)
+            return out;
+        for (const auto& riga : d.value()) {
+            out.onset.push_back(riga.contains("onset") ? std::stoi(riga["onset"].get<std::string>()) : -1);
+            out.tr.push_back(std::stoi(riga["tr"].get<std::string>()));
+        }
+        return out;
     }
 
     // With NUBIO_SCREENSHOT_DIR set, writes the current frame there as <scene>_<stato>.png.

@@ -8,11 +8,6 @@
 namespace nubio::testing {
 namespace {
 
-struct Finestra {
-    const char* nome;
-    Vec2 schermo;
-};
-
 class NinjaSchermate : public NinjaTest, public ::testing::WithParamInterface<Finestra> {};
 
 TEST_P(NinjaSchermate, Stati) {
@@ -57,9 +52,7 @@ TEST_P(NinjaSchermate, Stati) {
     Foto(f + "_giusto");
 }
 
-INSTANTIATE_TEST_SUITE_P(Finestre, NinjaSchermate,
-                         ::testing::Values(Finestra{"1920", {1920, 1080}}, Finestra{"800", {800, 600}}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Finestre, NinjaSchermate, Finestre(), NomeFinestra);
 
 } // namespace
 } // namespace nubio::testing

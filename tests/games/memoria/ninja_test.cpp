@@ -8,7 +8,6 @@
 #include "engine/world/collider.h"
 #include "engine/world/line.h"
 #include "engine/world/sprite.h"
-#include "shell/platform/json.h"
 
 #include <gtest/gtest.h>
 
@@ -206,19 +205,11 @@ TEST_F(NinjaTest, FromTrialToTrialThePiecesComeBackAndTheRunPostsItsBytes) {
     TappaRoccia(Tappa(0));
     ASSERT_TRUE(h().wait_for_scene("FunzioneEsecutiva"));
 
-    const auto r = h().http().requests();
-    ASSERT_EQ(r.size(), 2u);
-    EXPECT_NE(r[0].url.find("/rua/edu/ninja/esercizio"), std::string::npos);
-    EXPECT_EQ(r[0].body,
-              R"({"userId":"7","quantita":"3","lunghezzaSequenza":"2","suggerimentiConcessi":"True"})");
-    EXPECT_NE(r[1].url.find("/rua/edu/ninja/dati/41/new"), std::string::npos);
-    auto d = json_parse(*r[1].body).value();
-    ASSERT_EQ(d.size(), 3u);
-    std::vector<int> onset, tr;
-    for (std::size_t i = 0; i < 3; ++i) {
-        onset.push_back(std::stoi(d[i]["onset"].get<std::string>()));
-        tr.push_back(std::stoi(d[i]["tr"].get<std::string>()));
-    }
+    const Inviato inviato =
+        Invio(R"({"userId":"7","quantita":"3","lunghezzaSequenza":"2","suggerimentiConcessi":"True"})");
+    const std::vector<int>& onset = inviato.onset;
+    const std::vector<int>& tr = inviato.tr;
+    ASSERT_EQ(tr.size(), 3u);
     EXPECT_NEAR(onset[0], 300, 40);
     EXPECT_EQ(onset[1], tr[1]) << "a wrong first tap ends the trial with the onset's wait";
     std::string atteso = "[";
@@ -228,7 +219,7 @@ TEST_F(NinjaTest, FromTrialToTrialThePiecesComeBackAndTheRunPostsItsBytes) {
         atteso += std::string(i ? "," : "") + R"({"numEsercizio":")" + std::to_string(i + 1) +
                   R"(","suggerimentoUsato":")" + suggerimento[i] + R"(","corretto":")" + corretto[i] +
                   R"(","onset":")" + std::to_string(onset[i]) + R"(","tr":")" + std::to_string(tr[i]) + "\"}";
-    EXPECT_EQ(*r[1].body, atteso + "]");
+    EXPECT_EQ(inviato.dettagli, atteso + "]");
     EXPECT_EQ(GestoreFunzioneEsecutiva::risultati,
               risultati::Testo({2, 3, &onset, &tr, risultati::kEsercizi, {}}));
 }

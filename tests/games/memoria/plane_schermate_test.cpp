@@ -7,11 +7,6 @@
 namespace nubio::testing {
 namespace {
 
-struct Finestra {
-    const char* nome;
-    Vec2 schermo;
-};
-
 class PlaneSchermate : public PlaneTest, public ::testing::WithParamInterface<Finestra> {};
 
 TEST_P(PlaneSchermate, Stati) {
@@ -41,9 +36,7 @@ TEST_P(PlaneSchermate, Stati) {
     Foto(f + "_riprova");
 }
 
-INSTANTIATE_TEST_SUITE_P(Finestre, PlaneSchermate,
-                         ::testing::Values(Finestra{"1920", {1920, 1080}}, Finestra{"800", {800, 600}}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Finestre, PlaneSchermate, Finestre(), NomeFinestra);
 
 } // namespace
 } // namespace nubio::testing

@@ -8,7 +8,6 @@
 #include "engine/world/collider.h"
 #include "engine/world/sprite.h"
 #include "engine/world/world_text.h"
-#include "shell/platform/json.h"
 
 #include <gtest/gtest.h>
 
@@ -146,20 +145,14 @@ TEST_F(PlaneTest, TheRunPostsItsBytesWithOnsetEqualToTheReactionTime) {
     TappaCasa(g->numeroScelto);
     ASSERT_TRUE(h().wait_for_scene("FunzioneEsecutiva"));
 
-    const auto r = h().http().requests();
-    ASSERT_EQ(r.size(), 2u);
-    EXPECT_NE(r[0].url.find("/rua/edu/plane/esercizio"), std::string::npos);
-    EXPECT_EQ(r[0].body,
-              R"({"userId":"7","quantita":"2","lunghezzaSequenza":"5","suggerimentiConcessi":"True"})");
-    EXPECT_NE(r[1].url.find("/rua/edu/plane/dati/41/new"), std::string::npos);
-    auto d = json_parse(*r[1].body).value();
-    ASSERT_EQ(d.size(), 2u);
-    std::vector<int> tr;
-    for (std::size_t i = 0; i < 2; ++i)
-        tr.push_back(std::stoi(d[i]["tr"].get<std::string>()));
+    const Inviato inviato =
+        Invio(R"({"userId":"7","quantita":"2","lunghezzaSequenza":"5","suggerimentiConcessi":"True"})");
+    const std::vector<int>& tr = inviato.tr;
+    ASSERT_EQ(tr.size(), 2u);
+    EXPECT_EQ(inviato.onset, tr);
     EXPECT_NEAR(tr[0], 600, 40);
     EXPECT_NEAR(tr[1], 1000, 80) << "the hint's tap takes a few frames";
-    EXPECT_EQ(*r[1].body,
+    EXPECT_EQ(inviato.dettagli,
               R"([{"numEsercizio":"1","suggerimentoUsato":"False","corretto":"False","onset":")" +
                   std::to_string(tr[0]) + R"(","tr":")" + std::to_string(tr[0]) + R"("},)" +
                   R"({"numEsercizio":"2","suggerimentoUsato":"True","corretto":"True","onset":")" +

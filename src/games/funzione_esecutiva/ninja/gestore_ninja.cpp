@@ -26,10 +26,7 @@ Animation* Clip(Object* o) {
 } // namespace
 
 ConfigurazioneProve GestoreNinja::Configura() {
-    ConfigurazioneProve c;
-    c.parolaGioco = "ninja";
-    c.scenaParametri = "FunzioneEsecutiva";
-    c.risultati = &GestoreFunzioneEsecutiva::risultati;
+    ConfigurazioneProve c = GestoreFunzioneEsecutiva::ConfigurazioneGioco("ninja");
     c.campiRecord = [this] {
         return std::vector<ChiaveParametro>{{"lunghezzaSequenza", std::to_string(Lunghezza())}};
     };

@@ -29,10 +29,7 @@ Sprite* ParteColorata(Object* casa) {
 } // namespace
 
 ConfigurazioneProve GestorePlane::Configura() {
-    ConfigurazioneProve c;
-    c.parolaGioco = "plane";
-    c.scenaParametri = "FunzioneEsecutiva";
-    c.risultati = &GestoreFunzioneEsecutiva::risultati;
+    ConfigurazioneProve c = GestoreFunzioneEsecutiva::ConfigurazioneGioco("plane");
     c.conOnset = false;
     c.onsetDettagli = OnsetDettagli::ComeTr;
     c.campiRecord = [this] {

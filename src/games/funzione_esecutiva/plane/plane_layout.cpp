@@ -5,7 +5,6 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/object.h"
-#include "engine/ui/widgets.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
 #include "engine/world/line.h"
@@ -15,7 +14,6 @@
 #include "games/funzione_esecutiva/plane/plane_regole.h"
 #include "shell/esercizio/esercizio_layout.h"
 #include "shell/esercizio/layout_mondo.h"
-#include "shell/sessione/caricamento.h"
 
 #include <string>
 
@@ -109,11 +107,7 @@ void GestorePlane::Costruisci(Engine& e, Object& root) {
         g->bottoni[static_cast<std::size_t>(i)] = CostruisciCasa(e, *case_, i);
     g->mongolfiera = Mongolfiera(e, root);
 
-    Object* canvas = make_panel(root, "Canvas", RectTransform::stretch());
-    esercizio_layout::CostruisciSuggerimento(*canvas, RectTransform::at({1, 1}, {-110, -110}, {150, 150}));
-    esercizio_layout::CostruisciScurisci(*canvas);
-    esercizio_layout::CostruisciPopupRiprova(*canvas);
-    CreaCaricamento(*canvas);
+    esercizio_layout::CostruisciTelaioGioco(root, RectTransform::at({1, 1}, {-110, -110}, {150, 150}));
 }
 
 } // namespace nubio

@@ -26,10 +26,7 @@ Sprite* Immagine(Object* o) {
 } // namespace
 
 ConfigurazioneProve GestoreSnowman::Configura() {
-    ConfigurazioneProve c;
-    c.parolaGioco = "snowman";
-    c.scenaParametri = "FunzioneEsecutiva";
-    c.risultati = &GestoreFunzioneEsecutiva::risultati;
+    ConfigurazioneProve c = GestoreFunzioneEsecutiva::ConfigurazioneGioco("snowman");
     c.campiRecord = [this] {
         return std::vector<ChiaveParametro>{
             {"distrattori", std::to_string(snowman::Distrattori(difficolta))}};

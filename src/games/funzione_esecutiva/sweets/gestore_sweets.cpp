@@ -51,10 +51,7 @@ std::string ImmagineDi(const Object* o) {
 } // namespace
 
 ConfigurazioneProve GestoreSweets::Configura() {
-    ConfigurazioneProve c;
-    c.parolaGioco = "sweets";
-    c.scenaParametri = "FunzioneEsecutiva";
-    c.risultati = &GestoreFunzioneEsecutiva::risultati;
+    ConfigurazioneProve c = GestoreFunzioneEsecutiva::ConfigurazioneGioco("sweets");
     c.campiRecord = [this] {
         const Object* m = Matrice();
         return std::vector<ChiaveParametro>{{"stimoli", std::to_string(m ? m->child_count() : 0)}};
