@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/transform.h"
 #include "wordexercises/varianti.h"
 
 #include <array>
@@ -20,6 +21,10 @@ class Object;
 using CostruttorePannelli = std::function<void(Object& area)>;
 Object* CostruisciScenaParole(Engine& engine, Object& root, const VariantiParole& v,
                               const CostruttorePannelli& pannelli = {});
+
+// A rectangle anchored at the parent's top-left corner, y measured down from the top: rows whose height
+// changes keep their children in place.
+RectTransform DallAlto(float x, float y, float w, float h);
 
 // The filter panel under `area` (built by CostruisciScenaParole).
 Object* CostruisciScenaFiltri(Object& area, const VariantiParole& v);

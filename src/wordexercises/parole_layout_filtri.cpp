@@ -26,11 +26,6 @@ constexpr float kAltezzaRiga = kAltezzaRigaFiltro;
 constexpr float kXControllo = 410;
 constexpr float kLarghezzaControllo = 500;
 
-// A point measured from the parent's top-left corner: rows whose height changes keep their children in place.
-RectTransform DallAlto(float x, float y, float w, float h) {
-    return RectTransform::at({0, 1}, {x, -y}, {w, h}, {0, 1});
-}
-
 Object* Riga(Object& contenuto, const std::string& nome, const std::string& etichetta,
              float altezza = kAltezzaRiga) {
     Object* r = make_panel(contenuto, nome, Riquadro(0, 0, kLarghezzaRiga, altezza));
@@ -183,6 +178,10 @@ void ModelloRiga(Object& panel) {
 }
 
 } // namespace
+
+RectTransform DallAlto(float x, float y, float w, float h) {
+    return RectTransform::at({0, 1}, {x, -y}, {w, h}, {0, 1});
+}
 
 Object* CostruisciScenaFiltri(Object& area, const VariantiParole& v) {
     Object* p = make_panel(area, "ScenaFiltri", RectTransform::stretch());

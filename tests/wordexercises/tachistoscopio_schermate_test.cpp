@@ -73,6 +73,14 @@ TEST_P(SchermateTachistoscopio, ImpostazioniStileECorsa) {
     Controlla("conto_alla_rovescia");
     h_->advance(3.6);
     Controlla("stimolo");
+    // The adult's swipe along the top edge shows the exit button; a tap elsewhere hides it again.
+    const Vec2 w = h_->engine().screen_size();
+    auto st = h_->driver().drag(
+        {{w.x * 0.05f, w.y * 0.95f}, {w.x * 0.5f, w.y * 0.95f}, {w.x * 0.95f, w.y * 0.95f}});
+    ASSERT_TRUE(st) << st.error();
+    h_->advance(0.5);
+    Controlla("uscita_armata");
+    ASSERT_TRUE(h_->driver().tap_at({w.x * 0.5f, w.y * 0.5f}));
     // Ten items of 1 s and 0.5 s each, then the posting and the results popup.
     h_->advance(15.5);
     h_->frames(5);

@@ -70,8 +70,11 @@ bool GestoreTachistoscopio::PassoTempo(Tempo t, Object* riga, Object* più, Obje
         NascondiMani();
         RiavviaAnteprimaManuale();
     } else {
+        // With the metronome on the label's refresh has already started the preview again: a second start
+        // in the same frame would tick twice.
         CambiaVisualizzazioneMetronomo();
-        RiavviaAnteprima();
+        if (ui::IndiceScelta(DropdownMetronomo) == 0)
+            RiavviaAnteprima();
     }
     return e.limite;
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "shell/widgets/disegno.h"
+#include "wordexercises/parole_layout.h"
 #include "wordexercises/tachistoscopio/regole_impostazioni.h"
 
 #include <string>
@@ -28,11 +29,6 @@ constexpr float kAltezzaRiga = 84;
 constexpr float kXControllo = 450;
 constexpr float kLarghezzaControllo = 450;
 constexpr float kAltezzaControllo = 64;
-
-// A point measured from the parent's top-left corner.
-RectTransform DallAlto(float x, float y, float w, float h) {
-    return RectTransform::at({0, 1}, {x, -y}, {w, h}, {0, 1});
-}
 
 // A white card with its shadow and a bold heading in its top-left corner.
 Object* Scheda(Object& parent, const std::string& nome, const RectTransform& rect,
