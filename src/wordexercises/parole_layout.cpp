@@ -36,18 +36,6 @@ Object* Pannello(Object& area, const std::string& nome, bool attivo) {
     return p;
 }
 
-// A white card with its shadow, and a bold heading in its top-left corner.
-Object* Scheda(Object& parent, const std::string& nome, const RectTransform& rect,
-               const std::string& titolo) {
-    Ombra(parent, rect, 28);
-    Object* card = Carta(parent, nome, rect, kBianco, 28);
-    if (!titolo.empty())
-        Testo(*card, "Intestazione",
-              RectTransform::at({0, 1}, {40, -30}, {rect.size_delta.x - 80, 56}, {0, 1}), titolo, 38,
-              TextAlign::Left, kDarkBlue, true);
-    return card;
-}
-
 void BarraSuperiore(Object& canvas, const VariantiParole& v) {
     Object* bar =
         make_image(canvas, "barraSuperiore", Riquadro(0, kAltezzaArea, 1920, kAltezzaBarra), {}, kBianco);
@@ -63,7 +51,7 @@ void BarraSuperiore(Object& canvas, const VariantiParole& v) {
 
 void PannelloVuoto(Object& area, const std::string& nome, const std::string& titolo) {
     Object* p = Pannello(area, nome, false);
-    Scheda(*p, "Scheda", Riquadro(40, 150, 1840, 760), titolo);
+    SchedaConTitolo(*p, "Scheda", Riquadro(40, 150, 1840, 760), titolo);
 }
 
 // A popup card centred on the screen, inactive; its children in the order each popup documents.

@@ -43,6 +43,17 @@ Object* Testo(Object& parent, std::string name, const RectTransform& rect, const
     return o;
 }
 
+Object* SchedaConTitolo(Object& parent, std::string name, const RectTransform& rect,
+                        const std::string& titolo) {
+    Ombra(parent, rect, 28);
+    Object* card = Carta(parent, std::move(name), rect, kBianco, 28);
+    if (!titolo.empty())
+        Testo(*card, "Intestazione",
+              RectTransform::at({0, 1}, {40, -30}, {rect.size_delta.x - 80, 56}, {0, 1}), titolo, 38,
+              TextAlign::Left, kDarkBlue, true);
+    return card;
+}
+
 Object* Pulsante(Object& parent, std::string name, const RectTransform& rect, const std::string& label,
                  Color color, Color label_color, float size) {
     Object* o = make_button(parent, std::move(name), rect, label, color, label_color);

@@ -38,6 +38,11 @@ Object* Carta(Object& parent, std::string name, const RectTransform& rect, Color
 // the card above it gets them.
 void Ombra(Object& parent, const RectTransform& rect, float raggio, Vec2 scarto = kScartoOmbra);
 
+// A white card with its shadow and, with a title, a bold heading "Intestazione" in its top-left corner (the
+// panels of the word exercises and their saved lists).
+Object* SchedaConTitolo(Object& parent, std::string name, const RectTransform& rect,
+                        const std::string& titolo);
+
 // A text that lets taps through to what lies under it.
 Object* Testo(Object& parent, std::string name, const RectTransform& rect, const std::string& text,
               float size, TextAlign align = TextAlign::Left, Color color = kDarkBlue, bool bold = false);

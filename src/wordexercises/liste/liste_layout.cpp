@@ -22,16 +22,6 @@ constexpr float kAltezzaRiga = 84;
 // Names longer than this stay readable and within what the back end keeps.
 constexpr int kLunghezzaNome = 100;
 
-// A white card with its shadow and a bold heading in its top-left corner.
-Object* Scheda(Object& parent, const std::string& nome, const RectTransform& rect,
-               const std::string& titolo) {
-    Ombra(parent, rect, 28);
-    Object* card = Carta(parent, nome, rect, kBianco, 28);
-    Testo(*card, "Intestazione", RectTransform::at({0, 1}, {40, -30}, {rect.size_delta.x - 80, 56}, {0, 1}),
-          titolo, 38, TextAlign::Left, kDarkBlue, true);
-    return card;
-}
-
 // A popup card in the middle of the screen, hidden; its children are found by index, so nothing else comes
 // before them.
 Object* Popup(Object& canvas, const std::string& nome, Vec2 dimensione) {
@@ -72,7 +62,8 @@ void ModelloRiga(Object& pannello) {
 Object* CostruisciScenaListePaziente(Object& area, const std::string& contenitore) {
     Object* p = make_panel(area, "ScenaListePaziente", RectTransform::stretch());
 
-    Object* elenco = Scheda(*p, "Elenco", Riquadro(40, 150, 1100, 760), "Liste salvate dello studente");
+    Object* elenco =
+        SchedaConTitolo(*p, "Elenco", Riquadro(40, 150, 1100, 760), "Liste salvate dello studente");
     Object* sv = make_scroll_view(*elenco, "scrollListePaziente", Riquadro(30, 30, 1040, 620), "vertical");
     Object* righe = scroll_content(*sv);
     righe->set_name(contenitore);
@@ -85,7 +76,7 @@ Object* CostruisciScenaListePaziente(Object& area, const std::string& contenitor
           "Nessuna lista salvata per questo studente.", 30, TextAlign::Left, kGrigioTesto)
         ->set_active(false);
 
-    Object* anteprima = Scheda(*p, "Anteprima", Riquadro(1180, 150, 700, 760), "Anteprima");
+    Object* anteprima = SchedaConTitolo(*p, "Anteprima", Riquadro(1180, 150, 700, 760), "Anteprima");
     Testo(*anteprima, "nomeListaSelezionata", Riquadro(40, 600, 620, 56), "", 34, TextAlign::Left, kOrange,
           true);
     Object* svAnteprima =

@@ -30,14 +30,11 @@ constexpr float kXControllo = 450;
 constexpr float kLarghezzaControllo = 450;
 constexpr float kAltezzaControllo = 64;
 
-// A white card with its shadow and a bold heading in its top-left corner.
+// A card of the panel; taps on it reach nothing, so it need not catch them.
 Object* Scheda(Object& parent, const std::string& nome, const RectTransform& rect,
                const std::string& titolo) {
-    Ombra(parent, rect, 28);
-    Object* card = Carta(parent, nome, rect, kBianco, 28);
+    Object* card = SchedaConTitolo(parent, nome, rect, titolo);
     card->get<Image>()->raycast_target = false;
-    Testo(*card, "Intestazione", DallAlto(40, 30, rect.size_delta.x - 80, 56), titolo, 38, TextAlign::Left,
-          kDarkBlue, true);
     return card;
 }
 
