@@ -3,11 +3,13 @@
 # writes each frame through the software renderer, then ffmpeg encodes the pictures into
 # assets/video/NAME.mp4 (H.264, small: 960 x 540 by default, no sound), the app's media folder.
 #
-#   scripts/assets/record_preview.sh NAME FLOW [--scene SCENE] [--seed N] [--fps N] [--size WxH] [--from S] [--build DIR]
+#   scripts/assets/record_preview.sh NAME FLOW [--scene SCENE] [--seed N] [--fps N] [--size WxH] [--from S] [--settings FILE] [--build DIR]
 #
 # NAME is the video's name as the screens ask for it ("Ninja" gives assets/video/Ninja.mp4); SCENE the scene
 # the flow starts on (default NAME); --seed fixes the run's random draws so the clip comes out the same every
-# time; --from S leaves out the first S seconds (the menu and hub a game is started from). A flow for a preview taps and drags as a child would, with waits long enough to be watched; keep the
+# time; --from S leaves out the first S seconds (the menu and hub a game is started from); --settings FILE
+# gives the run its stored settings (a JSON object, the app's settings.json: {"Loading": 1} makes the main
+# screen load the content tables as after a login, "listaStudenti" gives it students to pick). A flow for a preview taps and drags as a child would, with waits long enough to be watched; keep the
 # clip a few seconds long. Needs the build (bash scripts/build.sh) and Debian's ffmpeg (a developer tool:
 # apt-get install ffmpeg).
 set -euo pipefail
@@ -27,6 +29,7 @@ fps=30
 size="960x540"
 build="$root/build"
 from=0
+settings=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --scene) scene="$2"; shift 2 ;;
@@ -35,6 +38,7 @@ while [ $# -gt 0 ]; do
     --size) size="$2"; shift 2 ;;
     --from) from="$2"; shift 2 ;;
     --build) build="$2"; shift 2 ;;
+    --settings) settings="$2"; shift 2 ;;
     *) usage ;;
   esac
 done
@@ -46,8 +50,14 @@ fi
 [ -x "$build/nubio" ] || { echo "record_preview: no app at $build/nubio (run scripts/build.sh)" >&2; exit 2; }
 command -v ffmpeg >/dev/null || { echo "record_preview: ffmpeg is missing (apt-get install ffmpeg)" >&2; exit 2; }
 
+[ -z "$settings" ] || [ -f "$settings" ] || { echo "record_preview: no settings file '$settings'" >&2; exit 2; }
+
 frames="$(mktemp -d)"
 trap 'rm -rf "$frames"' EXIT
+if [ -n "$settings" ]; then
+  mkdir -p "$frames/config"
+  install -m 600 "$settings" "$frames/config/settings.json"
+fi
 args=(--headless --scene "$scene" --script "$flow" --size "$size" --record "$frames" --record-fps "$fps")
 [ -n "$seed" ] && args+=(--seed "$seed")
 # The run's own state (settings, log) stays out of the developer's folders.

@@ -13,6 +13,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "shell/esercizio/esercizio_layout.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/platform/random.h"
 #include "shell/platform/services.h"
@@ -67,6 +68,8 @@ void GestoreParole::ScriviPopUp(const std::string& titolo, const std::string& fr
     if (auto* t = ui::TestoDi(corpo))
         t->alignment = allineamento;
     ui::ScriviTesto(corpo, frase);
+    // A short note gets a short card, a long explanation a tall one.
+    esercizio_layout::AdattaPopUp(PopUp);
 }
 
 void GestoreParole::start() {
@@ -278,7 +281,7 @@ void GestoreParole::update(double dt) {
 }
 
 void GestoreParole::LeggiEscape() {
-    if (!engine().input().escape_pressed() || LavoroInCorso())
+    if (!engine().input().escape_pressed() || LavoroInCorso() || EscapeSospeso())
         return;
     for (Object* p : {PopUpStrutturaSillabicaDoppie, PopUp, PopUpNSillaba, PopUpSillaba, PopUpNonParole,
                       PopUpSalvaLista, PopUpEliminaLista})

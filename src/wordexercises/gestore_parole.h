@@ -235,6 +235,8 @@ class GestoreParole : public Controller {
     virtual void AggiornaEsecuzione(double dt) { (void)dt; }
     // Starts the run from the last set-up panel.
     virtual void AvviaMostraLista();
+    // While true, Escape does nothing (a run's results are being posted).
+    virtual bool EscapeSospeso() const { return false; }
     // The end of the settings panel's sequence.
     virtual void SuImpostazioniAperte() {}
     // Stops the previews of the settings panel (the back move from it).
@@ -246,6 +248,8 @@ class GestoreParole : public Controller {
     bool Mostrato(Object* o) const;
     // Writes the message popup's title and text (the text aligned as asked).
     void ScriviPopUp(const std::string& titolo, const std::string& frase, TextAlign allineamento);
+    // The top bar's subtitle (the panel or the run shown).
+    void MostraSottotitolo(const std::string& testo);
 
   private:
     void TrovaRiferimenti();
@@ -256,7 +260,6 @@ class GestoreParole : public Controller {
     void CollegaPopupStrutture(Object* popup, void (GestoreParole::*scelta)(const std::string&));
     void LeggiEscape();
     void BloccaInput(bool bloccato);
-    void MostraSottotitolo(const std::string& testo);
     Task InputBloccato(double secondi);
     // Rows.
     void DistruggiRighe();

@@ -20,6 +20,8 @@ ValoriFiltriLista GestoreParole::ValoriFiltri() const {
     f.primoFonema = ui::TestoCampo(primoFonema);
     f.secondoFonema = ui::TestoCampo(secondoFonema);
     f.letteraDoppie = parole_ui::TestoBottone(letteraDoppie);
+    f.accento = ui::TestoScelta(campoAccento);
+    f.iniziale = ui::TestoCampo(campoInizialeDelleParole);
     return f;
 }
 

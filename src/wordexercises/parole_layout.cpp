@@ -30,12 +30,6 @@ constexpr float kAltezzaBarra = 140;
 // The area of the panels, below the top bar.
 constexpr float kAltezzaArea = 1080 - kAltezzaBarra;
 
-Object* Pannello(Object& area, const std::string& nome, bool attivo) {
-    Object* p = make_panel(area, nome, RectTransform::stretch());
-    p->set_active(attivo);
-    return p;
-}
-
 void BarraSuperiore(Object& canvas, const VariantiParole& v) {
     Object* bar =
         make_image(canvas, "barraSuperiore", Riquadro(0, kAltezzaArea, 1920, kAltezzaBarra), {}, kBianco);
@@ -47,11 +41,6 @@ void BarraSuperiore(Object& canvas, const VariantiParole& v) {
     // Left of the hidden exit's corner, which must stay free for the exit button.
     Pulsante(*bar, "buttonInfoGesture", Riquadro(1330, 30, 290, 84), "Come uscire", kBluChiaro, kDarkBlue,
              28);
-}
-
-void PannelloVuoto(Object& area, const std::string& nome, const std::string& titolo) {
-    Object* p = Pannello(area, nome, false);
-    SchedaConTitolo(*p, "Scheda", Riquadro(40, 150, 1840, 760), titolo);
 }
 
 // A popup card centred on the screen, inactive; its children in the order each popup documents.
@@ -129,6 +118,17 @@ Object* UscitaNascosta(Object& canvas, const VariantiParole& v) {
 }
 
 } // namespace
+
+Object* Pannello(Object& area, const std::string& nome, bool attivo) {
+    Object* p = make_panel(area, nome, RectTransform::stretch());
+    p->set_active(attivo);
+    return p;
+}
+
+Object* PannelloVuoto(Object& area, const std::string& nome, const std::string& titolo) {
+    Object* p = Pannello(area, nome, false);
+    return SchedaConTitolo(*p, "Scheda", Riquadro(40, 150, 1840, 760), titolo);
+}
 
 std::string NomeSceltore(int n) {
     return std::to_string(n) + "ª sillaba";

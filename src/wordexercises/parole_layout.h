@@ -26,6 +26,11 @@ Object* CostruisciScenaParole(Engine& engine, Object& root, const VariantiParole
 // changes keep their children in place.
 RectTransform DallAlto(float x, float y, float w, float h);
 
+// A panel of the area covering all of it, shown or hidden (the panels a screen builds itself).
+Object* Pannello(Object& area, const std::string& nome, bool attivo);
+// A hidden panel of the area holding one white card "Scheda" with its heading; gives the card.
+Object* PannelloVuoto(Object& area, const std::string& nome, const std::string& titolo);
+
 // The filter panel under `area` (built by CostruisciScenaParole).
 Object* CostruisciScenaFiltri(Object& area, const VariantiParole& v);
 

@@ -2,10 +2,11 @@
 
 #include "engine/engine.h"
 #include "engine/scene_registry.h"
-#include "wordexercises/gestore_dorurir.h"
+#include "wordexercises/scrittura/gestore_dorurir.h"
 #include "wordexercises/parole_layout.h"
 #include "wordexercises/tachistoscopio/gestore_tachistoscopio.h"
 #include "wordexercises/tachistoscopio/tachistoscopio_layout.h"
+#include "wordexercises/scrittura/scrittura_layout.h"
 
 namespace nubio {
 
@@ -16,7 +17,8 @@ void RegistraParole(SceneRegistry& registry) {
             ->add<GestoreTachistoscopio>();
     });
     registry.add(std::string(kVariantiDorurir.scena), [](Engine& engine, Object& root) {
-        CostruisciScenaParole(engine, root, kVariantiDorurir)->add<GestoreDorurir>();
+        CostruisciScenaParole(engine, root, kVariantiDorurir, scrittura_layout::CostruisciPannelli)
+            ->add<GestoreDorurir>();
     });
 }
 

@@ -22,6 +22,9 @@ struct ValoriFiltriLista {
     std::string secondoFonema;
     // The doubled-letter choice ("Tutte" or a letter).
     std::string letteraDoppie;
+    // The written-accent choice and the initial field (the writing exercise's record; lists keep neither).
+    std::string accento;
+    std::string iniziale;
 };
 
 // The members a saved list of this content type keeps between "elenco" and "paziente_id", in order: words

@@ -15,7 +15,7 @@
 #include "engine/ui/text.h"
 #include "shell/content/table_assets.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
-#include "wordexercises/gestore_dorurir.h"
+#include "wordexercises/scrittura/gestore_dorurir.h"
 #include "wordexercises/tachistoscopio/gestore_tachistoscopio.h"
 
 #include <gtest/gtest.h>

@@ -42,16 +42,19 @@ TEST_P(ShellTest, TransizioniDeiPannelli) {
         const char* avanti;
         const char* modalità;
     };
-    const char* stile = Tachistoscopio() ? "ScenaStile" : "ScenaImpostazioni";
-    const char* avantiImpostazioni = Tachistoscopio() ? "Avanti" : "Inizia";
-    const Passo passi[] = {
+    // The writing exercise's forward on its settings panel starts the run (its own tests), so its walk turns
+    // back there.
+    std::vector<Passo> passi = {
         {Crea, "ScenaFiltri", "Avanti", "Crea"},
-        {Avanti_, "ScenaImpostazioni", avantiImpostazioni, "Crea"},
-        {Avanti_, stile, Tachistoscopio() ? "Inizia" : "Inizia", "Crea"},
-        {Indietro_, Tachistoscopio() ? "ScenaImpostazioni" : "ScenaFiltri",
-         Tachistoscopio() ? "Avanti" : "Avanti", "Crea"},
-        {Indietro_, Tachistoscopio() ? "ScenaFiltri" : "", "Avanti", "Crea"},
+        {Avanti_, "ScenaImpostazioni", Tachistoscopio() ? "Avanti" : "Inizia", "Crea"},
     };
+    if (Tachistoscopio())
+        passi.insert(passi.end(), {{Avanti_, "ScenaStile", "Inizia", "Crea"},
+                                   {Indietro_, "ScenaImpostazioni", "Avanti", "Crea"},
+                                   {Indietro_, "ScenaFiltri", "Avanti", "Crea"}});
+    else
+        passi.insert(passi.end(),
+                     {{Indietro_, "ScenaFiltri", "Avanti", "Crea"}, {Indietro_, "", "", "Crea"}});
     EXPECT_EQ(Pannello(), "ScenaListePaziente");
     EXPECT_EQ(Avanti(), "");
     EXPECT_TRUE(Attivo("Indietro"));

@@ -5,6 +5,7 @@
 #include "engine/render/text_measurer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace nubio {
 
@@ -104,12 +105,23 @@ std::vector<TextLine> Text::layout(float box_width, TextMeasurer& m, float ppu) 
     return lines;
 }
 
+namespace {
+
+// Pixels per reference unit at which the text is drawn: under a scaled parent (a scaled picture of a scene)
+// its units are the parent's, so a small font size there is a large one on screen and must be measured so.
+float PixelsPerUnit(const Object& o, const Engine& e) {
+    const float scala = std::abs(o.ui_placement().scale.y);
+    return e.ui_scale() * (scala > 0 ? scala : 1);
+}
+
+} // namespace
+
 float Text::preferred_width() const {
     if (!object())
         return 0;
     Engine& e = engine();
     float best = 0;
-    for (auto& l : layout(1e9f, e.backend().measurer(), e.ui_scale()))
+    for (auto& l : layout(1e9f, e.backend().measurer(), PixelsPerUnit(*object(), e)))
         best = std::max(best, l.width);
     return best;
 }
@@ -120,7 +132,7 @@ float Text::preferred_height() const {
     Engine& e = engine();
     float w = wrap ? object()->rect_size().x : 1e9f;
     float h = 0;
-    for (auto& l : layout(w, e.backend().measurer(), e.ui_scale()))
+    for (auto& l : layout(w, e.backend().measurer(), PixelsPerUnit(*object(), e)))
         h += l.height;
     return h;
 }

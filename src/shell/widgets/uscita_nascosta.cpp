@@ -52,4 +52,11 @@ bool UscitaNascosta::Esci() {
     return true;
 }
 
+void UscitaNascosta::Disarma() {
+    gesto.Azzera();
+    Tappabile(false);
+    if (immagine)
+        immagine->color = {1, 1, 1, 0};
+}
+
 } // namespace nubio

@@ -28,6 +28,9 @@ class UscitaNascosta {
     // switches the overlay off, makes the button untappable and white with alpha 0 at once, and gives true
     // so the exercise goes on with its own exit steps.
     bool Esci();
+    // The end of a run: not armed and no swipe followed, the button untappable and white with alpha 0 at
+    // once, whether it was armed or not; the overlay is left to the run, which dims or clears it itself.
+    void Disarma();
 
   private:
     void Tappabile(bool si);

@@ -207,6 +207,23 @@ TEST(UscitaNascosta, ArmingAndEsciSwitchTheOverlayAndTheButtonInTheSameFrame) {
     EXPECT_FALSE(s.scurisci->attiva);
     EXPECT_FALSE(uscita.pulsante->interactable);
     EXPECT_EQ(uscita.immagine->color.a, 0.f);
+
+    // The end of a run disarms an armed exit (and drops a swipe under way) but leaves the overlay to the
+    // run: it is about to dim the screen for the results.
+    passo(InputEvent::Type::PointerDown, 170, 2000);
+    passo(InputEvent::Type::PointerMove, 600, 2000);
+    passo(InputEvent::Type::PointerUp, 905, 2000);
+    ASSERT_TRUE(uscita.gesto.attiva);
+    passo(InputEvent::Type::PointerDown, 170, 2000);
+    uscita.Disarma();
+    EXPECT_FALSE(uscita.gesto.attiva);
+    EXPECT_FALSE(uscita.gesto.swipe);
+    EXPECT_TRUE(s.scurisci->attiva);
+    EXPECT_FALSE(uscita.pulsante->interactable);
+    EXPECT_EQ(uscita.immagine->color, (Color{1, 1, 1, 0}));
+    passo(InputEvent::Type::PointerMove, 600, 2000);
+    passo(InputEvent::Type::PointerUp, 905, 2000);
+    EXPECT_FALSE(uscita.gesto.attiva) << "the swipe that was under way arms nothing";
 }
 
 TEST(ComandoNascostoImpiccato, EsciResetsTheGameAndPutsEverythingBackToInvisible) {
