@@ -1,10 +1,8 @@
 // The writing exercise's run drawn with the real fonts at 1920 x 1080 and in a small window: the settings,
 // the train arriving, the keyboard with a word half written, the results, the dictation. No visible text
-// runs out of its box; with NUBIO_SCREENSHOT_DIR set each state is written there as a PNG to be looked at.
+// runs out of its box and every picture has its file; with NUBIO_SCREENSHOT_DIR set each state is written
+// there as a PNG to be looked at.
 #include "dorurir_fixture.h"
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace nubio::testing {
 namespace {
@@ -20,13 +18,9 @@ class SchermateDorurir : public DorurirTest, public ::testing::WithParamInterfac
         h_->frames(2);
         for (const std::string& f : TestiFuoriMisura(h_->engine().scene_root()))
             ADD_FAILURE() << stato << ": text runs out of its box: " << f;
-        if (const char* dir = std::getenv("NUBIO_SCREENSHOT_DIR")) {
-            const std::string png = (std::filesystem::path(dir) /
-                                     (std::string("Dorurir_") + GetParam().nome + "_" + stato + ".png"))
-                                        .string();
-            auto st = h_->screenshot(png);
-            EXPECT_TRUE(st) << png << ": " << (st ? "" : st.error());
-        }
+        for (const std::string& p : ImmaginiMancanti(h_->engine().scene_root()))
+            ADD_FAILURE() << stato << ": no picture file for " << p;
+        FotoSeRichiesta(*h_, std::string("Dorurir_") + GetParam().nome + "_" + stato + ".png");
     }
 };
 
