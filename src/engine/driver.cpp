@@ -201,7 +201,10 @@ Status Driver::type(std::string_view path, std::string_view text) {
     t.text = std::string(text);
     engine_.input().push(t);
     frames(1);
-    press_key(Key::Return);
+    // The edit ends as when a person goes on to the next control: without Return, which would also press a
+    // form's confirm button from its last field.
+    field->unfocus();
+    frames(1);
     return Status::success();
 }
 

@@ -47,7 +47,8 @@ class Driver {
     Status tap_at(Vec2 screen_pixels);
     /// Presses the object, holds the press still for seconds, then releases it.
     Status hold(std::string_view path, double seconds);
-    /// Taps a field, replaces its content with text by typing, then presses Return.
+    /// Taps a field, replaces its content with text by typing, then ends the edit (as tapping elsewhere does;
+    /// press_key(Key::Return) presses Return).
     Status type(std::string_view path, std::string_view text);
     /// Presses Escape (the back key).
     Status press_escape();

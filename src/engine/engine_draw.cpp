@@ -41,6 +41,15 @@ struct WorldView {
     }
 };
 
+// The input field whose shown text this object is, if any.
+const InputField* field_of_text(const Object& o) {
+    const Object* p = o.parent();
+    if (!p || !(p->traits() & kTraitSelectable))
+        return nullptr;
+    const auto* f = p->get<InputField>();
+    return f && f->text_component == &o ? f : nullptr;
+}
+
 void sort_items(std::vector<WorldItem>& items) {
     std::stable_sort(items.begin(), items.end(),
                      [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
@@ -252,6 +261,17 @@ DrawList Engine::build_draw_list() {
                 float ppu = s * sc.y;
                 if (ppu <= 0 || txt->color.a * alpha <= 0)
                     continue;
+                // An input field's text is cut at its box and, on one line, moved left by the field's
+                // scroll so the caret stays in view.
+                const InputField* field = field_of_text(o);
+                std::optional<Rect> text_clip = clip;
+                float scroll = 0;
+                if (field) {
+                    Rect box = to_px(world_rect);
+                    text_clip = clip ? clip->intersect(box) : box;
+                    if (!field->multi_line)
+                        scroll = field->scroll();
+                }
                 auto lines = txt->layout(v.placement.local.w, measurer, ppu);
                 float total = 0;
                 for (auto& l : lines)
@@ -261,9 +281,9 @@ DrawList Engine::build_draw_list() {
                 int col_i = align % 3, row_i = align / 3;
                 float top = row_i == 0 ? lr.y + lr.h : row_i == 1 ? lr.y + (lr.h + total) / 2 : lr.y + total;
                 for (auto& l : lines) {
-                    float x0 = col_i == 0   ? lr.x
-                               : col_i == 1 ? lr.x + (lr.w - l.width) / 2
-                                            : lr.x + lr.w - l.width;
+                    float x0 = col_i == 0 || scroll > 0 ? lr.x - scroll
+                               : col_i == 1             ? lr.x + (lr.w - l.width) / 2
+                                                        : lr.x + lr.w - l.width;
                     for (auto& p : l.pieces) {
                         if (p.run.text.empty())
                             continue;
@@ -278,7 +298,7 @@ DrawList Engine::build_draw_list() {
                         d.italic = p.run.italic;
                         d.color = p.run.color;
                         d.color.a *= alpha;
-                        d.clip = clip;
+                        d.clip = text_clip;
                         list.commands.push_back(std::move(d));
                     }
                     top -= l.height;
@@ -286,22 +306,38 @@ DrawList Engine::build_draw_list() {
             }
         }
         if (o.traits() & kTraitSelectable)
-            if (auto* field = o.get<InputField>(); field && field->focused() && field->text_component) {
-                // A caret after the text.
+            if (auto* field = o.get<InputField>(); field && field->focused() && field->text_component)
                 if (auto* t = field->text_component->get<Text>()) {
+                    // The selection behind the text and the caret at its place, both cut at the text's box.
                     UiPlacement tp = field->text_component->ui_placement();
                     Rect tr = tp.world();
-                    float w = std::min(tr.w, t->preferred_width() * tp.scale.x);
-                    float hh = t->font_size * 1.1f * tp.scale.y;
-                    int align = static_cast<int>(t->alignment) % 3;
-                    float x = align == 0 ? tr.x + w : align == 1 ? tr.x + (tr.w + w) / 2 : tr.x + tr.w;
+                    const float full = t->preferred_width() * tp.scale.x;
+                    const float scroll = field->multi_line ? 0 : field->scroll() * tp.scale.x;
+                    const int align = static_cast<int>(t->alignment) % 3;
+                    const float start = align == 0 || scroll > 0 ? tr.x - scroll
+                                        : align == 1             ? tr.x + (tr.w - full) / 2
+                                                                 : tr.x + tr.w - full;
+                    const float hh = t->font_size * 1.1f * tp.scale.y;
+                    const float y = tr.y + (tr.h - hh) / 2;
+                    Rect box = to_px(tr);
+                    std::optional<Rect> box_clip = clip ? clip->intersect(box) : box;
+                    if (field->has_selection()) {
+                        auto [from, to] = field->selection();
+                        float x0 = start + field->text_width_to(from) * tp.scale.x;
+                        float x1 = start + field->text_width_to(to) * tp.scale.x;
+                        DrawImage mark;
+                        mark.rect = to_px({x0, y, x1 - x0, hh});
+                        mark.color = Color{0.45f, 0.65f, 1.f, 0.45f};
+                        mark.clip = box_clip;
+                        list.commands.push_back(std::move(mark));
+                    }
+                    const float x = start + field->text_width_to(field->caret()) * tp.scale.x;
                     DrawImage caret;
-                    caret.rect = to_px({x + 2, tr.y + (tr.h - hh) / 2, 3, hh});
+                    caret.rect = to_px({x, y, 3, hh});
                     caret.color = t->color;
-                    caret.clip = clip;
+                    caret.clip = box_clip;
                     list.commands.push_back(std::move(caret));
                 }
-            }
         return true;
     };
     walk_ui(*scene_root_, canvas, visit);

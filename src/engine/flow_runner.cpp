@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
@@ -122,9 +123,17 @@ Result<std::vector<FlowCommand>> parse_flow(std::string_view script) {
                 return err("hold needs a PATH and a number of seconds");
             c.path = std::string(trim(rest.substr(0, sp)));
         } else if (verb == "key") {
-            if (rest != "escape")
-                return err("only \"key escape\" is known");
-            c.verb = FlowCommand::Verb::KeyEscape;
+            static const std::pair<std::string_view, Key> kKeys[] = {{"escape", Key::Escape},
+                                                                     {"return", Key::Return},
+                                                                     {"tab", Key::Tab},
+                                                                     {"shift-tab", Key::BackTab},
+                                                                     {"ctrl-a", Key::SelectAll}};
+            auto it = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                   [&](const auto& k) { return k.first == rest; });
+            if (it == std::end(kKeys))
+                return err("key needs escape, return, tab, shift-tab or ctrl-a");
+            c.verb = FlowCommand::Verb::Key;
+            c.key = it->second;
         } else if (verb == "wait") {
             c.verb = FlowCommand::Verb::Wait;
             if (!number(rest, c.number) || c.number < 0)
@@ -271,8 +280,11 @@ FlowResult run_flow(Driver& d, const std::vector<FlowCommand>& commands, double 
                 return failed(st.error());
             break;
         }
-        case V::KeyEscape:
-            d.press_escape();
+        case V::Key:
+            if (c.key == Key::Escape)
+                d.press_escape();
+            else
+                d.press_key(c.key);
             break;
         case V::Wait:
             d.advance(c.number);

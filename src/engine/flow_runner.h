@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input.h"
 #include "engine/result.h"
 
 #include <functional>
@@ -18,7 +19,7 @@ struct FlowCommand {
         Type,
         Drag,
         Hold,
-        KeyEscape,
+        Key,
         Wait,
         Frames,
         ExpectScene,
@@ -38,6 +39,8 @@ struct FlowCommand {
     std::string path;
     std::string text;
     double number = 0;
+    /// The key of a "key" line.
+    Key key = Key::Escape;
     /// Drag to a point (x, y) of the 1920 x 1080 canvas instead of to the object named by text.
     bool to_point = false;
     double x = 0;
@@ -54,12 +57,12 @@ struct FlowResult {
 /// Parses a flow script. Lines: "tap PATH", "type PATH TEXT", "drag PATH -> PATH", "drag PATH -> X,Y" (a
 /// point of the canvas in reference units, from its bottom-left corner, y upwards), either ending with
 /// " in SECONDS" for a steady drag of that time (to be watched in a preview), "hold PATH SECONDS" (a
-/// press held still), "key escape", "wait SECONDS", "frames N", "expect-scene NAME", "expect-text PATH TEXT",
-/// "expect-visible PATH", "expect-hidden PATH", "expect-interactable PATH", "expect-not-interactable PATH",
-/// "screenshot FILE"; '#' starts a comment line; blank lines are skipped. TEXT is the rest of the line; in
-/// the TEXT of expect-text and wait-text "\n" stands for a line break and "\\" for a backslash.
-/// For flows that wait on something outside the fake clock (a real HTTP exchange): "wait-scene NAME
-/// [SECONDS]", "wait-visible PATH [SECONDS]", "wait-hidden PATH [SECONDS]" and
+/// press held still), "key escape|return|tab|shift-tab|ctrl-a", "wait SECONDS", "frames N", "expect-scene
+/// NAME", "expect-text PATH TEXT", "expect-visible PATH", "expect-hidden PATH", "expect-interactable PATH",
+/// "expect-not-interactable PATH", "screenshot FILE"; '#' starts a comment line; blank lines are skipped.
+/// TEXT is the rest of the line; in the TEXT of expect-text and wait-text "\n" stands for a line break and
+/// "\\" for a backslash. For flows that wait on something outside the fake clock (a real HTTP exchange):
+/// "wait-scene NAME [SECONDS]", "wait-visible PATH [SECONDS]", "wait-hidden PATH [SECONDS]" and
 /// "wait-text PATH TEXT" step frames of fake time, giving
 /// the outside world a moment of real time between frames, until the condition holds or SECONDS of real
 /// time have passed (15 by default).

@@ -8,8 +8,9 @@
 
 namespace nubio {
 
-/// Keys the engine reacts to (the rest of the keyboard arrives as text input).
-enum class Key { Escape, Backspace, Delete, Return, Left, Right, Home, End, Tab };
+/// Keys the engine reacts to (the rest of the keyboard arrives as text input). BackTab is Shift+Tab and
+/// SelectAll is Ctrl+A.
+enum class Key { Escape, Backspace, Delete, Return, Left, Right, Home, End, Tab, BackTab, SelectAll };
 
 /// One raw input event from a backend or a test driver. Positions are pixels, origin at the
 /// bottom-left corner of the screen, y upwards.

@@ -1,4 +1,4 @@
-// The real window, under a virtual X display (ctest runs this through xvfb-run on a 1366 x 768 screen): the
+// The real window, under a virtual X display (ctest runs this on a 1366 x 768 display of its own): the
 // size it opens at, pictures drawn by the window's own renderer after resizes, and frames drawn only when
 // something changed.
 
@@ -22,20 +22,36 @@ std::unique_ptr<SdlBackend> OpenWindow(SdlBackendOptions o) {
     return b ? std::move(*b) : nullptr;
 }
 
+// SDL's video stays up for the whole run: opening and closing the X connection for every window now and
+// then finds the virtual display refusing a new client for a moment.
+class Video : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        if (std::getenv("DISPLAY"))
+            up_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    void TearDown() override {
+        if (up_)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+  private:
+    bool up_ = false;
+};
+const auto* const kVideo = ::testing::AddGlobalTestEnvironment(new Video);
+
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY"))
-            GTEST_SKIP() << "needs an X display (ctest runs it under xvfb-run)";
+            GTEST_SKIP() << "needs an X display (ctest runs it on one of its own)";
     }
 };
 
 TEST_F(WindowTest, OpensAtTheLargestWideSizeThatFitsOrAtTheRememberedOne) {
-    // ctest asks for a 1366 x 768 screen; whichever display this is, the window follows its usable area.
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    // ctest gives this test a 1366 x 768 screen of its own; the window follows whatever usable area it finds.
     SDL_Rect usable{};
     ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     const Vec2 room{float(usable.w), float(usable.h)};
     const Vec2 largest = opening_window_size(room, std::nullopt);
     ASSERT_GE(room.x, 1000) << "a screen too small for this test";
@@ -54,7 +70,8 @@ TEST_F(WindowTest, OpensAtTheLargestWideSizeThatFitsOrAtTheRememberedOne) {
         o.remembered_size = c.remembered;
         auto backend = OpenWindow(o);
         ASSERT_TRUE(backend);
-        EXPECT_EQ(backend->window_size(), c.expected);
+        EXPECT_EQ(backend->window_size(), c.expected) << "remembered " << (c.remembered ? c.remembered->x : 0)
+                                                      << " x " << (c.remembered ? c.remembered->y : 0);
     }
     EXPECT_EQ(largest.y == room.y || largest.x == room.x, true) << "one side fills the screen";
 }

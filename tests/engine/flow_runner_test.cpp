@@ -37,6 +37,15 @@ TEST(FlowParse, ExpectedTextsSpanLinesThroughEscapes) {
     EXPECT_EQ((*r)[2].text, "a\\nb") << "typed text is typed as written";
 }
 
+TEST(FlowParse, KeysOfTheKeyboard) {
+    auto r = parse_flow("key escape\nkey return\nkey tab\nkey shift-tab\nkey ctrl-a\n");
+    ASSERT_TRUE(r) << r.error();
+    std::vector<Key> keys;
+    for (const auto& c : *r)
+        keys.push_back(c.key);
+    EXPECT_EQ(keys, (std::vector<Key>{Key::Escape, Key::Return, Key::Tab, Key::BackTab, Key::SelectAll}));
+}
+
 TEST(FlowParse, ErrorsNameTheLine) {
     for (const char* bad :
          {"tap", "wait soon", "frames 1.5", "key enter", "salta X", "expect-visible", "wait -1"}) {

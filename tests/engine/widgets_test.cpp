@@ -125,7 +125,7 @@ TEST_F(WidgetTest, InputFieldTypingPasswordLimitsAndEvents) {
     EXPECT_EQ(h.text("Campo/Text"), "*****");
     EXPECT_FALSE(h.visible("Campo/Placeholder"));
     EXPECT_EQ(ends, (std::vector<std::string>{"segre"}));
-    EXPECT_FALSE(field->focused()) << "Return ends the edit";
+    EXPECT_FALSE(field->focused()) << "the edit ends";
     field->set_text_without_notify("");
     changes.clear();
     field->set_text("àè");

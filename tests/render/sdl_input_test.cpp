@@ -33,10 +33,11 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
     return e;
 }
 
-SDL_Event key(SDL_Keycode k, bool repeat = false) {
+SDL_Event key(SDL_Keycode k, bool repeat = false, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = k;
+    e.key.keysym.mod = mod;
     e.key.repeat = repeat;
     return e;
 }
@@ -93,10 +94,20 @@ TEST(SdlInput, KeysTextWheelResizeAndQuit) {
         std::optional<Key> key; // for key events: the expected key, none when dropped
     };
     const Case keys[] = {
-        {key(SDLK_ESCAPE), Key::Escape},       {key(SDLK_AC_BACK), Key::Escape},
-        {key(SDLK_ESCAPE, true), std::nullopt}, {key(SDLK_BACKSPACE, true), Key::Backspace},
-        {key(SDLK_KP_ENTER), Key::Return},      {key(SDLK_RETURN), Key::Return},
-        {key(SDLK_DELETE), Key::Delete},        {key(SDLK_a), std::nullopt},
+        {key(SDLK_ESCAPE), Key::Escape},
+        {key(SDLK_AC_BACK), Key::Escape},
+        {key(SDLK_ESCAPE, true), std::nullopt},
+        {key(SDLK_BACKSPACE, true), Key::Backspace},
+        {key(SDLK_KP_ENTER), Key::Return},
+        {key(SDLK_RETURN), Key::Return},
+        {key(SDLK_DELETE), Key::Delete},
+        {key(SDLK_a), std::nullopt},
+        // Desktop habits: Tab and Shift+Tab between fields, Ctrl+A selects a field's text.
+        {key(SDLK_TAB), Key::Tab},
+        {key(SDLK_TAB, false, KMOD_LSHIFT), Key::BackTab},
+        {key(SDLK_a, false, KMOD_LCTRL), Key::SelectAll},
+        {key(SDLK_a, false, KMOD_RCTRL), Key::SelectAll},
+        {key(SDLK_a, false, KMOD_LCTRL | KMOD_LALT), std::nullopt},
     };
     for (const Case& c : keys) {
         SdlInputTranslator t;

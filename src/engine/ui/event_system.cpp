@@ -2,8 +2,12 @@
 
 #include "engine/engine.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_walk.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace nubio {
 
@@ -142,15 +146,73 @@ void EventSystem::dispatch(const Input& input) {
         }
     }
 
-    if (selected_) {
-        for (Key k : input.keys()) {
-            if (!selected_)
-                break;
-            for_handlers<SelectHandler>(selected_, [&](SelectHandler& h) { h.handle_key(k); });
+    for (Key k : input.keys()) {
+        if (k == Key::Tab || k == Key::BackTab) {
+            move_focus(k == Key::BackTab);
+            continue;
         }
-        if (selected_ && !input.text().empty())
-            for_handlers<SelectHandler>(selected_, [&](SelectHandler& h) { h.handle_text(input.text()); });
+        if (selected_)
+            for_handlers<SelectHandler>(selected_, [&](SelectHandler& h) { h.handle_key(k); });
     }
+    if (selected_ && !input.text().empty())
+        for_handlers<SelectHandler>(selected_, [&](SelectHandler& h) { h.handle_text(input.text()); });
+}
+
+std::vector<Object*> EventSystem::focusable_fields() const {
+    // The input fields a person could tap now: shown, interactable and not covered (a popup's overlay takes
+    // the fields behind it out), in reading order: rows from the top, left to right in a row.
+    struct Found {
+        Object* object;
+        Rect rect;
+    };
+    std::vector<Found> found;
+    Vec2 c = engine_.canvas_size();
+    UiPlacement canvas{{0, 0, c.x, c.y}, {0, 0}, {1, 1}};
+    auto visit = [&](Object& o, const UiVisit& v) {
+        if (!(o.traits() & kTraitSelectable) || !o.is_ui() || v.alpha <= 0 || !v.raycasts)
+            return true;
+        auto* field = o.get<InputField>();
+        if (!field || !field->is_interactable() || field->read_only)
+            return true;
+        Rect r = v.placement.world();
+        if (v.clip)
+            r = v.clip->intersect(r);
+        if (r.w <= 0 || r.h <= 0)
+            return true;
+        Object* hit = raycast(r.center());
+        for (Object* h = hit; h; h = h->parent())
+            if (h == &o) {
+                found.push_back({&o, r});
+                break;
+            }
+        return true;
+    };
+    walk_ui(engine_.scene_root(), canvas, visit);
+    walk_ui(engine_.persistent_root(), canvas, visit);
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        const float row = std::min(a.rect.h, b.rect.h) / 2;
+        const float ta = a.rect.y + a.rect.h, tb = b.rect.y + b.rect.h;
+        if (std::abs(ta - tb) > row)
+            return ta > tb;
+        return a.rect.x < b.rect.x;
+    });
+    std::vector<Object*> out;
+    for (const Found& f : found)
+        out.push_back(f.object);
+    return out;
+}
+
+void EventSystem::move_focus(bool backwards) {
+    std::vector<Object*> fields = focusable_fields();
+    if (fields.empty())
+        return;
+    const int n = static_cast<int>(fields.size());
+    int at = -1;
+    for (int i = 0; i < n; ++i)
+        if (fields[i] == selected_)
+            at = i;
+    int next = at < 0 ? (backwards ? n - 1 : 0) : (at + (backwards ? n - 1 : 1)) % n;
+    fields[next]->get<InputField>()->focus();
 }
 
 void EventSystem::forget(Object* object) {

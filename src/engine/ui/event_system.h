@@ -3,6 +3,8 @@
 #include "engine/math.h"
 #include "engine/ui/pointer_handler.h"
 
+#include <vector>
+
 namespace nubio {
 
 class Engine;
@@ -37,6 +39,10 @@ class EventSystem {
     void dispatch(const Input& input);
     /// Drops every link to an object about to be destroyed.
     void forget(Object* object);
+    /// The input fields a person could tap now, in reading order (Tab and Shift+Tab move through them).
+    std::vector<Object*> focusable_fields() const;
+    /// Focuses the next field after the focused one (the first when none is), or the previous one.
+    void move_focus(bool backwards);
 
   private:
     Engine& engine_;

@@ -2,8 +2,11 @@
 
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/utf8.h"
+
+#include <algorithm>
 
 namespace nubio {
 
@@ -39,6 +42,7 @@ void InputField::set(std::string text, bool notify) {
     std::string clean = encode(cps);
     if (caret_ > static_cast<int>(cps.size()) || !focused_)
         caret_ = static_cast<int>(cps.size());
+    anchor_ = -1;
     if (clean == text_) {
         refresh();
         return;
@@ -104,6 +108,7 @@ void InputField::handle_select() {
         return;
     focused_ = true;
     caret_ = static_cast<int>(decode(text_).size());
+    anchor_ = -1;
     engine().backend().set_text_input(true);
     refresh();
 }
@@ -112,9 +117,33 @@ void InputField::handle_deselect() {
     if (!focused_)
         return;
     focused_ = false;
+    anchor_ = -1;
     engine().backend().set_text_input(false);
     refresh();
     on_end_edit.invoke(text_);
+}
+
+void InputField::select_all() {
+    caret_ = static_cast<int>(decode(text_).size());
+    anchor_ = 0;
+}
+
+std::pair<int, int> InputField::selection() const {
+    if (!has_selection())
+        return {caret_, caret_};
+    return {std::min(anchor_, caret_), std::max(anchor_, caret_)};
+}
+
+bool InputField::erase_selection(std::u32string& cps) {
+    if (!has_selection())
+        return false;
+    auto [from, to] = selection();
+    to = std::min(to, static_cast<int>(cps.size()));
+    from = std::min(from, to);
+    cps.erase(from, to - from);
+    caret_ = from;
+    anchor_ = -1;
+    return true;
 }
 
 void InputField::handle_key(Key key) {
@@ -123,29 +152,46 @@ void InputField::handle_key(Key key) {
     auto cps = decode(text_);
     int n = static_cast<int>(cps.size());
     caret_ = std::min(caret_, n);
+    if (anchor_ > n)
+        anchor_ = -1;
     switch (key) {
+    case Key::SelectAll:
+        select_all();
+        return;
     case Key::Backspace:
-        if (read_only || caret_ == 0)
+        if (read_only)
             return;
-        cps.erase(caret_ - 1, 1);
-        --caret_;
+        if (!erase_selection(cps)) {
+            if (caret_ == 0)
+                return;
+            cps.erase(caret_ - 1, 1);
+            --caret_;
+        }
         break;
     case Key::Delete:
-        if (read_only || caret_ >= n)
+        if (read_only)
             return;
-        cps.erase(caret_, 1);
+        if (!erase_selection(cps)) {
+            if (caret_ >= n)
+                return;
+            cps.erase(caret_, 1);
+        }
         break;
     case Key::Left:
-        caret_ = std::max(0, caret_ - 1);
+        caret_ = has_selection() ? selection().first : std::max(0, caret_ - 1);
+        anchor_ = -1;
         return;
     case Key::Right:
-        caret_ = std::min(n, caret_ + 1);
+        caret_ = has_selection() ? selection().second : std::min(n, caret_ + 1);
+        anchor_ = -1;
         return;
     case Key::Home:
         caret_ = 0;
+        anchor_ = -1;
         return;
     case Key::End:
         caret_ = n;
+        anchor_ = -1;
         return;
     case Key::Return:
         if (multi_line) {
@@ -153,6 +199,10 @@ void InputField::handle_key(Key key) {
             return;
         }
         unfocus();
+        // The form's last field: Return confirms the form, as on any desktop.
+        if (submit && submit->active_in_hierarchy())
+            if (auto* button = submit->get<Button>(); button && button->is_interactable())
+                button->click();
         return;
     default:
         return;
@@ -169,13 +219,26 @@ void InputField::handle_text(const std::string& utf8) {
     caret_ = std::min(caret_, static_cast<int>(cps.size()));
     bool changed = false;
     for (char32_t c : decode(utf8)) {
-        if (character_limit > 0 && static_cast<int>(cps.size()) >= character_limit)
-            break;
-        if (!accepts(c, caret_))
+        // Typing over a selection replaces it: the character is judged against the text without it.
+        std::u32string next = cps;
+        int at = caret_;
+        if (has_selection()) {
+            auto [from, to] = selection();
+            to = std::min(to, static_cast<int>(next.size()));
+            next.erase(from, to - from);
+            at = from;
+        }
+        // accepts() looks at text_ for sign and separator rules: it sees the text as it would be.
+        std::string current = std::exchange(text_, encode(next));
+        const bool fits = character_limit <= 0 || static_cast<int>(next.size()) < character_limit;
+        const bool ok = fits && accepts(c, at);
+        text_ = std::move(current);
+        if (!ok)
             continue;
-        // accepts() looks at text_ for sign and separator rules: keep it current.
-        cps.insert(cps.begin() + caret_, c);
-        ++caret_;
+        next.insert(next.begin() + at, c);
+        cps = std::move(next);
+        caret_ = at + 1;
+        anchor_ = -1;
         text_ = encode(cps);
         changed = true;
     }
@@ -190,20 +253,58 @@ void InputField::refresh() {
         if (auto* t = text_component->get<Text>()) {
             t->text = display_text();
             t->rich_text = false;
+            // One line, however long: the field cuts it at its edges and scrolls it to the caret.
+            t->wrap = multi_line;
         }
     if (placeholder)
         placeholder->set_active(text_.empty());
+    keep_caret_in_view();
+}
+
+float InputField::text_width_to(int code_points) const {
+    if (!text_component || !object())
+        return 0;
+    auto* t = text_component->get<Text>();
+    if (!t)
+        return 0;
+    auto cps = decode(display_text());
+    cps.resize(std::min<std::size_t>(cps.size(), std::max(0, code_points)));
+    const float ppu = engine().ui_scale() * text_component->ui_placement().scale.y;
+    if (ppu <= 0)
+        return 0;
+    return engine().backend().measurer().width(encode(cps), t->font_size * ppu, t->bold, t->italic) / ppu;
+}
+
+void InputField::keep_caret_in_view() {
+    if (multi_line || !focused_ || !text_component) {
+        scroll_ = 0;
+        return;
+    }
+    const float box = text_component->rect_size().x;
+    const float total = text_width_to(static_cast<int>(decode(text_).size()));
+    const float at = text_width_to(caret_);
+    // A little room after the caret, so its bar is not cut at the field's edge.
+    const float room = 6;
+    if (at - scroll_ > box - room)
+        scroll_ = at - box + room;
+    if (at < scroll_)
+        scroll_ = at;
+    scroll_ = std::clamp(scroll_, 0.f, std::max(0.f, total - box + room));
 }
 
 void InputField::start() {
     refresh();
 }
 
-void InputField::update(double dt) {}
+void InputField::update(double dt) {
+    // The caret moves with keys and the layout with the window: keep the two in step every frame.
+    keep_caret_in_view();
+}
 
 void InputField::remap(const CloneMap& map) {
     text_component = map.object(text_component);
     placeholder = map.object(placeholder);
+    submit = map.object(submit);
     focused_ = false;
 }
 

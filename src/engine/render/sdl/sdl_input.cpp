@@ -6,7 +6,12 @@ namespace nubio {
 
 namespace {
 
-std::optional<Key> map_key(SDL_Keycode k) {
+std::optional<Key> map_key(SDL_Keycode k, Uint16 mod) {
+    const bool ctrl = (mod & KMOD_CTRL) && !(mod & (KMOD_ALT | KMOD_GUI));
+    if (k == SDLK_TAB && (mod & KMOD_SHIFT))
+        return Key::BackTab;
+    if (k == SDLK_a && ctrl)
+        return Key::SelectAll;
     switch (k) {
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:
@@ -112,7 +117,7 @@ void SdlInputTranslator::translate(const SDL_Event& e, Vec2 window, Vec2 pixels,
         return;
     }
     case SDL_KEYDOWN: {
-        auto key = map_key(e.key.keysym.sym);
+        auto key = map_key(e.key.keysym.sym, e.key.keysym.mod);
         if (!key)
             return;
         // Held Backspace and arrows repeat as in any editor; a held Escape must not close several panels.

@@ -757,7 +757,8 @@ void SdlPainter::draw_particles(const DrawParticles& d) {
             if (!t)
                 t = tex;
             tint(t, to_sdl(q.color));
-            const SDL_Rect r{int(std::lround(q.center.x - s / 2.f)), int(std::lround(q.center.y - s / 2.f)), s, s};
+            const SDL_Rect r{int(std::lround(q.center.x - s / 2.f)), int(std::lround(q.center.y - s / 2.f)),
+                             s, s};
             SDL_RenderCopy(renderer_, t, nullptr, &r);
         }
         return;
