@@ -19,13 +19,14 @@ Object* child_with_rect(Object& parent, std::string name, const RectTransform& r
     return o;
 }
 
+} // namespace
+
 RectTransform inset(float left, float right, float top, float bottom) {
     RectTransform r = RectTransform::stretch();
     r.size_delta = {-(left + right), -(top + bottom)};
     r.anchored_position = {(left - right) / 2, (bottom - top) / 2};
     return r;
 }
-} // namespace
 
 Object* make_panel(Object& parent, std::string name, const RectTransform& rect) {
     return child_with_rect(parent, std::move(name), rect);

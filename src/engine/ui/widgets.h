@@ -24,6 +24,8 @@ inline const Color kPanel = Color::rgb255(255, 255, 255);
 /// Fill of entry fields, dropdowns and check boxes, visible on white panels.
 inline const Color kField = Color::rgb255(228, 234, 242);
 
+/// The parent's whole rectangle less margins on each side (reference units).
+RectTransform inset(float left, float right, float top, float bottom);
 /// An empty UI object.
 Object* make_panel(Object& parent, std::string name, const RectTransform& rect);
 /// An Image (flat colour when sprite is empty).

@@ -74,13 +74,23 @@ Object* Campo(Object& parent, std::string name, float y, const std::string& etic
     return f;
 }
 
-// The eye at the right end of a password field: a picture button, child of the field's own parent.
-Object* Occhio(Object& parent, std::string name, float y) {
+// The eye at the right end of a password field: a picture button, child of the field's own parent. The
+// field's text stops short of it.
+Object* Occhio(Object& parent, std::string name, Object& campo, float y) {
     Object* o = make_image(parent, std::move(name), Riquadro(600, y + 14, 60, 60),
                            "Immagini/Interfaccia/Visualizza1", kBianco);
     o->get<Image>()->preserve_aspect = true;
     o->add<Button>();
+    for (const char* testo : {"Text", "Placeholder"})
+        if (Object* t = campo.find(testo))
+            t->rect() = inset(20, 86, 4, 4);
     return o;
+}
+
+// Return in a form's last field presses its confirm button.
+void Conferma(Object& ultimoCampo, Object& pulsante) {
+    if (auto* f = ultimoCampo.get<InputField>())
+        f->submit = &pulsante;
 }
 
 Object* Pagina(Object& parent, std::string name, bool attiva = true) {
@@ -98,12 +108,13 @@ void CostruisciPaginaLogin(Object& card) {
     Object* p = Pagina(card, "paginaLogin");
     Intestazione(*p, "Accedi", "Bentornato! Inserisci le credenziali del tuo account Nubio.");
     Campo(*p, "emailSignIn", 480, "Email", "nome@scuola.it", ContentType::Standard);
-    Campo(*p, "passwordSignIn", 345, "Password", "La tua password", ContentType::Password);
-    Occhio(*p, "occhioPasswordSignIn", 345);
+    Object* password = Campo(*p, "passwordSignIn", 345, "Password", "La tua password", ContentType::Password);
+    Occhio(*p, "occhioPasswordSignIn", *password, 345);
     make_toggle(*p, "toggleMemorizzaCredenziali", Riquadro(50, 265, 620, 56), "Ricorda le credenziali");
     if (Object* l = p->find("toggleMemorizzaCredenziali/Label"))
         l->get<Text>()->font_size = 27;
-    Pulsante(*p, "buttonAccedi", Riquadro(50, 150, 620, 96), "Accedi", kOrange, kBianco, 38);
+    Conferma(*password,
+             *Pulsante(*p, "buttonAccedi", Riquadro(50, 150, 620, 96), "Accedi", kOrange, kBianco, 38));
     Link(*p, "buttonPasswordDimenticata", Riquadro(50, 85, 620, 50), "Password dimenticata?",
          TextAlign::Center, 26);
     Testo(*p, "NuovoAccount", Riquadro(50, 25, 370, 50), "Non hai un account?", 26, TextAlign::Right,
@@ -117,9 +128,9 @@ void CostruisciReset(Object& card) {
     Intestazione(
         *p, "Password dimenticata",
         "Scrivi l'email del tuo account: ti invieremo un messaggio per scegliere una nuova password.");
-    Campo(*p, "emailRichiediReset", 400, "Email", "nome@scuola.it", ContentType::Standard);
-    Pulsante(*p, "buttonInviaReset", Riquadro(50, 230, 620, 96), "Invia email di reset", kOrange, kBianco,
-             36);
+    Object* email = Campo(*p, "emailRichiediReset", 400, "Email", "nome@scuola.it", ContentType::Standard);
+    Conferma(*email, *Pulsante(*p, "buttonInviaReset", Riquadro(50, 230, 620, 96), "Invia email di reset",
+                               kOrange, kBianco, 36));
     Pulsante(*p, "buttonIndietroRichiediReset", Riquadro(50, 100, 620, 96), "Indietro", kBluChiaro, kDarkBlue,
              34);
 
@@ -149,17 +160,19 @@ void CostruisciRegistrazione(Object& card) {
             Campo(*step, "cognomeReg", 330, "Cognome", "Il tuo cognome", ContentType::Name);
         } else if (i == 2) {
             Campo(*step, "emailReg", 470, "Email", "nome@scuola.it", ContentType::EmailAddress);
-            Campo(*step, "passReg", 330, "Password", "Almeno 8 caratteri", ContentType::Password);
-            Occhio(*step, "occhioPassReg", 330);
+            Object* pass =
+                Campo(*step, "passReg", 330, "Password", "Almeno 8 caratteri", ContentType::Password);
+            Occhio(*step, "occhioPassReg", *pass, 330);
         }
+        // The buttons keep clear of the second field: a gap as wide as between the two fields' boxes.
         if (i < 3)
-            Pulsante(*step, "buttonAvantiRegistrazione" + std::to_string(i), Riquadro(50, 230, 620, 96),
+            Pulsante(*step, "buttonAvantiRegistrazione" + std::to_string(i), Riquadro(50, 196, 620, 96),
                      "Avanti", kOrange, kBianco, 36);
         else
-            Pulsante(*step, "buttonContattaciRegistrazione", Riquadro(50, 230, 620, 96), "Contattaci",
+            Pulsante(*step, "buttonContattaciRegistrazione", Riquadro(50, 196, 620, 96), "Contattaci",
                      kOrange, kBianco, 36);
     }
-    Pulsante(*box, "buttonIndietroRegistrazione", Riquadro(50, 100, 620, 96), "Indietro", kBluChiaro,
+    Pulsante(*box, "buttonIndietroRegistrazione", Riquadro(50, 80, 620, 96), "Indietro", kBluChiaro,
              kDarkBlue, 34);
 }
 

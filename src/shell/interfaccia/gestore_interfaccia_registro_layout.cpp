@@ -109,8 +109,9 @@ void CostruisciFormStudente(Object& area) {
     Etichetta(*card, 120, 260, "Data di nascita");
     Object* data = Campo(*card, "campoDataDiNascita", 120, 174, "gg/mm/aaaa");
     data->get<InputField>()->character_limit = 10;
-    Pulsante(*card, "confermaCreaModificaStudenteButton", Riquadro(240, 40, 400, 96), "Conferma", kOrange,
-             kBianco, 34);
+    // Return in the form's last field confirms it.
+    data->get<InputField>()->submit = Pulsante(*card, "confermaCreaModificaStudenteButton",
+                                               Riquadro(240, 40, 400, 96), "Conferma", kOrange, kBianco, 34);
 }
 
 void CostruisciFormClasse(Object& area) {
@@ -126,8 +127,9 @@ void CostruisciFormClasse(Object& area) {
     Etichetta(*card, 60, 370, "Ordinamento");
     Scelta(*card, "campoOrdinamento", 60, 284, {"Scegli l'ordinamento", "Primaria", "Secondaria"});
     Etichetta(*card, 60, 220, "Sezione");
-    Campo(*card, "campoSezione", 60, 134, "Per esempio A");
-    Pulsante(*card, "confermaClasseButton", Riquadro(180, 24, 400, 90), "Conferma", kOrange, kBianco, 34);
+    Object* sezione = Campo(*card, "campoSezione", 60, 134, "Per esempio A");
+    sezione->get<InputField>()->submit =
+        Pulsante(*card, "confermaClasseButton", Riquadro(180, 24, 400, 90), "Conferma", kOrange, kBianco, 34);
 
     Object* picker = Carta(*panel, "Studenti", Riquadro(840, 30, 1040, 830), kBianco, 36);
     Testo(*picker, "Titolo", Riquadro(40, 750, 960, 56), "Scegli gli studenti della classe", 34,

@@ -256,6 +256,31 @@ TEST(Reset, TheChecksRunBeforeTheRequest) {
     }
 }
 
+TEST(Keyboard, ReturnInTheLastFieldSendsTheFormAsItsButtonWould) {
+    // The network is down: a login or a reset that reaches the probe says "Errore di rete".
+    ShellHarness h(OpzioniAccesso());
+    h.reachability().set_network(false);
+    h.type("emailSignIn", "demo@nubio.local");
+    h.tap("emailSignIn");
+    h.press_key(Key::Return);
+    h.advance(0.2);
+    EXPECT_TRUE(h.toasts().empty()) << "Return in the e-mail field only ends its edit";
+    h.tap("emailSignIn");
+    h.press_key(Key::Tab);
+    EXPECT_TRUE(h.find("passwordSignIn")->get<InputField>()->focused()) << "Tab goes on to the password";
+    h.engine().input().push(InputEvent::typed("segreta"));
+    h.frames(1);
+    h.press_key(Key::Return);
+    EXPECT_EQ(h.wait_for_toast(), kTestoErroreDiRete);
+
+    h.tap("buttonPasswordDimenticata");
+    h.advance(0.2);
+    h.tap("emailRichiediReset");
+    h.press_key(Key::Return);
+    EXPECT_EQ(h.wait_for_toast(), kTestoEmailNonValida) << "the reset's only field sends it";
+    EXPECT_TRUE(h.http().requests().empty());
+}
+
 TEST(Opening, SpeechFrameRateAndTheFirstCard) {
     ShellHarness h(OpzioniAccesso());
     EXPECT_EQ(h.speech_language(), "it-IT");

@@ -80,6 +80,15 @@ class RegistroClassi : public SchermoRegistro {
 
 using Spunte = std::vector<std::pair<std::string, bool>>;
 
+TEST_F(RegistroClassi, InvioNellaSezioneConfermaIlModulo) {
+    h->add_student("Marco", "Verdi");
+    h->add_student("Luca", "Bianchi");
+    ApriDalBackend();
+    ApriSfide();
+    ApriNuovaClasse();
+    EXPECT_EQ(InvioEToast("campoSezione"), "È necessario compilare tutti i campi");
+}
+
 TEST_F(RegistroClassi, NuovaClasseConLaSceltaDegliStudentiSenzaClasse) {
     const std::string a = h->add_student("Marco", "Verdi");
     const std::string b = h->add_student("Anna", "Zeta", true);

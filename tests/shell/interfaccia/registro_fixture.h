@@ -191,6 +191,15 @@ class SchermoRegistro : public ::testing::Test {
         return Toast();
     }
 
+    // Taps a field, presses Return in it and waits for a toast; gives its text.
+    std::string InvioEToast(const std::string& campo) {
+        AzzeraToast();
+        h->tap(campo);
+        h->press_key(Key::Return);
+        h->wait_for([&] { return !Toast().empty(); }, "a toast after Return in " + campo);
+        return Toast();
+    }
+
     // Writes an input field as typed text would (its change listeners run).
     void Scrivi(const std::string& campo, const std::string& testo) {
         Object* o = Trova(campo);

@@ -205,6 +205,17 @@ TEST_F(RegistroStudenti, LaDataMalformataPrecedeLaSondaQuellaImpossibileLaSegue)
     }
 }
 
+TEST_F(RegistroStudenti, InvioNellaDataConfermaIlModulo) {
+    ApriCon({Stud("9", "Paolo", "Blu", 0, "")}, {});
+    ApriModifica("9");
+    EXPECT_EQ(InvioEToast("campoDataDiNascita"), "Per confermare è necessario compilare tutti i campi");
+    AzzeraToast();
+    h->tap("campoNome");
+    h->press_key(Key::Return);
+    h->advance(0.3);
+    EXPECT_EQ(Toast(), "") << "Return in an earlier field only ends its edit";
+}
+
 TEST_F(RegistroStudenti, StudenteScaricatoSenzaSessoNeDataNonSiSalva) {
     ApriCon({Stud("9", "Paolo", "Blu", 0, "")}, {});
     ApriModifica("9");

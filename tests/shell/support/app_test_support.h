@@ -93,6 +93,8 @@ class ShellHarness {
     void hold(std::string_view path, double seconds) { app_->hold(path, seconds); }
     void type(std::string_view path, std::string_view text) { app_->type(path, text); }
     void press_escape() { app_->press_escape(); }
+    // Presses a key for one frame (Return, Tab, Shift+Tab as BackTab, Ctrl+A as SelectAll...).
+    void press_key(Key key) { app_->driver().press_key(key); }
     void advance(double seconds) { app_->advance(seconds); }
     void frames(int n) { app_->frames(n); }
     // Steps frames until pred holds; fails the test after the watchdog. Against the local back end each frame
