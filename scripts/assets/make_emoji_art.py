@@ -284,6 +284,18 @@ def save(img, path):
     return path
 
 
+def contact_sheet(paths, out, cell=200, cols=8):
+    """One picture of every given picture, each fitted into a square cell on a grey ground, to look at."""
+    rows = (len(paths) + cols - 1) // cols
+    sheet = Image.new("RGBA", (cols * cell, max(1, rows) * cell), (200, 210, 222, 255))
+    for i, p in enumerate(paths):
+        img = fit(Image.open(p).convert("RGBA"), cell - 10, cell - 10)
+        sheet.alpha_composite(img, ((i % cols) * cell + (cell - img.width) // 2,
+                                    (i // cols) * cell + (cell - img.height) // 2))
+    sheet.save(out)
+    return Path(out)
+
+
 def run_recipe(path, out_dir=None):
     """A JSON recipe: {"out_dir": "assets/images/X", "size": 256, "pictures": [{"name": "Palla", "glyph": ...}
     or {"name": ..., "layers": [...]}, ...]}; every picture key (size, padding, card, ...) may also stand at the

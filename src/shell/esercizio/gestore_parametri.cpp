@@ -132,7 +132,13 @@ void GestoreParametri::IniziaRunButtonClick() {
         log_warning(engine().scene_name() + ": the game '" + scena + "' is not there yet");
         return;
     }
-    JsonParametri::Crea(engine(), ChiaviConsegna());
+    // A choice with no keys has nothing to start: no hand-over is made and the screen stays.
+    const std::vector<ChiaveParametro> chiavi = ChiaviConsegna();
+    if (chiavi.empty()) {
+        log_warning(engine().scene_name() + ": nothing to start for '" + scena + "'");
+        return;
+    }
+    JsonParametri::Crea(engine(), chiavi);
     engine().load_scene(scena);
 }
 

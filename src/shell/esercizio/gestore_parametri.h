@@ -68,7 +68,8 @@ class GestoreParametri : public Controller {
     void start() override;
 
     // The start button: writes the hand-over with the screen's keys, in its order, and opens the game's
-    // scene at once. A game whose scene is not there yet logs one line and the screen stays as it was.
+    // scene at once. A game whose scene is not there yet, or a choice that gives no keys, logs one line and
+    // the screen stays as it was.
     void IniziaRunButtonClick();
     // The trial-count stepper: bound to "Più", "Meno" (told apart by the selected object's name) and to the
     // end of editing of the count field (`daCampo`: a clamp). Plays the click first.
@@ -99,7 +100,7 @@ class GestoreParametri : public Controller {
   protected:
     // The screen's process-wide results summary (`risultati` of its class).
     virtual std::optional<std::string>& Risultati() = 0;
-    // The keys of the hand-over, in the screen's order.
+    // The keys of the hand-over, in the screen's order (none: the choice has nothing to start).
     virtual std::vector<ChiaveParametro> ChiaviConsegna() = 0;
     // The scene the start button opens.
     virtual std::string ScenaGioco() = 0;

@@ -199,6 +199,17 @@ void GestoreProve::FermaTreazione() {
         listaTreazione.push_back(Millisecondi(treazione));
 }
 
+bool GestoreProve::FinestraScaduta(int limiteMs) const {
+    return treazioneattivo && Millisecondi(treazione) >= limiteMs;
+}
+
+void GestoreProve::FermaTreazioneA(int limiteMs) {
+    treazioneattivo = false;
+    treazione = limiteMs / 1000.0;
+    if (aperta_ && listaTreazione.size() == static_cast<std::size_t>(Indice()))
+        listaTreazione.push_back(limiteMs);
+}
+
 void GestoreProve::MostraSuggerimento() {
     if (!prompt || !aperta_ || suggerimentoMostrato_ || suggerimentoUsato_ || !animazioneSuggerimento)
         return;

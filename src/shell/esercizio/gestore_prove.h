@@ -117,6 +117,11 @@ class GestoreProve : public Controller {
     void AvviaTreazione();
     void FermaOnset();
     void FermaTreazione();
+    // A time window on the reaction timer (the preverbal games' "tempo"): whether the running timer has
+    // reached `limiteMs`, and its stop at the window, which stores exactly `limiteMs` (kept in whole
+    // milliseconds, never a millisecond lost to seconds and back).
+    bool FinestraScaduta(int limiteMs) const;
+    void FermaTreazioneA(int limiteMs);
     // Seconds to whole milliseconds, the fraction dropped (0.9999 s is 999 ms).
     static int Millisecondi(double secondi);
     // The camera rule: the orthographic size for a screen (pixels) whose camera has `attuale`.
