@@ -16,16 +16,11 @@ class CountingSchermate : public HubTest, public ::testing::WithParamInterface<V
         GestoreCounting::risultati.reset();
     }
     void Controlla(const std::string& nome) {
-        FotoSeRichiesta(*h_, "Counting_" + nome + "_" + std::to_string(int(GetParam().x)) + ".png");
-        for (const std::string& f : TestiFuoriMisura(h_->engine().scene_root()))
-            ADD_FAILURE() << nome << ": text runs out of its box: " << f;
+        ControllaDisegno(nome, "Counting_" + nome + "_" + std::to_string(int(GetParam().x)) + ".png");
     }
     void Disegna(const std::vector<ChiaveParametro>* consegna = nullptr) {
         // The preview shows the game's picture behind its video.
-        video_.set_missing("Balloons.mp4");
-        video_.set_missing("Token.mp4");
-        Apri("Counting", {}, consegna, true, GetParam());
-        h_->advance(0.3);
+        ApriDisegnato("Counting", {"Balloons.mp4", "Token.mp4"}, GetParam(), consegna);
     }
     void Tocca(const std::string& bottone, double attesa = 0.5) {
         h_->tap(bottone);

@@ -137,6 +137,25 @@ class HubTest : public ::testing::Test {
         EXPECT_TRUE(h.app().audio().has_played("Audio/Bottone"));
     }
 
+    // Opens a parameter screen drawn with the real renderer on a screen of `schermo` pixels, the games'
+    // previews showing their pictures behind the videos (each video named is taken as missing), and lets it
+    // settle.
+    ShellHarness& ApriDisegnato(const std::string& scena, const std::vector<std::string>& senzaVideo,
+                                Vec2 schermo, const std::vector<ChiaveParametro>* consegna = nullptr) {
+        for (const std::string& v : senzaVideo)
+            video_.set_missing(v);
+        Apri(scena, {}, consegna, true, schermo);
+        h_->advance(0.3);
+        return *h_;
+    }
+    // With NUBIO_SCREENSHOT_DIR set, writes the drawn screen there as `file`; every visible text that runs
+    // out of its box fails the test, named with `stato`.
+    void ControllaDisegno(const std::string& stato, const std::string& file) {
+        FotoSeRichiesta(*h_, file);
+        for (const std::string& f : TestiFuoriMisura(h_->engine().scene_root()))
+            ADD_FAILURE() << stato << ": text runs out of its box: " << f;
+    }
+
     FakeVideoService video_;
     std::unique_ptr<ShellHarness> h_;
 };

@@ -12,19 +12,13 @@ namespace {
 class Schermate : public HubTest, public ::testing::WithParamInterface<Vec2> {
   protected:
     void Controlla(const std::string& nome) {
-        FotoSeRichiesta(*h_, "hub_" + nome + "_" + std::to_string(int(GetParam().x)) + ".png");
-        for (const std::string& f : TestiFuoriMisura(h_->engine().scene_root()))
-            ADD_FAILURE() << nome << ": text runs out of its box: " << f;
+        ControllaDisegno(nome, "hub_" + nome + "_" + std::to_string(int(GetParam().x)) + ".png");
     }
     ShellHarness& Disegna(const std::string& scena, const std::vector<ChiaveParametro>* consegna = nullptr) {
-        // The games' preview videos are recorded with their games: until then the preview shows the game's
-        // picture, as the app does.
-        for (const char* g :
-             {"Ninja.mp4", "Plane.mp4", "Snowman.mp4", "Sweets.mp4", "Riordina.mp4", "Cars.mp4"})
-            video_.set_missing(g);
-        HubTest::Apri(scena, {}, consegna, true, GetParam());
-        h_->advance(0.3);
-        return *h_;
+        // The hubs' previews show the game's picture behind its video.
+        return ApriDisegnato(
+            scena, {"Ninja.mp4", "Plane.mp4", "Snowman.mp4", "Sweets.mp4", "Riordina.mp4", "Cars.mp4"},
+            GetParam(), consegna);
     }
     void Apri(const std::string& bottone) {
         h_->tap(bottone);

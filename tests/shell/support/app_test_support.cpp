@@ -5,6 +5,7 @@
 #include "backend/local_backend.h"
 #include "engine/log.h"
 #include "engine/resources/resource_manager.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
@@ -58,6 +59,8 @@ std::vector<std::string> ImmaginiMancanti(Object& root) {
     std::function<void(Object&)> visita = [&](Object& o) {
         if (auto* s = o.get<Sprite>(); s && !s->sprite.empty())
             nomi.insert(s->sprite);
+        if (auto* i = o.get<Image>(); i && !i->sprite.empty())
+            nomi.insert(i->sprite);
         for (std::size_t i = 0; i < o.child_count(); ++i)
             visita(*o.child(i));
     };

@@ -195,7 +195,8 @@ void RegisterStandIn(SceneRegistry& registry, const std::string& name);
 // is empty in every state a person meets).
 std::vector<std::string> TestiFuoriMisura(Object& root);
 
-// Every picture a sprite below `root` names that has no file (each would be drawn as a placeholder), sorted.
+// Every picture a world sprite or an interface image below `root` names that has no file (each would be drawn
+// as a placeholder), sorted.
 std::vector<std::string> ImmaginiMancanti(Object& root);
 
 // With NUBIO_SCREENSHOT_DIR set, writes the harness's last frame there as `file` (a PNG name) after two
