@@ -1,14 +1,16 @@
 #pragma once
 
-// A game of the instrumental-skills hubs opened on the app's harness with fake services: a hand-over written
-// as the hub writes it, the back end's answers to the two posting steps, pointer actions at world points (a
-// finger id for two-finger cases), screenshots and the check that every picture the scene names exists.
+// A game of the instrumental-skills hubs and parameter screens opened on the app's harness with fake
+// services: a hand-over written as its parameter screen writes it, the back end's answers to the two posting
+// steps, pointer actions at world points (a finger id for two-finger cases), screenshots and the check that
+// every picture the scene names exists.
 #include "app_test_support.h"
 
 #include "engine/engine.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite.h"
 #include "games/funzione_esecutiva/gestore_funzione_esecutiva.h"
+#include "shell/esercizio/gestore_parametri.h"
 #include "shell/esercizio/json_parametri.h"
 #include "shell/esercizio/risultati.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
@@ -19,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace nubio::testing {
 
@@ -38,13 +42,15 @@ inline std::string NomeFinestra(const ::testing::TestParamInfo<Finestra>& info) 
 class GiocoTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        GestoreFunzioneEsecutiva::risultati.reset();
+        Risultati().reset();
+        GestoreParametri::avviso.reset();
         GestoreInterfaccia::idStudenteSelezionato = "7";
     }
     void TearDown() override {
         h_.reset();
         GestoreInterfaccia::idStudenteSelezionato.clear();
-        GestoreFunzioneEsecutiva::risultati.reset();
+        Risultati().reset();
+        GestoreParametri::avviso.reset();
     }
 
     ShellHarness& h() { return *h_; }
@@ -53,6 +59,10 @@ class GiocoTest : public ::testing::Test {
     virtual std::string Scena() const = 0;
     virtual void Costruisci(Engine& e, Object& root) const = 0;
     virtual std::string Parola() const = 0;
+    // The parameter screen the game goes back to (a stand-in unless the app registers it) and the summary it
+    // leaves there.
+    virtual std::string ScenaParametri() const { return "FunzioneEsecutiva"; }
+    virtual std::optional<std::string>& Risultati() const { return GestoreFunzioneEsecutiva::risultati; }
 
     // The back end answers the two posting steps (record id 41).
     void Risposte() { rispondi_ = true; }
@@ -60,8 +70,8 @@ class GiocoTest : public ::testing::Test {
     void Avvia(const std::vector<ChiaveParametro>& chiavi, Vec2 schermo = {1920, 1080},
                bool disegna = false) {
         ShellOptions o;
-        o.scene_sostitutive = {"FunzioneEsecutiva"};
-        o.prima_scena = "FunzioneEsecutiva";
+        o.scene_sostitutive = {ScenaParametri()};
+        o.prima_scena = ScenaParametri();
         o.schermo = schermo;
         o.software_render = disegna;
         // A trial of the longest games takes some 45 s of fake time to set up.
@@ -93,10 +103,14 @@ class GiocoTest : public ::testing::Test {
     void Giù(Vec2 m, int dito = 0) { Evento(InputEvent::Type::PointerDown, m, dito); }
     void Muovi(Vec2 m, int dito = 0) { Evento(InputEvent::Type::PointerMove, m, dito); }
     void Su(Vec2 m, int dito = 0) { Evento(InputEvent::Type::PointerUp, m, dito); }
-    // A tap at a world point: down in one frame, up in the next.
+    // A tap at a world point: down in one frame, up in the next at the same place on screen (also when the
+    // press ended the game and its scene, camera included).
     void Tocca(Vec2 m, int dito = 0) {
-        Giù(m, dito);
-        Su(m, dito);
+        const Vec2 p = Schermo(m);
+        h_->engine().input().push(InputEvent::pointer_event(InputEvent::Type::PointerDown, p, dito));
+        h_->frames(1);
+        h_->engine().input().push(InputEvent::pointer_event(InputEvent::Type::PointerUp, p, dito));
+        h_->frames(1);
     }
     // Drags an object from where it stands to a world point in a few frames, then lifts the pointer.
     void Trascina(Object* o, Vec2 a, int passi = 10) {
