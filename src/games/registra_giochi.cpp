@@ -12,6 +12,9 @@
 #include "games/funzione_esecutiva/snowman/gestore_snowman.h"
 #include "games/funzione_esecutiva/sweets/gestore_sweets.h"
 #include "games/pianificazione/gestore_pianificazione.h"
+#include "games/preverbale/battery/gestore_battery.h"
+#include "games/preverbale/cards/gestore_cards.h"
+#include "games/preverbale/gestore_preverbale.h"
 
 namespace nubio {
 
@@ -27,6 +30,10 @@ void RegistraGiochi(SceneRegistry& registry) {
     registry.add("Token", [](Engine& engine, Object& root) { GestoreToken::Costruisci(engine, root); });
     registry.add("Autonomie",
                  [](Engine& engine, Object& root) { GestoreAutonomie::Costruisci(engine, root); });
+    registry.add("Preverbale",
+                 [](Engine& engine, Object& root) { GestorePreverbale::Costruisci(engine, root); });
+    registry.add("Cards", [](Engine& engine, Object& root) { GestoreCards::Costruisci(engine, root); });
+    registry.add("Battery", [](Engine& engine, Object& root) { GestoreBattery::Costruisci(engine, root); });
     registry.add("Pianificazione",
                  [](Engine& engine, Object& root) { GestorePianificazione::Costruisci(engine, root); });
 }
