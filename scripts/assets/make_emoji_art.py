@@ -31,10 +31,14 @@ from pathlib import Path
 try:
     from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont, ImageStat
 except ImportError:  # pragma: no cover - the python3 in PATH may not be Debian's
+    # The run moves over to Debian's python3 when it is this script or another art script of this folder that
+    # imports it (they import this file before Pillow, so they need no such lines of their own).
+    _program = Path(sys.argv[0]).resolve() if sys.argv and sys.argv[0] else None
     if os.path.exists("/usr/bin/python3") and os.path.realpath(sys.executable) != os.path.realpath(
-            "/usr/bin/python3") and __name__ == "__main__":
+            "/usr/bin/python3") and _program is not None and _program.parent == Path(__file__).resolve().parent:
         os.execv("/usr/bin/python3", ["/usr/bin/python3", *sys.argv])
-    sys.exit("make_emoji_art.py needs Pillow: apt-get install python3-pil libraqm0")
+    sys.exit(f"{Path(sys.argv[0]).name if sys.argv and sys.argv[0] else 'make_emoji_art.py'} needs Pillow: "
+             "apt-get install python3-pil libraqm0")
 
 FONT = Path("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf")
 EMOJI_TEST = Path("/usr/share/unicode/emoji/emoji-test.txt")

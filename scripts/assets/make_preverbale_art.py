@@ -17,7 +17,6 @@ Needs what make_emoji_art.py needs (fonts-noto-color-emoji, python3-pil, libraqm
 
 import argparse
 import math
-import os
 import random
 import sys
 from pathlib import Path
@@ -25,14 +24,8 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-try:
-    from PIL import Image, ImageDraw, ImageFilter
-except ImportError:  # pragma: no cover
-    if os.path.exists("/usr/bin/python3") and os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3"):
-        os.execv("/usr/bin/python3", ["/usr/bin/python3", *sys.argv])
-    sys.exit("make_preverbale_art.py needs Pillow: apt-get install python3-pil libraqm0")
-
-import make_emoji_art as emoji  # noqa: E402
+import make_emoji_art as emoji  # noqa: E402  (first: it moves the run over to the python3 that has Pillow)
+from PIL import Image, ImageDraw, ImageFilter  # noqa: E402
 from make_attenzione_art import Canvas  # noqa: E402
 
 ROOT = HERE.parent.parent
