@@ -301,6 +301,20 @@ def fx_flyby(length, pitch, rng):
     return [o + 0.45 * w / peak * math.exp(-3.0 * (2 * (i / n) - 1) ** 2) for i, (o, w) in enumerate(zip(out, wind))]
 
 
+def fx_twinkle(length, pitch, rng):
+    # A little magic: quick high bell notes going up, a hint or a sparkle appearing.
+    s = []
+    for k, f in enumerate((1318.5, 1568.0, 2093.0, 2637.0)):
+        mix_at(s, tone(f * pitch, (length or 0.35) if k == 3 else 0.16, 0.3, harmonics=(1.0, 0.2), decay=7), 0.06 * k)
+    return s
+
+
+def fx_rise(length, pitch, rng):
+    # Something filling up: a bright sweep upwards, a bar or a meter gaining a step.
+    up = sweep(330 * pitch, 990 * pitch, length or 0.4, 0.35, harmonics=(1.0, 0.3, 0.1))
+    return shaped(up, 0.02, 0.12)
+
+
 EFFECTS = {
     "click": (fx_click, "dry tick: a button, a piece snapping into place"),
     "pop": (fx_pop, "bubble or cork pop: a sweet picked, a soap bubble"),
@@ -315,6 +329,8 @@ EFFECTS = {
     "hum_loop": (fx_hum_loop, "soft electric hum, loops: charging, a machine running"),
     "jingle_right": (fx_jingle_right, "short cheerful jingle for a right answer or a finished game"),
     "jingle_wrong": (fx_jingle_wrong, "short gentle jingle for a wrong answer"),
+    "twinkle": (fx_twinkle, "quick high bell notes going up: a hint, a sparkle appearing"),
+    "rise": (fx_rise, "bright sweep upwards: a bar or a meter gaining a step"),
 }
 
 

@@ -5,6 +5,7 @@
 
 #include "engine/scene_registry.h"
 #include "games/registra_giochi.h"
+#include "grammar/impiccato/registra_impiccato.h"
 #include "reading/scene/registra_lettura.h"
 #include "shell/accesso/registra_accesso.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
@@ -21,6 +22,7 @@ void register_all_scenes(SceneRegistry& registry) {
     RegistraGiochi(registry);
     RegistraParole(registry);
     RegistraLettura(registry);
+    RegistraImpiccato(registry);
 }
 
 } // namespace nubio

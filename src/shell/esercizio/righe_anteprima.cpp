@@ -1,6 +1,7 @@
 #include "shell/esercizio/righe_anteprima.h"
 
 #include "engine/object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
@@ -8,6 +9,7 @@
 #include "shell/widgets/ui.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace nubio {
 
@@ -42,17 +44,29 @@ void Costruisci(Object& contenitore, const AspettoAnteprima& a) {
     colonna->fit_height = true;
     colonna->control_child_width = false;
     const float pulsanti = 2 * a.larghezzaPulsante + 10;
+    const float contatore = a.contatore ? 2 * a.larghezzaContatore + 8 : 0;
+    const float testo = a.larghezza - pulsanti - 50 - (a.contatore ? contatore + 16 : 0);
     for (int i = 0; i < kRighe; ++i) {
         Object* riga =
             Carta(contenitore, std::to_string(i), Riquadro(0, 0, a.larghezza, a.altezza), kSfondo, 18);
-        Object* t = Testo(*riga, "Testo", Riquadro(20, 0, a.larghezza - pulsanti - 50, a.altezza), "",
-                          a.dimensioneTesto, TextAlign::Left, kDarkBlue, true);
+        Object* t = Testo(*riga, "Testo", Riquadro(20, 0, testo, a.altezza), "", a.dimensioneTesto,
+                          TextAlign::Left, kDarkBlue, true);
         t->get<Text>()->wrap = true;
         Object* p = make_panel(*riga, "Pulsanti",
                                Riquadro(a.larghezza - pulsanti - 16, (a.altezza - 56) / 2, pulsanti, 56));
         Pulsante(*p, "Cambia", Riquadro(0, 0, a.larghezzaPulsante, 56), "Cambia", kBluChiaro, kDarkBlue, 26);
         Pulsante(*p, "Elimina", Riquadro(a.larghezzaPulsante + 10, 0, a.larghezzaPulsante, 56), "Elimina",
                  kRossoTenue, kRossoTesto, 26);
+        if (a.contatore) {
+            const float lato = a.larghezzaContatore;
+            Object* c = make_panel(
+                *riga, "Contatore",
+                Riquadro(a.larghezza - pulsanti - 32 - contatore, (a.altezza - lato) / 2, contatore, lato));
+            for (auto [nome, etichetta, x] : {std::tuple{"Meno", "−", 0.0f}, {"Più", "+", lato + 8}}) {
+                Object* b = Pulsante(*c, nome, Riquadro(x, 0, lato, lato), etichetta, kOrange, kBianco, 34);
+                b->get<Image>()->corner_radius = lato / 2;
+            }
+        }
         riga->set_active(false);
     }
 }
@@ -73,6 +87,17 @@ void RigheAnteprima::Collega(Object* contenitore, std::function<void(int)> cambi
     }
 }
 
+void RigheAnteprima::CollegaContatore(std::function<void(int)> meno, std::function<void(int)> più) {
+    if (!contenitore_)
+        return;
+    for (std::size_t i = 0; i < contenitore_->child_count(); ++i) {
+        Object* riga = contenitore_->child(i);
+        Object* c = riga->find_child("Contatore");
+        ui::SuTocco(ui::Figlio(c, 0), "Contatore/Meno", [riga, meno] { meno(riga->sibling_index()); });
+        ui::SuTocco(ui::Figlio(c, 1), "Contatore/Più", [riga, più] { più(riga->sibling_index()); });
+    }
+}
+
 void RigheAnteprima::Mostra(const std::vector<std::string>& testi) {
     if (!contenitore_)
         return;
@@ -86,6 +111,10 @@ void RigheAnteprima::Mostra(const std::vector<std::string>& testi) {
 
 void RigheAnteprima::Scrivi(int p, const std::string& testo) {
     ui::ScriviTestoSemplice(ui::Figlio(Riga(p), 0), testo);
+}
+
+void RigheAnteprima::ScriviMarcato(int p, const std::string& testo) {
+    ui::ScriviTesto(ui::Figlio(Riga(p), 0), testo);
 }
 
 void RigheAnteprima::MostraRiga(int p, bool mostrata) {
@@ -125,6 +154,16 @@ Object* RigheAnteprima::Riga(int p) const {
 
 std::string RigheAnteprima::Testo(int p) const {
     return ui::LeggiTesto(ui::Figlio(Riga(p), 0));
+}
+
+Object* RigheAnteprima::Meno(int p) const {
+    Object* r = Riga(p);
+    return ui::Figlio(r ? r->find_child("Contatore") : nullptr, 0);
+}
+
+Object* RigheAnteprima::Più(int p) const {
+    Object* r = Riga(p);
+    return ui::Figlio(r ? r->find_child("Contatore") : nullptr, 1);
 }
 
 void RigheAnteprima::Rinomina() {

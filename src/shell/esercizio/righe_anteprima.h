@@ -30,13 +30,18 @@ struct AspettoAnteprima {
     float altezza = 96;
     float dimensioneTesto = 28;
     float larghezzaPulsante = 130;
+    // Gives every row a counter of its own (hangman's pre-filled letters): a "-" and a "+" button between the
+    // text and the change button, in the row's third child "Contatore" (children "Meno", "Più").
+    bool contatore = false;
+    float larghezzaContatore = 64;
 };
 
 // The preview list of the sentence screens (the sentence corrector, the linguistic analysis): a fixed set of
 // 99 rows that are shown, hidden and moved, never made or destroyed. Row p shows item p of the screen's list;
 // the first min(n, m) rows are shown. A row's first child is its text, its second child "Pulsanti" holds the
 // change button "Cambia" and the delete button "Elimina". Rows are named by their position ("0", "1", ...)
-// and renamed when one moves, so a flow taps "contenitoreParole/2/Pulsanti/Cambia" for the third row.
+// and renamed when one moves, so a flow taps "contenitoreParole/2/Pulsanti/Cambia" for the third row. With a
+// counter, the row's third child "Contatore" holds "Meno" and "Più" ("contenitoreParole/2/Contatore/Più").
 namespace righe_anteprima {
 
 // Rows of the list: the largest count a teacher can ask for.
@@ -75,11 +80,16 @@ class RigheAnteprima {
     // Takes the rows under `contenitore` and binds every row's change and delete buttons once; the actions
     // receive the row's position at the moment of the tap.
     void Collega(Object* contenitore, std::function<void(int)> cambia, std::function<void(int)> elimina);
+    // Binds every row's counter buttons (rows built with `contatore`) once, after Collega; the actions
+    // receive the row's position at the moment of the tap.
+    void CollegaContatore(std::function<void(int)> meno, std::function<void(int)> più);
 
     // Shows rows 0 to testi.size() - 1 (at most 99) with these texts and hides every other row.
     void Mostra(const std::vector<std::string>& testi);
     // Writes the text of the row at p (shown as written).
     void Scrivi(int p, const std::string& testo);
+    // Writes the text of the row at p styled by its tags (a screen's own colours on parts of an item).
+    void ScriviMarcato(int p, const std::string& testo);
     // Shows or hides the row at p.
     void MostraRiga(int p, bool mostrata);
     // Hides the row at p and moves it after every other row: the rows below move up one place and keep their
@@ -92,6 +102,9 @@ class RigheAnteprima {
     int Mostrate() const;
     Object* Riga(int p) const;
     std::string Testo(int p) const;
+    // The counter's minus or plus button of the row at p (null without a counter).
+    Object* Meno(int p) const;
+    Object* Più(int p) const;
 
   private:
     void Rinomina();

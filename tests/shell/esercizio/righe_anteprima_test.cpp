@@ -121,5 +121,50 @@ TEST_F(RigheAnteprimaSchermo, ButtonsFollowTheStates) {
     EXPECT_EQ(righe.Mostrate(), 2);
 }
 
+// Rows with a counter of their own (hangman's pre-filled letters): its buttons report the row's place after
+// a delete has moved the rows, and a marked text keeps its tags while a plain one is shown as written.
+TEST(RigheAnteprimaContatore, CounterButtonsReportTheRowsPlaceAndMarkedTextsKeepTheirTags) {
+    NullBackend backend;
+    NullAudioDevice audio;
+    Engine engine{backend, audio};
+    Driver driver{engine};
+    RigheAnteprima righe;
+    std::vector<std::string> premuti;
+    engine.scenes().add("Prova", [&](Engine&, Object& root) {
+        Object* canvas = make_panel(root, "Canvas", RectTransform::stretch());
+        Object* sv = make_scroll_view(*canvas, "lista", RectTransform::at({0.5f, 0.5f}, {0, 0}, {800, 1000}),
+                                      "vertical");
+        Object* c = scroll_content(*sv);
+        c->set_name("contenitoreParole");
+        AspettoAnteprima a;
+        a.contatore = true;
+        righe_anteprima::Costruisci(*c, a);
+        righe.Collega(
+            c, [](int) {}, [](int) {});
+        righe.CollegaContatore([&](int p) { premuti.push_back("-" + std::to_string(p)); },
+                               [&](int p) { premuti.push_back("+" + std::to_string(p)); });
+    });
+    engine.load_scene("Prova");
+    driver.frames(1);
+
+    righe.Mostra({"CASA", "CANE", "SOLE"});
+    righe.Stati(righe_anteprima::Stato(3, 3));
+    righe.Elimina(0);
+    driver.frames(1);
+    ASSERT_TRUE(driver.tap("contenitoreParole/1/Contatore/Più"));
+    ASSERT_TRUE(driver.tap("contenitoreParole/0/Contatore/Meno"));
+    EXPECT_EQ(premuti, (std::vector<std::string>{"+1", "-0"}));
+    EXPECT_EQ(righe.Più(1), engine.find("contenitoreParole/1/Contatore/Più"));
+    EXPECT_EQ(righe.Meno(98)->parent()->parent(), righe.Riga(98)) << "the deleted row keeps its counter";
+
+    righe.ScriviMarcato(0, "<color=#FF9203>C</color>ANE");
+    EXPECT_EQ(righe.Testo(0), "<color=#FF9203>C</color>ANE");
+    righe.Scrivi(1, "<b>");
+    EXPECT_NE(righe.Testo(1), "<b>") << "a plain text is escaped, not read as a tag";
+
+    RigheAnteprima senza;
+    EXPECT_EQ(senza.Meno(0), nullptr);
+}
+
 } // namespace
 } // namespace nubio::testing
