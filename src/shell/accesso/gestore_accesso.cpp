@@ -308,8 +308,10 @@ void GestoreAccesso::FallimentoDownload(std::string_view riga, const std::string
 
 Task GestoreAccesso::ScaricaStudenti() {
     HttpResponse risposta;
-    co_await Sessione::Invia(
-        Sessione::RichiestaAutenticata(HttpMethod::Get, "/rua/user/" + Sessione::IdUtente()), &risposta);
+    // The stored id goes into the path as one encoded segment, like every id of the registry's paths.
+    HttpRequest richiesta =
+        Sessione::RichiestaScaricamento("/rua/user/" + percent_encode_segment(Sessione::IdUtente()));
+    co_await Sessione::Invia(std::move(richiesta), &risposta);
     const nlohmann::json corpo = Sessione::Successo(risposta)
                                      ? nlohmann::json::parse(risposta.body, nullptr, false)
                                      : nlohmann::json();
@@ -330,8 +332,9 @@ Task GestoreAccesso::ScaricaStudenti() {
 
 Task GestoreAccesso::ScaricaClassi() {
     HttpResponse risposta;
-    co_await Sessione::Invia(
-        Sessione::RichiestaAutenticata(HttpMethod::Get, "/rua/classe/" + Sessione::IdUtente()), &risposta);
+    HttpRequest richiesta =
+        Sessione::RichiestaScaricamento("/rua/classe/" + percent_encode_segment(Sessione::IdUtente()));
+    co_await Sessione::Invia(std::move(richiesta), &risposta);
     const nlohmann::json corpo = Sessione::Successo(risposta)
                                      ? nlohmann::json::parse(risposta.body, nullptr, false)
                                      : nlohmann::json();

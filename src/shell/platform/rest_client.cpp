@@ -73,6 +73,11 @@ HttpRequest RestClient::authorized(HttpMethod method, std::string_view path, std
     return build(method, url(path), std::move(json_body), std::move(headers));
 }
 
+HttpRequest RestClient::download(std::string_view path, std::string_view stored_token) const {
+    return build(HttpMethod::Get, url(path), std::nullopt,
+                 {{"authorization", std::string(stored_token)}, kAppHeader});
+}
+
 HttpRequest RestClient::saved_list(HttpMethod method, std::string_view path, std::string_view stored_token,
                                    std::optional<std::string> json_body) const {
     return build(method, url(path), std::move(json_body),

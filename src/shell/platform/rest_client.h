@@ -40,6 +40,8 @@ class RestClient {
                            std::optional<std::string> json_body = std::nullopt) const;
     // A saved-list request: "Content-Type", "x-app-rua" empty, "authorization" "Bearer " + token; the
     // content type is sent even without a body.
+    // The downloads after a login: "authorization" (the stored token), then "x-app-rua" (empty); no body.
+    HttpRequest download(std::string_view path, std::string_view stored_token) const;
     HttpRequest saved_list(HttpMethod method, std::string_view path, std::string_view stored_token,
                            std::optional<std::string> json_body = std::nullopt) const;
 

@@ -72,6 +72,11 @@ HttpRequest Sessione::RichiestaAutenticata(HttpMethod method, std::string_view p
                 : RichiestaNonConfigurata();
 }
 
+HttpRequest Sessione::RichiestaScaricamento(std::string_view path) {
+    const RestClient* rest = services().rest;
+    return rest ? rest->download(path, TokenSalvato()) : RichiestaNonConfigurata();
+}
+
 HttpRequest Sessione::RichiestaListaSalvata(HttpMethod method, std::string_view path,
                                             std::optional<std::string> corpo) {
     const RestClient* rest = services().rest;

@@ -40,6 +40,8 @@ class Sessione {
     // Authenticated request (downloads, registry changes, results, QR codes): the stored token as it is.
     static HttpRequest RichiestaAutenticata(HttpMethod method, std::string_view path,
                                             std::optional<std::string> corpo = std::nullopt);
+    // Download of the teacher's students or classes after a login (GET, "authorization" before "x-app-rua").
+    static HttpRequest RichiestaScaricamento(std::string_view path);
     // Saved-list request: "Bearer " followed by the stored token.
     static HttpRequest RichiestaListaSalvata(HttpMethod method, std::string_view path,
                                              std::optional<std::string> corpo = std::nullopt);

@@ -126,6 +126,35 @@ constexpr const char* kStudenti =
 constexpr const char* kClassi =
     R"([{"id":5,"scuola":"Manzoni","anno":"III","sezione":"B","ordinamento":"Primaria"}])";
 
+TEST(Downloads, TheStoredIdIsOneEncodedSegmentAndTheHeadersComeInTheirOrder) {
+    // A teacher id the back end might send as text: blanks, a slash and a question mark stay inside the one
+    // segment instead of changing the path.
+    ShellHarness h(OpzioniAccesso());
+    h.http().on(
+        HttpMethod::Post, "/rua/session/loginNubio",
+        HttpResponse::answer(
+            200,
+            R"({"token":"t0k","op":{"firstName":"Maria","lastName":"Rossi","mail":"m@r.it","id":"7 a/b?c"}})"));
+    h.http().on(HttpMethod::Get, "/rua/user/7%20a%2Fb%3Fc", HttpResponse::answer(200, kStudenti));
+    h.http().on(HttpMethod::Get, "/rua/classe/7%20a%2Fb%3Fc", HttpResponse::answer(200, kClassi));
+    Accedi(h, "m@r.it", "pw");
+    ASSERT_TRUE(h.wait_for_scene("Interfaccia"));
+    std::vector<std::string> scaricamenti;
+    for (const HttpRequest& r : h.http().requests()) {
+        if (r.method != HttpMethod::Get)
+            continue;
+        scaricamenti.push_back(r.url.substr(r.url.find("/rua/")));
+        ASSERT_EQ(r.headers.size(), 2u) << r.url;
+        EXPECT_EQ(r.headers[0].name, "authorization");
+        EXPECT_EQ(r.headers[0].value, "t0kuser7 a/b?c");
+        EXPECT_EQ(r.headers[1].name, "x-app-rua");
+        EXPECT_EQ(r.headers[1].value, "");
+        EXPECT_FALSE(r.body) << "a download has no body";
+    }
+    EXPECT_EQ(scaricamenti,
+              (std::vector<std::string>{"/rua/user/7%20a%2Fb%3Fc", "/rua/classe/7%20a%2Fb%3Fc"}));
+}
+
 TEST(Downloads, AFailedOrUnreadableDownloadClearsTheSessionAndSaysSo) {
     struct Caso {
         const char* nome;
