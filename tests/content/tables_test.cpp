@@ -299,5 +299,35 @@ TEST(SentenceCheck, GrammarAnalysisLogsOneMessageWhenEitherSumDiffers) {
                                        "Numero analisi logica: 3"));
 }
 
+TEST(SentenceCheck, RowsWithACountOfMoreThanOneDigitAreLeftOutWithALogLine) {
+    // The exercise reads a two-letter code and one digit per group: "no12" would be read as "no1" and then
+    // the code "2v", so such rows never reach it. The other rows load, the sums still checked.
+    LogLines log;
+    FrasiAnalisiGrammaticaleLogica g("FrasiAnalisiGrammaticaleLogica", log.sink());
+    g.Load("id|frase|grammaticale|logica\n"
+           "1|Il cane abbaia|ar1no1ve1|so2pe1\n"
+           "2|Il cane abbaia|ar1no12|so2pe1\n"
+           "3|Il cane abbaia|ar1no1ve1|so02pe1\n"
+           "4|Il cane abbaia|ar1no1ve1|so2pe0\n");
+    ASSERT_EQ(g.NumRows(), 2);
+    EXPECT_EQ(g.GetAt(0)->id, "1");
+    EXPECT_EQ(g.GetAt(1)->id, "4");
+    EXPECT_THAT(log.lines,
+                ElementsAre("FrasiAnalisiGrammaticaleLogica: riga 3 saltata, conteggio di più cifre "
+                            "in 'ar1no12'",
+                            "FrasiAnalisiGrammaticaleLogica: riga 4 saltata, conteggio di più cifre "
+                            "in 'so02pe1'",
+                            "4 Il cane abbaia\nNumero parole: 3\nNumero analisi grammaticale: 3\n"
+                            "Numero analisi logica: 2"));
+
+    log.lines.clear();
+    FrasiAnalisiPeriodo p("FrasiAnalisiDelPeriodo", log.sink());
+    p.Load("id|frase|struttura\n1|a b|pp1sc1\n2|a b|pp10\n3|a b|pp1sc1x22\n");
+    ASSERT_EQ(p.NumRows(), 2);
+    EXPECT_EQ(p.GetAt(1)->id, "3"); // "x22": one letter is no code, so no count
+    EXPECT_THAT(log.lines,
+                ElementsAre("FrasiAnalisiDelPeriodo: riga 3 saltata, conteggio di più cifre in 'pp10'"));
+}
+
 } // namespace
 } // namespace nubio

@@ -8,6 +8,10 @@ namespace nubio {
 // followed by decimal digits adds the number of its digits; a number beyond 32 bits is skipped.
 int AnalysisSum(std::string_view analisi);
 
+// Whether a count of the analysis string, found as AnalysisSum finds them, has more than one digit. The
+// exercise reads groups of a two-letter code and one digit, so it cannot read such a string as written.
+bool AnalysisHasLongCount(std::string_view analisi);
+
 // Number of words of a sentence as the analysis check counts them: the parts between single spaces
 // (empty parts count, so two spaces in a row add a word).
 int AnalysisWordCount(std::string_view frase);

@@ -28,6 +28,11 @@ void ContentTable::LogIncompleteGroup(int line, std::size_t column, std::size_t 
         std::to_string(column) + " (servono " + std::to_string(width) + " campi) saltata");
 }
 
+void ContentTable::LogLongCount(int line, std::string_view struttura) const {
+    Log(name_ + ": riga " + std::to_string(line) + " saltata, conteggio di più cifre in '" +
+        std::string(struttura) + "'");
+}
+
 std::string_view ContentTable::WithoutBom(std::string_view text) {
     if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") {
         text.remove_prefix(3);

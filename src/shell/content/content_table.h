@@ -128,6 +128,9 @@ class ContentTable {
     // Logs a question group that ends before its last column.
     void LogIncompleteGroup(int line, std::size_t column, std::size_t width) const;
 
+    // Logs an analysis row left out because a count of `struttura` has more than one digit.
+    void LogLongCount(int line, std::string_view struttura) const;
+
     // Removes a UTF-8 byte-order mark from the start of a table's text.
     static std::string_view WithoutBom(std::string_view text);
 

@@ -13,6 +13,13 @@ void FrasiAnalisiGrammaticaleLogica::Load(std::string_view text) {
         text, true, kColumns,
         [this](DataRow row) {
             auto& f = row.fields;
+            // The exercise reads one digit per group: a longer count would be read as the next code.
+            for (std::size_t c : {2u, 3u}) {
+                if (AnalysisHasLongCount(f[c])) {
+                    LogLongCount(row.line, f[c]);
+                    return;
+                }
+            }
             listaBrani.push_back(FraseAnalisiGrammaticaleLogica{std::move(f[0]), std::move(f[1]),
                                                                 std::move(f[2]), std::move(f[3])});
             const FraseAnalisiGrammaticaleLogica& r = listaBrani.back();

@@ -28,7 +28,8 @@ class FrasiAnalisiGrammaticaleLogica : public ContentTable {
                                             TableLog log = {});
 
     // Empties the row list and fills it; a sentence whose analyses do not add up to its word count is
-    // loaded all the same and reported on the log in one message.
+    // loaded all the same and reported on the log in one message. A row with a count of more than one digit
+    // in either analysis is left out with a log line (the exercise reads one digit per group).
     void Load(std::string_view text);
     // The shared row list itself.
     std::vector<FraseAnalisiGrammaticaleLogica>& GetRowList() { return listaBrani; }

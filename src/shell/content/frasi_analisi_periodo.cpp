@@ -13,6 +13,11 @@ void FrasiAnalisiPeriodo::Load(std::string_view text) {
         text, true, kColumns,
         [this](DataRow row) {
             auto& f = row.fields;
+            // The exercise reads one digit per group: a longer count would be read as the next code.
+            if (AnalysisHasLongCount(f[2])) {
+                LogLongCount(row.line, f[2]);
+                return;
+            }
             listaBrani.push_back(FraseAnalisiPeriodo{std::move(f[0]), std::move(f[1]), std::move(f[2])});
             const FraseAnalisiPeriodo& r = listaBrani.back();
             const int parole = AnalysisWordCount(r.frase);

@@ -26,7 +26,9 @@ class FrasiAnalisiPeriodo : public ContentTable {
     explicit FrasiAnalisiPeriodo(std::string name = "FrasiAnalisiPeriodo", TableLog log = {});
 
     // Empties the row list and fills it; a sentence whose analysis does not add up to its word count is
-    // loaded all the same and reported on the log (id, word count, sum, then each word on its own line).
+    // loaded all the same and reported on the log (id, word count, sum, then each word on its own line). A
+    // row with a count of more than one digit is left out with a log line (the exercise reads one digit
+    // per group).
     void Load(std::string_view text);
     // The shared row list itself.
     std::vector<FraseAnalisiPeriodo>& GetRowList() { return listaBrani; }
