@@ -1,7 +1,10 @@
 #include "shell/widgets/uscita_nascosta.h"
 
+#include "engine/engine.h"
 #include "engine/input.h"
+#include "engine/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "shell/widgets/puntatore.h"
 #include "shell/widgets/scurisci.h"
@@ -57,6 +60,24 @@ void UscitaNascosta::Disarma() {
     Tappabile(false);
     if (immagine)
         immagine->color = {1, 1, 1, 0};
+}
+
+bool UscitaNascosta::ToccoConInputSpento(Engine& engine) {
+    const Input& input = engine.input();
+    Object* bottone = pulsante ? pulsante->object() : nullptr;
+    if (!gesto.attiva || !bottone || !engine.events().input_blocked()) {
+        premutoConInputSpento_ = false;
+        return false;
+    }
+    const Vec2 punto = engine.screen_to_canvas(input.pointer_position());
+    const bool sopra = bottone->active_in_hierarchy() && bottone->world_rect().contains(punto);
+    if (input.pointer_down())
+        premutoConInputSpento_ = sopra;
+    if (!input.pointer_up())
+        return false;
+    const bool tocco = premutoConInputSpento_ && sopra;
+    premutoConInputSpento_ = false;
+    return tocco;
 }
 
 } // namespace nubio

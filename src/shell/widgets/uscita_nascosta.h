@@ -5,6 +5,7 @@
 namespace nubio {
 
 class Button;
+class Engine;
 class Graphic;
 class Input;
 class Scurisci;
@@ -31,9 +32,14 @@ class UscitaNascosta {
     // The end of a run: not armed and no swipe followed, the button untappable and white with alpha 0 at
     // once, whether it was armed or not; the overlay is left to the run, which dims or clears it itself.
     void Disarma();
+    // While the screen has switched its input off (a sentence laid out or marked), the event system delivers
+    // no tap, but the armed button must still let the adult out: true on the release of a press that began
+    // and ended on the armed button while input was off. Call it once per frame while the run is shown.
+    bool ToccoConInputSpento(Engine& engine);
 
   private:
     void Tappabile(bool si);
+    bool premutoConInputSpento_ = false;
 };
 
 } // namespace nubio

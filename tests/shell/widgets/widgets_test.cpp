@@ -226,6 +226,61 @@ TEST(UscitaNascosta, ArmingAndEsciSwitchTheOverlayAndTheButtonInTheSameFrame) {
     EXPECT_FALSE(uscita.gesto.attiva) << "the swipe that was under way arms nothing";
 }
 
+TEST(UscitaNascosta, TheArmedButtonTakesATapWhileTheScreensInputIsOff) {
+    // A landscape screen, so pixels and canvas units agree and the arming zone lies on the canvas.
+    ShellOptions o = Opzioni();
+    o.schermo = {1920, 1080};
+    ShellHarness h(std::move(o));
+    Scena s = Costruisci(h, false);
+    // The exit button at the top-right corner (x 1770..1920, y 930..1080).
+    Object* esci =
+        make_image(h.engine().scene_root(), "Esci", RectTransform::at({1, 1}, {-75, -75}, {150, 150}));
+    esci->add<Button>();
+    UscitaNascosta uscita;
+    uscita.ScurisciSfondo = s.scurisci;
+    uscita.immagine = esci->get<Image>();
+    uscita.pulsante = esci->get<Button>();
+    uscita.pulsante->interactable = false;
+    const Input& in = h.engine().input();
+    // One frame of the screen's update: the gesture, then the tap that input off would swallow.
+    int tocchi = 0;
+    auto passo = [&](InputEvent::Type tipo, float x, float y) {
+        Premi(h, tipo, x, y);
+        h.frames(1);
+        uscita.Aggiorna(in, kDt);
+        tocchi += uscita.ToccoConInputSpento(h.engine()) ? 1 : 0;
+    };
+    auto tocca = [&](float x0, float y0, float x1, float y1) {
+        passo(InputEvent::Type::PointerDown, x0, y0);
+        passo(InputEvent::Type::PointerUp, x1, y1);
+    };
+    auto arma = [&] {
+        passo(InputEvent::Type::PointerDown, 150, 1000);
+        passo(InputEvent::Type::PointerMove, 600, 1000);
+        passo(InputEvent::Type::PointerUp, 1850, 1000); // arms, on the button's place
+    };
+    h.engine().events().set_input_blocked(true);
+    tocca(1850, 1000, 1850, 1000);
+    EXPECT_EQ(tocchi, 0) << "not armed";
+
+    arma();
+    ASSERT_TRUE(uscita.gesto.attiva);
+    EXPECT_EQ(tocchi, 0) << "the release that arms is no tap on the button";
+
+    tocca(1850, 1000, 1850, 800); // pressed on it, released below the band (also disarms)
+    EXPECT_EQ(tocchi, 0);
+    EXPECT_FALSE(uscita.gesto.attiva);
+    arma();
+    tocca(1850, 1000, 1860, 1010);
+    EXPECT_EQ(tocchi, 1);
+
+    // With input on, the button's own click is the way: no second report of the same tap.
+    arma();
+    h.engine().events().set_input_blocked(false);
+    tocca(1850, 1000, 1850, 1000);
+    EXPECT_EQ(tocchi, 1);
+}
+
 TEST(ComandoNascostoImpiccato, EsciResetsTheGameAndPutsEverythingBackToInvisible) {
     ShellHarness h(Opzioni());
     Scena s = Costruisci(h, false);
