@@ -322,6 +322,14 @@ def run_recipe(path, out_dir=None):
     return written
 
 
+def report(written, sheet=None):
+    """Prints each written picture (relative to the repository) and, when asked, writes their contact sheet."""
+    for p in written:
+        print(Path(p).resolve().relative_to(ROOT))
+    if sheet:
+        contact_sheet(written, sheet)
+
+
 def find(words):
     names = emoji_names()
     hits = [(n, s) for n, s in names.items() if all(w.lower() in n for w in words)]

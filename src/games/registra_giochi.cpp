@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/scene_registry.h"
 #include "games/autonomie/gestore_autonomie.h"
+#include "games/autonomie/riordina/gestore_riordina.h"
 #include "games/counting/balloons/gestore_balloons.h"
 #include "games/counting/gestore_counting.h"
 #include "games/counting/token/gestore_token.h"
@@ -11,6 +12,7 @@
 #include "games/funzione_esecutiva/plane/gestore_plane.h"
 #include "games/funzione_esecutiva/snowman/gestore_snowman.h"
 #include "games/funzione_esecutiva/sweets/gestore_sweets.h"
+#include "games/pianificazione/cars/gestore_cars.h"
 #include "games/pianificazione/gestore_pianificazione.h"
 #include "games/preverbale/battery/gestore_battery.h"
 #include "games/preverbale/cards/gestore_cards.h"
@@ -34,6 +36,8 @@ void RegistraGiochi(SceneRegistry& registry) {
                  [](Engine& engine, Object& root) { GestorePreverbale::Costruisci(engine, root); });
     registry.add("Cards", [](Engine& engine, Object& root) { GestoreCards::Costruisci(engine, root); });
     registry.add("Battery", [](Engine& engine, Object& root) { GestoreBattery::Costruisci(engine, root); });
+    registry.add("Riordina", [](Engine& engine, Object& root) { GestoreRiordina::Costruisci(engine, root); });
+    registry.add("Cars", [](Engine& engine, Object& root) { GestoreCars::Costruisci(engine, root); });
     registry.add("Pianificazione",
                  [](Engine& engine, Object& root) { GestorePianificazione::Costruisci(engine, root); });
 }

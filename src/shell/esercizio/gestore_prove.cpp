@@ -8,6 +8,7 @@
 #include "shell/esercizio/gestore_parametri.h"
 #include "shell/esercizio/risultati.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/platform/services.h"
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
 
@@ -174,6 +175,17 @@ bool GestoreProve::ChiudiProva(bool corretto) {
     NascondiSuggerimento();
     aperta_ = false;
     return true;
+}
+
+std::unique_ptr<RandomGenerator> GestoreProve::NuovoGeneratore() {
+    RandomSource* fonte = services().random;
+    return fonte ? fonte->new_generator() : std::make_unique<RandomGenerator>(1);
+}
+
+RandomGenerator& GestoreProve::Generatore() {
+    if (!generatore_)
+        generatore_ = NuovoGeneratore();
+    return *generatore_;
 }
 
 void GestoreProve::AvviaOnset() {

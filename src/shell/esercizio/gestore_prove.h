@@ -7,8 +7,10 @@
 #include "shell/esercizio/invio_risultati.h"
 #include "shell/esercizio/json_parametri.h"
 #include "shell/esercizio/risultati.h"
+#include "shell/platform/random.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -157,6 +159,10 @@ class GestoreProve : public Controller {
     std::string Riepilogo(EsitoInvio esito) const;
     // The configuration in use.
     const ConfigurazioneProve& Configurazione() const { return config_; }
+    // The game's own generator, made from the random service on first use (tests and seeded runs repeat its
+    // draws); and a fresh one, for a draw the game makes with a new generator each time.
+    RandomGenerator& Generatore();
+    static std::unique_ptr<RandomGenerator> NuovoGeneratore();
 
   private:
     bool LeggiConsegna();
@@ -167,6 +173,7 @@ class GestoreProve : public Controller {
     bool finito_ = false;
     bool suggerimentoMostrato_ = false;
     bool suggerimentoUsato_ = false;
+    std::unique_ptr<RandomGenerator> generatore_;
 };
 
 } // namespace nubio

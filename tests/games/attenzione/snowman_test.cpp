@@ -18,13 +18,6 @@ namespace {
 
 const std::string kCoperchio = "Audio/Abilità strumentali/FunzioniEsecutive/Attenzione/Snowman/Coperchio";
 
-int Suonato(ShellHarness& h, const std::string& clip) {
-    int n = 0;
-    for (const auto& p : h.app().audio().played())
-        n += p.clip == clip;
-    return n;
-}
-
 TEST_F(SnowmanTest, TheSnowmansDragMachine) {
     Avvia({{"difficoltà", "0"}, {"prompt", "0"}, {"quantità", "2"}, {"valueDropDownGiocoScelto", "0"}});
     GestoreSnowman* g = Gioco();
@@ -47,7 +40,7 @@ TEST_F(SnowmanTest, TheSnowmansDragMachine) {
     Muovi({-1, -4.9f});
     EXPECT_NEAR(a->world_position().y, -4.3f, 1e-3) << "the lower bound is -4.3";
     EXPECT_TRUE(g->coperchio->child(0)->active_self());
-    EXPECT_EQ(Suonato(h(), kCoperchio), 1) << "the lid's sound once per drag";
+    EXPECT_EQ(Suonato(kCoperchio), 1) << "the lid's sound once per drag";
     Su({-1, -4.9f});
     EXPECT_FALSE(g->coperchio->child(0)->active_self()) << "released away from the box, the lid shuts";
     EXPECT_FALSE(ra->freccia->active_self());
@@ -58,7 +51,7 @@ TEST_F(SnowmanTest, TheSnowmansDragMachine) {
     // Another snowman pressed in the same trial stores nothing more; its drag opens the lid again.
     Trascina(b, {0, 0});
     EXPECT_EQ(g->listaOnset.size(), 1u);
-    EXPECT_EQ(Suonato(h(), kCoperchio), 2);
+    EXPECT_EQ(Suonato(kCoperchio), 2);
     EXPECT_EQ(g->Indice(), 0) << "the trial goes on";
 
     // A snowman held by one finger is dropped into the box; a second finger on another snowman takes

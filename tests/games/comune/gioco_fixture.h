@@ -6,6 +6,7 @@
 // every picture the scene names exists.
 #include "app_test_support.h"
 
+#include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite.h"
@@ -90,6 +91,23 @@ class GiocoTest : public ::testing::Test {
         }
         JsonParametri::Crea(h_->engine(), chiavi);
         h_->open(Scena());
+    }
+
+    // The hand-over of a single-game hub (level, hints, trial count, the game's name), then the game.
+    void AvviaGioco(int livello, int prove, bool suggerimenti, const std::string& gioco,
+                    Vec2 schermo = {1920, 1080}, bool disegna = false) {
+        Avvia({{"difficoltà", std::to_string(livello)},
+               {"prompt", suggerimenti ? "1" : "0"},
+               {"quantità", std::to_string(prove)},
+               {"valueDropDownGiocoScelto", gioco}},
+              schermo, disegna);
+    }
+    // How many times a clip was played.
+    int Suonato(const std::string& clip) {
+        int n = 0;
+        for (const auto& p : h_->app().audio().played())
+            n += p.clip == clip;
+        return n;
     }
 
     Vec2 Schermo(Vec2 mondo) {

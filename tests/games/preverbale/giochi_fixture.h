@@ -5,7 +5,6 @@
 // it, and a hand-over the game must refuse.
 #include "../comune/gioco_fixture.h"
 
-#include "engine/audio.h"
 #include "games/preverbale/gestore_preverbale.h"
 
 #include <string>
@@ -21,13 +20,6 @@ class GiocoPreverbaleTest : public GiocoTest {
     // A tap of the primary pointer where a world object stands.
     void Premi(Object* o) { Tocca(o->world_position().xy()); }
 
-    // How many times a clip was played.
-    int Suonato(const std::string& clip) {
-        int n = 0;
-        for (const auto& p : h_->app().audio().played())
-            n += p.clip == clip;
-        return n;
-    }
     // The bodies posted so far, in order.
     std::vector<std::string> Inviati() {
         std::vector<std::string> corpi;
