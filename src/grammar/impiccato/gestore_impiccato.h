@@ -221,9 +221,11 @@ class GestoreImpiccato : public Controller {
     // Button states of the rows, the shuffle and the header after the words setting or the list changed.
     void AggiornaStati();
     void ScriviIntestazione();
-    // The threshold clamped to the words setting.
+    // The threshold clamped to the words the run will play.
     void LimitaCutoff();
     int NumeroDiParole() const;
+    // The words a run plays: the words setting, or fewer when the list holds fewer.
+    int ParoleDellaCorsa() const;
     // Draws from a new generator of the app's random service (seeded in tests and with --seed).
     static Estrazione NuovaEstrazioneServizio();
     // The name of the control pressed last.

@@ -144,7 +144,7 @@ void GestoreImpiccato::Precompila() {
 Task GestoreImpiccato::ApriScenaImpiccato() {
     Blocca(true);
     inCorsa_ = true;
-    const int n = std::min(NumeroDiParole(), static_cast<int>(listaSupporto.size()));
+    const int n = ParoleDellaCorsa();
     listaImpiccato.clear();
     for (int i = 0; i < n; ++i) {
         listaImpiccato.push_back(listaSupporto[static_cast<std::size_t>(i)].parola);
@@ -390,7 +390,8 @@ Task GestoreImpiccato::AnimazioneFinale() {
 
     Clip(Stelle, "AnimazioneStelle", true);
     const int soglia = Intero(ui::TestoCampo(valoreNumeroDiCutoff));
-    const bool vittoria = impiccato::Vittoria(paroleCorrette, soglia);
+    const bool vittoria =
+        impiccato::Vittoria(paroleCorrette, soglia, static_cast<int>(listaImpiccato.size()));
     Clip(Pianeta, vittoria ? "AnimazioneCorrettaImpiccato" : "AnimazioneErrataImpiccato", true);
     if (auto* suono = Pianeta ? Pianeta->get<AudioSource>() : nullptr)
         suono->play_one_shot(std::string("Audio/Abilità strumentali/Lettura/Impiccato/") +

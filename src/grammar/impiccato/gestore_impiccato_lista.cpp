@@ -107,6 +107,7 @@ void GestoreImpiccato::AggiornaNumeroDaInputField() {
             righe.MostraRiga(p, false);
     }
     AggiornaStati();
+    LimitaCutoff();
     ScriviIntestazione();
 }
 
@@ -253,10 +254,17 @@ void GestoreImpiccato::CambiaNumeroDiParole() {
     ScriviIntestazione();
 }
 
+int GestoreImpiccato::ParoleDellaCorsa() const {
+    return std::min(NumeroDiParole(), static_cast<int>(listaSupporto.size()));
+}
+
 void GestoreImpiccato::LimitaCutoff() {
-    const int n = NumeroDiParole();
-    Applica(contatore::Passo({0, n}, contatore::Sorgente::Campo, ui::TestoCampo(valoreNumeroDiCutoff)),
+    Applica(contatore::Passo({0, ParoleDellaCorsa()}, contatore::Sorgente::Campo,
+                             ui::TestoCampo(valoreNumeroDiCutoff)),
             valoreNumeroDiCutoff, numeroDiCutoffPiù, numeroDiCutoffMeno);
+    // With no word to play there is nothing to step to.
+    if (ParoleDellaCorsa() == 0)
+        ui::Interagibile(numeroDiCutoffMeno, false);
 }
 
 void GestoreImpiccato::CambiaNumeroDiErrori() {
@@ -275,10 +283,13 @@ void GestoreImpiccato::CambiaNumeroDiSuggerimenti() {
 
 void GestoreImpiccato::CambiaNumeroDiCutoff() {
     PlayBottoni();
-    // The threshold is bounded by the words setting, not by the words the list can supply.
-    Applica(contatore::Passo({0, NumeroDiParole()}, SorgenteDa(NomePremuto(), "PiùCutoff", "MenoCutoff"),
+    // A threshold above the words the run will play (the list may hold fewer than the words setting) could
+    // never be reached: it stops there.
+    Applica(contatore::Passo({0, ParoleDellaCorsa()}, SorgenteDa(NomePremuto(), "PiùCutoff", "MenoCutoff"),
                              ui::TestoCampo(valoreNumeroDiCutoff)),
             valoreNumeroDiCutoff, numeroDiCutoffPiù, numeroDiCutoffMeno);
+    if (ParoleDellaCorsa() == 0)
+        ui::Interagibile(numeroDiCutoffMeno, false);
 }
 
 void GestoreImpiccato::CambiaNumeroDiLettere() {

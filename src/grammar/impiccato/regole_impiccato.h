@@ -2,6 +2,7 @@
 
 #include "shell/content/tabella.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,9 +71,10 @@ struct ParteCercata {
 };
 ParteCercata Cercata(int lunghezza, int conteggio, Precompila modo);
 
-// Victory: at least `soglia` words guessed (a threshold of 0 always wins).
-inline bool Vittoria(int indovinate, int soglia) {
-    return indovinate >= soglia;
+// Victory: at least `soglia` words guessed (a threshold of 0 always wins), the threshold taken at most as
+// the words played, so that a run in which every word was guessed always wins.
+inline bool Vittoria(int indovinate, int soglia, int giocate) {
+    return indovinate >= std::min(soglia, giocate);
 }
 
 // The words setting after a delete, given the rows shown before it (r), the words setting (n) and the list

@@ -219,13 +219,16 @@ TEST_F(Corsa, TheThresholdDecidesVictoryOrDefeatAndTheSceneComesBackToItsSetting
         const char* nome;
         const char* soglia;
         const char* parole;
-        bool indovina;
+        const char* sogliaMostrata;
+        int indovinate; // of the two words, the first ones guessed and the others lost
         const char* clip;
     };
     const Caso casi[] = {
-        {"soglia zero, tutte perse", "0", "2", false, "AnimazioneCorrettaImpiccato"},
-        {"soglia raggiunta", "2", "2", true, "AnimazioneCorrettaImpiccato"},
-        {"soglia oltre le parole della lista", "5", "5", true, "AnimazioneErrataImpiccato"},
+        {"soglia zero, tutte perse", "0", "2", "0", 0, "AnimazioneCorrettaImpiccato"},
+        {"soglia raggiunta", "2", "2", "2", 2, "AnimazioneCorrettaImpiccato"},
+        {"soglia mancata", "2", "2", "2", 1, "AnimazioneErrataImpiccato"},
+        // Five words asked of a list of two: the threshold stops at the two words played.
+        {"soglia oltre le parole della lista", "5", "5", "2", 2, "AnimazioneCorrettaImpiccato"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -234,10 +237,10 @@ TEST_F(Corsa, TheThresholdDecidesVictoryOrDefeatAndTheSceneComesBackToItsSetting
         Lista({"sole", "mela"});
         Scrivi("valoreNumeroDiParole", c.parole);
         Scrivi("valoreNumeroDiCutoff", c.soglia);
-        ASSERT_EQ(Campo("valoreNumeroDiCutoff"), c.soglia);
+        ASSERT_EQ(Campo("valoreNumeroDiCutoff"), c.sogliaMostrata);
         Inizia();
         for (int parola = 0; parola < 2; ++parola) {
-            if (c.indovina)
+            if (parola < c.indovinate)
                 Completa();
             else
                 Premi("z", 1.7);

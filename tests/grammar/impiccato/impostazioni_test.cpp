@@ -117,7 +117,7 @@ TEST_F(Impostazioni, SteppersStopAtTheirBoundsAndTypedValuesAreClamped) {
     EXPECT_TRUE(h_->app().audio().has_played("Audio/Bottone")) << "every step clicks";
 }
 
-TEST_F(Impostazioni, TheThresholdFollowsTheWordsSettingNotTheWordsTheListHolds) {
+TEST_F(Impostazioni, TheThresholdStopsAtTheWordsTheRunWillPlay) {
     Apri();
     // Words 5, threshold 3: stepping the words down to 2 pulls the threshold down with them.
     for (int i = 0; i < 3; ++i)
@@ -134,20 +134,31 @@ TEST_F(Impostazioni, TheThresholdFollowsTheWordsSettingNotTheWordsTheListHolds) 
     EXPECT_FALSE(Premibile("MenoCutoff"));
 
     // Twenty words asked of a list of nine: the header tells both, there is nothing to change with, and the
-    // threshold still goes up to twenty.
+    // threshold goes no higher than the nine words the run will play (twenty could never be reached).
     Scrivi("valoreNumeroDiParole", "20");
     EXPECT_EQ(h_->text("listaDiParole/Titolo"), "Parole (9/20)");
     EXPECT_EQ(G()->righe.Mostrate(), 9);
     EXPECT_FALSE(Premibile("shuffleButton"));
     EXPECT_FALSE(Premibile("contenitoreParole/0/Pulsanti/Cambia"));
-    Scrivi("valoreNumeroDiCutoff", "19");
+    Scrivi("valoreNumeroDiCutoff", "8");
     h_->tap("PiùCutoff");
-    EXPECT_EQ(Campo("valoreNumeroDiCutoff"), "20");
+    EXPECT_EQ(Campo("valoreNumeroDiCutoff"), "9");
     EXPECT_FALSE(Premibile("PiùCutoff"));
     Scrivi("valoreNumeroDiCutoff", "35");
-    EXPECT_EQ(Campo("valoreNumeroDiCutoff"), "20");
+    EXPECT_EQ(Campo("valoreNumeroDiCutoff"), "9");
     Scrivi("valoreNumeroDiCutoff", "");
     EXPECT_EQ(Campo("valoreNumeroDiCutoff"), "0");
+
+    // A filter that leaves fewer words pulls the threshold down to them; one that leaves none, to 0.
+    Scrivi("valoreNumeroDiCutoff", "9");
+    Scegli("campoFrequenza", 2); // Media: "cane", "gelato"
+    EXPECT_EQ(Campo("valoreNumeroDiCutoff"), "2");
+    Scegli("campoClasseGrammaticale", 4); // Avverbio, Media: none
+    EXPECT_EQ(Campo("valoreNumeroDiCutoff"), "0");
+    EXPECT_FALSE(Premibile("PiùCutoff"));
+    EXPECT_FALSE(Premibile("MenoCutoff"));
+    Scegli("campoClasseGrammaticale", 0);
+    Scegli("campoFrequenza", 1);
 
     // The words stepper shows and hides one row at a time.
     Scrivi("valoreNumeroDiParole", "3");

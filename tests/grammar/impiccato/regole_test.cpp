@@ -146,11 +146,20 @@ TEST(ImpiccatoEliminazione, TheWordsSettingFollowsTheRowsShown) {
     }
 }
 
-TEST(ImpiccatoVittoria, AThresholdOfZeroAlwaysWinsAndOneAboveTheWordsPlayedNever) {
-    EXPECT_TRUE(impiccato::Vittoria(0, 0));
-    EXPECT_TRUE(impiccato::Vittoria(2, 2));
-    EXPECT_FALSE(impiccato::Vittoria(1, 2));
-    EXPECT_FALSE(impiccato::Vittoria(3, 4)) << "all three words guessed, but the threshold asks for four";
+TEST(ImpiccatoVittoria, AThresholdOfZeroAlwaysWinsAndOneAboveTheWordsPlayedAsksForThemAll) {
+    struct Caso {
+        int indovinate, soglia, giocate;
+        bool vittoria;
+    };
+    for (const Caso& c : {
+             Caso{0, 0, 3, true}, Caso{2, 2, 3, true}, Caso{1, 2, 3, false},
+             Caso{3, 4, 3, true},  // every word guessed: a threshold above the words played asks no more
+             Caso{2, 9, 3, false}, // one lost: still short of them all
+         }) {
+        SCOPED_TRACE(std::to_string(c.indovinate) + "/" + std::to_string(c.soglia) + "/" +
+                     std::to_string(c.giocate));
+        EXPECT_EQ(impiccato::Vittoria(c.indovinate, c.soglia, c.giocate), c.vittoria);
+    }
 }
 
 // A run of three words with errors allowed 2: the first guessed with a miss, the second lost after two
