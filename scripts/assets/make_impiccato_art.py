@@ -86,16 +86,7 @@ def main(argv=None):
     for p in written:
         print(Path(p).relative_to(ROOT))
     if args.sheet:
-        cell = 220
-        cols = 6
-        rows = (len(written) + cols - 1) // cols
-        sheet = Image.new("RGBA", (cols * cell, rows * cell), (40, 50, 80, 255))
-        for i, p in enumerate(written):
-            img = emoji.fit(Image.open(p).convert("RGBA"), cell - 10, cell - 10)
-            sheet.alpha_composite(img, ((i % cols) * cell + (cell - img.width) // 2,
-                                        (i // cols) * cell + (cell - img.height) // 2))
-        sheet.save(args.sheet)
-
+        emoji.contact_sheet(written, args.sheet, cell=220, cols=6)
 
 if __name__ == "__main__":
     main()

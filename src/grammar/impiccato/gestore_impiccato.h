@@ -5,6 +5,7 @@
 #include "grammar/estrazione.h"
 #include "grammar/impiccato/regole_impiccato.h"
 #include "shell/content/tabella.h"
+#include "shell/esercizio/contatore.h"
 #include "shell/esercizio/righe_anteprima.h"
 
 #include <string>
@@ -221,8 +222,9 @@ class GestoreImpiccato : public Controller {
     // Button states of the rows, the shuffle and the header after the words setting or the list changed.
     void AggiornaStati();
     void ScriviIntestazione();
-    // The threshold clamped to the words the run will play.
+    // The threshold clamped to the words the run will play, and a step of it (a button or a typed value).
     void LimitaCutoff();
+    void PassoCutoff(contatore::Sorgente sorgente);
     int NumeroDiParole() const;
     // The words a run plays: the words setting, or fewer when the list holds fewer.
     int ParoleDellaCorsa() const;

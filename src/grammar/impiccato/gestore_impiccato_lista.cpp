@@ -259,11 +259,16 @@ int GestoreImpiccato::ParoleDellaCorsa() const {
 }
 
 void GestoreImpiccato::LimitaCutoff() {
-    Applica(contatore::Passo({0, ParoleDellaCorsa()}, contatore::Sorgente::Campo,
-                             ui::TestoCampo(valoreNumeroDiCutoff)),
+    PassoCutoff(contatore::Sorgente::Campo);
+}
+
+void GestoreImpiccato::PassoCutoff(contatore::Sorgente sorgente) {
+    // A threshold above the words the run will play (the list may hold fewer than the words setting) could
+    // never be reached: it stops there, and with no word to play there is nothing to step to.
+    const int parole = ParoleDellaCorsa();
+    Applica(contatore::Passo({0, parole}, sorgente, ui::TestoCampo(valoreNumeroDiCutoff)),
             valoreNumeroDiCutoff, numeroDiCutoffPiù, numeroDiCutoffMeno);
-    // With no word to play there is nothing to step to.
-    if (ParoleDellaCorsa() == 0)
+    if (parole == 0)
         ui::Interagibile(numeroDiCutoffMeno, false);
 }
 
@@ -283,13 +288,7 @@ void GestoreImpiccato::CambiaNumeroDiSuggerimenti() {
 
 void GestoreImpiccato::CambiaNumeroDiCutoff() {
     PlayBottoni();
-    // A threshold above the words the run will play (the list may hold fewer than the words setting) could
-    // never be reached: it stops there.
-    Applica(contatore::Passo({0, ParoleDellaCorsa()}, SorgenteDa(NomePremuto(), "PiùCutoff", "MenoCutoff"),
-                             ui::TestoCampo(valoreNumeroDiCutoff)),
-            valoreNumeroDiCutoff, numeroDiCutoffPiù, numeroDiCutoffMeno);
-    if (ParoleDellaCorsa() == 0)
-        ui::Interagibile(numeroDiCutoffMeno, false);
+    PassoCutoff(SorgenteDa(NomePremuto(), "PiùCutoff", "MenoCutoff"));
 }
 
 void GestoreImpiccato::CambiaNumeroDiLettere() {

@@ -4,9 +4,6 @@
 // picture the scene names is a real file. With NUBIO_SCREENSHOT_DIR set each state is written there as a PNG.
 #include "impiccato_fixture.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 namespace nubio::testing {
 namespace {
 
@@ -21,13 +18,7 @@ class SchermateImpiccato : public ImpiccatoTest, public ::testing::WithParamInte
         h_->frames(3);
         for (const std::string& f : TestiFuoriMisura(h_->engine().scene_root()))
             ADD_FAILURE() << stato << ": text runs out of its box: " << f;
-        if (const char* dir = std::getenv("NUBIO_SCREENSHOT_DIR")) {
-            const std::string png = (std::filesystem::path(dir) /
-                                     ("Impiccato_" + std::string(GetParam().nome) + "_" + stato + ".png"))
-                                        .string();
-            auto st = h_->screenshot(png);
-            EXPECT_TRUE(st) << png << ": " << (st ? "" : st.error());
-        }
+        FotoSeRichiesta(*h_, "Impiccato_" + std::string(GetParam().nome) + "_" + stato + ".png");
     }
 };
 
