@@ -15,10 +15,13 @@ constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
 } // namespace
 
-SdlAudioDevice::SdlAudioDevice(ResourceManager& resources, int rate, int channels)
-    : resources_(resources), mixer_(rate, channels), channels_(channels) {}
+SdlAudioDevice::SdlAudioDevice(ResourceManager& resources, int rate, int channels,
+                               std::size_t idle_clip_budget)
+    : resources_(resources), mixer_(rate, channels), channels_(channels),
+      clips_(idle_clip_budget, [this](const std::string& clip) { return decode(clip); }) {}
 
-Result<std::unique_ptr<SdlAudioDevice>> SdlAudioDevice::open(ResourceManager& resources) {
+Result<std::unique_ptr<SdlAudioDevice>> SdlAudioDevice::open(ResourceManager& resources,
+                                                             std::size_t idle_clip_budget) {
     using R = Result<std::unique_ptr<SdlAudioDevice>>;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return R::fail(std::string("SDL audio: ") + SDL_GetError());
@@ -29,7 +32,7 @@ Result<std::unique_ptr<SdlAudioDevice>> SdlAudioDevice::open(ResourceManager& re
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return R::fail("SDL_mixer: " + why);
     }
-    std::unique_ptr<SdlAudioDevice> d(new SdlAudioDevice(resources, kRate, kChannels));
+    std::unique_ptr<SdlAudioDevice> d(new SdlAudioDevice(resources, kRate, kChannels, idle_clip_budget));
     Mix_HookMusic(&SdlAudioDevice::hook, d.get());
     return R::ok(std::move(d));
 }
@@ -51,9 +54,7 @@ void SdlAudioDevice::hook(void* self, unsigned char* stream, int bytes) {
     std::memcpy(stream, buffer.data(), buffer.size() * sizeof(float));
 }
 
-std::shared_ptr<const AudioClip> SdlAudioDevice::load(const std::string& clip) {
-    if (auto it = clips_.find(clip); it != clips_.end())
-        return it->second;
+std::shared_ptr<const AudioClip> SdlAudioDevice::decode(const std::string& clip) {
     std::shared_ptr<const AudioClip> result;
     ResourceFile file = resources_.resolve(ResourceKind::Sound, clip);
     if (!file.ok()) {
@@ -69,13 +70,11 @@ std::shared_ptr<const AudioClip> SdlAudioDevice::load(const std::string& clip) {
     } else {
         log_warning("sound '" + clip + "' not decoded: " + Mix_GetError());
     }
-    // A failed clip is remembered too, so it is logged once and not read from disk on every play.
-    clips_[clip] = result;
     return result;
 }
 
 VoiceId SdlAudioDevice::play(const std::string& clip, float volume, float pitch, bool loop) {
-    auto c = load(clip);
+    auto c = clips_.get(clip);
     if (!c)
         return 0;
     return mixer_.start(std::move(c), volume, pitch, loop);
@@ -83,6 +82,9 @@ VoiceId SdlAudioDevice::play(const std::string& clip, float volume, float pitch,
 
 void SdlAudioDevice::stop(VoiceId voice) {
     mixer_.stop(voice);
+}
+void SdlAudioDevice::advance(double) {
+    clips_.trim();
 }
 bool SdlAudioDevice::is_playing(VoiceId voice) const {
     return mixer_.is_playing(voice);
