@@ -50,14 +50,12 @@ class CoppieSchermo : public ParoleTest, public ::testing::WithParamInterface<co
     // Holds the next builds on their worker until opened.
     struct Cancello {
         std::atomic<bool> aperto{false};
-        std::atomic<bool> finito{false};
     };
     std::shared_ptr<Cancello> cancello = std::make_shared<Cancello>();
     void Trattieni() {
         GestoreParole::primaDelLavoro = [c = cancello] {
             while (!c->aperto)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            c->finito = true;
         };
     }
     AttesaLavoro* Attesa() { return Gestore()->attesa; }
@@ -176,14 +174,14 @@ TEST_P(CoppieSchermo, UnaCostruzioneCheSopravviveAlloSchermoNonLoTocca) {
     Trova("contenutoDellaLista")->get<Dropdown>()->set_value_without_notify(1);
     Gestore()->AdattaContenutoDellaLista();
     ASSERT_TRUE(Attesa()->InCorso());
+    const auto lavori = Attesa()->Lavori();
     // The screen goes in the same frame (a logout, say); the build is collected by nobody.
     h_->engine().load_scene("Accesso");
     h_->frames(1);
     ASSERT_EQ(h_->scene(), "Accesso");
     cancello->aperto = true;
-    while (!cancello->finito)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // The build has produced its groups (its worker has ended) and frames go by.
+    lavori->AttendiFine();
     h_->frames(3);
     for (auto* g : GestoreInterfaccia::tabella.listaCoppieMinimeDoppie)
         EXPECT_TRUE(g->empty()) << "nothing of the build reached the process-wide groups";

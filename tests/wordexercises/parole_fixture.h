@@ -21,11 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace nubio::testing {
@@ -199,8 +197,8 @@ class ParoleTest : public ::testing::Test {
         sv->set_vertical_normalized_position(1 - std::clamp(giù / corsa, 0.0f, 1.0f));
         h_->frames(1);
     }
-    // Waits for the builder's work off the main loop: frames with a moment of real time between them (a
-    // worker thread on a busy machine may need it), failing after ten real seconds.
+    // Waits for the builder's work off the main loop and the saved-list requests, and steps the frames that
+    // apply their results.
     void FineLavoro() {
         Attendi([this] { return Gestore() && Gestore()->LavoroInCorso(); });
     }
@@ -208,15 +206,18 @@ class ParoleTest : public ::testing::Test {
     void FineCostruzione() {
         Attendi([this] { return Gestore() && Gestore()->attesa && Gestore()->attesa->InCorso(); });
     }
+    // Blocks on the builder's workers until they have produced their results (never on the clock, so a busy
+    // machine only makes it slower), then steps a frame to apply them; the fake client answers requests
+    // within frames. Fails when the work is still under way after many frames (a request held on purpose).
     void Attendi(const std::function<bool()>& inCorso) {
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (inCorso()) {
-            if (std::chrono::steady_clock::now() > limite) {
+        for (int fotogramma = 0; inCorso(); ++fotogramma) {
+            if (fotogramma == 600) {
                 ADD_FAILURE() << "the builder's work did not end";
                 return;
             }
+            if (GestoreParole* g = Gestore(); g && g->attesa)
+                g->attesa->Lavori()->AttendiFine();
             h_->frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         h_->frames(2);
     }

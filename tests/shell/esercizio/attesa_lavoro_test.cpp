@@ -35,13 +35,10 @@ struct Prova {
     AttesaLavoro* attesa;
 };
 
-// Steps frames (with a little real time for the worker) until pred holds; false after a generous limit.
-bool FinoA(ShellHarness& h, const std::function<bool()>& pred) {
-    for (int i = 0; i < 2000 && !pred(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        h.frames(1);
-    }
-    return pred();
+// Waits for the works on their workers (not on the clock), then steps the frame that applies their results.
+void FinoAllaFine(ShellHarness& h, const AttesaLavoro::Lavoratori& lavori) {
+    lavori.AttendiFine();
+    h.frames(1);
 }
 
 TEST(AttesaLavoro, BlocksInputWhileTheWorkRunsThenAppliesItsResultOnTheMainLoop) {
@@ -66,8 +63,10 @@ TEST(AttesaLavoro, BlocksInputWhileTheWorkRunsThenAppliesItsResultOnTheMainLoop)
     EXPECT_TRUE(p.caricamento->active_self());
     EXPECT_TRUE(h.engine().events().input_blocked());
 
+    EXPECT_EQ(p.attesa->Lavori()->Attivi(), 1);
     via = true;
-    ASSERT_TRUE(FinoA(h, [&] { return risultato != 0; }));
+    FinoAllaFine(h, *p.attesa->Lavori());
+    EXPECT_EQ(p.attesa->Lavori()->Attivi(), 0);
     EXPECT_EQ(risultato, 42);
     EXPECT_EQ(applicatoSu, principale);
     EXPECT_FALSE(p.attesa->InCorso());
@@ -79,22 +78,22 @@ TEST(AttesaLavoro, AResultFinishedAfterTheSceneWentIsDropped) {
     ShellHarness h(DueScene());
     Prova p(h);
     auto via = std::make_shared<std::atomic<bool>>(false);
-    auto finito = std::make_shared<std::atomic<bool>>(false);
     bool applicato = false;
     p.attesa->start_sequence(p.attesa->Attendi<int>(
-        [via, finito] {
+        [via] {
             while (!*via)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            *finito = true;
             return 1;
         },
         [&applicato](int) { applicato = true; }));
     h.frames(1);
+    const auto lavori = p.attesa->Lavori();
     h.engine().load_scene("Altrove");
     h.frames(1);
     EXPECT_FALSE(h.engine().events().input_blocked());
     *via = true;
-    ASSERT_TRUE(FinoA(h, [&] { return finito->load(); }));
+    // The result is there (its worker has ended) and frames go by: nobody applies it.
+    FinoAllaFine(h, *lavori);
     h.frames(5);
     EXPECT_FALSE(applicato);
 }
@@ -105,7 +104,8 @@ TEST(AttesaLavoro, AWorkThatThrowsAppliesNothingAndUnblocks) {
     bool applicato = false;
     p.attesa->start_sequence(p.attesa->Attendi<int>([]() -> int { throw std::runtime_error("boom"); },
                                                     [&applicato](int) { applicato = true; }));
-    ASSERT_TRUE(FinoA(h, [&] { return !p.attesa->InCorso(); }));
+    FinoAllaFine(h, *p.attesa->Lavori());
+    EXPECT_FALSE(p.attesa->InCorso());
     EXPECT_FALSE(applicato);
     EXPECT_FALSE(h.engine().events().input_blocked());
     EXPECT_NE(h.log_text().find("worker task failed"), std::string::npos);
