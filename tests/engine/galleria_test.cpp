@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <unistd.h>
 
 using namespace nubio;
 
@@ -61,7 +63,8 @@ TEST(Galleria, SoftwareRenderedHarnessWritesWhatAPersonSees) {
     AppHarness h(o);
     h.tap("PulsanteConferma");
     h.frames(2);
-    const std::string png = testing::TempDir() + "galleria_harness.png";
+    // One file per process: other checkouts run this test at the same time in the same temporary folder.
+    const std::string png = testing::TempDir() + "galleria_harness_" + std::to_string(::getpid()) + ".png";
     ASSERT_TRUE(h.screenshot(png)) << "the harness screenshot goes through the software renderer";
     std::ifstream in(png, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace nubio {
@@ -43,6 +44,10 @@ std::string Tono(double seconds) {
 
 class SdlAudioDeviceTest : public ::testing::Test {
   protected:
+    // Chosen here rather than in the test's environment: ctest's test discovery keeps only the first of
+    // several variables given there, and with no sound card SDL would try ALSA and fail.
+    static void SetUpTestSuite() { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
+
     void SetUp() override {
         for (int i = 0; i < 8; ++i)
             cartella_.write("audio/Brani/Narrazione" + std::to_string(i) + ".wav", Tono(2));
