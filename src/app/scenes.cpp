@@ -5,6 +5,7 @@
 
 #include "engine/scene_registry.h"
 #include "games/registra_giochi.h"
+#include "grammar/analisi/registra_analisi.h"
 #include "grammar/impiccato/registra_impiccato.h"
 #include "reading/scene/registra_lettura.h"
 #include "shell/accesso/registra_accesso.h"
@@ -22,6 +23,7 @@ void register_all_scenes(SceneRegistry& registry) {
     RegistraGiochi(registry);
     RegistraParole(registry);
     RegistraLettura(registry);
+    RegistraAnalisi(registry);
     RegistraImpiccato(registry);
 }
 
