@@ -1,9 +1,9 @@
 // The preverbal screen and its two games drawn with the real fonts at 1920 x 1080 and in a small window, in
 // the states a teacher or a child meets: the screen for each game, an information popup, the instructions,
-// "Risultati" on return, the gesture help; Cards dealing, in its window, with the hint used, answered, run
-// out; Battery flying in, in its window, with the hint used, with its verdict; both games' retry popup. No
-// visible text runs out of its box and every picture the scenes name exists. With NUBIO_SCREENSHOT_DIR set,
-// each state is written there as a PNG to be looked at.
+// "Risultati" on return, the gesture help; Cards dealing, its hand turning up, in its window, with the hint
+// used, answered, run out; Battery flying in, in its window, with the hint used, with its verdict; both
+// games' retry popup. No visible text runs out of its box and every picture the scenes name exists. With
+// NUBIO_SCREENSHOT_DIR set, each state is written there as a PNG to be looked at.
 #include "../hub/hub_fixture.h"
 #include "battery_fixture.h"
 #include "cards_fixture.h"
@@ -68,6 +68,11 @@ TEST_P(SchermateCards, Stati) {
     ASSERT_TRUE(h().wait_for([&] { return g->CartaAvversario(2)->active_self(); }, "the opponent's row"));
     Foto(f + "_distribuzione");
     EXPECT_EQ(ImmaginiMancanti(), std::vector<std::string>{});
+    // The hand halfway through its turn face-up, narrowed about the vertical axis.
+    Object* prima = g->CartaMano(0);
+    ASSERT_TRUE(h().wait_for([&] { return prima->active_self() && giro_carta::AngoloVerticale(*prima) < 50; },
+                             "the hand's turn"));
+    Foto(f + "_giro");
     ASSERT_TRUE(AspettaProva());
     h().advance(0.5);
     Foto(f + "_prova");
