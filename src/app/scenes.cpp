@@ -7,6 +7,7 @@
 #include "games/registra_giochi.h"
 #include "grammar/analisi/registra_analisi.h"
 #include "grammar/impiccato/registra_impiccato.h"
+#include "grammar/scene/registra_grammatica.h"
 #include "reading/scene/registra_lettura.h"
 #include "shell/accesso/registra_accesso.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
@@ -24,6 +25,7 @@ void register_all_scenes(SceneRegistry& registry) {
     RegistraParole(registry);
     RegistraLettura(registry);
     RegistraAnalisi(registry);
+    RegistraGrammatica(registry);
     RegistraImpiccato(registry);
 }
 

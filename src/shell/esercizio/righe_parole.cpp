@@ -106,6 +106,7 @@ Object* Posa(Engine& engine, Object* area, Cursore& cursore, const std::string& 
         riga->set_active(true);
         posto->set_active(true);
         ScriviParola(posto, parola);
+        ColoriNormali(posto);
         engine.rebuild_layout(riga);
         return posto;
     };

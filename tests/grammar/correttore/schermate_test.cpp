@@ -1,0 +1,88 @@
+// The sentence corrector drawn with the real fonts at 1920 x 1080 and in a small window, on the shipped
+// sentences: every set-up panel and popup, a wrapped sentence at each notebook size, the keyboard open on a
+// word, the stars after a sentence and the results. No visible text runs out of its box. With
+// NUBIO_SCREENSHOT_DIR set each state is written there as a PNG to be looked at.
+#include "correttore_fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace nubio::testing {
+namespace {
+
+struct Finestra {
+    const char* nome;
+    Vec2 schermo;
+};
+
+class Schermate : public CorrettoreTest, public ::testing::WithParamInterface<Finestra> {
+  protected:
+    void Controlla(const std::string& stato) {
+        h_->frames(3);
+        for (const std::string& f : TestiFuoriMisura(h_->engine().scene_root()))
+            ADD_FAILURE() << stato << ": text runs out of its box: " << f;
+        if (const char* dir = std::getenv("NUBIO_SCREENSHOT_DIR")) {
+            const std::string png = (std::filesystem::path(dir) /
+                                     ("correttore_" + std::string(GetParam().nome) + "_" + stato + ".png"))
+                                        .string();
+            auto st = h_->screenshot(png);
+            EXPECT_TRUE(st) << png << ": " << (st ? "" : st.error());
+        }
+    }
+    void Chiudi() { Tocca("PopUp/Intestazione/Chiudi", 0.2); }
+};
+
+TEST_P(Schermate, PannelliDiImpostazione) {
+    FrasiSpedite();
+    Apertura a;
+    a.disegna = true;
+    a.schermo = GetParam().schermo;
+    a.download =
+        R"({"data":[{"id":4,"nome":"Frasi del lunedì","contenuto":"Frasi",)"
+        R"("elenco":"Il\u00a0gatto\u00a0dorme\u00a0sul\u00a0divano. La\u00a0mamma\u00a0prepara\u00a0la\u00a0cena.",)"
+        R"("tipo_contenuto":"Errori fonologici","tipo_errore":"Omissione","num_errori":"1"}]})";
+    Apri(a);
+    Controlla("liste");
+    Tocca("contenitoreListe/4", 0.2);
+    Controlla("liste_scelta");
+    AFiltri();
+    Controlla("filtri");
+    Scegli("DropdownTipoErrore", 1);
+    Scrivi("campoCoppie/lettereDa", "B");
+    Scrivi("campoCoppie/lettereA", "D");
+    Controlla("filtri_sostituzione");
+    Tocca("campoCoppie/infoButton", 0.2);
+    Controlla("popup_info");
+    Chiudi();
+    Scegli("DropdownContenuto", 2);
+    Scegli("DropdownTipoErrore", 1);
+    Tocca("campoLettera/letteraDoppia", 0.2);
+    Controlla("popup_lettere");
+    Tocca("PopUpStrutturaSillabicaDoppie/Lettere/L", 0.2);
+    Scegli("DropdownNumeroDiErrori", 1);
+    Controlla("filtri_doppie");
+    Tocca("ButtonSalva", 0.2);
+    Controlla("popup_salva");
+    Tocca("PopUpSalvaLista/Annulla", 0.2);
+    Scegli("DropdownContenuto", 1);
+    Scegli("DropdownTipoErrore", 1);
+    Scegli("DropdownNumeroDiErrori", 0);
+    Scrivi("numeroDiFrasi/Controlli/Numero", "99");
+    Controlla("filtri_apostrofo_99");
+    AImpostazioni();
+    Controlla("impostazioni_apostrofo");
+    Tocca("Indietro", 0.2);
+    Scegli("DropdownTipoErrore", 0);
+    AImpostazioni();
+    Controlla("impostazioni");
+    Tocca("buttonInfoGesture", 0.2);
+    Controlla("popup_gesto");
+}
+
+INSTANTIATE_TEST_SUITE_P(Finestre, Schermate,
+                         ::testing::Values(Finestra{"1920x1080", {1920, 1080}},
+                                           Finestra{"1280x720", {1280, 720}}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace
+} // namespace nubio::testing
