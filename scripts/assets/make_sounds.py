@@ -315,6 +315,29 @@ def fx_rise(length, pitch, rng):
     return shaped(up, 0.02, 0.12)
 
 
+def fx_sparkle(length, pitch, rng):
+    # A star lighting up: a bright bell ping (inharmonic partials) with a quick shimmer of high notes over
+    # it. Played higher for each star earned, so it must sound right at any pitch.
+    d = length or 0.7
+    s = []
+    for f, a, k in ((1318.5, 0.5, 4.5), (1318.5 * 2.76, 0.18, 9.0), (1318.5 * 5.4, 0.08, 14.0)):
+        mix_at(s, tone(f * pitch, d, a, harmonics=(1.0,), decay=k), 0.0)
+    for j, f in enumerate((2093.0, 2637.0, 3136.0)):
+        mix_at(s, tone(f * pitch, 0.12, 0.12, harmonics=(1.0,), decay=18), 0.03 + 0.045 * j)
+    return s
+
+
+def fx_page_turn(length, pitch, rng):
+    # A notebook page turning: a soft paper swish whose band rises, with a light flap at its end.
+    d = length or 0.45
+    n = int(RATE * d)
+    swish = shaped(bandpass(noise(n, rng), 2400 * pitch, 1.2), 0.12, 0.2, 1.5)
+    flap = decaying(bandpass(noise(int(RATE * 0.06), rng), 900 * pitch, 1.0), 60)
+    s = [0.35 * x for x in swish]
+    mix_at(s, [0.5 * x for x in flap], d * 0.7)
+    return s
+
+
 EFFECTS = {
     "click": (fx_click, "dry tick: a button, a piece snapping into place"),
     "pop": (fx_pop, "bubble or cork pop: a sweet picked, a soap bubble"),
@@ -331,6 +354,8 @@ EFFECTS = {
     "jingle_wrong": (fx_jingle_wrong, "short gentle jingle for a wrong answer"),
     "twinkle": (fx_twinkle, "quick high bell notes going up: a hint, a sparkle appearing"),
     "rise": (fx_rise, "bright sweep upwards: a bar or a meter gaining a step"),
+    "sparkle": (fx_sparkle, "a star lighting up: a bright bell ping with a shimmer (a prize, a star earned)"),
+    "page_turn": (fx_page_turn, "a notebook page turning: the next sentence, the next page"),
 }
 
 

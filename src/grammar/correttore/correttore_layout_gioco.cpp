@@ -88,7 +88,8 @@ void Stelle(Object& pannello) {
 void Conferma(Object& pannello) {
     Object* gruppo =
         make_panel(pannello, "ConfermaFrase", RectTransform::at({1, 0}, {-150, 100}, {380, 120}, {1, 0}));
-    Pulsante(*gruppo, "buttonConfermaFrase", RectTransform::stretch(), "Ho finito ✓", kOrange, kBianco, 40);
+    Pulsante(*gruppo, "buttonConfermaFrase", RectTransform::at({0.5f, 0.5f}, {0, 0}, {380, 120}),
+             "Ho finito ✓", kOrange, kBianco, 40);
     auto* clip = gruppo->add<Animation>();
     clip->add_clip_asset(std::string("SentenceCorrector/") + kClipConferma);
     gruppo->set_active(false);
@@ -105,13 +106,14 @@ DefinizioneTastiera DefinizioneTastieraFrasi() {
     canc.minuscola = "⌫";
     canc.speciale = true;
     canc.larghezza = 2;
-    canc.colore = kBluChiaro;
+    canc.colore = kSfondo;
     d.righe[0].push_back(canc);
     d.tasto = {100, 84};
     d.spazio = {12, 14};
     d.dimensioneTesto = 46;
-    d.coloreTasto = kSfondo;
-    d.sfondo = kBianco;
+    d.coloreTasto = kBianco;
+    // A card of its own colour, so the keyboard stands apart from the white page it rises over.
+    d.sfondo = Color::rgb255(214, 226, 240);
     d.raggio = 36;
     return d;
 }
@@ -126,7 +128,7 @@ void TastieraFrasi(Object& pannello) {
     Object* scrittura = make_panel(*t, "Scrittura", DallAlto(0, 24, 1540, 96));
     auto* centro = scrittura->add<HorizontalLayout>();
     centro->control_child_height = true;
-    Object* striscia = Carta(*scrittura, "Striscia", Riquadro(0, 0, 120, 96), kBluChiaro, 22);
+    Object* striscia = Carta(*scrittura, "Striscia", Riquadro(0, 0, 120, 96), kBianco, 22);
     auto* misura = striscia->add<HorizontalLayout>();
     misura->padding = {36, 36, 0, 0};
     misura->fit_width = true;

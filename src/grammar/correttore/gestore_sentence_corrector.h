@@ -227,6 +227,8 @@ class GestoreSentenceCorrector : public Controller {
     void PreparaCorsa(std::vector<FraseGenerata> frasi);
     // Lays the words out from the first slot, giving back the marks of the remembered open words.
     void Disponi(const std::vector<std::string>& parole, const std::vector<int>& aperte);
+    // Logs where the current sentence's changed words stand.
+    void RegistraFrase() const;
     // The slot of the produced word of a changed word at this position (-1 when it is none).
     int SlotDi(int posizione) const;
     bool Maiuscolo() const;

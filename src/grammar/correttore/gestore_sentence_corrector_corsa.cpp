@@ -4,6 +4,7 @@
 #include "engine/animation.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui/event_system.h"
 #include "grammar/correttore/correttore_layout.h"
@@ -174,6 +175,16 @@ void GestoreSentenceCorrector::Disponi(const std::vector<std::string>& parole,
     }
 }
 
+void GestoreSentenceCorrector::RegistraFrase() const {
+    // Where the changed words of the sentence stand, in sentence order, so a seeded flow knows what to tap.
+    std::string riga = "SentenceCorrector: sentence " + std::to_string(indiceFraseMostrata + 1) + ":";
+    for (Object* posto : righe_parole::PostiMostrati(ScenaMostraFrase))
+        if (const auto it = segni_.find(posto); it != segni_.end() && it->second.posizione >= 0)
+            riga += " " + posto->parent()->name() + "/" + posto->name() + " '" + righe_parole::Parola(posto) +
+                    "' -> '" + it->second.giusta + "'";
+    log_info(riga);
+}
+
 Task GestoreSentenceCorrector::MostraFrase() {
     BloccaInput(true);
     righe_parole::Attiva(ScenaMostraFrase, false);
@@ -192,6 +203,7 @@ Task GestoreSentenceCorrector::MostraFrase() {
     const std::size_t i = static_cast<std::size_t>(indiceFraseMostrata);
     ui::Mostra(ScenaMostraFrase, true);
     Disponi(correttore::Parole(listaDaMostrare[i]), listaPosizioni[i]);
+    RegistraFrase();
     co_await wait_end_of_frame();
 
     Object* conferma = ui::Antenato(buttonConfermaFrase, 1);

@@ -56,6 +56,8 @@ Object* Costruisci(Object& parent, std::string nome, const RectTransform& rect, 
             // A sentence is shown as written: "<" in a word is a letter, not a tag.
             testo->rich_text = false;
             testo->raycast_target = false;
+            // A row is about the text's size plus an eighth: a line box of the text's own height fits it.
+            testo->line_spacing = 0.9f;
             posto->set_active(false);
         }
     }

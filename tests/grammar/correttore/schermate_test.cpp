@@ -4,6 +4,11 @@
 // NUBIO_SCREENSHOT_DIR set each state is written there as a PNG to be looked at.
 #include "correttore_fixture.h"
 
+#include "engine/utf8.h"
+#include "grammar/correttore/regole_correttore.h"
+#include "shell/platform/fake_http_client.h"
+#include "shell/platform/unicode.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -77,6 +82,65 @@ TEST_P(Schermate, PannelliDiImpostazione) {
     Controlla("impostazioni");
     Tocca("buttonInfoGesture", 0.2);
     Controlla("popup_gesto");
+}
+
+TEST_P(Schermate, Corsa) {
+    // Three of the table's longest sentences, so that each notebook size wraps one.
+    Frasi({"Abbiamo festeggiato il compleanno del nonno con una grande torta.",
+           "Nell’ astuccio di Sara ci sono dodici matite colorate.",
+           "La maestra legge una storia ai bambini della classe."});
+    Apertura a;
+    a.disegna = true;
+    a.schermo = GetParam().schermo;
+    Apri(a);
+    h_->http().on(HttpMethod::Post, "/rua/edu/sentence/esercizio", HttpResponse::answer(201, R"({"id":3})"));
+    h_->http().on(HttpMethod::Post, "/rua/edu/sentence/dati/3/new", HttpResponse::answer(201, "{}"));
+    AFiltri();
+    Scegli("DropdownNumeroDiErrori", 1);
+    Scrivi("numeroDiFrasi/Controlli/Numero", "3");
+    AImpostazioni();
+    for (int dimensione : {1, 0, 2}) {
+        Scegli("DropdownDimensione", dimensione);
+        Inizia();
+        h_->advance(0.5);
+        Controlla("corsa_quaderno_" + std::to_string(dimensione));
+        Tocca("GestoreSentenceCorrector", 0);
+        const Vec2 w = GetParam().schermo;
+        ASSERT_TRUE(h_->driver().drag(
+            {{w.x * 0.05f, w.y * 0.93f}, {w.x * 0.5f, w.y * 0.93f}, {w.x * 0.91f, w.y * 0.93f}}));
+        h_->advance(0.6);
+        if (dimensione == 2)
+            Controlla("corsa_uscita");
+        Tocca("GestoreSentenceCorrector", 0.3);
+        AImpostazioni();
+    }
+    Scegli("DropdownGrafia", 1);
+    Inizia();
+    h_->advance(0.5);
+    const auto& posizioni = G()->listaPosizioni[0];
+    TocaParola(posizioni[0], 0.8);
+    Controlla("corsa_tastiera");
+    // The first changed word retyped right, letter by letter; the second left as it is.
+    const std::u32string giusta = utf8_decode(correttore::FormaNuda(G()->listaParolaTarget[0][0]));
+    for (int i = 0; i < 18; ++i)
+        Tocca("Tastiera/Righe/Riga0/Canc", 0.05);
+    for (char32_t c : giusta) {
+        const std::string tasto = utf8_encode(lower_text(std::u32string(1, c)));
+        for (int r = 0; r < 3; ++r)
+            if (h_->engine().find("Tastiera/Righe/Riga" + std::to_string(r) + "/" + tasto))
+                Tocca("Tastiera/Righe/Riga" + std::to_string(r) + "/" + tasto, 0.05);
+    }
+    Controlla("corsa_scrittura");
+    Tocca("buttonConfermaParolaDaScrivere", 0.8);
+    Controlla("corsa_corretta");
+    Tocca("buttonConfermaFrase", 0.4);
+    Controlla("corsa_stelle");
+    h_->advance(2.5);
+    TocaParola(G()->listaPosizioni[1][0], 0.8);
+    Tocca("buttonAnnullaParolaDaScrivere", 0.5);
+    Tocca("buttonConfermaFrase", 2.8);
+    Tocca("buttonConfermaFrase", 3.0);
+    Controlla("corsa_risultati");
 }
 
 INSTANTIATE_TEST_SUITE_P(Finestre, Schermate,
