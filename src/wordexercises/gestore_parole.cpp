@@ -13,7 +13,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "shell/esercizio/esercizio_layout.h"
+#include "shell/esercizio/pannelli.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/platform/random.h"
 #include "shell/platform/services.h"
@@ -63,13 +63,7 @@ bool GestoreParole::LavoroInCorso() const {
 }
 
 void GestoreParole::ScriviPopUp(const std::string& titolo, const std::string& frase, TextAlign allineamento) {
-    ui::ScriviTesto(ui::Figlio(ui::Figlio(PopUp, 0), 0), titolo);
-    Object* corpo = ui::Figlio(PopUp, 1);
-    if (auto* t = ui::TestoDi(corpo))
-        t->alignment = allineamento;
-    ui::ScriviTesto(corpo, frase);
-    // A short note gets a short card, a long explanation a tall one.
-    esercizio_layout::AdattaPopUp(PopUp);
+    pannelli::ScriviMessaggio(PopUp, titolo, frase, allineamento);
 }
 
 void GestoreParole::start() {
@@ -302,9 +296,7 @@ void GestoreParole::BloccaInput(bool bloccato) {
 }
 
 Task GestoreParole::InputBloccato(double secondi) {
-    BloccaInput(true);
-    co_await wait_seconds(secondi);
-    BloccaInput(false);
+    co_await pannelli::InputBloccato(eventi, secondi);
 }
 
 void GestoreParole::MostraSottotitolo(const std::string& testo) {
@@ -434,23 +426,20 @@ void GestoreParole::esci() {
 
 Task GestoreParole::ApriPopup(std::string titolo, std::string frase, int esito) {
     (void)esito;
-    co_await wait_seconds(0.05);
-    ScriviPopUp(titolo, frase, TextAlign::Left);
-    if (Scurisci* s = Velo(ScurisciSfondo))
-        s->Attiva(true);
-    ui::Mostra(PopUp, true);
+    co_await pannelli::ApriMessaggio(PopUp, Velo(ScurisciSfondo), std::move(titolo), std::move(frase));
 }
 
 Task GestoreParole::WaitChiudi() {
-    co_await InputBloccato(0.05);
-    for (Object* p : {PopUpStrutturaSillabicaDoppie, PopUp, PopUpNSillaba, PopUpSillaba, PopUpNonParole,
-                      PopUpSalvaLista, PopUpEliminaLista, popUpGesture})
-        if (Mostrato(p)) {
-            ui::Mostra(p, false);
-            break;
-        }
-    if (Scurisci* s = Velo(ScurisciSfondo))
-        s->Attiva(false);
+    // Named before the await: GCC 12 mishandles a braced list built inside a co_await expression.
+    std::vector<Object*> popup = {PopUpStrutturaSillabicaDoppie,
+                                  PopUp,
+                                  PopUpNSillaba,
+                                  PopUpSillaba,
+                                  PopUpNonParole,
+                                  PopUpSalvaLista,
+                                  PopUpEliminaLista,
+                                  popUpGesture};
+    co_await pannelli::ChiudiPrimo(eventi, std::move(popup), Velo(ScurisciSfondo));
 }
 
 Task GestoreParole::ApriPopUpGesture() {

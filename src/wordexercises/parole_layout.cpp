@@ -104,19 +104,6 @@ void PopupDoppie(Object& canvas) {
     BottoneChiudi(*p, "Chiudi", "Chiudi");
 }
 
-// The hidden exit: the controller's own object, a button inside the top-right arming zone (x > W - W/6,
-// y > H/1.25), so the tap that presses it also ends with a release in that zone.
-Object* UscitaNascosta(Object& canvas, const VariantiParole& v) {
-    Object* o = Carta(canvas, std::string(v.gestore), Riquadro(1650, 910, 230, 130), Color{1, 1, 1, 0}, 30);
-    o->get<Image>()->raycast_target = false;
-    o->add<Button>()->interactable = false;
-    Testo(*o, "Testo", RectTransform::stretch(), "Esci", 40, TextAlign::Center,
-          Color{1.0f, 0.573f, 0.012f, 0}, true);
-    auto* click = o->add<AudioSource>();
-    click->clip = "Audio/Bottone";
-    return o;
-}
-
 } // namespace
 
 Object* Pannello(Object& area, const std::string& nome, bool attivo) {
@@ -177,7 +164,7 @@ Object* CostruisciScenaParole(Engine& engine, Object& root, const VariantiParole
                                          "comparirà il pulsante «Esci».";
     esercizio_layout::CostruisciPopupRiprova(*canvas);
 
-    Object* gestore = UscitaNascosta(*canvas, v);
+    Object* gestore = esercizio_layout::CostruisciUscitaNascosta(*canvas, std::string(v.gestore));
     CreaToast(*canvas, "Toast");
     CreaCaricamento(*canvas, "caricamento");
     return gestore;

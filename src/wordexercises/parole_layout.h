@@ -22,10 +22,6 @@ using CostruttorePannelli = std::function<void(Object& area)>;
 Object* CostruisciScenaParole(Engine& engine, Object& root, const VariantiParole& v,
                               const CostruttorePannelli& pannelli = {});
 
-// A rectangle anchored at the parent's top-left corner, y measured down from the top: rows whose height
-// changes keep their children in place.
-RectTransform DallAlto(float x, float y, float w, float h);
-
 // A panel of the area covering all of it, shown or hidden (the panels a screen builds itself).
 Object* Pannello(Object& area, const std::string& nome, bool attivo);
 // A hidden panel of the area holding one white card "Scheda" with its heading; gives the card.

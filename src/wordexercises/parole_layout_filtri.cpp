@@ -179,10 +179,6 @@ void ModelloRiga(Object& panel) {
 
 } // namespace
 
-RectTransform DallAlto(float x, float y, float w, float h) {
-    return RectTransform::at({0, 1}, {x, -y}, {w, h}, {0, 1});
-}
-
 Object* CostruisciScenaFiltri(Object& area, const VariantiParole& v) {
     Object* p = make_panel(area, "ScenaFiltri", RectTransform::stretch());
     Filtri(*p, v);

@@ -179,24 +179,7 @@ class ParoleTest : public ::testing::Test {
     }
     // Scrolls the scroll view that holds the object so that the object is in view, as a teacher would
     // before tapping it.
-    void InVista(Object* o) {
-        ScrollView* sv = nullptr;
-        for (Object* p = o ? o->parent() : nullptr; p && !sv; p = p->parent())
-            sv = p->get<ScrollView>();
-        if (!sv || !sv->content || !sv->viewport)
-            return;
-        h_->engine().rebuild_layout();
-        const Rect c = sv->content->world_rect();
-        const Rect v = sv->viewport->world_rect();
-        const Rect r = o->world_rect();
-        const float corsa = c.h - v.h;
-        if (corsa <= 0)
-            return;
-        // Distance of the object's top below the content's top, with a margin above it.
-        const float giù = (c.y + c.h) - (r.y + r.h) - 20;
-        sv->set_vertical_normalized_position(1 - std::clamp(giù / corsa, 0.0f, 1.0f));
-        h_->frames(1);
-    }
+    void InVista(Object* o) { testing::InVista(*h_, o); }
     // Waits for the builder's work off the main loop and the saved-list requests, and steps the frames that
     // apply their results.
     void FineLavoro() {

@@ -19,17 +19,7 @@ struct Finestra {
 class SchermateTachistoscopio : public ParoleTest, public ::testing::WithParamInterface<Finestra> {
   protected:
     void Controlla(const std::string& stato) {
-        h_->frames(3);
-        for (const std::string& f : TestiFuoriMisura(h_->engine().scene_root()))
-            ADD_FAILURE() << stato << ": text runs out of its box: " << f;
-        if (const char* dir = std::getenv("NUBIO_SCREENSHOT_DIR")) {
-            const std::string png =
-                (std::filesystem::path(dir) /
-                 ("Tachistoscopio_" + std::string(GetParam().nome) + "_" + stato + ".png"))
-                    .string();
-            auto st = h_->screenshot(png);
-            EXPECT_TRUE(st) << png << ": " << (st ? "" : st.error());
-        }
+        ControllaSchermata(*h_, "Tachistoscopio_" + std::string(GetParam().nome) + "_" + stato);
     }
 };
 

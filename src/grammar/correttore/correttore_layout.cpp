@@ -37,11 +37,6 @@ constexpr float kAltezzaRiga = 84;
 constexpr float kXControllo = 330;
 constexpr float kLarghezzaControllo = 430;
 
-// A point measured from the parent's top-left corner.
-RectTransform DallAlto(float x, float y, float w, float h) {
-    return RectTransform::at({0, 1}, {x, -y}, {w, h}, {0, 1});
-}
-
 std::vector<std::string> Testi(auto const& testi) {
     return {testi.begin(), testi.end()};
 }
@@ -218,19 +213,6 @@ void PopupLettere(Object& canvas) {
              kBianco, 30);
 }
 
-// The hidden exit: the controller's own object, a button inside the top-right arming zone (x > W - W/6,
-// y > H/1.25), so the tap that presses it also ends with a release in that zone.
-Object* UscitaNascosta(Object& canvas) {
-    Object* o =
-        Carta(canvas, correttore_layout::kGestore, Riquadro(1650, 910, 230, 130), Color{1, 1, 1, 0}, 30);
-    o->get<Image>()->raycast_target = false;
-    o->add<Button>()->interactable = false;
-    Testo(*o, "Testo", RectTransform::stretch(), "Esci", 40, TextAlign::Center,
-          Color{1.0f, 0.573f, 0.012f, 0}, true);
-    o->add<AudioSource>()->clip = "Audio/Bottone";
-    return o;
-}
-
 } // namespace
 
 Object* CostruisciSentenceCorrector(Engine& engine, Object& root) {
@@ -264,7 +246,7 @@ Object* CostruisciSentenceCorrector(Engine& engine, Object& root) {
             "destra comparirà il pulsante «Esci».";
     esercizio_layout::CostruisciPopupRiprova(*canvas);
 
-    Object* gestore = UscitaNascosta(*canvas);
+    Object* gestore = esercizio_layout::CostruisciUscitaNascosta(*canvas, correttore_layout::kGestore);
     CreaToast(*canvas, "Toast");
     CreaCaricamento(*canvas, "caricamento");
     return gestore;

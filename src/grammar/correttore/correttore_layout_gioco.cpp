@@ -28,10 +28,6 @@ constexpr float kXQuaderno = 150, kYQuaderno = 300, kLarghezzaQuaderno = 1620, k
 constexpr float kMarginAlto = 34;
 constexpr float kXFrase = 170;
 
-RectTransform DallAlto(float x, float y, float w, float h) {
-    return RectTransform::at({0, 1}, {x, -y}, {w, h}, {0, 1});
-}
-
 void QuadernoRigato(Object& pannello) {
     const RectTransform r = Riquadro(kXQuaderno, kYQuaderno, kLarghezzaQuaderno, kAltezzaQuaderno);
     Ombra(pannello, r, 24);

@@ -18,6 +18,7 @@
 #include "grammar/correttore/regole_correttore.h"
 #include "shell/esercizio/esercizio_layout.h"
 #include "shell/esercizio/invio_risultati.h"
+#include "shell/esercizio/pannelli.h"
 #include "shell/platform/random.h"
 #include "shell/platform/services.h"
 #include "shell/sessione/chiavi_sessione.h"
@@ -69,6 +70,15 @@ void GestoreSentenceCorrector::on_destroy() {
     // A panel sequence stopped half way must not leave the next scene without input.
     if (eventi)
         eventi->set_input_blocked(false);
+}
+
+Animation* GestoreSentenceCorrector::Clip(Object* o) {
+    return o ? o->get<Animation>() : nullptr;
+}
+
+double GestoreSentenceCorrector::Durata(Object* o, const char* clip) {
+    Animation* a = Clip(o);
+    return a ? a->length(clip) : 0;
 }
 
 void GestoreSentenceCorrector::TrovaRiferimenti() {
@@ -229,9 +239,7 @@ void GestoreSentenceCorrector::BloccaInput(bool bloccato) {
 }
 
 Task GestoreSentenceCorrector::InputBloccato(double secondi) {
-    BloccaInput(true);
-    co_await wait_seconds(secondi);
-    BloccaInput(false);
+    co_await pannelli::InputBloccato(eventi, secondi);
 }
 
 void GestoreSentenceCorrector::MostraSottotitolo(const std::string& testo) {
@@ -316,31 +324,14 @@ Task GestoreSentenceCorrector::Esci() {
 // ---------------------------------------------------------------------------------------------------
 // Popups, toast
 
-void GestoreSentenceCorrector::ScriviPopUp(const std::string& titolo, const std::string& frase,
-                                           bool centrato) {
-    ui::ScriviTesto(ui::Figlio(ui::Figlio(PopUp, 0), 0), titolo);
-    Object* corpo = ui::Figlio(PopUp, 1);
-    if (auto* t = ui::TestoDi(corpo))
-        t->alignment = centrato ? TextAlign::Center : TextAlign::Left;
-    ui::ScriviTesto(corpo, frase);
-    esercizio_layout::AdattaPopUp(PopUp);
-}
-
 Task GestoreSentenceCorrector::ApriPopup(std::string titolo, std::string frase, bool esito) {
     (void)esito;
-    co_await wait_seconds(0.05);
-    ScriviPopUp(titolo, frase, false);
-    if (Scurisci* s = Velo(ScurisciSfondo))
-        s->Attiva(true);
-    ui::Mostra(PopUp, true);
+    co_await pannelli::ApriMessaggio(PopUp, Velo(ScurisciSfondo), std::move(titolo), std::move(frase));
 }
 
 Task GestoreSentenceCorrector::ApriPopupInfo() {
-    co_await wait_seconds(0.05);
-    ScriviPopUp(std::string(correttore::kTitoloInfo), std::string(correttore::kTestoInfo), true);
-    if (Scurisci* s = Velo(ScurisciSfondo))
-        s->Attiva(true);
-    ui::Mostra(PopUp, true);
+    co_await pannelli::ApriMessaggio(PopUp, Velo(ScurisciSfondo), std::string(correttore::kTitoloInfo),
+                                     std::string(correttore::kTestoInfo), TextAlign::Center);
 }
 
 Task GestoreSentenceCorrector::ApriPopupStrutturaSillabicaDoppia() {
@@ -355,14 +346,10 @@ Task GestoreSentenceCorrector::ApriPopUpGesture() {
 }
 
 Task GestoreSentenceCorrector::WaitChiudi() {
-    co_await InputBloccato(0.05);
-    for (Object* p : {PopUpStrutturaSillabicaDoppie, PopUp, PopUpSalvaLista, PopUpEliminaLista, popUpGesture})
-        if (ui::Mostrato(p)) {
-            ui::Mostra(p, false);
-            break;
-        }
-    if (Scurisci* s = Velo(ScurisciSfondo))
-        s->Attiva(false);
+    // Named before the await: GCC 12 mishandles a braced list built inside a co_await expression.
+    std::vector<Object*> popup = {PopUpStrutturaSillabicaDoppie, PopUp, PopUpSalvaLista, PopUpEliminaLista,
+                                  popUpGesture};
+    co_await pannelli::ChiudiPrimo(eventi, std::move(popup), Velo(ScurisciSfondo));
 }
 
 void GestoreSentenceCorrector::MostraToast(const std::string& messaggio) {

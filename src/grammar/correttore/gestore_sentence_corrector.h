@@ -15,6 +15,7 @@
 
 namespace nubio {
 
+class Animation;
 class EventSystem;
 class InvioRisultati;
 class Object;
@@ -206,6 +207,9 @@ class GestoreSentenceCorrector : public Controller {
         std::string giusta;
     };
 
+    // The clip player of an object, and a clip's length (0 without either).
+    static Animation* Clip(Object* o);
+    static double Durata(Object* o, const char* clip);
     void TrovaRiferimenti();
     void Collega();
     void CollegaListe();
@@ -214,7 +218,6 @@ class GestoreSentenceCorrector : public Controller {
     void BloccaInput(bool bloccato);
     Task InputBloccato(double secondi);
     void MostraSottotitolo(const std::string& testo);
-    void ScriviPopUp(const std::string& titolo, const std::string& frase, bool centrato);
     bool LavoroInCorso() const;
     // The preview rows from the count: S rows shown, button states, header.
     void MostraRighe();

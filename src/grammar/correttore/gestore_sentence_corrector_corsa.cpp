@@ -25,23 +25,6 @@ namespace nubio {
 using correttore_layout::kClipConferma;
 using correttore_layout::kClipTastiera;
 
-namespace {
-
-Animation* Clip(Object* o) {
-    return o ? o->get<Animation>() : nullptr;
-}
-
-// Sets a clip to play forwards from its start.
-void Avanti(Animation* a, const char* clip) {
-    if (!a)
-        return;
-    a->set_speed(clip, 1);
-    a->set_time(clip, 0);
-    a->play(clip);
-}
-
-} // namespace
-
 bool GestoreSentenceCorrector::Maiuscolo() const {
     return ui::IndiceScelta(DropdownGrafia) != 0;
 }
@@ -208,7 +191,8 @@ Task GestoreSentenceCorrector::MostraFrase() {
 
     Object* conferma = ui::Antenato(buttonConfermaFrase, 1);
     ui::Mostra(conferma, true);
-    Avanti(Clip(conferma), kClipConferma);
+    if (Animation* a = Clip(conferma))
+        a->play_forwards(kClipConferma);
     ui::Interagibile(buttonRipristinaFrase, false);
     righe_parole::Attiva(ScenaMostraFrase, true);
     // One onset per sentence: a restore after the first tap keeps the onset already taken.

@@ -12,6 +12,7 @@
 #include "grammar/correttore/regole_correttore.h"
 #include "shell/esercizio/gestore_prove.h"
 #include "shell/esercizio/invio_risultati.h"
+#include "shell/esercizio/pannelli.h"
 #include "shell/esercizio/righe_parole.h"
 #include "shell/esercizio/risultati.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
@@ -83,12 +84,9 @@ Task GestoreSentenceCorrector::GestioneConfermaFrase() {
         a->play();
     }
     Object* conferma = ui::Antenato(buttonConfermaFrase, 1);
-    if (Animation* a = conferma ? conferma->get<Animation>() : nullptr) {
-        a->set_speed(kClipConferma, -1);
-        a->set_time(kClipConferma, a->length(kClipConferma));
-        a->play(kClipConferma);
-        co_await wait_seconds(a->length(kClipConferma));
-    }
+    if (Animation* a = Clip(conferma))
+        a->play_backwards(kClipConferma);
+    co_await wait_seconds(Durata(conferma, kClipConferma));
     ui::Mostra(conferma, false);
     co_await wait_seconds(kAttesaStelle);
     ui::Mostra(Stelle, false);
@@ -191,7 +189,7 @@ Task GestoreSentenceCorrector::MostraRisultati() {
         start_sequence(ApriScenaMenu(), "ApriScenaMenu");
     else
         start_sequence(ApriScenaFiltri(), "ApriScenaFiltri");
-    ScriviPopUp("Risultati", TestoRiepilogo(), false);
+    pannelli::ScriviMessaggio(PopUp, "Risultati", TestoRiepilogo());
     co_await wait_seconds(0.2);
     ui::Mostra(PopUp, true);
 }

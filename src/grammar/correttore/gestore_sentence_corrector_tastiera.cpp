@@ -18,36 +18,6 @@ namespace nubio {
 using correttore_layout::kClipConferma;
 using correttore_layout::kClipTastiera;
 
-namespace {
-
-Animation* Clip(Object* o) {
-    return o ? o->get<Animation>() : nullptr;
-}
-
-double Durata(Object* o, const char* clip) {
-    Animation* a = Clip(o);
-    return a ? a->length(clip) : 0;
-}
-
-// Plays a clip backwards from its end at `velocità` (negative).
-void AlContrario(Object* o, const char* clip, float velocità) {
-    if (Animation* a = Clip(o)) {
-        a->set_speed(clip, velocità);
-        a->set_time(clip, a->length(clip));
-        a->play(clip);
-    }
-}
-
-void Avanti(Object* o, const char* clip) {
-    if (Animation* a = Clip(o)) {
-        a->set_speed(clip, 1);
-        a->set_time(clip, 0);
-        a->play(clip);
-    }
-}
-
-} // namespace
-
 Task GestoreSentenceCorrector::AdattaParolaDaScrivere() {
     ui::ScriviTestoSemplice(parolaDaScrivereText, digitata_);
     if (parolaDaScrivereText)
@@ -70,11 +40,13 @@ Task GestoreSentenceCorrector::AnimazioneAperturaTastiera() {
         co_return;
     }
     BloccaInput(true);
-    AlContrario(conferma, kClipConferma, -1);
+    if (Animation* a = Clip(conferma))
+        a->play_backwards(kClipConferma);
     co_await wait_seconds(Durata(conferma, kClipConferma));
     ui::Mostra(conferma, false);
     ui::Mostra(Tastiera, true);
-    Avanti(Tastiera, kClipTastiera);
+    if (Animation* a = Clip(Tastiera))
+        a->play_forwards(kClipTastiera);
     start_sequence(AdattaParolaDaScrivere(), "AdattaParolaDaScrivere");
     co_await wait_seconds(Durata(Tastiera, kClipTastiera));
     BloccaInput(false);
@@ -103,14 +75,16 @@ Task GestoreSentenceCorrector::GestioneAnnullaParolaDaScrivere() {
     if (parolaSelezionata)
         righe_parole::ColoriNormali(parolaSelezionata);
     parolaSelezionata = nullptr;
-    AlContrario(Tastiera, kClipTastiera, -3);
+    if (Animation* a = Clip(Tastiera))
+        a->play_backwards(kClipTastiera, 3);
     co_await wait_seconds(Durata(Tastiera, kClipTastiera) / 3);
     ui::Mostra(Tastiera, false);
     digitata_.clear();
     ui::ScriviTestoSemplice(parolaDaScrivereText, "");
     Object* conferma = ui::Antenato(buttonConfermaFrase, 1);
     ui::Mostra(conferma, true);
-    Avanti(conferma, kClipConferma);
+    if (Animation* a = Clip(conferma))
+        a->play_forwards(kClipConferma);
     BloccaInput(false);
 }
 

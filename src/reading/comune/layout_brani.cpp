@@ -16,10 +16,6 @@ namespace nubio::layout_brani {
 
 using namespace disegno;
 
-RectTransform DallAlto(float x, float y, float w, float h) {
-    return RectTransform::at({0, 1}, {x, -y}, {w, h}, {0, 1});
-}
-
 RectTransform InBassoASinistra(float x, float y, float w, float h) {
     return RectTransform::at({0, 0}, {x, y}, {w, h}, {0, 0});
 }

@@ -2,6 +2,7 @@
 
 #include "engine/math.h"
 #include "engine/transform.h"
+#include "shell/widgets/disegno.h"
 
 #include <string>
 #include <vector>
@@ -19,8 +20,8 @@ namespace layout_brani {
 inline constexpr float kAltezzaBarra = 150;
 
 // ---- rectangles ----
-// Anchored at the parent's top-left corner: x to the right, y down from the top.
-RectTransform DallAlto(float x, float y, float w, float h);
+// Anchored at the parent's top-left corner: x to the right, y down from the top (the drawing pieces' own).
+using disegno::DallAlto;
 // Anchored at the parent's bottom-left / bottom-right corner, x inwards, y up.
 RectTransform InBassoASinistra(float x, float y, float w, float h);
 RectTransform InBassoADestra(float x, float y, float w, float h);

@@ -2,7 +2,9 @@
 
 #include "engine/animation.h"
 #include "engine/animation_clip.h"
+#include "engine/audio.h"
 #include "engine/object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
@@ -120,6 +122,15 @@ Object* CostruisciPopupRiprova(Object& canvas, std::string nome) {
     Pulsante(*popup, "Riprova", RectTransform::at({1, 0}, {-64, 56}, {440, 100}, {1, 0}), "Riprova", kOrange,
              kBianco, 34);
     return popup;
+}
+
+Object* CostruisciUscitaNascosta(Object& canvas, std::string nome) {
+    Object* o = Carta(canvas, std::move(nome), Riquadro(1650, 910, 230, 130), Color{1, 1, 1, 0}, 30);
+    o->get<Image>()->raycast_target = false;
+    o->add<Button>()->interactable = false;
+    Testo(*o, "Testo", RectTransform::stretch(), "Esci", 40, TextAlign::Center, kOrange.with_alpha(0), true);
+    o->add<AudioSource>()->clip = "Audio/Bottone";
+    return o;
 }
 
 Object* CostruisciSuggerimento(Object& parent, const RectTransform& rect) {

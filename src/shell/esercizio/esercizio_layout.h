@@ -40,6 +40,12 @@ Object* CostruisciTelaioGioco(Object& root,
                               const RectTransform& suggerimento = RectTransform::at({1, 1}, {-100, -100},
                                                                                     {140, 140}));
 
+// The hidden exit's button of an exercise with a hidden exit: the controller's own object, named `nome`, a
+// card with the label "Testo" ("Esci") in the top-right corner, inside the arming zone of the swipe (x > W -
+// W/6, y > H/1.25), so the tap that presses it also ends with a release in that zone. Transparent and not
+// taking touches until the swipe arms it (UscitaNascosta of shell/widgets fades it); it carries the click.
+Object* CostruisciUscitaNascosta(Object& canvas, std::string nome);
+
 // The hint button "Suggerimento" of a trial game at `rect`: a round button with a light bulb, carrying the
 // clip "ApparizioneSuggerimento" (forwards it grows into view, backwards it shrinks away; at time 0 it has
 // no size, so nothing can touch it). The trial frame binds it.

@@ -12,6 +12,10 @@ RectTransform Riquadro(float x, float y, float w, float h) {
     return RectTransform::at({0, 0}, {x, y}, {w, h}, {0, 0});
 }
 
+RectTransform DallAlto(float x, float y, float w, float h) {
+    return RectTransform::at({0, 1}, {x, -y}, {w, h}, {0, 1});
+}
+
 RectTransform Margini(float left, float right, float top, float bottom) {
     RectTransform r = RectTransform::stretch();
     r.size_delta = {-(left + right), -(top + bottom)};

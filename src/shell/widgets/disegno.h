@@ -28,6 +28,10 @@ inline const Vec2 kScartoOmbra{4, -6};
 // Bottom-left corner (x, y) and size inside the parent, anchored at the parent's bottom-left.
 RectTransform Riquadro(float x, float y, float w, float h);
 
+// Top-left corner (x, y down from the parent's top) and size, anchored at the parent's top-left: rows whose
+// height changes keep their children in place.
+RectTransform DallAlto(float x, float y, float w, float h);
+
 // Stretched over the parent, inset by the four margins.
 RectTransform Margini(float left, float right, float top, float bottom);
 

@@ -102,27 +102,9 @@ class CorrettoreTest : public ::testing::Test {
         return o ? o->get<GestoreSentenceCorrector>() : nullptr;
     }
 
-    // Scrolls the scroll view that holds the object so the object is in view, as a teacher would.
-    void InVista(Object* o) {
-        ScrollView* sv = nullptr;
-        for (Object* p = o ? o->parent() : nullptr; p && !sv; p = p->parent())
-            sv = p->get<ScrollView>();
-        if (!sv || !sv->content || !sv->viewport)
-            return;
-        h_->engine().rebuild_layout();
-        const Rect c = sv->content->world_rect();
-        const Rect v = sv->viewport->world_rect();
-        const Rect r = o->world_rect();
-        const float corsa = c.h - v.h;
-        if (corsa <= 0)
-            return;
-        const float giù = (c.y + c.h) - (r.y + r.h) - 20;
-        sv->set_vertical_normalized_position(1 - std::clamp(giù / corsa, 0.0f, 1.0f));
-        h_->frames(1);
-    }
     void Tocca(const std::string& percorso, double poi = 0.1) {
         if (Object* o = h_->engine().find(percorso))
-            InVista(o);
+            InVista(*h_, o);
         h_->tap(percorso);
         h_->advance(poi);
     }

@@ -4,9 +4,9 @@
 // the star sound's pitch, the hidden exit.
 #include "correttore_fixture.h"
 
-#include "grammar/correttore/regole_correttore.h"
 #include "engine/audio.h"
 #include "engine/ui/image.h"
+#include "grammar/correttore/regole_correttore.h"
 #include "shell/esercizio/gestore_prove.h"
 
 namespace nubio::testing {

@@ -9,9 +9,6 @@
 #include "shell/platform/fake_http_client.h"
 #include "shell/platform/unicode.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 namespace nubio::testing {
 namespace {
 
@@ -23,16 +20,7 @@ struct Finestra {
 class Schermate : public CorrettoreTest, public ::testing::WithParamInterface<Finestra> {
   protected:
     void Controlla(const std::string& stato) {
-        h_->frames(3);
-        for (const std::string& f : TestiFuoriMisura(h_->engine().scene_root()))
-            ADD_FAILURE() << stato << ": text runs out of its box: " << f;
-        if (const char* dir = std::getenv("NUBIO_SCREENSHOT_DIR")) {
-            const std::string png = (std::filesystem::path(dir) /
-                                     ("correttore_" + std::string(GetParam().nome) + "_" + stato + ".png"))
-                                        .string();
-            auto st = h_->screenshot(png);
-            EXPECT_TRUE(st) << png << ": " << (st ? "" : st.error());
-        }
+        ControllaSchermata(*h_, "correttore_" + std::string(GetParam().nome) + "_" + stato);
     }
     void Chiudi() { Tocca("PopUp/Intestazione/Chiudi", 0.2); }
 };

@@ -7,6 +7,7 @@
 #include "engine/resources/resource_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "engine/world/sprite.h"
@@ -17,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <set>
@@ -52,6 +54,36 @@ std::vector<std::string> TestiFuoriMisura(Object& root) {
     std::vector<std::string> out;
     RaccogliFuoriMisura(root, out);
     return out;
+}
+
+void InVista(ShellHarness& h, Object* o) {
+    ScrollView* sv = nullptr;
+    for (Object* p = o ? o->parent() : nullptr; p && !sv; p = p->parent())
+        sv = p->get<ScrollView>();
+    if (!sv || !sv->content || !sv->viewport)
+        return;
+    h.engine().rebuild_layout();
+    const Rect c = sv->content->world_rect();
+    const Rect v = sv->viewport->world_rect();
+    const Rect r = o->world_rect();
+    const float corsa = c.h - v.h;
+    if (corsa <= 0)
+        return;
+    // Distance of the object's top below the content's top, with a margin above it.
+    const float giù = (c.y + c.h) - (r.y + r.h) - 20;
+    sv->set_vertical_normalized_position(1 - std::clamp(giù / corsa, 0.0f, 1.0f));
+    h.frames(1);
+}
+
+void ControllaSchermata(ShellHarness& h, const std::string& nome) {
+    h.frames(3);
+    for (const std::string& f : TestiFuoriMisura(h.engine().scene_root()))
+        ADD_FAILURE() << nome << ": text runs out of its box: " << f;
+    if (const char* dir = std::getenv("NUBIO_SCREENSHOT_DIR")) {
+        const std::string png = (std::filesystem::path(dir) / (nome + ".png")).string();
+        auto st = h.screenshot(png);
+        EXPECT_TRUE(st) << png << ": " << (st ? "" : st.error());
+    }
 }
 
 std::vector<std::string> ImmaginiMancanti(Object& root) {

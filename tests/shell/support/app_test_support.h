@@ -199,6 +199,14 @@ std::vector<std::string> TestiFuoriMisura(Object& root);
 // as a placeholder), sorted.
 std::vector<std::string> ImmaginiMancanti(Object& root);
 
+// Scrolls the scroll view that holds the object so that the object is in view, with a margin above it, as a
+// person would before tapping it (nothing when no scroll view holds it or all of it fits).
+void InVista(ShellHarness& h, Object* o);
+
+// Checks a screen state three frames on: no visible text runs out of its box (each one fails the test, named
+// with `nome`); with NUBIO_SCREENSHOT_DIR set, the frame is written there as `nome`.png to be looked at.
+void ControllaSchermata(ShellHarness& h, const std::string& nome);
+
 // With NUBIO_SCREENSHOT_DIR set, writes the harness's last frame there as `file` (a PNG name) after two
 // more frames, failing the test when it cannot; without it, only runs the two frames.
 void FotoSeRichiesta(ShellHarness& harness, const std::string& file);
