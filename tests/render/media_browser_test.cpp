@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -92,6 +94,32 @@ TEST_F(XdgBrowserTest, RefusedAddressStartsNothingAndFailuresAreReported) {
     chmod(failing.c_str(), 0755);
     XdgBrowser broken({failing.string(), true});
     EXPECT_FALSE(broken.open("https://example.org"));
+}
+
+// The screens learn from open_watched whether the desktop opened the address: xdg-open exits 3 when it has
+// no program for it, and the screen then shows the address. The opener is not waited for on the caller.
+TEST_F(XdgBrowserTest, WatchedOpenReportsTheOpenersExitLater) {
+    struct Case {
+        const char* script;
+        const char* url;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"#!/bin/sh\nexit 0\n", "https://example.org", true},
+        {"#!/bin/sh\necho 'xdg-open: no method available' >&2\nexit 3\n", "https://example.org", false},
+        {"#!/bin/sh\nexit 0\n", "file:///etc/passwd", false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        auto script = tmp.write("watched" + std::to_string(n++) + ".sh", c.script);
+        chmod(script.c_str(), 0755);
+        XdgBrowser browser({script.string(), false});
+        std::future<Outcome> done = browser.open_watched(c.url);
+        ASSERT_EQ(done.wait_for(std::chrono::seconds(10)), std::future_status::ready) << c.script;
+        EXPECT_EQ(static_cast<bool>(done.get()), c.opened) << c.script << " " << c.url;
+    }
+    XdgBrowser absent({(tmp.path() / "no-such-opener").string(), false});
+    EXPECT_FALSE(absent.open_watched("https://example.org").get());
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "shell/platform/tts.h"
 #include "shell/sessione/caricamento.h"
 #include "shell/sessione/chiavi_sessione.h"
+#include "shell/sessione/collegamento.h"
 #include "shell/sessione/sessione.h"
 #include "shell/sessione/toast.h"
 #include "shell/sessione/verifica_connessione.h"
@@ -52,16 +53,6 @@ const Config& Configurazione() {
     static const Config predefinita;
     const Config* c = services().config;
     return c ? *c : predefinita;
-}
-
-void Apri(const std::string& indirizzo) {
-    Browser* b = services().browser;
-    if (!b) {
-        Sessione::Diagnostica("Accesso: no browser service to open " + indirizzo);
-        return;
-    }
-    if (Outcome st = b->open(indirizzo); !st)
-        Sessione::Diagnostica("Accesso: could not open " + indirizzo + ": " + st.message());
 }
 
 } // namespace
@@ -469,7 +460,7 @@ Task GestoreAccesso::WaitChiudi() {
 
 Task GestoreAccesso::ApriSitoDopoAttesa() {
     co_await wait_seconds(0.05);
-    Apri(IndirizzoSito());
+    co_await ApriCollegamento(IndirizzoSito(), [this](const std::string& t) { MostraToast(t); });
 }
 
 std::string GestoreAccesso::IndirizzoSito() {
@@ -490,11 +481,13 @@ std::string GestoreAccesso::LinkMailContatti() {
 }
 
 void GestoreAccesso::ApriDPAOnline() {
-    Apri(IndirizzoDPA());
+    start_sequence(ApriCollegamento(IndirizzoDPA(), [this](const std::string& t) { MostraToast(t); }),
+                   "ApriDPAOnline");
 }
 
 void GestoreAccesso::contattaci() {
-    Apri(LinkMailContatti());
+    start_sequence(ApriCollegamento(LinkMailContatti(), [this](const std::string& t) { MostraToast(t); }),
+                   "contattaci");
 }
 
 void GestoreAccesso::MostraToast(std::string_view messaggio) {

@@ -8,9 +8,10 @@
 #include "engine/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "shell/interfaccia/interfaccia_ui.h"
 #include "shell/interfaccia/interfaccia_servizi.h"
+#include "shell/interfaccia/interfaccia_ui.h"
 #include "shell/sessione/chiavi_sessione.h"
+#include "shell/sessione/collegamento.h"
 #include "shell/sessione/toast.h"
 #include "shell/sessione/verifica_connessione.h"
 
@@ -20,7 +21,9 @@ namespace {
 
 constexpr const char* kClipPannello = "AnimazioneBottoniPannello";
 
-Animation* Animazione(Object* o) { return o ? o->get<Animation>() : nullptr; }
+Animation* Animazione(Object* o) {
+    return o ? o->get<Animation>() : nullptr;
+}
 
 double DurataClip(Object* bottone) {
     Animation* a = Animazione(bottone);
@@ -36,7 +39,9 @@ void ClipIndietro(Object* bottone) {
 }
 
 // A panel counts as open while its button cannot be pressed.
-bool Aperto(Object* bottone) { return bottone && !ui::ÈInteragibile(bottone); }
+bool Aperto(Object* bottone) {
+    return bottone && !ui::ÈInteragibile(bottone);
+}
 
 } // namespace
 
@@ -181,8 +186,8 @@ void GestoreInterfaccia::OrdinaStudenti(int criterio, bool Ascending) {
 
 Task GestoreInterfaccia::WaitChiudi() {
     co_await wait_seconds(0.05);
-    for (Object* popup : {popUpEliminazioneRimozione, popUpStudenteSelezionato, popUpClasseSelezionata, popUpProfilo,
-                          popUpOrdina})
+    for (Object* popup : {popUpEliminazioneRimozione, popUpStudenteSelezionato, popUpClasseSelezionata,
+                          popUpProfilo, popUpOrdina})
         if (ui::Mostrato(popup)) {
             ui::Mostra(popup, false);
             break;
@@ -214,7 +219,7 @@ void GestoreInterfaccia::IndietroButtonClick() {
 
 Task GestoreInterfaccia::Contattaci() {
     co_await wait_seconds(0.05);
-    servizi::ApriMailContatti();
+    co_await ApriCollegamento(servizi::LinkMailContatti(), [this](const std::string& t) { MostraToast(t); });
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -2,7 +2,6 @@
 
 #include "shell/interfaccia/interfaccia_servizi.h"
 
-#include "shell/platform/browser.h"
 #include "shell/platform/config.h"
 #include "shell/platform/http_client.h"
 #include "shell/platform/log.h"
@@ -47,9 +46,13 @@ bool ScriviTesto(std::string_view key, std::string_view value) {
     return static_cast<bool>(st);
 }
 
-void CancellaImpostazioni() { Sessione::CancellaImpostazioni(); }
+void CancellaImpostazioni() {
+    Sessione::CancellaImpostazioni();
+}
 
-void InviaLogout() { Sessione::InviaLogout(); }
+void InviaLogout() {
+    Sessione::InviaLogout();
+}
 
 void InstallaAzzeramentoSelezione(std::function<void()> azzera) {
     Sessione::azzeraStudenteSelezionato = std::move(azzera);
@@ -59,20 +62,8 @@ std::string LinkMailContatti() {
     const Config* c = services().config;
     // The subject is percent-encoded: a link with blanks in it is refused by the opener. (The platform's
     // mail_link lives in the media library, which the app's tree does not build.)
-    return "mailto:" + (c ? c->contact_mail : Config{}.contact_mail) + "?subject=" +
-           percent_encode_query("Messaggio da Nubio");
-}
-
-bool ApriMailContatti() {
-    Browser* b = services().browser;
-    if (!b) {
-        Diagnostica("Interfaccia: no browser service to open the contact mail");
-        return false;
-    }
-    Outcome st = b->open(LinkMailContatti());
-    if (!st)
-        Diagnostica("Interfaccia: contact mail not opened: " + st.message());
-    return static_cast<bool>(st);
+    return "mailto:" + (c ? c->contact_mail : Config{}.contact_mail) +
+           "?subject=" + percent_encode_query("Messaggio da Nubio");
 }
 
 void Diagnostica(std::string_view line) {

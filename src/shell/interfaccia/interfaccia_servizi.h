@@ -27,8 +27,6 @@ void CancellaImpostazioni();
 void InviaLogout();
 // Lets the session's short logout (other screens' expired-session road) clear the selected student.
 void InstallaAzzeramentoSelezione(std::function<void()> azzera);
-// Opens the contact mail link in the mail client; false (and a log line) when it cannot.
-bool ApriMailContatti();
 // The contact mail link the profile popup opens.
 std::string LinkMailContatti();
 // Writes one line to the platform's diagnostic log (stderr when none is installed).

@@ -2,6 +2,7 @@
 
 #include "shell/platform/result.h"
 
+#include <future>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,14 @@ class Browser {
 
     // Opens an http:, https: or mailto: address; anything else is refused with an error.
     virtual Outcome open(std::string_view url) = 0;
+    // Opens as open() does and tells later whether the desktop managed to: the future holds an error when
+    // the desktop had no program for the address ("xdg-open: no method available"). It may stay unset for
+    // as long as the program runs; a refused address fails at once.
+    virtual std::future<Outcome> open_watched(std::string_view url) {
+        std::promise<Outcome> done;
+        done.set_value(open(url));
+        return done.get_future();
+    }
 };
 
 // True for the address kinds a Browser opens: "http:", "https:" and "mailto:" (scheme in any letter case),

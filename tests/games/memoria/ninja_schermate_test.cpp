@@ -15,7 +15,7 @@ TEST_P(NinjaSchermate, Stati) {
     // The longest path: the rocks appear, the ninja jumps, the hint leaves the path alone.
     Avvia({{"difficoltà", "3"}, {"prompt", "1"}, {"quantità", "1"}, {"valueDropDownGiocoScelto", "0"}},
           GetParam().schermo, true);
-    GestoreNinja* g = Gioco();
+    ASSERT_NE(Gioco(), nullptr);
     h().advance(1.6);
     Foto(f + "_comparsa");
     EXPECT_EQ(ImmaginiMancanti(), std::vector<std::string>{});
@@ -39,7 +39,7 @@ TEST_P(NinjaSchermate, Stati) {
     // The shortest path, retraced: the ninja cheers on the start rock.
     Avvia({{"difficoltà", "0"}, {"prompt", "0"}, {"quantità", "1"}, {"valueDropDownGiocoScelto", "0"}},
           GetParam().schermo, true);
-    g = Gioco();
+    ASSERT_NE(Gioco(), nullptr);
     ASSERT_TRUE(AspettaProva());
     h().advance(0.3);
     Foto(f + "_prova2");

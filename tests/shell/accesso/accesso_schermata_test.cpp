@@ -420,6 +420,26 @@ TEST(Links, PdfAndContactMail) {
                                         "mailto:scrivi@nubio.local?subject=Messaggio%20da%20Nubio"}));
 }
 
+// A desktop without a program for an address ("xdg-open: no method available") must not fail in silence:
+// the teacher reads the address in a toast and can open it by hand.
+TEST(Links, ALinkTheDesktopCannotOpenShowsItsAddress) {
+    ShellOptions o = OpzioniAccesso();
+    o.config = {"contact_mail = scrivi@nubio.local", "edu_host = https://edu.nubio.local"};
+    ShellHarness h(o);
+    h.refuse_links("xdg-open: no method available");
+    h.tap("buttonApriDPA");
+    h.advance(0.2);
+    EXPECT_EQ(h.toasts(),
+              std::vector<std::string>{
+                  "Impossibile aprire il collegamento. Indirizzo: https://edu.nubio.local/Nubio/DPA.pdf"});
+    h.tap("buttonApriContattaci");
+    h.advance(0.06);
+    h.tap("buttonScriviEmail");
+    h.advance(0.2);
+    EXPECT_EQ(h.last_toast(), "Impossibile aprire la posta. Scrivi a: scrivi@nubio.local");
+    EXPECT_EQ(h.opened_links().size(), 2u);
+}
+
 TEST(Ios, TheVariantHasNoCarouselAndLogsInTheSameWay) {
     ShellOptions o = OpzioniAccesso();
     o.config = {"access_variant = ios"};

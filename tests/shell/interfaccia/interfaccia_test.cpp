@@ -457,6 +457,18 @@ TEST_F(SchermoPrincipale, BadgeDelProfiloEPopupSenzaAttesa) {
     EXPECT_FALSE(app->visible("popUpProfilo"));
 }
 
+TEST_F(SchermoPrincipale, UnaMailCheIlDesktopNonApreMostraLIndirizzo) {
+    Apri(kTre);
+    sessione->RifiutaIndirizzi("xdg-open: no method available");
+    app->tap("infoProfilo");
+    app->tap("popUpProfilo/ContattaciButton");
+    app->advance(0.2);
+    ASSERT_EQ(sessione->Aperti().size(), 1u);
+    EXPECT_TRUE(Trova("Toast")->active_self());
+    EXPECT_EQ(TestoDi(Trova("Toast")->child(0)->child(0)),
+              "Impossibile aprire la posta. Scrivi a: contatti@nubio.local");
+}
+
 TEST_F(SchermoPrincipale, InizialiDiNomiAccentati) {
     sessione->ScriviTesto("nomeUtente", "Èva");
     sessione->ScriviTesto("cognomeUtente", "Ôrsini");

@@ -60,9 +60,12 @@ class RecordingBrowser : public Browser {
   public:
     Outcome open(std::string_view url) override {
         opened.emplace_back(url);
+        if (!refusal.empty())
+            return Error{refusal};
         return Outcome::success();
     }
     std::vector<std::string> opened;
+    std::string refusal;
 };
 
 } // namespace
@@ -81,7 +84,8 @@ void ScriviTabelle(const std::filesystem::path& folder, int righe, const std::st
             out << marca << r;
             // The analysis tables get strings whose sums match their one-word sentence.
             for (int c = 1; c < f.campi; ++c)
-                out << "|" << (f.nome.starts_with("FrasiAnalisi") && c >= 2 ? "SN1" : "x" + std::to_string(c));
+                out << "|"
+                    << (f.nome.starts_with("FrasiAnalisi") && c >= 2 ? "SN1" : "x" + std::to_string(c));
             out << "\n";
         }
     }
@@ -107,9 +111,13 @@ Sessione::Sessione() : p_(std::make_unique<Parti>()) {
     BackendGiù(false);
 }
 
-Sessione::~Sessione() { services().browser = p_->previous_browser; }
+Sessione::~Sessione() {
+    services().browser = p_->previous_browser;
+}
 
-std::string Sessione::Testo(const std::string& key) const { return p_->fakes.settings().text_or(key); }
+std::string Sessione::Testo(const std::string& key) const {
+    return p_->fakes.settings().text_or(key);
+}
 
 std::optional<long long> Sessione::Intero(const std::string& key) const {
     auto v = p_->fakes.settings().get_int(key);
@@ -120,7 +128,9 @@ void Sessione::ScriviTesto(const std::string& key, const std::string& value) {
     p_->fakes.settings().set_text(key, value);
 }
 
-void Sessione::ScriviIntero(const std::string& key, long long value) { p_->fakes.settings().set_int(key, value); }
+void Sessione::ScriviIntero(const std::string& key, long long value) {
+    p_->fakes.settings().set_int(key, value);
+}
 
 bool Sessione::Vuota() const {
     auto pw = p_->fakes.credentials().read("passwordUtente");
@@ -131,7 +141,8 @@ bool Sessione::Vuota() const {
 
 void Sessione::BackendGiù(bool giù) {
     p_->fakes.http().set_handler([giù](const HttpRequest&) {
-        return giù ? HttpResponse::fail(HttpFailure::Connect, "connection refused") : HttpResponse::answer(200, "{}");
+        return giù ? HttpResponse::fail(HttpFailure::Connect, "connection refused")
+                   : HttpResponse::answer(200, "{}");
     });
 }
 
@@ -143,6 +154,11 @@ std::vector<std::string> Sessione::CorpiLogout() const {
     return out;
 }
 
-const std::vector<std::string>& Sessione::Aperti() const { return p_->browser.opened; }
+const std::vector<std::string>& Sessione::Aperti() const {
+    return p_->browser.opened;
+}
+void Sessione::RifiutaIndirizzi(std::string messaggio) {
+    p_->browser.refusal = std::move(messaggio);
+}
 
 } // namespace nubio::prova

@@ -38,6 +38,9 @@ class Sessione {
     std::vector<std::string> CorpiLogout() const;
     // The addresses the browser was asked to open.
     const std::vector<std::string>& Aperti() const;
+    // From now on the browser records each address and then fails to open it with `messaggio`, as a desktop
+    // without a program for it does.
+    void RifiutaIndirizzi(std::string messaggio);
 
   private:
     struct Parti;

@@ -295,6 +295,9 @@ std::vector<std::string> ShellHarness::spoken() {
 std::vector<std::string> ShellHarness::opened_links() {
     return servizi_->indirizzi_aperti();
 }
+void ShellHarness::refuse_links(std::string message) {
+    servizi_->rifiuta_indirizzi(std::move(message));
+}
 
 FakeHttpClient& ShellHarness::http() {
     FakeHttpClient* h = servizi_->http();

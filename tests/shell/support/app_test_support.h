@@ -147,6 +147,8 @@ class ShellHarness {
     std::vector<std::string> spoken();
     // Every address the recording browser was asked to open.
     std::vector<std::string> opened_links();
+    // From now on the recording browser fails to open every address with `message` (it still records them).
+    void refuse_links(std::string message);
 
     // Fakes mode only: the scripted HTTP client and the scripted probe.
     FakeHttpClient& http();

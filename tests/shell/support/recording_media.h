@@ -43,12 +43,18 @@ class RecordingLinks : public Browser {
   public:
     Outcome open(std::string_view url) override {
         opened_.emplace_back(url);
+        if (!refusal_.empty())
+            return Error{refusal_};
         return Outcome::success();
     }
     const std::vector<std::string>& opened() const { return opened_; }
+    // From now on each address is recorded and then fails to open with `message` (a desktop with no program
+    // for it).
+    void refuse(std::string message) { refusal_ = std::move(message); }
 
   private:
     std::vector<std::string> opened_;
+    std::string refusal_;
 };
 
 } // namespace nubio::testing

@@ -195,6 +195,9 @@ std::vector<std::string> ServiziDiProva::pronunciati() {
 std::vector<std::string> ServiziDiProva::indirizzi_aperti() {
     return parts_->links.opened();
 }
+void ServiziDiProva::rifiuta_indirizzi(std::string messaggio) {
+    parts_->links.refuse(std::move(messaggio));
+}
 
 std::string ServiziDiProva::token_demo(const std::string& email, const std::string& password) {
     Parts& p = *parts_;

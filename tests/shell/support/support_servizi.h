@@ -53,6 +53,7 @@ class ServiziDiProva {
     int impostazioni_lingua();
     std::vector<std::string> pronunciati();
     std::vector<std::string> indirizzi_aperti();
+    void rifiuta_indirizzi(std::string messaggio);
 
     // Logs the demo teacher in straight through the back end (once) and gives the stored token.
     std::string token_demo(const std::string& email, const std::string& password);

@@ -22,8 +22,12 @@ class XdgBrowser : public Browser {
     explicit XdgBrowser(Options options) : options_(std::move(options)) {}
 
     Outcome open(std::string_view url) override;
+    // The opener's exit status, once it has ended: not 0 is a failure (no program for the address).
+    std::future<Outcome> open_watched(std::string_view url) override;
 
   private:
+    // Starts the opener on the address; its process id.
+    Expected<int> start(std::string_view url) const;
     Options options_;
 };
 
