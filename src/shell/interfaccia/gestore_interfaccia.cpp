@@ -202,7 +202,7 @@ void GestoreInterfaccia::Collega() {
     ui::SuTocco(pannelloSfideButton, "pannelloSfideButton", [this] { start_sequence(ApriScenaSfide()); });
     ui::SuTocco(trova("Nuova classe"), "nuovaClasseButton", [this] { GestioneNuovaClasse(); });
     ui::SuTocco(trova("confermaClasseButton"), "confermaClasseButton",
-                [this] { start_sequence(CreaClasse()); });
+                [this] { AvviaConferma(CreaClasse(), "CreaClasse"); });
     ui::SuTocco(trova("confermaSquadreButton"), "confermaSquadreButton", [this] { confermaSquadre(); });
     ui::SuTocco(trova("assegnazioneCasualeButton"), "assegnazioneCasualeButton",
                 [this] { AssegnazioneCasuale(); });
@@ -214,7 +214,7 @@ void GestoreInterfaccia::Collega() {
         log_warning("Interfaccia: control 'campoDataDiNascita' missing from the layout");
     ui::SuTocco(indietroButton, "indietroButton", [this] { IndietroButtonClick(); });
     ui::SuTocco(trova("confermaCreaModificaStudenteButton"), "confermaCreaModificaStudenteButton",
-                [this] { start_sequence(ConfermaCreaModificaStudente()); });
+                [this] { AvviaConferma(ConfermaCreaModificaStudente(), "ConfermaStudente"); });
     ui::SuTocco(eliminaStudenteButton, "eliminaStudenteButton", [this] { GestioneEliminazioneStudente(); });
     ui::SuTocco(trova("eliminaClasseButton"), "eliminaClasseButton",
                 [this] { start_sequence(ApriPopupEliminaClasse()); });

@@ -296,6 +296,10 @@ class GestoreInterfaccia : public Controller {
     void AggiungiTileSceltaMembro(const Studente& studente, bool spuntato);
     // Binds the filter buttons once per opening.
     bool filtriCollegati = false;
+    // Starts a registry confirmation (create, change, delete, teams) unless one is still running: a second
+    // tap before the first one's answer has been handled would send the request again.
+    void AvviaConferma(Task conferma, std::string nome);
+    SequenceHandle confermaInCorso;
 
     // --- fine registro ---
 

@@ -399,7 +399,7 @@ Task GestoreInterfaccia::ApriPopupEliminaClasse() {
     ui::ScriviTesto(ui::Figlio(popUpEliminazioneRimozione, 0), kMessaggioEliminaClasse);
     if (Button* conferma = ui::Pulsante(ui::Figlio(popUpEliminazioneRimozione, 2))) {
         conferma->on_click.remove_all();
-        conferma->on_click.add([this] { start_sequence(EliminaClasse(), "EliminaClasse"); });
+        conferma->on_click.add([this] { AvviaConferma(EliminaClasse(), "EliminaClasse"); });
     }
     co_await wait_seconds(0.05);
     AttivaScurisci(true);

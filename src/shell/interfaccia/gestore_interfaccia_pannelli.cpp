@@ -148,6 +148,12 @@ Task GestoreInterfaccia::ApriScena(std::string nomeScena) {
 // ---------------------------------------------------------------------------------------------------
 // Popups
 
+void GestoreInterfaccia::AvviaConferma(Task conferma, std::string nome) {
+    if (engine().sequences().is_running(confermaInCorso))
+        return;
+    confermaInCorso = start_sequence(std::move(conferma), std::move(nome));
+}
+
 void GestoreInterfaccia::AttivaScurisci(bool scurisci) {
     if (!ScurisciSfondo)
         return;

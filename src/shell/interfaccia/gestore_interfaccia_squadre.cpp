@@ -203,6 +203,8 @@ void GestoreInterfaccia::AssegnazioneCasuale() {
 }
 
 void GestoreInterfaccia::confermaSquadre() {
+    if (engine().sequences().is_running(confermaInCorso))
+        return;
     if (listaStudentiSquadraRossa.empty() || listaStudentiSquadraAzzurra.empty()) {
         MostraToast(kSquadraVuota);
         return;
@@ -217,7 +219,7 @@ void GestoreInterfaccia::confermaSquadre() {
     GestoreDisciplineScolasticheSfida::ordinamento = classe->Ordinamento;
     GestoreDisciplineScolasticheSfida::puntirosso = 0;
     GestoreDisciplineScolasticheSfida::puntiazzurro = 0;
-    start_sequence(ApriScena("DisciplineScolasticheSfida"), "ApriScena");
+    AvviaConferma(ApriScena("DisciplineScolasticheSfida"), "ApriScena");
 }
 
 void GestoreInterfaccia::ChiudiScenaCreaSquadre() {

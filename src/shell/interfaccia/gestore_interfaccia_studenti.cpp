@@ -199,7 +199,7 @@ Task GestoreInterfaccia::ApriPopupEliminaStudente() {
     ui::ScriviTesto(ui::Figlio(popUpEliminazioneRimozione, 0), kMessaggioEliminaStudente);
     if (Button* conferma = ui::Pulsante(ui::Figlio(popUpEliminazioneRimozione, 2))) {
         conferma->on_click.remove_all();
-        conferma->on_click.add([this] { start_sequence(EliminaStudente(), "EliminaStudente"); });
+        conferma->on_click.add([this] { AvviaConferma(EliminaStudente(), "EliminaStudente"); });
     }
     co_await wait_seconds(0.05);
     AttivaScurisci(true);
@@ -221,7 +221,7 @@ Task GestoreInterfaccia::ApriPopupEliminaStudenteEClasse(std::string idClasse) {
     if (Button* conferma = ui::Pulsante(ui::Figlio(popUpEliminazioneRimozione, 2))) {
         conferma->on_click.remove_all();
         conferma->on_click.add(
-            [this, idClasse] { start_sequence(EliminaStudenteClasse(idClasse), "EliminaStudente"); });
+            [this, idClasse] { AvviaConferma(EliminaStudenteClasse(idClasse), "EliminaStudente"); });
     }
     co_await wait_seconds(0.05);
     AttivaScurisci(true);

@@ -70,7 +70,15 @@ EsitoDataDiNascita FormattaDataDiNascita(const std::string& testo, int prevLengt
     const bool cifraOBarra = ultimo == testo.size() - 1 && (IsDigit(testo.back()) || testo.back() == '/');
     if (cifraOBarra) {
         const int lunghezza = LunghezzaCaratteri(testo);
-        if (lunghezza == 2 || lunghezza == 5) {
+        // A teacher who types the slashes too types one where the field has just put one: it is dropped,
+        // and a slash typed in the slash's own place is not doubled.
+        const bool barraDigitata = testo.back() == '/' && lunghezza > prevLength;
+        if (barraDigitata && testo.ends_with("//")) {
+            esito.testo.pop_back();
+            esito.cambiato = true;
+        } else if (barraDigitata && (lunghezza == 2 || lunghezza == 5)) {
+            // Already in its place.
+        } else if (lunghezza == 2 || lunghezza == 5) {
             if (lunghezza < prevLength) {
                 esito.testo.pop_back();
             } else {

@@ -21,7 +21,8 @@ class RandomGenerator;
 namespace registro {
 
 // The toasts of the registry, spelled once.
-inline constexpr const char* kCompilaTuttiICampiStudente = "Per confermare è necessario compilare tutti i campi";
+inline constexpr const char* kCompilaTuttiICampiStudente =
+    "Per confermare è necessario compilare tutti i campi";
 inline constexpr const char* kNomeNonValido = "Nome non valido";
 inline constexpr const char* kCognomeNonValido = "Cognome non valido";
 inline constexpr const char* kDataNonValida = "Data non valida";
@@ -53,7 +54,8 @@ struct EsitoDataDiNascita {
 
 // One step of the birth-date formatter for the field's new text and the length after the previous step:
 // a slash follows the second digit of the day and of the month, deleting a slash takes the digit before
-// it too, and any other character is dropped as soon as it is typed. Lengths count characters.
+// it too, a slash typed where the formatter has just put one (or in a slash's place) is not doubled, and any
+// other character is dropped as soon as it is typed. Lengths count characters.
 EsitoDataDiNascita FormattaDataDiNascita(const std::string& testo, int prevLength);
 
 // Number of characters (code points) of a UTF-8 text.
@@ -70,7 +72,8 @@ std::optional<Date> LeggiDataDiNascita(const std::string& dataDiNascita, const D
 
 // Body of the student create and change requests: "firstName", "lastName", "gender" ("True" only for
 // female), "birthDate" as "yyyy-MM-dd".
-std::string CorpoStudente(const std::string& nome, const std::string& cognome, int sesso, const Date& nascita);
+std::string CorpoStudente(const std::string& nome, const std::string& cognome, int sesso,
+                          const Date& nascita);
 
 // True when the text is a non-empty run of decimal digits that fits a 64-bit number.
 bool IdNumerico(std::string_view id);
@@ -109,7 +112,8 @@ bool CambiaSelezioneMembro(std::vector<std::string>& selezione, const std::strin
 bool QualcunoSenzaClasse(const std::vector<Studente>& studenti);
 
 // The index of the first class that holds the student, if any.
-std::optional<std::size_t> ClasseDelloStudente(const std::vector<Classe>& classi, const std::string& idStudente);
+std::optional<std::size_t> ClasseDelloStudente(const std::vector<Classe>& classi,
+                                               const std::string& idStudente);
 
 // The class that a student's delete would leave with a single member: the first class holding the id
 // with exactly two members.
@@ -117,7 +121,8 @@ std::optional<std::size_t> ClasseDaEliminareConStudente(const std::vector<Classe
                                                         const std::string& idStudente);
 
 // Removes the id from the first class that holds it; the index of that class, if any.
-std::optional<std::size_t> TogliStudenteDallaClasse(std::vector<Classe>& classi, const std::string& idStudente);
+std::optional<std::size_t> TogliStudenteDallaClasse(std::vector<Classe>& classi,
+                                                    const std::string& idStudente);
 
 // Clears the class link of every student of the class.
 void ScollegaStudenti(std::vector<Studente>& studenti, const std::string& idClasse);

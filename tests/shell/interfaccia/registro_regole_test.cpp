@@ -52,13 +52,19 @@ TEST(DataDiNascita, TracceDiTasti) {
         {"12052015", {"1", "12/", "12/0", "12/05/", "12/05/2", "12/05/20", "12/05/201", "12/05/2015"}},
         // A letter goes as soon as it is typed, wherever it comes.
         {"1a2", {"1", "1", "12/"}},
-        {"12/x", {"1", "12/", "12//", "12//"}},
+        // Slashes typed by hand where the formatter has just put them are dropped, so the date comes out
+        // as typed.
+        {"15/06/2016",
+         {"1", "15/", "15/", "15/0", "15/06/", "15/06/", "15/06/2", "15/06/20", "15/06/201", "15/06/2016"}},
+        {"12/x", {"1", "12/", "12/", "12/"}},
         // Deleting the slash after the month takes the month's last digit too.
         {"120520<<<", {"1", "12/", "12/0", "12/05/", "12/05/2", "12/05/20", "12/05/2", "12/05/", "12/0"}},
         // Deleting the slash after the day takes the day's second digit.
         {"12<", {"1", "12/", "1"}},
-        // A typed slash where the formatter would add one doubles it: only the last character is examined.
-        {"1/", {"1", "1//"}},
+        // A slash typed in the slash's place is not doubled; one typed after it is dropped.
+        {"1/", {"1", "1/"}},
+        {"1//", {"1", "1/", "1/"}},
+        {"12/05//", {"1", "12/", "12/", "12/0", "12/05/", "12/05/", "12/05/"}},
         {"è", {""}},
         {"12<<", {"1", "12/", "1", ""}},
     };

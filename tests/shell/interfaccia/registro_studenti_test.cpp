@@ -51,12 +51,13 @@ TEST_F(RegistroStudenti, DataDiNascitaDigitataTastoPerTasto) {
     };
     // Each row starts from an empty field.
     const std::vector<Caso> casi = {
-        {"04032015", "04/03/2015"},  // both slashes come by themselves
-        {"04a", "04/"},              // a letter goes the moment it is typed
-        {"0403<", "04/0"},           // deleting the slash after the month takes the month's last digit too
-        {"04<", "0"},                // likewise after the day
-        {"04/", "04//"},             // a typed slash is kept: only length and last character matter
-        {"040320155", "04/03/2015"}, // the field holds ten characters
+        {"04032015", "04/03/2015"},   // both slashes come by themselves
+        {"04a", "04/"},               // a letter goes the moment it is typed
+        {"0403<", "04/0"},            // deleting the slash after the month takes the month's last digit too
+        {"04<", "0"},                 // likewise after the day
+        {"04/", "04/"},               // a slash typed where the field has just put one is dropped
+        {"15/06/2016", "15/06/2016"}, // so a date typed with its slashes comes out as typed
+        {"040320155", "04/03/2015"},  // the field holds ten characters
     };
     for (const Caso& c : casi) {
         h->set_field("campoDataDiNascita", "");

@@ -1,0 +1,110 @@
+// A confirmation tapped twice in quick succession (a double click, a trembling finger) must send its request
+// once: every registry confirmation ignores further taps until the first one's answer has been handled.
+
+#include "registro_fixture.h"
+
+#include <functional>
+
+namespace nubio::prova {
+namespace {
+
+class DoppioTocco : public SchermoRegistro {
+  protected:
+    void SetUp() override { Avvia(/*locale=*/true); }
+};
+
+TEST_F(DoppioTocco, OgniConfermaToccataDueVolteInviaUnaSolaRichiesta) {
+    struct Caso {
+        const char* nome;
+        std::function<void(const std::string& studente, const std::string& classe)> prepara;
+        const char* bottone;
+        const char* pannello;
+        const char* richiesta; // the served request's line, as the back end logs it
+    };
+    auto apriStudente = [this](const std::string& id, const char* bottone, const char* pannello) {
+        h->tap("contentStudenti/" + id);
+        h->wait_for([&] { return Attivo("popUpStudenteSelezionato"); }, "the student popup");
+        h->tap(bottone);
+        h->wait_for([&] { return Attivo(pannello); }, pannello);
+    };
+    const Caso casi[] = {
+        {"nuovo studente",
+         [&](const std::string&, const std::string&) {
+             h->tap("nuovoStudenteButton");
+             h->wait_for([&] { return Attivo("scenaCreaModificaStudente"); }, "the student form");
+             Scrivi("campoNome", "Lucia");
+             Scrivi("campoCognome", "Neri");
+             Scegli("campoSesso", 2);
+             h->set_field("campoDataDiNascita", "03/04/2016");
+         },
+         "confermaCreaModificaStudenteButton", "scenaCreaModificaStudente", "POST /rua/user"},
+        {"studente modificato",
+         [&](const std::string& s, const std::string&) {
+             apriStudente(s, "modificaStudenteButton", "scenaCreaModificaStudente");
+             Scrivi("campoNome", "Marcello");
+         },
+         "confermaCreaModificaStudenteButton", "scenaCreaModificaStudente", "PATCH /rua/user/"},
+        {"studente eliminato",
+         [&](const std::string& s, const std::string&) {
+             apriStudente(s, "eliminaStudenteButton", "popUpEliminazioneRimozione");
+         },
+         "popUpEliminazioneRimozione/Conferma", "popUpEliminazioneRimozione", "DELETE /rua/user/"},
+        {"nuova classe",
+         [&](const std::string&, const std::string&) {
+             h->tap("pannelloSfideButton");
+             h->wait_for([&] { return Attivo("scenaSfide"); }, "the challenges panel");
+             h->tap("Nuova classe");
+             h->wait_for([&] { return Attivo("scenaCreaClasse"); }, "the class form");
+             h->frames(2);
+             for (const Studente& s : GestoreInterfaccia::listaStudenti) {
+                 if (!s.HaClasse()) {
+                     h->tap("contentStudentiNuovaClasse/" + s.Id);
+                     h->frames(1);
+                 }
+             }
+             Scrivi("campoScuola", "Manzoni");
+             Scegli("campoAnno", 2);
+             Scegli("campoOrdinamento", 2);
+             Scrivi("campoSezione", "B");
+         },
+         "confermaClasseButton", "scenaCreaClasse", "POST /rua/classe/autism"},
+        {"classe eliminata",
+         [&](const std::string&, const std::string& k) {
+             h->tap("pannelloSfideButton");
+             h->wait_for([&] { return Attivo("scenaSfide"); }, "the challenges panel");
+             h->tap("contentClassi/" + k);
+             h->wait_for([&] { return Attivo("popUpClasseSelezionata"); }, "the class popup");
+             h->tap("eliminaClasseButton");
+             h->wait_for([&] { return Attivo("popUpEliminazioneRimozione"); }, "the delete confirmation");
+         },
+         "popUpEliminazioneRimozione/Conferma", "popUpEliminazioneRimozione", "DELETE /rua/classe/"},
+    };
+    const std::string a = h->add_student("Marco", "Verdi");
+    const std::string b = h->add_student("Anna", "Zeta", true);
+    const std::string c = h->add_student("Luca", "Bianchi");
+    h->add_student("Sara", "Neri", true);
+    h->add_student("Ugo", "Gialli");
+    const std::string classe = h->add_class("Manzoni", "II", "Primaria", "A", {a, b, c});
+    for (const Caso& k : casi) {
+        ApriDalBackend();
+        k.prepara(a, classe);
+        const std::size_t prima = RichiesteServite(k.richiesta);
+        AzzeraToast();
+        // Two taps where the finger was, the second about 50 ms after the first, while its confirmation still
+        // waits for its first step (a loading overlay that has come up by then takes the second one).
+        auto punto = h->driver().touch_point(k.bottone);
+        ASSERT_TRUE(punto) << k.nome << ": " << punto.error();
+        ASSERT_TRUE(h->driver().tap_at(*punto));
+        ASSERT_TRUE(h->driver().tap_at(*punto));
+        ASSERT_TRUE(h->wait_for([&] { return !Attivo(k.pannello); }, k.nome)) << Toast();
+        h->frames(30);
+        EXPECT_EQ(RichiesteServite(k.richiesta) - prima, 1u) << k.nome;
+        EXPECT_EQ(Toast(), "") << k.nome << ": no failure of a second request";
+    }
+    Registro r = SulBackend();
+    EXPECT_EQ(r.studenti.size(), 5u) << "one student created, one deleted";
+    EXPECT_EQ(r.classi.size(), 1u) << "one class created, one deleted";
+}
+
+} // namespace
+} // namespace nubio::prova
