@@ -14,6 +14,7 @@
 #include "shell/sessione/collegamento.h"
 #include "shell/sessione/toast.h"
 #include "shell/sessione/verifica_connessione.h"
+#include "shell/widgets/scurisci.h"
 
 namespace nubio {
 
@@ -155,12 +156,8 @@ void GestoreInterfaccia::AvviaConferma(Task conferma, std::string nome) {
 }
 
 void GestoreInterfaccia::AttivaScurisci(bool scurisci) {
-    if (!ScurisciSfondo)
-        return;
-    if (auto* img = ScurisciSfondo->get<Image>()) {
-        img->raycast_target = scurisci;
-        img->color.a = scurisci ? 0.4f : 0.0f;
-    }
+    if (Scurisci* velo = ScurisciSfondo ? ScurisciSfondo->get<Scurisci>() : nullptr)
+        velo->Attiva(scurisci);
 }
 
 void GestoreInterfaccia::ApriPopUpProfilo() {

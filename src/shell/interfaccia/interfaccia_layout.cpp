@@ -18,6 +18,7 @@
 #include "shell/sessione/caricamento.h"
 #include "shell/sessione/toast.h"
 #include "shell/widgets/disegno.h"
+#include "shell/widgets/scurisci.h"
 
 #include <memory>
 
@@ -256,6 +257,7 @@ void CostruisciInterfaccia(Engine& engine, Object& root) {
     Object* dim =
         make_image(*canvas, "ScurisciSfondo", RectTransform::stretch(), {}, Color{0.03f, 0.08f, 0.15f, 0});
     dim->get<Image>()->raycast_target = false;
+    dim->add<Scurisci>();
 
     CostruisciPopupStudente(*canvas);
     CostruisciPopupOrdina(*canvas);

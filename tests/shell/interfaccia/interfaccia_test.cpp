@@ -167,6 +167,25 @@ TEST_F(SchermoPrincipale, SelezioneSpostaLEvidenziazioneEApreIlPopup) {
     EXPECT_FALSE(Trova("ScurisciSfondo")->get<Image>()->raycast_target);
 }
 
+// The overlay behind the main screen's popups fades in and out as the access screen's does: it takes taps
+// from the moment it is switched on and lets them through from the moment it is switched off.
+TEST_F(SchermoPrincipale, IlVeloDeiPopupSfumaEPrendeITocchiSoloMentreEAcceso) {
+    Apri(kTre);
+    Image* velo = Trova("ScurisciSfondo")->get<Image>();
+    app->tap("infoProfilo");
+    EXPECT_TRUE(velo->raycast_target);
+    EXPECT_GT(velo->color.a, 0.0f);
+    EXPECT_LT(velo->color.a, 0.4f) << "fading in, not at once";
+    app->advance(0.3);
+    EXPECT_NEAR(velo->color.a, 0.4f, 0.04f);
+    app->tap("popUpProfilo/Intestazione/Chiudi");
+    app->advance(0.07);
+    EXPECT_FALSE(velo->raycast_target);
+    EXPECT_GT(velo->color.a, 0.0f) << "fading out";
+    app->advance(0.3);
+    EXPECT_LE(velo->color.a, 0.0f);
+}
+
 TEST_F(SchermoPrincipale, UnMenuTieneLaSelezioneEUnaScenaSconosciutaNonCambiaNulla) {
     Apri(kTre);
     app->tap("102");
