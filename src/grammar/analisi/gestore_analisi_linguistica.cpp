@@ -133,10 +133,7 @@ void GestoreAnalisiLinguistica::Collega() {
         f->on_end_edit.add([this](const std::string&) { AggiornaNumeroDaInputField(); });
     ui::SuTocco(buttonInfoGesture, "buttonInfoGesture",
                 sequenza(&GestoreAnalisiLinguistica::ApriPopUpGesture, "ApriPopUpGesture"));
-    ui::SuTocco(rigeneraButton, "rigeneraButton", [this] {
-        Suona();
-        GeneraLista();
-    });
+    ui::SuTocco(rigeneraButton, "rigeneraButton", [this] { GeneraLista(); });
     ui::SuTocco(ui::Figlio(ui::Figlio(PopUp, 0), 1), "PopUp/Chiudi", chiudi);
     ui::SuTocco(ui::Figlio(ui::Figlio(popUpGesture, 0), 1), "popUpGesture/Chiudi", chiudi);
     ui::SuTocco(buttonConfermaFrase, "buttonConfermaFrase",

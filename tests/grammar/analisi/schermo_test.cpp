@@ -322,6 +322,22 @@ TEST_F(AnalisiTest, TheShippedTablesRunEveryAnalysisWithNoSentenceLeftOut) {
         EXPECT_EQ(Etichetta(), "Frasi (5/5)") << tipo;
         EXPECT_EQ(h().log_text().find("sentence left out"), std::string::npos) << h().log_text();
     }
+    // The sentence area holds every sentence of the tables in each of its analyses.
+    Object* area = h().engine().find_any("ScenaMostraFrase");
+    auto entra = [&](const std::string& frase, const std::string& struttura) {
+        std::vector<std::string> testi;
+        for (const analisi::Pezzo& p : analisi::Pezzi(frase, struttura))
+            testi.push_back(p.testo);
+        for (Object* posto : righe_parole::Disponi(h().engine(), area, testi))
+            EXPECT_NE(posto, nullptr) << frase << " [" << struttura << "]";
+    };
+    area->parent()->parent()->set_active(true);
+    for (const auto& r : GestoreInterfaccia::frasiAnalisiGrammaticaleLogica.GetRowList()) {
+        entra(r.frase, r.strutturaAnalisiGrammaticale);
+        entra(r.frase, r.strutturaAnalisiLogica);
+    }
+    for (const auto& r : GestoreInterfaccia::frasiAnalisiPeriodo.GetRowList())
+        entra(r.frase, r.struttura);
 }
 
 } // namespace
