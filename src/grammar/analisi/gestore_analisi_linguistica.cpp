@@ -373,7 +373,6 @@ void GestoreAnalisiLinguistica::EliminaElemento(int posizione) {
 // Panels and popups
 
 void GestoreAnalisiLinguistica::CambiaScenaAvanti() {
-    Suona();
     if (listaFrasiFiltrate.empty()) {
         start_sequence(ApriPopup(std::string(kTitoloAttenzione), std::string(kListaVuota)), "ApriPopup");
         return;
@@ -428,10 +427,6 @@ Task GestoreAnalisiLinguistica::ApriScenaFiltri() {
 Task GestoreAnalisiLinguistica::Esci() {
     co_await InputBloccato(kBloccoPannello);
     engine().load_scene("DisciplineScolastiche");
-}
-
-void GestoreAnalisiLinguistica::SpegniUscita() {
-    uscita.Disarma();
 }
 
 void GestoreAnalisiLinguistica::esci() {

@@ -151,7 +151,6 @@ class GestoreAnalisiLinguistica : public Controller {
     void Riempi(Object* scelta, const std::vector<std::string>& voci);
     void LiberaPosti();
     void FermaOrologi();
-    void SpegniUscita();
     int Estrai(int n);
 
     std::unique_ptr<RandomGenerator> rnd_;

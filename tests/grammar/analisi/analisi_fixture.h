@@ -55,6 +55,15 @@ class AnalisiTest : public ::testing::Test {
         auto p = TableAssets::Read("FrasiAnalisiDelPeriodo");
         ASSERT_TRUE(p.ok()) << p.error;
         GestoreInterfaccia::frasiAnalisiPeriodo.Load(p.text);
+        // Every row of the shipped tables passes the loader's one-digit check: none is skipped.
+        auto righe = [](const std::string& testo) {
+            int n = 0;
+            for (char c : testo)
+                n += c == '\n' ? 1 : 0;
+            return n - 1 + (!testo.empty() && testo.back() != '\n' ? 1 : 0);
+        };
+        EXPECT_EQ(GestoreInterfaccia::frasiAnalisiGrammaticaleLogica.NumRows(), righe(gl.text));
+        EXPECT_EQ(GestoreInterfaccia::frasiAnalisiPeriodo.NumRows(), righe(p.text));
     }
 
     // istruzioni 1 (the gesture help already seen) unless the test asks for the first run.
