@@ -117,11 +117,12 @@ void ScenaFiltri(Object& area) {
 
 // A feedback card over the sentence: a picture and a word.
 void Feedback(Object& pannello, const std::string& nome, const std::string& immagine,
-              const std::string& testo, Color colore) {
+              const std::string& testo, Color colore, Color sfondo) {
     const RectTransform r = RectTransform::at({0.5f, 0.5f}, {0, 40}, {640, 440});
     Object* f = make_panel(pannello, nome, r);
     Ombra(*f, RectTransform::stretch(), 40);
-    Object* carta = Carta(*f, "Carta", RectTransform::stretch(), kBianco, 40);
+    // A tinted card, so it stands out over the white sheet of the sentence.
+    Object* carta = Carta(*f, "Carta", RectTransform::stretch(), sfondo, 40);
     carta->get<Image>()->raycast_target = false;
     Object* img = make_image(
         *carta, "Immagine", RectTransform::at({0.5f, 1}, {0, -40}, {260, 260}, {0.5f, 1}), immagine, kBianco);
@@ -166,8 +167,8 @@ void ScenaGioco(Object& area) {
     gruppo->set_active(false);
 
     const std::string cartella = "Immagini/DisciplineScolastiche/Italiano/AnalisiLinguistica/";
-    Feedback(*p, "FeedbackCorretto", cartella + "Corretto", "Bravo!", kVerde);
-    Feedback(*p, "FeedbackErrato", cartella + "Errato", "Riproviamo!", kOrange);
+    Feedback(*p, "FeedbackCorretto", cartella + "Corretto", "Bravo!", kVerde, Color::rgb255(232, 246, 233));
+    Feedback(*p, "FeedbackErrato", cartella + "Errato", "Riproviamo!", kOrange, Color::rgb255(255, 241, 222));
     p->set_active(false);
 }
 
