@@ -63,14 +63,6 @@ Object* GestoreSweets::Matrice() const {
     return step[static_cast<std::size_t>(difficolta)];
 }
 
-RandomGenerator& GestoreSweets::Generatore() {
-    // Made on first use: the detector comes into view (and draws its bob's phase) before this controller
-    // starts.
-    if (!rng_)
-        rng_ = services().random ? services().random->new_generator() : std::make_unique<RandomGenerator>(1);
-    return *rng_;
-}
-
 int GestoreSweets::FaseOscillazione() {
     return static_cast<int>(Generatore().uniform_int(0, 89));
 }

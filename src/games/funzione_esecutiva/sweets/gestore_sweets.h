@@ -70,7 +70,6 @@ class GestoreSweets : public GestoreProve {
 
   private:
     Object* Matrice() const;
-    RandomGenerator& Generatore();
     void SetBlur();
     Task Run();
     Task Wait(Object* dolce, int numeroProva);
@@ -78,7 +77,6 @@ class GestoreSweets : public GestoreProve {
     void Reazione(const char* immagine);
     void SpegniCollider();
     void SuggerimentoInteragibile(bool on);
-    std::unique_ptr<RandomGenerator> rng_;
     sweets::ProvaDolci prova_;
     // Counts the trials set up, so a flight that lands after its trial has ended is left alone.
     int numeroProva_ = 0;
