@@ -129,6 +129,7 @@ void PasswordChecker::start_helpers() {
 }
 
 bool PasswordChecker::verify(const std::string& hash, std::string_view password) {
+    ++begun_;
     if (wanted_ == 0 || hash.size() > kMaxField || password.size() > kMaxField) {
         return verify_here(hash, password);
     }

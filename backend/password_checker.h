@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <memory>
@@ -28,6 +29,8 @@ class PasswordChecker {
     bool verify(const std::string& hash, std::string_view password);
     // The helper processes running now (for tests).
     std::vector<pid_t> helper_pids();
+    // How many checks were begun so far (for tests: what a flood cost, counted instead of timed).
+    std::size_t begun() const { return begun_; }
 
   private:
     struct Helper {
@@ -40,6 +43,7 @@ class PasswordChecker {
     static void stop(Helper& h);
 
     const std::size_t wanted_;
+    std::atomic<std::size_t> begun_{0};
     std::mutex mutex_;
     std::condition_variable freed_;
     bool started_ = false;

@@ -36,17 +36,6 @@ LoginAnswer login_from(int port, const char* source, const std::string& mail, co
     return out;
 }
 
-double median_ms(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double percentile_ms(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0
-                     : v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
-}
-
 class LoginLimits : public testing::BackendTest {
   protected:
     void SetUp() override {
@@ -163,6 +152,40 @@ class Flood {
     std::vector<std::thread> threads_;
 };
 
+// Waits (without a time limit a loaded machine could run out) until `ready`; false after a minute, when
+// something is plainly stuck.
+bool wait_until(const std::function<bool()>& ready) {
+    const auto give_up = std::chrono::steady_clock::now() + 60s;
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > give_up) {
+            return false;
+        }
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
+// What a request cost measured in the password checks begun while it was on its way, not in time: on a
+// loaded machine every request is slower, but one that waits behind the checks' queue sees the whole queue
+// begun before it, and one served on its own sees a check or two at the most.
+class ChecksDuring {
+  public:
+    explicit ChecksDuring(const backend::PasswordChecker& checker) : checker_(checker) {}
+    std::size_t operator()(const std::function<void()>& request) const {
+        const std::size_t before = checker_.begun();
+        request();
+        return checker_.begun() - before;
+    }
+
+  private:
+    const backend::PasswordChecker& checker_;
+};
+
+std::size_t median_of(std::vector<std::size_t> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
 TEST(LoginFlood, WrongPasswordsFromManyClientsLeaveATeachersRequestsAtTheirPace) {
     backend::LocalBackend backend(costly_hashes(3, 32u << 20, false));
     ASSERT_TRUE(backend.start());
@@ -173,37 +196,31 @@ TEST(LoginFlood, WrongPasswordsFromManyClientsLeaveATeachersRequestsAtTheirPace)
     ASSERT_EQ(logged.status, 200);
     const std::string token = RestClient::stored_token(
         json_member_text(json_parse_object(logged.body).value(), "token").value(), id);
-    auto timed_download = [&] {
-        const auto started = std::chrono::steady_clock::now();
+    const ChecksDuring checks_during(backend.server().state().passwords);
+    auto download = [&] {
         EXPECT_TRUE(http.send(rest.authorized(HttpMethod::Get, "/rua/user/" + id, token)).success());
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     };
-    std::vector<double> quiet;
-    for (int i = 0; i < 20; ++i) {
-        quiet.push_back(timed_download());
-    }
 
-    std::vector<double> busy;
+    std::vector<std::size_t> busy;
     {
         Flood flood(backend.port(), "127.0.0.7", false);
-        std::this_thread::sleep_for(200ms); // the checks' pool is busy and its queue long
-        const auto until = std::chrono::steady_clock::now() + 1000ms;
-        while (std::chrono::steady_clock::now() < until) {
-            busy.push_back(timed_download());
-            std::this_thread::sleep_for(10ms);
+        // Every flooding client has a login on its way, and the checks have begun: the checks' pool is busy
+        // and its queue as long as it gets.
+        const std::size_t at_start = backend.server().state().passwords.begun();
+        ASSERT_TRUE(wait_until([&] {
+            return flood.sent() >= 32 && backend.server().state().passwords.begun() >= at_start + 4;
+        })) << flood.sent()
+            << " sent";
+        for (int i = 0; i < 30; ++i) {
+            busy.push_back(checks_during(download));
         }
-        // On a busy machine the checks, at their lower priority, may get few turns: what matters is that
-        // every flooding client had a login waiting for them while the downloads ran.
-        EXPECT_GE(flood.sent(), 32) << flood.checked() << " checked";
         EXPECT_EQ(flood.turned_away(), 0) << "with the limits off nothing is turned away";
         flood.stop([&] { backend.stop(); });
     }
-    // Loose bounds for a loaded machine: a download held behind the password checks would take several
-    // checks' time (hundreds of milliseconds), one served at its own pace a few milliseconds.
-    EXPECT_LT(median_ms(busy), std::max(10 * median_ms(quiet), 60.0))
-        << "quiet median " << median_ms(quiet) << " ms";
-    EXPECT_LT(percentile_ms(busy, 0.9), std::max(10 * percentile_ms(quiet, 0.9), 150.0))
-        << "quiet p90 " << percentile_ms(quiet, 0.9) << " ms";
+    // Held behind the 30 logins waiting for the two checks, a download would see about 30 checks begun.
+    const auto most = *std::max_element(busy.begin(), busy.end());
+    EXPECT_LE(median_of(busy), 2u) << "checks begun during a download, the most " << most;
+    EXPECT_LE(most, 12u);
 }
 
 TEST(LoginFlood, WithTheLimitsOnAFloodFromOneAddressIsTurnedAwayAndATeacherElsewhereLogsIn) {
@@ -215,18 +232,14 @@ TEST(LoginFlood, WithTheLimitsOnAFloodFromOneAddressIsTurnedAwayAndATeacherElsew
     // Guesses at ever new accounts from one address: the address runs into its limit after a few checks,
     // and from then on is answered at once.
     Flood flood(backend.port(), "127.0.0.7", true);
-    const auto until = std::chrono::steady_clock::now() + 5s;
-    while (flood.turned_away() < 200 && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(20ms);
-    }
-    EXPECT_GE(flood.turned_away(), 200);
-    const auto started = std::chrono::steady_clock::now();
-    const LoginAnswer teacher = login_from(backend.port(), "127.0.0.1", "maria@scuola.it", "giusta");
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_TRUE(wait_until([&] { return flood.turned_away() >= 200; })) << flood.turned_away();
+    const ChecksDuring checks_during(backend.server().state().passwords);
+    LoginAnswer teacher;
+    const std::size_t checks = checks_during(
+        [&] { teacher = login_from(backend.port(), "127.0.0.1", "maria@scuola.it", "giusta"); });
     flood.stop([&] { backend.stop(); });
     EXPECT_EQ(teacher.status, 200);
-    EXPECT_LT(ms, 1000.0);
+    EXPECT_EQ(checks, 1u) << "the teacher's own check, none of the flood's ahead of it";
     EXPECT_LE(flood.checked(), 25) << "20 guesses for the address, at most a few more in flight";
 }
 
