@@ -13,9 +13,7 @@ namespace {
 class ComprensioneSchermate : public ComprensioneTest, public ::testing::WithParamInterface<Vec2> {
   protected:
     void Controlla(const std::string& stato) {
-        const Vec2 s = GetParam();
-        ControllaSchermata(h(), "comprensione_" + std::to_string(int(s.x)) + "x" + std::to_string(int(s.y)) +
-                                    "_" + stato);
+        ControllaSchermata(h(), "comprensione_" + Misura(GetParam()) + "_" + stato);
     }
 };
 
@@ -118,12 +116,7 @@ TEST_P(ComprensioneSchermate, OgniStatoSenzaTestiFuoriMisura) {
     Controlla("almeno_cinque");
 }
 
-INSTANTIATE_TEST_SUITE_P(Finestre, ComprensioneSchermate,
-                         ::testing::Values(Vec2{1920, 1080}, Vec2{1280, 720}, Vec2{800, 600}),
-                         [](const auto& info) {
-                             return std::to_string(int(info.param.x)) + "x" +
-                                    std::to_string(int(info.param.y));
-                         });
+INSTANTIATE_TEST_SUITE_P(Finestre, ComprensioneSchermate, Finestre(), NomeFinestra);
 
 } // namespace
 } // namespace nubio::testing

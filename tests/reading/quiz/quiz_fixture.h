@@ -2,20 +2,13 @@
 
 // The passage quizzes opened headless on fake services: the eleven tables (the test's own or the shipped
 // ones), a recording speech service, a seeded random source, the headless audio device's narration.
-#include "app_test_support.h"
-#include "brani_prova.h"
+#include "lettura_fixture.h"
 
 #include "engine/audio.h"
-#include "engine/engine.h"
-#include "engine/object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/dropdown.h"
-#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
-#include "engine/ui/text.h"
 #include "reading/quiz/gestore_quiz_brani.h"
 #include "reading/quiz/regole_quiz.h"
-#include "reading/scene/registra_lettura.h"
 #include "shell/content/table_assets.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/platform/media/recording_tts.h"
@@ -75,11 +68,12 @@ inline const char* NomeTabella(Variante v, const std::string& classe) {
     }
 }
 
-class QuizTest : public ::testing::Test {
+class QuizTest : public DomandeTest<GestoreQuizBrani> {
   protected:
     static constexpr Variante kVarianti[3] = {Variante::Cantastorie, Variante::Epica, Variante::Letteratura};
 
     void SetUp() override {
+        numeroRisposte_ = 3;
         SvuotaTabelle();
         for (Variante v : kVarianti) {
             regole_quiz::TabellaDi(v, "I")->GetBranoList() = {BQ("Primo", "Il primo brano.", 6),
@@ -91,6 +85,7 @@ class QuizTest : public ::testing::Test {
         h_.reset();
         SvuotaTabelle();
     }
+    std::string NomeRisposta(int i) const override { return "Risposta" + std::string(1, char('A' + i)); }
     static void SvuotaTabelle() {
         for (Variante v : kVarianti)
             for (auto c : regole_quiz::Dati(v).classi)
@@ -107,33 +102,14 @@ class QuizTest : public ::testing::Test {
     }
 
     ShellHarness& Apri(Variante v, bool disegna = false, Vec2 schermo = {1920, 1080}) {
-        h_.reset();
-        variante_ = v;
-        ShellOptions o;
-        o.scene_sostitutive = {"DisciplineScolastiche"};
-        o.setup = [](Engine& e) { RegistraLettura(e.scenes()); };
-        o.software_render = disegna;
-        o.schermo = schermo;
-        h_ = std::make_unique<ShellHarness>(std::move(o));
-        services().tts = &voce_;
-        services().random = &caso_;
-        h_->open(std::string(regole_quiz::Dati(v).scena));
-        return *h_;
-    }
-    ShellHarness& h() { return *h_; }
-    GestoreQuizBrani* G() {
-        Object* o = h_->engine().find_any(regole_quiz::Dati(variante_).gestore);
-        return o ? o->get<GestoreQuizBrani>() : nullptr;
+        nomeGestore_ = regole_quiz::Dati(v).gestore;
+        return ApriScena(std::string(regole_quiz::Dati(v).scena), "DisciplineScolastiche", disegna, schermo,
+                         [this] {
+                             services().tts = &voce_;
+                             services().random = &caso_;
+                         });
     }
 
-    std::vector<Object*> Voci() { return VociLista(*h_); }
-    void ScegliVoce(int i) {
-        auto voci = Voci();
-        ASSERT_LT(i, static_cast<int>(voci.size()));
-        MostraNellaLista(*h_, voci[i]);
-        ToccaAlCentro(*h_, voci[i]);
-        h_->frames(2);
-    }
     void ScegliClasse(int indice) {
         h_->app().choose("campoClasse", indice);
         h_->frames(2);
@@ -144,45 +120,9 @@ class QuizTest : public ::testing::Test {
         h_->tap("buttonUsaQuestoBrano");
         h_->advance(1.2);
     }
-    void AlleDomande() {
-        h_->tap("vaiAlleDomandeButton");
-        h_->advance(0.1);
-    }
-    static std::string Lettera(int i) { return std::string(1, static_cast<char>('A' + i)); }
-    void Rispondi(int i) {
-        h_->tap("Risposta" + Lettera(i));
-        h_->frames(1);
-    }
-    int IndiceGiusto() {
-        auto* g = G();
-        const auto& d = *g->listaDomandeScelte[static_cast<std::size_t>(g->nDomandaAttuale)];
-        const auto& r = g->RisposteMostrate();
-        for (int i = 0; i < 3; ++i)
-            if (r[static_cast<std::size_t>(i)] == d.corretta)
-                return i;
-        return -1;
-    }
-    void RispondiGiusto() { Rispondi(IndiceGiusto()); }
-    void RispondiSbagliato() { Rispondi(IndiceGiusto() == 0 ? 1 : 0); }
-    void Avanti() {
-        h_->tap("avantiDomandaButton");
-        h_->frames(1);
-    }
-    Color ColoreRisposta(int i) { return h_->find("Risposta" + Lettera(i))->get<Image>()->color; }
-    bool MarcatoreRisposta(int i) {
-        return h_->find("Risposta" + Lettera(i))->child(0)->child(0)->active_self();
-    }
-    std::string Messaggio() {
-        Object* p = h_->engine().find_any("PopUp");
-        if (!p || !p->active_self())
-            return "";
-        return p->child(1)->get<Text>()->plain_text();
-    }
 
-    Variante variante_ = Variante::Cantastorie;
     RecordingTts voce_;
     SeededRandomSource caso_{77};
-    std::unique_ptr<ShellHarness> h_;
 };
 
 } // namespace nubio::testing

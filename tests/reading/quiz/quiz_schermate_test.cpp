@@ -19,8 +19,7 @@ class QuizSchermate : public QuizTest, public ::testing::WithParamInterface<Caso
     void Controlla(const std::string& stato) {
         const Caso c = GetParam();
         ControllaSchermata(h(), "quiz_" + std::string(regole_quiz::Dati(c.variante).scena) + "_" +
-                                    std::to_string(int(c.schermo.x)) + "x" +
-                                    std::to_string(int(c.schermo.y)) + "_" + stato);
+                                    Misura(c.schermo) + "_" + stato);
     }
 };
 
@@ -60,8 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{Variante::Letteratura, {1920, 1080}}, Caso{Variante::Cantastorie, {1280, 720}},
                       Caso{Variante::Epica, {800, 600}}, Caso{Variante::Letteratura, {800, 600}}),
     [](const auto& info) {
-        return std::string(regole_quiz::Dati(info.param.variante).scena) +
-               std::to_string(int(info.param.schermo.x)) + "x" + std::to_string(int(info.param.schermo.y));
+        return std::string(regole_quiz::Dati(info.param.variante).scena) + Misura(info.param.schermo);
     });
 
 } // namespace

@@ -3,18 +3,11 @@
 // "Reader" opened headless on fake services: the reader table of the test (or the shipped one), the teacher's
 // passages in a temporary folder, a scripted file picker. One harness at a time; a second one on the same
 // folder sees what a restart sees.
-#include "app_test_support.h"
-#include "brani_prova.h"
+#include "lettura_fixture.h"
 
-#include "engine/engine.h"
-#include "engine/object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/dropdown.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "reading/archivio_brani.h"
 #include "reading/reader/gestore_reader.h"
-#include "reading/scene/registra_lettura.h"
 #include "shell/content/table_assets.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/platform/fake_file_picker.h"
@@ -28,9 +21,10 @@
 
 namespace nubio::testing {
 
-class ReaderTest : public ::testing::Test {
+class ReaderTest : public LetturaTest {
   protected:
     void SetUp() override {
+        contenutoLista_ = "contentBraniPaziente";
         ArchivioBrani::cartella = cartella_.path() / "brani";
         GestoreInterfaccia::braniReader.GetRowList() = {
             {"Il gatto", "Il gatto dorme. La mamma canta!", "Favole"},
@@ -49,29 +43,12 @@ class ReaderTest : public ::testing::Test {
     }
 
     ShellHarness& Apri(bool disegna = false, Vec2 schermo = {1920, 1080}) {
-        h_.reset();
-        ShellOptions o;
-        o.scene_sostitutive = {"AbilitàStrumentali"};
-        o.setup = [](Engine& e) { RegistraLettura(e.scenes()); };
-        o.software_render = disegna;
-        o.schermo = schermo;
-        h_ = std::make_unique<ShellHarness>(std::move(o));
-        services().files = &file_;
-        h_->open("Reader");
-        return *h_;
+        return ApriScena("Reader", "AbilitàStrumentali", disegna, schermo,
+                         [this] { services().files = &file_; });
     }
-    ShellHarness& h() { return *h_; }
     GestoreReader* G() {
         Object* o = h_->engine().find_any("GestoreReader");
         return o ? o->get<GestoreReader>() : nullptr;
-    }
-    std::vector<Object*> Voci() { return VociLista(*h_, "contentBraniPaziente"); }
-    void ScegliVoce(int i) {
-        auto voci = Voci();
-        ASSERT_LT(i, static_cast<int>(voci.size()));
-        MostraNellaLista(*h_, voci[i]);
-        ToccaAlCentro(*h_, voci[i]);
-        h_->frames(2);
     }
     // Forward (ButtonAvanti, or the list's own "Usa questo brano") and back, past their 0.05 s.
     void Avanti() {
@@ -82,11 +59,6 @@ class ReaderTest : public ::testing::Test {
         h_->tap("Indietro");
         h_->advance(0.1);
     }
-    void Imposta(const std::string& dropdown, int valore) {
-        h_->app().choose(dropdown, valore);
-        h_->frames(1);
-    }
-    int Valore(const std::string& dropdown) { return h_->find(dropdown)->get<Dropdown>()->value(); }
     // From the list (entry i) to the run panel, with the unit option u (0 syllables, 1 words, 2 sentences).
     void AlRun(int i, int u) {
         ScegliVoce(i);
@@ -106,7 +78,6 @@ class ReaderTest : public ::testing::Test {
 
     TempFolder cartella_;
     FakeFilePicker file_;
-    std::unique_ptr<ShellHarness> h_;
 };
 
 } // namespace nubio::testing

@@ -9,9 +9,7 @@ namespace {
 class ReaderSchermate : public ReaderTest, public ::testing::WithParamInterface<Vec2> {
   protected:
     void Controlla(const std::string& stato) {
-        const Vec2 s = GetParam();
-        ControllaSchermata(h(), "reader_" + std::to_string(int(s.x)) + "x" + std::to_string(int(s.y)) + "_" +
-                                    stato);
+        ControllaSchermata(h(), "reader_" + Misura(GetParam()) + "_" + stato);
     }
 };
 
@@ -77,12 +75,7 @@ TEST_P(ReaderSchermate, OgniStatoSenzaTestiFuoriMisura) {
     Controlla("conferma_abbandono");
 }
 
-INSTANTIATE_TEST_SUITE_P(Finestre, ReaderSchermate,
-                         ::testing::Values(Vec2{1920, 1080}, Vec2{1280, 720}, Vec2{800, 600}),
-                         [](const auto& info) {
-                             return std::to_string(int(info.param.x)) + "x" +
-                                    std::to_string(int(info.param.y));
-                         });
+INSTANTIATE_TEST_SUITE_P(Finestre, ReaderSchermate, Finestre(), NomeFinestra);
 
 } // namespace
 } // namespace nubio::testing

@@ -43,6 +43,19 @@ inline void ControllaSchermata(ShellHarness& h, const std::string& nome) {
     }
 }
 
+// A window size as it stands in a test's or a picture's name: "1920x1080".
+inline std::string Misura(Vec2 s) {
+    return std::to_string(int(s.x)) + "x" + std::to_string(int(s.y));
+}
+
+// The windows the reading screens are drawn in: full HD and two small ones, each test named by its size.
+inline auto Finestre() {
+    return ::testing::Values(Vec2{1920, 1080}, Vec2{1280, 720}, Vec2{800, 600});
+}
+inline std::string NomeFinestra(const ::testing::TestParamInfo<Vec2>& info) {
+    return Misura(info.param);
+}
+
 // Taps an object at its centre on the screen (list entries share one name, so a path cannot tell them
 // apart).
 inline void ToccaAlCentro(ShellHarness& h, Object* o) {
