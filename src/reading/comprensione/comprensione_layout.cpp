@@ -45,12 +45,7 @@ void RigaScelta(Object& colonna, const std::string& riga, float y, const std::st
 
 void PannelloImpostazioni(Object& canvas) {
     Object* p = lb::Pannello(canvas, "ScenaImpostazioni", false);
-    RectTransform sinistra;
-    sinistra.anchor_min = {0, 0};
-    sinistra.anchor_max = {0, 1};
-    sinistra.pivot = {0, 0.5f};
-    sinistra.size_delta = {640, 0};
-    Object* opzioni = lb::Carta(*p, "cartaOpzioni", sinistra);
+    Object* opzioni = lb::Carta(*p, "cartaOpzioni", lb::ColonnaSinistra());
     Testo(*opzioni, "Intestazione", DallAlto(40, 28, 560, 60), "Come presentare il brano", 36,
           TextAlign::Left, kDarkBlue, true);
     const std::vector<std::string> colori = {"Nero", "Bianco", "Grigio", "Rosso", "Verde", "Blu"};
@@ -64,9 +59,7 @@ void PannelloImpostazioni(Object& canvas) {
     RigaScelta(*opzioni, "rigaColoreSfondo", 664, "Colore dello sfondo", "DropdownColoreSfondo",
                {"Bianco", "Nero", "Grigio", "Rosso", "Verde", "Blu"});
 
-    Object* anteprima = lb::Carta(*p, "cartaAnteprimaImpostazioni", Margini(680, 0, 0, 0));
-    Testo(*anteprima, "Intestazione", DallAlto(48, 28, 900, 56), "Anteprima", 36, TextAlign::Left, kDarkBlue,
-          true);
+    Object* anteprima = lb::CartaAnteprima(*p, "cartaAnteprimaImpostazioni");
     // A thin frame keeps a white preview visible on the white card.
     disegno::Carta(*anteprima, "Cornice", Margini(36, 36, 96, 156), kBluChiaro, 24)
         ->get<Image>()

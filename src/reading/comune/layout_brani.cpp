@@ -24,6 +24,15 @@ RectTransform InBassoADestra(float x, float y, float w, float h) {
     return RectTransform::at({1, 0}, {-x, y}, {w, h}, {1, 0});
 }
 
+RectTransform ColonnaSinistra(float larghezza) {
+    RectTransform r;
+    r.anchor_min = {0, 0};
+    r.anchor_max = {0, 1};
+    r.pivot = {0, 0.5f};
+    r.size_delta = {larghezza, 0};
+    return r;
+}
+
 RectTransform Fascia(float y, float h, float lato) {
     RectTransform r;
     r.anchor_min = {0, 1};
@@ -114,15 +123,17 @@ Object* Carta(Object& parent, std::string nome, const RectTransform& rect) {
     return disegno::Carta(parent, std::move(nome), rect, kBianco, 32);
 }
 
+Object* CartaAnteprima(Object& pannello, std::string nome) {
+    Object* carta = Carta(pannello, std::move(nome), Margini(680, 0, 0, 0));
+    Testo(*carta, "Intestazione", DallAlto(48, 28, 900, 56), "Anteprima", 36, TextAlign::Left, kDarkBlue,
+          true);
+    return carta;
+}
+
 Object* PannelloLista(Object& canvas, bool spazioPulsante, std::string nome, std::string contenuto) {
     Object* pannello = Pannello(canvas, std::move(nome), true);
     // Left: the list.
-    RectTransform sinistra;
-    sinistra.anchor_min = {0, 0};
-    sinistra.anchor_max = {0, 1};
-    sinistra.pivot = {0, 0.5f};
-    sinistra.size_delta = {640, 0};
-    Object* elenco = Carta(*pannello, "cartaElenco", sinistra);
+    Object* elenco = Carta(*pannello, "cartaElenco", ColonnaSinistra());
     Testo(*elenco, "Intestazione", DallAlto(40, 28, 560, 60), "Scegli un brano", 38, TextAlign::Left,
           kDarkBlue, true);
     Object* vista =

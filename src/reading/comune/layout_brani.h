@@ -29,6 +29,8 @@ RectTransform InBassoADestra(float x, float y, float w, float h);
 RectTransform Fascia(float y, float h, float lato);
 // The top bar's band seen from a panel below it, inset 300 at both sides: where the screen's title stands.
 RectTransform FasciaBarra();
+// The left column of a panel, `larghezza` wide over the whole height: the card of a list or of settings.
+RectTransform ColonnaSinistra(float larghezza = 640);
 // A column between two fractions of the parent's width, over its whole height.
 RectTransform Colonna(float da, float a);
 
@@ -46,6 +48,9 @@ Object* Pannello(Object& canvas, std::string nome, bool visibile);
 
 // A white card with a soft shadow.
 Object* Carta(Object& parent, std::string nome, const RectTransform& rect);
+// The card right of the left column with its heading "Intestazione" ("Anteprima"): where a panel previews
+// the passage as the chosen settings show it.
+Object* CartaAnteprima(Object& pannello, std::string nome);
 
 // The passage list "ScenaListaBrani": on the left a card with the heading, the list (content
 // "contentListaBrani", entries made from the hidden template "elementoBrano": child 0 the icon, child 1

@@ -66,11 +66,8 @@ Object* TestoSuSfondo(Object& parent, std::string vista, std::string testo, cons
 void PannelloFiltri(Object& canvas) {
     Object* p = lb::Pannello(canvas, "ScenaFiltri", false);
     // Child 0: the controls' scroll view.
-    RectTransform sinistra;
-    sinistra.anchor_min = {0, 0};
-    sinistra.anchor_max = {0, 1};
-    sinistra.pivot = {0, 0.5f};
-    sinistra.size_delta = {640, -90};
+    RectTransform sinistra = lb::ColonnaSinistra();
+    sinistra.size_delta.y = -90;
     sinistra.anchored_position = {0, -45};
     Object* vista = make_scroll_view(*p, "opzioniFiltri", sinistra, "vertical");
     vista->get<Image>()->color = kBianco;
@@ -97,9 +94,7 @@ void PannelloFiltri(Object& canvas) {
     RigaScelta(*contenuto, "Trasparenza del testo", "campoTrasparenza", OpzioniTrasparenza());
     RigaScelta(*contenuto, "Conta gli errori di lettura", "campoModalitàDiVerifica", {"No", "Sì"});
     // Child 1 the preview card's shadow, child 2 the card, its child 1 the preview's scroll view.
-    Object* carta = lb::Carta(*p, "cartaAnteprimaFiltri", Margini(680, 0, 0, 0));
-    Testo(*carta, "Intestazione", DallAlto(48, 28, 900, 56), "Anteprima", 36, TextAlign::Left, kDarkBlue,
-          true);
+    Object* carta = lb::CartaAnteprima(*p, "cartaAnteprimaFiltri");
     lb::TestoScorrevole(*carta, "anteprimaFiltriScroll", "anteprimaFiltri", Margini(40, 40, 100, 40), 30,
                         Color{0, 0, 0, 1});
     Testo(*p, "Intestazione", DallAlto(8, 0, 620, 70), "Unità e velocità", 36, TextAlign::Left, kDarkBlue,
@@ -108,12 +103,7 @@ void PannelloFiltri(Object& canvas) {
 
 void PannelloStile(Object& canvas) {
     Object* p = lb::Pannello(canvas, "ScenaStile", false);
-    RectTransform sinistra;
-    sinistra.anchor_min = {0, 0};
-    sinistra.anchor_max = {0, 1};
-    sinistra.pivot = {0, 0.5f};
-    sinistra.size_delta = {640, 0};
-    Object* opzioni = lb::Carta(*p, "cartaStile", sinistra);
+    Object* opzioni = lb::Carta(*p, "cartaStile", lb::ColonnaSinistra());
     Testo(*opzioni, "Intestazione", DallAlto(40, 24, 560, 60), "Aspetto del testo", 36, TextAlign::Left,
           kDarkBlue, true);
     Object* righe = make_panel(*opzioni, "righe", Margini(40, 40, 96, 20));
@@ -124,9 +114,7 @@ void PannelloStile(Object& canvas) {
     RigaScelta(*righe, "Colore del testo", "campoColoreTesto", kColoriTesto);
     RigaScelta(*righe, "Colore dello sfondo", "campoColoreSfondo", kColoriSfondo);
     RigaScelta(*righe, "Colore dell'evidenziazione", "campoColoreUnità", kColoriUnità);
-    Object* anteprima = lb::Carta(*p, "cartaAnteprimaStile", Margini(680, 0, 0, 0));
-    Testo(*anteprima, "Intestazione", DallAlto(48, 28, 900, 56), "Anteprima", 36, TextAlign::Left, kDarkBlue,
-          true);
+    Object* anteprima = lb::CartaAnteprima(*p, "cartaAnteprimaStile");
     TestoSuSfondo(*anteprima, "anteprimaStileScroll", "anteprimaStile", Margini(40, 40, 100, 40));
 }
 
