@@ -25,7 +25,7 @@ HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
 import make_emoji_art as emoji  # noqa: E402  (first: it moves the run over to the python3 that has Pillow)
-from PIL import Image, ImageDraw, ImageFilter  # noqa: E402
+from PIL import Image, ImageDraw  # noqa: E402
 
 ROOT = HERE.parent.parent
 IMMAGINI = ROOT / "assets" / "images"
@@ -298,10 +298,7 @@ def main(argv=None):
     for i in range(3):
         written.append(emoji.save(satellite(i), SATELLITE / f"Satellite{i}.png"))
     written += emoji.run_recipe(HERE / "recipes" / "attenzione_sweets.json")
-    for p in written:
-        print(Path(p).relative_to(ROOT))
-    if args.sheet:
-        emoji.contact_sheet(written, args.sheet)
+    emoji.report(written, args.sheet)
 
 
 if __name__ == "__main__":

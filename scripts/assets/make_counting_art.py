@@ -220,18 +220,7 @@ def main(argv=None):
                 emoji.save(bottone_inserisci(), TOKEN / "Inserisci.png"),
                 emoji.save(bottone_conferma(200), TOKEN / "Conferma.png"),
                 emoji.save(sportello(), TOKEN / "Sportello.png")]
-    for p in written:
-        print(Path(p).relative_to(ROOT))
-    if args.sheet:
-        cell = 200
-        cols = 6
-        rows = (len(written) + cols - 1) // cols
-        sheet = Image.new("RGBA", (cols * cell, rows * cell), (200, 210, 222, 255))
-        for i, p in enumerate(written):
-            img = emoji.fit(Image.open(p).convert("RGBA"), cell - 10, cell - 10)
-            sheet.alpha_composite(img, ((i % cols) * cell + (cell - img.width) // 2,
-                                        (i // cols) * cell + (cell - img.height) // 2))
-        sheet.save(args.sheet)
+    emoji.report(written, args.sheet, cols=6)
 
 
 if __name__ == "__main__":

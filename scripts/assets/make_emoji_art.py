@@ -288,10 +288,11 @@ def save(img, path):
     return path
 
 
-def contact_sheet(paths, out, cell=200, cols=8):
-    """One picture of every given picture, each fitted into a square cell on a grey ground, to look at."""
+def contact_sheet(paths, out, cell=200, cols=8, ground=(200, 210, 222, 255)):
+    """One picture of every given picture, each fitted into a square cell on a grey ground (or another, where
+    the pictures are white), to look at."""
     rows = (len(paths) + cols - 1) // cols
-    sheet = Image.new("RGBA", (cols * cell, max(1, rows) * cell), (200, 210, 222, 255))
+    sheet = Image.new("RGBA", (cols * cell, max(1, rows) * cell), ground)
     for i, p in enumerate(paths):
         img = fit(Image.open(p).convert("RGBA"), cell - 10, cell - 10)
         sheet.alpha_composite(img, ((i % cols) * cell + (cell - img.width) // 2,
@@ -322,12 +323,13 @@ def run_recipe(path, out_dir=None):
     return written
 
 
-def report(written, sheet=None):
-    """Prints each written picture (relative to the repository) and, when asked, writes their contact sheet."""
+def report(written, sheet=None, **sheet_options):
+    """Prints each written picture (relative to the repository) and, when asked, writes their contact sheet
+    (sheet_options: contact_sheet's cell, cols and ground)."""
     for p in written:
         print(Path(p).resolve().relative_to(ROOT))
     if sheet:
-        contact_sheet(written, sheet)
+        contact_sheet(written, sheet, **sheet_options)
 
 
 def find(words):

@@ -271,17 +271,8 @@ def main(argv=None):
                 emoji.save(mongolfiera(), PLANE / "Mongolfiera.png"), emoji.save(prato(), PLANE / "Prato.png"),
                 emoji.save(emoji.picture(["cloud"], (220, 150), padding=0.02), PLANE / "Nuvola.png"),
                 emoji.save(emoji.picture(["sun"], (150, 150), padding=0.02), PLANE / "Sole.png")]
-    for p in written:
-        print(Path(p).relative_to(ROOT))
-    if args.sheet:
-        cell, cols = 240, 6
-        rows = (len(written) + cols - 1) // cols
-        sheet = Image.new("RGBA", (cols * cell, rows * cell), (120, 200, 226, 255))
-        for i, p in enumerate(written):
-            img = emoji.fit(Image.open(p).convert("RGBA"), cell - 12, cell - 12)
-            sheet.alpha_composite(img, ((i % cols) * cell + (cell - img.width) // 2,
-                                        (i // cols) * cell + (cell - img.height) // 2))
-        sheet.save(args.sheet)
+    # The plane's pictures are white and light grey: on the pond's blue they show.
+    emoji.report(written, args.sheet, cell=240, cols=6, ground=WATER)
 
 
 if __name__ == "__main__":

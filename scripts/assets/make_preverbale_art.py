@@ -288,10 +288,7 @@ def main(argv=None):
     written.append(emoji.save(anteprima_battery(Image.open(BATTERY / "Fulmine.png").convert("RGBA"),
                                                 Image.open(BATTERY / "Battery3.png").convert("RGBA")),
                               giochi / "Battery.png"))
-    for p in written:
-        print(Path(p).relative_to(ROOT))
-    if args.sheet:
-        emoji.contact_sheet(written, args.sheet)
+    emoji.report(written, args.sheet)
 
 
 if __name__ == "__main__":
