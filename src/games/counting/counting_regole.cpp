@@ -59,20 +59,6 @@ CatenaValori Catena(int partenzaDa, int partenzaA, int modelloDa, int modelloA) 
     return CatenaValori(kMinimo, kMassimo, {partenzaDa, partenzaA, modelloDa, modelloA}, {0, 1, 0});
 }
 
-std::optional<Passo> PassoDi(std::string_view nome, bool partenza) {
-    const Valore da = partenza ? PartenzaDa : ModelloDa;
-    const Valore a = partenza ? PartenzaA : ModelloA;
-    if (nome == "PiùDa")
-        return Passo{da, true};
-    if (nome == "MenoDa")
-        return Passo{da, false};
-    if (nome == "PiùA")
-        return Passo{a, true};
-    if (nome == "MenoA")
-        return Passo{a, false};
-    return std::nullopt;
-}
-
 std::string TestoIntervallo(int da, int a) {
     return std::to_string(da) + "|" + std::to_string(a);
 }

@@ -44,16 +44,6 @@ inline constexpr int kMassimo = 20;
 // with fewer items than the model shows.
 CatenaValori Catena(int partenzaDa, int partenzaA, int modelloDa, int modelloA);
 
-// The step a range button makes: which value, and up or down.
-struct Passo {
-    Valore valore;
-    bool sale;
-};
-
-// The step of a range button told by its object name ("PiùDa", "MenoDa", "PiùA", "MenoA") in the start
-// range (`partenza`) or the model range; none for any other name.
-std::optional<Passo> PassoDi(std::string_view nome, bool partenza);
-
 // A range as the hand-over carries it: "1|3".
 std::string TestoIntervallo(int da, int a);
 

@@ -102,11 +102,8 @@ void GestoreCounting::CambiaNumeroStimoli() {
 }
 
 void GestoreCounting::CambiaIntervallo(bool partenza) {
-    const std::optional<counting::Passo> passo = counting::PassoDi(NomeSelezionato(), partenza);
-    if (!passo)
-        return;
-    const bool fatto = passo->sale ? intervalli_.Sali(passo->valore) : intervalli_.Scendi(passo->valore);
-    if (fatto)
+    // Each range's buttons carry the same names; the range is the one whose buttons were pressed.
+    if (intervalli_.Passo(NomeSelezionato(), partenza ? counting::PartenzaDa : counting::ModelloDa))
         MostraIntervalli();
 }
 

@@ -90,15 +90,7 @@ bool GestorePreverbale::CambiaTempo(int passo) {
 }
 
 void GestorePreverbale::CambiaNumeroStimoli() {
-    const std::string nome = NomeSelezionato();
-    if (nome == "PiùDa")
-        intervallo_.Sali(0);
-    else if (nome == "MenoDa")
-        intervallo_.Scendi(0);
-    else if (nome == "PiùA")
-        intervallo_.Sali(1);
-    else if (nome == "MenoA")
-        intervallo_.Scendi(1);
+    intervallo_.Passo(NomeSelezionato(), 0);
     MostraIntervallo();
 }
 

@@ -41,4 +41,16 @@ bool CatenaValori::Scendi(std::size_t i) {
     return true;
 }
 
+bool CatenaValori::Passo(std::string_view pulsante, std::size_t da) {
+    if (pulsante == "PiùDa")
+        return Sali(da);
+    if (pulsante == "MenoDa")
+        return Scendi(da);
+    if (pulsante == "PiùA")
+        return Sali(da + 1);
+    if (pulsante == "MenoA")
+        return Scendi(da + 1);
+    return false;
+}
+
 } // namespace nubio

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 namespace nubio {
@@ -26,6 +27,10 @@ class CatenaValori {
     // Steps value i by 1; false (and no change) when the chain forbids it.
     bool Sali(std::size_t i);
     bool Scendi(std::size_t i);
+    // Steps the range whose lower end is value `da` as the range button named `pulsante` says ("PiùDa",
+    // "MenoDa", "PiùA", "MenoA": the names the range row gives them); false for any other name, or when the
+    // chain forbids the step.
+    bool Passo(std::string_view pulsante, std::size_t da);
 
   private:
     int Scarto(std::size_t i) const { return i < scarti_.size() ? scarti_[i] : 0; }

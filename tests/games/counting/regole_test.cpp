@@ -35,36 +35,6 @@ TEST(CountingRegole, ARangeIsTwoCountsWithin0To20InOrder) {
     }
 }
 
-TEST(CountingRegole, TheRangeButtonsAreToldByTheirNamesInEachRange) {
-    using counting::Passo;
-    struct Caso {
-        const char* nome;
-        bool partenza;
-        std::optional<std::pair<counting::Valore, bool>> passo;
-    };
-    const Caso casi[] = {
-        {"PiùDa", true, {{counting::PartenzaDa, true}}},
-        {"MenoDa", true, {{counting::PartenzaDa, false}}},
-        {"PiùA", true, {{counting::PartenzaA, true}}},
-        {"MenoA", true, {{counting::PartenzaA, false}}},
-        {"PiùDa", false, {{counting::ModelloDa, true}}},
-        {"MenoDa", false, {{counting::ModelloDa, false}}},
-        {"PiùA", false, {{counting::ModelloA, true}}},
-        {"MenoA", false, {{counting::ModelloA, false}}},
-        {"Più", true, std::nullopt},
-        {"iniziaButton", false, std::nullopt},
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(std::string(c.nome) + (c.partenza ? " start" : " model"));
-        const std::optional<Passo> p = counting::PassoDi(c.nome, c.partenza);
-        ASSERT_EQ(p.has_value(), c.passo.has_value());
-        if (p) {
-            EXPECT_EQ(p->valore, c.passo->first);
-            EXPECT_EQ(p->sale, c.passo->second);
-        }
-    }
-}
-
 TEST(CountingRegole, ARandomPickTakesEveryEntryOnceThenNothing) {
     for (std::uint64_t seme = 1; seme <= 20; ++seme) {
         RandomGenerator rng(seme);

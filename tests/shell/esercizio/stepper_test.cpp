@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <vector>
 
 namespace nubio {
 namespace {
@@ -234,6 +236,35 @@ TEST(CatenaValori, TheCountingRangesKeepTheirOrderUnderRandomPresses) {
                 << v[0] << " " << v[1] << " " << v[2] << " " << v[3];
         }
     }
+}
+
+TEST(CatenaValori, TheRangeButtonsAreToldByTheirNamesInEachRange) {
+    // The counting screen's chain: the start range is values 0 and 1, the model range values 2 and 3.
+    struct Caso {
+        const char* nome;
+        std::size_t da;
+        int valore; // the value that moves, -1 none
+        int passo;
+    };
+    const Caso casi[] = {
+        {"PiùDa", 0, 0, +1}, {"MenoDa", 0, 0, -1},       {"PiùA", 0, 1, +1}, {"MenoA", 0, 1, -1},
+        {"PiùDa", 2, 2, +1}, {"MenoDa", 2, 2, -1},       {"PiùA", 2, 3, +1}, {"MenoA", 2, 3, -1},
+        {"Più", 0, -1, 0},   {"iniziaButton", 2, -1, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.nome) + " from value " + std::to_string(c.da));
+        CatenaValori catena(0, 20, {2, 4, 8, 10}, {0, 1, 0});
+        std::vector<int> atteso = catena.Valori();
+        if (c.valore >= 0)
+            atteso[static_cast<std::size_t>(c.valore)] += c.passo;
+        EXPECT_EQ(catena.Passo(c.nome, c.da), c.valore >= 0);
+        EXPECT_EQ(catena.Valori(), atteso);
+    }
+    // A step the chain forbids changes nothing, whatever the button.
+    CatenaValori stretta(6, 10, {8, 8});
+    EXPECT_FALSE(stretta.Passo("PiùDa", 0));
+    EXPECT_FALSE(stretta.Passo("MenoA", 0));
+    EXPECT_EQ(stretta.Valori(), (std::vector<int>{8, 8}));
 }
 
 TEST(CatenaValori, EnabledButtonsAtTheEdgesOfARange) {
