@@ -5,20 +5,8 @@
 
 #include "shell/platform/fake_http_client.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 namespace nubio::testing {
 namespace {
-
-void TestiFuoriMisura(Object& o, std::vector<std::string>& out) {
-    if (!o.active_self())
-        return;
-    if (auto* t = o.get<Text>(); t && !t->text.empty() && t->effective_alpha() > 0 && t->overflowing())
-        out.push_back(o.path() + ": \"" + t->plain_text() + "\"");
-    for (std::size_t i = 0; i < o.child_count(); ++i)
-        TestiFuoriMisura(*o.child(i), out);
-}
 
 struct Finestra {
     const char* nome;
@@ -29,19 +17,8 @@ class SchermateParole : public ParoleTest,
                         public ::testing::WithParamInterface<std::tuple<const char*, Finestra>> {
   protected:
     void Controlla(const std::string& stato) {
-        h_->frames(3);
-        std::vector<std::string> fuori;
-        TestiFuoriMisura(h_->engine().scene_root(), fuori);
-        for (const std::string& f : fuori)
-            ADD_FAILURE() << stato << ": text runs out of its box: " << f;
-        if (const char* dir = std::getenv("NUBIO_SCREENSHOT_DIR")) {
-            const auto [scena, finestra] = GetParam();
-            const std::string png = (std::filesystem::path(dir) /
-                                     (std::string(scena) + "_" + finestra.nome + "_" + stato + ".png"))
-                                        .string();
-            auto st = h_->screenshot(png);
-            EXPECT_TRUE(st) << png << ": " << (st ? "" : st.error());
-        }
+        const auto [scena, finestra] = GetParam();
+        ControllaSchermata(*h_, std::string(scena) + "_" + finestra.nome + "_" + stato);
     }
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the reading screens' tests share: taps where a person would touch, scrolling a list to an entry,
-// the passage list's entries, and the check of a drawn state (no text out of its box, and the picture
-// written to NUBIO_SCREENSHOT_DIR when set).
+// the passage list's entries, and the windows the screens are drawn in (the check of a drawn state is the
+// test support's ControllaSchermata).
 #include "app_test_support.h"
 
 #include "engine/engine.h"
@@ -19,29 +19,6 @@
 #include <vector>
 
 namespace nubio::testing {
-
-// The visible texts that run out of their box (texts fitting their height grow with their scroll view).
-inline void TestiFuoriMisura(Object& o, std::vector<std::string>& out) {
-    if (!o.active_self())
-        return;
-    if (auto* t = o.get<Text>(); t && !t->text.empty() && !t->fit_height && t->overflowing())
-        out.push_back(o.path() + ": \"" + t->plain_text().substr(0, 60) + "\"");
-    for (std::size_t i = 0; i < o.child_count(); ++i)
-        TestiFuoriMisura(*o.child(i), out);
-}
-
-// Checks the state a few frames on; with NUBIO_SCREENSHOT_DIR set, writes it there as `nome`.png.
-inline void ControllaSchermata(ShellHarness& h, const std::string& nome) {
-    h.frames(3);
-    std::vector<std::string> fuori;
-    TestiFuoriMisura(h.engine().scene_root(), fuori);
-    for (const std::string& f : fuori)
-        ADD_FAILURE() << nome << ": text runs out of its box: " << f;
-    if (const char* dir = std::getenv("NUBIO_SCREENSHOT_DIR")) {
-        const std::string png = (std::filesystem::path(dir) / (nome + ".png")).string();
-        EXPECT_TRUE(h.screenshot(png)) << png;
-    }
-}
 
 // A window size as it stands in a test's or a picture's name: "1920x1080".
 inline std::string Misura(Vec2 s) {
