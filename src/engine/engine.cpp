@@ -327,10 +327,12 @@ void Engine::step(double dt) {
     triggers_.run(colliders_);
 
     flush_destroys();
+    bool switched = false;
     if (!pending_scene_.empty()) {
         std::string name = std::move(pending_scene_);
         pending_scene_.clear();
         switch_scene(name);
+        switched = true;
     } else if (pending_async_) {
         auto op = pending_async_;
         if (clock_.frame() > op->requested_frame_) {
@@ -338,12 +340,15 @@ void Engine::step(double dt) {
             switch_scene(op->scene_);
             op->progress_ = 1;
             op->done_ = true;
+            switched = true;
         } else {
             op->progress_ = 0.9f;
         }
     }
     rebuild_layout(nullptr);
-    if (backend_.presents())
+    // A scene that has just been built has not started: what its start() puts up (a loading screen, the
+    // lists it restores) is not there yet. The window keeps the previous frame until the next one.
+    if (backend_.presents() && !switched)
         backend_.present(build_draw_list());
     sequences_.run_end_of_frame();
     in_frame_ = false;

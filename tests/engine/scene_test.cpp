@@ -174,3 +174,39 @@ TEST_F(SceneTest, ComponentsStartOnceBeforeTheirFirstUpdateAndOnlyWhileActive) {
     EXPECT_EQ(p->starts, 1);
     EXPECT_EQ(p->updates, 3);
 }
+
+// A scene switched to during a frame is first shown once its components have started: a frame presented
+// before would show it without what start() puts up (the main screen without its loading screen or lists).
+TEST(SceneSwitch, ANewSceneIsFirstPresentedAfterItsComponentsHaveStarted) {
+    struct Finestra : NullBackend {
+        std::function<void()> on_present;
+        bool presents() const override { return true; }
+        void present(const DrawList&) override { on_present(); }
+    } backend;
+    NullAudioDevice audio;
+    Engine engine(backend, audio);
+    Probe* sonda = nullptr;
+    engine.scenes().add("Uno", [](Engine& e, Object& root) { e.create_object("Pannello", &root); });
+    engine.scenes().add(
+        "Due", [&sonda](Engine& e, Object& root) { sonda = e.create_object("Sonda", &root)->add<Probe>(); });
+    std::vector<std::string> mostrati;
+    backend.on_present = [&] {
+        const bool due = engine.scene_name() == "Due";
+        mostrati.push_back(engine.scene_name() + (due && sonda->starts == 0 ? " (not started)" : ""));
+    };
+    ASSERT_TRUE(engine.load_scene("Uno"));
+    engine.step(1.0 / 60);
+    engine.load_scene("Due"); // outside a frame: at once, and started by the next frame before it shows
+    engine.step(1.0 / 60);
+    struct Carica : Component {
+        void update(double) override { engine().load_scene("Uno"); }
+    };
+    engine.create_object("Carica")->add<Carica>();
+    engine.step(1.0 / 60); // switches back at the frame's end: not shown
+    engine.step(1.0 / 60);
+    auto attesa = engine.load_scene_async("Due");
+    engine.step(1.0 / 60); // the asynchronous switch: not shown
+    engine.step(1.0 / 60);
+    EXPECT_TRUE(attesa->done());
+    EXPECT_EQ(mostrati, (std::vector<std::string>{"Uno", "Due", "Uno", "Due"}));
+}

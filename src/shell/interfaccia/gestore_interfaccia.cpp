@@ -374,11 +374,14 @@ Task GestoreInterfaccia::RiempiContentStudenti() {
     if (nuovoStudenteButton)
         nuovoStudenteButton->set_as_last_sibling();
     engine().rebuild_layout(ui::Antenato(contentStudenti, 3));
-    co_await wait_end_of_frame();
-
-    if (ui::BarraVerticaleVisibile(contentStudenti))
-        if (auto* grid = contentStudenti->get<GridLayout>())
-            grid->cell_size = {kLarghezzaCellaConBarra, kAltezzaCella};
+    // Once at once, so the first frame shown has the cells it keeps, and once the frame's layout has run.
+    for (int volta = 0; volta < 2; ++volta) {
+        if (volta == 1)
+            co_await wait_end_of_frame();
+        if (ui::BarraVerticaleVisibile(contentStudenti))
+            if (auto* grid = contentStudenti->get<GridLayout>())
+                grid->cell_size = {kLarghezzaCellaConBarra, kAltezzaCella};
+    }
     ui::Mostra(caricamento, false);
 }
 

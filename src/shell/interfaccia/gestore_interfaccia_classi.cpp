@@ -136,10 +136,15 @@ Task GestoreInterfaccia::RiempiContentClassi() {
     if (contentClassi) {
         engine().rebuild_layout(ui::Antenato(contentClassi, 3));
     }
-    co_await wait_end_of_frame();
-    if (contentClassi && ui::BarraVerticaleVisibile(contentClassi)) {
-        if (auto* grid = contentClassi->get<GridLayout>()) {
-            grid->cell_size = {kLarghezzaCellaConBarra, kAltezzaCella};
+    // Once at once, so the first frame shown has the cells it keeps, and once the frame's layout has run.
+    for (int volta = 0; volta < 2; ++volta) {
+        if (volta == 1) {
+            co_await wait_end_of_frame();
+        }
+        if (contentClassi && ui::BarraVerticaleVisibile(contentClassi)) {
+            if (auto* grid = contentClassi->get<GridLayout>()) {
+                grid->cell_size = {kLarghezzaCellaConBarra, kAltezzaCella};
+            }
         }
     }
     ui::Mostra(caricamento, false);

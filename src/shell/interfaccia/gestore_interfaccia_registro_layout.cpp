@@ -86,6 +86,8 @@ void CostruisciClassi(Object& area, Object& scenaSfide) {
           "Tocca una classe per modificarla o per formare le squadre di una sfida", 28, TextAlign::Left,
           kGrigioTesto);
     Object* content = Griglia(scenaSfide, "scrollClassi", "contentClassi", Riquadro(50, 20, 1830, 720));
+    // Three columns whether or not the scrollbar shows, as the students' grid.
+    content->get<GridLayout>()->columns = 3;
     Object* add = Pulsante(*content, "Nuova classe", RectTransform::at({0, 1}, {0, 0}, kCella),
                            "+  Nuova classe", kBianco, kOrange, 34);
     add->get<Image>()->corner_radius = 28;

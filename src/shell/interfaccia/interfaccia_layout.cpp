@@ -115,6 +115,9 @@ void CostruisciScenaStudenti(Object& area) {
     content->set_name("contentStudenti");
     auto* grid = content->get<GridLayout>();
     grid->cell_size = {GestoreInterfaccia::kLarghezzaCella, GestoreInterfaccia::kAltezzaCella};
+    // Three columns whether or not the scrollbar shows: a count that followed the width left would jump
+    // between two and three as students come and go.
+    grid->columns = 3;
     grid->spacing = {24, 24};
     grid->padding = {16, 16, 16, 16};
 

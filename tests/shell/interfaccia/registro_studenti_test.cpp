@@ -6,7 +6,11 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "shell/interfaccia/interfaccia_ui.h"
 #include "shell/platform/fake_http_client.h"
+
+#include <cmath>
+#include <set>
 
 namespace nubio::prova {
 namespace {
@@ -115,6 +119,60 @@ TEST_F(RegistroStudenti, NuovoStudenteSulBackendENellElencoSalvato) {
     h->tap("contentStudenti/" + b.Id);
     h->frames(2);
     EXPECT_EQ(GestoreInterfaccia::idStudenteSelezionato, b.Id);
+}
+
+// The grid keeps three columns on every frame while a create brings its scrollbar in and a delete takes it
+// away: a count that followed the width left by the bar jumped to two and pushed "Nuovo studente" down.
+TEST_F(RegistroStudenti, LaGrigliaTieneTreColonneMentreLaBarraVaEViene) {
+    std::vector<std::string> ids;
+    for (int i = 0; i < 8; ++i)
+        ids.push_back(h->add_student("Alunno" + std::to_string(i), "Rossi"));
+    std::vector<int> viste;
+    auto colonne = [&] {
+        std::set<long> xs;
+        Object* g = Trova("contentStudenti");
+        for (std::size_t i = 0; g && i < g->child_count(); ++i)
+            if (!g->child(i)->destroy_pending())
+                if (auto p = h->driver().screen_position("contentStudenti/" + g->child(i)->name()))
+                    xs.insert(std::lround(p->x));
+        return static_cast<int>(xs.size());
+    };
+    auto guarda = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            h->frames(1);
+            viste.push_back(colonne());
+        }
+    };
+    ApriDalBackend();
+    guarda(3);
+    h->tap("nuovoStudenteButton");
+    h->wait_for([&] { return Attivo("scenaCreaModificaStudente"); }, "the student form");
+    Scrivi("campoNome", "Lucia");
+    Scrivi("campoCognome", "Neri");
+    Scegli("campoSesso", 2);
+    h->set_field("campoDataDiNascita", "03/04/2016");
+    h->tap("confermaCreaModificaStudenteButton");
+    // The answer comes in real time; every frame until then is looked at too.
+    ASSERT_TRUE(h->wait_for(
+        [&] {
+            if (Attivo("scenaStudenti"))
+                viste.push_back(colonne());
+            return Attivo("scenaStudenti");
+        },
+        "the created student's tile"));
+    guarda(30);
+    EXPECT_TRUE(ui::BarraVerticaleVisibile(Trova("contentStudenti"))) << "ten tiles need the bar";
+    ApriElimina(ids[0]);
+    h->tap("popUpEliminazioneRimozione/Conferma");
+    ASSERT_TRUE(h->wait_for(
+        [&] {
+            viste.push_back(colonne());
+            return Tile("contentStudenti", ids[0]) == nullptr;
+        },
+        "the deleted student's tile gone"));
+    guarda(30);
+    EXPECT_FALSE(ui::BarraVerticaleVisibile(Trova("contentStudenti"))) << "nine tiles fit";
+    EXPECT_EQ(viste, std::vector<int>(viste.size(), 3));
 }
 
 TEST_F(RegistroStudenti, ModificaSenzaCambiamentiEPoiConUnNomeNuovo) {
