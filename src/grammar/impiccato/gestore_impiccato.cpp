@@ -13,8 +13,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "shell/esercizio/esercizio_layout.h"
 #include "shell/esercizio/invio_risultati.h"
+#include "shell/esercizio/pannelli.h"
 #include "shell/esercizio/risultati.h"
 #include "shell/esercizio/tastiera.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
@@ -222,28 +222,17 @@ std::string GestoreImpiccato::NomePremuto() const {
 // Popups, leaving, reset
 
 Task GestoreImpiccato::ApriPopup(std::string titolo, std::string testo) {
-    co_await wait_seconds(kAttesa);
-    ui::ScriviTesto(ui::Figlio(ui::Figlio(PopUp, 0), 0), titolo);
-    ui::ScriviTesto(ui::Figlio(PopUp, 1), testo);
-    esercizio_layout::AdattaPopUp(PopUp);
-    if (ScurisciSfondo)
-        ScurisciSfondo->Attiva(true);
-    ui::Mostra(PopUp, true);
+    co_await pannelli::ApriMessaggio(PopUp, ScurisciSfondo, std::move(titolo), std::move(testo));
 }
 
 Task GestoreImpiccato::WaitChiudi() {
-    Blocca(true);
-    co_await wait_seconds(kAttesa);
-    Blocca(false);
-    ui::Mostra(PopUp, false);
-    if (ScurisciSfondo)
-        ScurisciSfondo->Attiva(false);
+    // Named before the await: GCC 12 mishandles a braced list built inside a co_await expression.
+    std::vector<Object*> popup(1, PopUp);
+    co_await pannelli::ChiudiPrimo(eventi, std::move(popup), ScurisciSfondo);
 }
 
 Task GestoreImpiccato::Esci() {
-    Blocca(true);
-    co_await wait_seconds(kAttesa);
-    Blocca(false);
+    co_await pannelli::InputBloccato(eventi, kAttesa);
     engine().load_scene("AbilitàStrumentali");
 }
 

@@ -9,6 +9,7 @@
 #include "grammar/estrazione.h"
 #include "shell/esercizio/catena_valori.h"
 #include "shell/esercizio/contatore.h"
+#include "shell/esercizio/pannelli.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/platform/random.h"
 #include "shell/platform/services.h"
@@ -319,9 +320,7 @@ void GestoreImpiccato::CambiaNumeroDiLettere() {
 
 Task GestoreImpiccato::IniziaImpiccato() {
     PlayBottoni();
-    Blocca(true);
-    co_await wait_seconds(kAttesa);
-    Blocca(false);
+    co_await pannelli::InputBloccato(eventi, kAttesa);
     if (listaSupporto.empty()) {
         co_await ApriPopup(std::string(kTitoloAttenzione), std::string(kTestoListaVuota));
         co_return;

@@ -15,10 +15,7 @@ struct Finestra {
 class SchermateImpiccato : public ImpiccatoTest, public ::testing::WithParamInterface<Finestra> {
   protected:
     void Controlla(const std::string& stato) {
-        h_->frames(3);
-        for (const std::string& f : TestiFuoriMisura(h_->engine().scene_root()))
-            ADD_FAILURE() << stato << ": text runs out of its box: " << f;
-        FotoSeRichiesta(*h_, "Impiccato_" + std::string(GetParam().nome) + "_" + stato + ".png");
+        ControllaSchermata(*h_, "Impiccato_" + std::string(GetParam().nome) + "_" + stato);
     }
 };
 
