@@ -297,15 +297,7 @@ void GestoreImpiccato::CambiaNumeroDiLettere() {
     CatenaValori intervallo(
         kLettereMinime, kLettereMassime,
         {Intero(ui::LeggiTesto(valoreDa), kLettereMinime), Intero(ui::LeggiTesto(valoreA), kLettereMassime)});
-    const std::string nome = NomePremuto();
-    if (nome == "PiùDa")
-        intervallo.Sali(0);
-    else if (nome == "MenoDa")
-        intervallo.Scendi(0);
-    else if (nome == "PiùA")
-        intervallo.Sali(1);
-    else if (nome == "MenoA")
-        intervallo.Scendi(1);
+    intervallo.Passo(NomePremuto(), 0);
     ui::ScriviTesto(valoreDa, std::to_string(intervallo.Valore(0)));
     ui::ScriviTesto(valoreA, std::to_string(intervallo.Valore(1)));
     ui::Interagibile(valoreDaPiù, intervallo.PuòSalire(0));
