@@ -45,10 +45,7 @@ PickIndex PickDa(RandomGenerator& generatore) {
 }
 
 std::unique_ptr<RandomGenerator> NuovoGeneratore() {
-    if (RandomSource* fonte = services().random)
-        return fonte->new_generator();
-    static SystemRandomSource sistema;
-    return sistema.new_generator();
+    return new_random_generator();
 }
 
 } // namespace nubio::domande_brano

@@ -26,8 +26,6 @@
 #include "shell/widgets/ui.h"
 #include "wordexercises/liste/pannello_liste.h"
 
-#include <random>
-
 namespace nubio {
 
 namespace {
@@ -37,13 +35,6 @@ constexpr std::string_view kTestoListaVuota = "La lista non ha elementi al suo i
 
 Scurisci* Velo(Object* o) {
     return o ? o->get<Scurisci>() : nullptr;
-}
-
-std::unique_ptr<RandomGenerator> NuovoGeneratore() {
-    if (RandomSource* fonte = services().random)
-        return fonte->new_generator();
-    std::random_device seme;
-    return std::make_unique<RandomGenerator>((static_cast<std::uint64_t>(seme()) << 32) | seme());
 }
 
 } // namespace
@@ -69,7 +60,7 @@ void GestoreParole::ScriviPopUp(const std::string& titolo, const std::string& fr
 void GestoreParole::start() {
     engine().set_target_frame_rate(60);
     eventi = &engine().events();
-    rnd_ = NuovoGeneratore();
+    rnd_ = new_random_generator();
     RandomGenerator* g = rnd_.get();
     costruttore = std::make_unique<CostruttoreLista>(
         GestoreInterfaccia::tabella.GetRowList(), GestoreInterfaccia::sillaba.GetRowList(),

@@ -1,4 +1,5 @@
 #include "shell/platform/random.h"
+#include "shell/platform/services.h"
 #include "shell/platform/text.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,20 @@ TEST(RandomSource, SeededSourceGivesDistinctButReproducibleGenerators) {
     }
     EXPECT_EQ(first->uniform_int(5, 5), 5);
     EXPECT_EQ(first->uniform_int(5, 1), 5);
+}
+
+TEST(RandomSource, ScreensTakeTheInstalledSourceAndElseTheSystemsEntropy) {
+    RandomSource* before = services().random;
+    SeededRandomSource installed(41), expected(41);
+    services().random = &installed;
+    EXPECT_EQ(new_random_generator()->bits(), expected.new_generator()->bits());
+    EXPECT_EQ(new_random_generator()->bits(), expected.new_generator()->bits());
+    services().random = nullptr;
+    auto a = new_random_generator();
+    auto b = new_random_generator();
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a->bits(), b->bits());
+    services().random = before;
 }
 
 TEST(ItalianText, UpperAndLowerCaseHandleAccentedLetters) {

@@ -29,8 +29,6 @@
 #include "shell/widgets/ui.h"
 #include "wordexercises/liste/pannello_liste.h"
 
-#include <random>
-
 namespace nubio {
 
 namespace {
@@ -41,13 +39,6 @@ Scurisci* Velo(Object* o) {
     return o ? o->get<Scurisci>() : nullptr;
 }
 
-std::unique_ptr<RandomGenerator> NuovoGeneratore() {
-    if (RandomSource* fonte = services().random)
-        return fonte->new_generator();
-    std::random_device seme;
-    return std::make_unique<RandomGenerator>((static_cast<std::uint64_t>(seme()) << 32) | seme());
-}
-
 } // namespace
 
 GestoreSentenceCorrector::GestoreSentenceCorrector() = default;
@@ -56,7 +47,7 @@ GestoreSentenceCorrector::~GestoreSentenceCorrector() = default;
 void GestoreSentenceCorrector::start() {
     engine().set_target_frame_rate(60);
     eventi = &engine().events();
-    rnd_ = NuovoGeneratore();
+    rnd_ = new_random_generator();
     TrovaRiferimenti();
     Collega();
     CollegaCorsa();

@@ -70,11 +70,11 @@ struct Cursore {
     int posto = 0;
 };
 
-// Places one word at the cursor: shows the slot with the word in the normal colours, lays the slot and its row out at once and,
-// when the slot's anchored position passes `limite`, hides it and places the word in the first slot of the
-// next row (the moved word is not measured again, so a word wider than a row stays where it landed). Then
-// moves the cursor on: the next slot, or after a row's last slot the first of the next row. Gives the slot
-// that holds the word; null (nothing shown) when the rows have run out.
+// Places one word at the cursor: shows the slot with the word in the normal colours, lays the slot and its
+// row out at once and, when the slot's anchored position passes `limite`, hides it and places the word in the
+// first slot of the next row (the moved word is not measured again, so a word wider than a row stays where it
+// landed). Then moves the cursor on: the next slot, or after a row's last slot the first of the next row.
+// Gives the slot that holds the word; null (nothing shown) when the rows have run out.
 Object* Posa(Engine& engine, Object* area, Cursore& cursore, const std::string& parola,
              float limite = kLimiteACapo);
 

@@ -53,10 +53,7 @@ std::optional<std::string> IdCreato(const std::string& corpo, const char* chiave
 }
 
 std::unique_ptr<RandomGenerator> NuovoGeneratore() {
-    if (RandomSource* fonte = services().random) {
-        return fonte->new_generator();
-    }
-    return SystemRandomSource().new_generator();
+    return new_random_generator();
 }
 
 } // namespace nubio::registro

@@ -20,6 +20,12 @@ Services& services() {
     return installed;
 }
 
+std::unique_ptr<RandomGenerator> new_random_generator() {
+    if (RandomSource* source = services().random)
+        return source->new_generator();
+    return SystemRandomSource().new_generator();
+}
+
 struct LinuxServices::Parts {
     Config config;
     std::unique_ptr<FileLog> log;

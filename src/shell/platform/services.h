@@ -37,6 +37,11 @@ struct Services {
 // The installed services.
 Services& services();
 
+class RandomGenerator;
+// A fresh generator from the installed random service (so a seeded run repeats its draws), or one seeded from
+// the system's entropy when none is installed.
+std::unique_ptr<RandomGenerator> new_random_generator();
+
 // Owns the Linux implementations and installs them; the app's main keeps one alive for its whole run.
 class LinuxServices {
   public:
