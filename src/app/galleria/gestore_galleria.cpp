@@ -120,9 +120,7 @@ Task GestoreGalleria::ApriPannello() {
     engine().events().set_input_blocked(false);
     pannello->set_active(true);
     auto* anim = pannello->get<Animation>();
-    anim->set_speed("ApriPannello", 1);
-    anim->set_time("ApriPannello", 0);
-    anim->play("ApriPannello");
+    anim->play_forwards("ApriPannello");
     if (Object* apri = engine().find("PulsanteApri"))
         apri->get<Button>()->interactable = false;
     co_await wait_until([anim] { return !anim->is_playing(); });
@@ -137,9 +135,7 @@ Task GestoreGalleria::ChiudiPannello() {
     auto* anim = pannello->get<Animation>();
     if (Object* chiudi = engine().find("PulsanteChiudi"))
         chiudi->get<Button>()->interactable = false;
-    anim->set_speed("ApriPannello", -1);
-    anim->set_time("ApriPannello", anim->length("ApriPannello"));
-    anim->play("ApriPannello");
+    anim->play_backwards("ApriPannello");
     co_await wait_until([anim] { return !anim->is_playing(); });
     pannello->set_active(false);
     if (Object* apri = engine().find("PulsanteApri"))

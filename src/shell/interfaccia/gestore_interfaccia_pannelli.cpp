@@ -82,11 +82,8 @@ namespace {
 // Plays the target's clip forwards from its start.
 double ApriBottone(Object* bottone) {
     ui::Interagibile(bottone, false);
-    if (Animation* a = Animazione(bottone)) {
-        a->set_speed(kClipPannello, 1);
-        a->set_time(kClipPannello, 0);
-        a->play(kClipPannello);
-    }
+    if (Animation* a = Animazione(bottone))
+        a->play_forwards(kClipPannello);
     return DurataClip(bottone);
 }
 

@@ -42,19 +42,13 @@ constexpr std::string_view kNessunaParolaSulTreno =
     "Nessuna parola della lista entra nel trenino: ogni parola deve avere al massimo 10 lettere.";
 
 void ClipAvanti(Animation* a, std::string_view clip) {
-    if (!a)
-        return;
-    a->set_speed(clip, 1);
-    a->set_time(clip, 0);
-    a->play(clip);
+    if (a)
+        a->play_forwards(clip);
 }
 
 void ClipIndietro(Animation* a, std::string_view clip) {
-    if (!a)
-        return;
-    a->set_speed(clip, -1);
-    a->set_time(clip, a->length(clip));
-    a->play(clip);
+    if (a)
+        a->play_backwards(clip);
 }
 
 double Durata(Animation* a, std::string_view clip) {

@@ -21,11 +21,8 @@ Animation* Clip(Object* o) {
 
 // Plays a clip of an object from its start, forwards.
 void Suona(Object* o, std::string_view clip) {
-    if (Animation* a = Clip(o)) {
-        a->set_speed(clip, 1);
-        a->set_time(clip, 0);
-        a->play(clip);
-    }
+    if (Animation* a = Clip(o))
+        a->play_forwards(clip);
 }
 
 Object* Slot(Object* lato, int numero) {
@@ -171,9 +168,7 @@ void GestoreBalloons::Esito(bool giusta) {
     ui::Mostra(freccia, false);
     if (Object* bottone = conferma ? conferma->object() : nullptr)
         if (Animation* a = Clip(bottone)) {
-            a->set_speed(kApparizioneConferma, -1);
-            a->set_time(kApparizioneConferma, a->length(kApparizioneConferma));
-            a->play(kApparizioneConferma);
+            a->play_backwards(kApparizioneConferma);
         }
     start_sequence(Run(), "Run");
 }

@@ -86,11 +86,8 @@ void GestoreToken::Premi(int pulsante) {
     if (onsetattivo)
         FermaOnset();
     AreaTocco* area = Pulsante[static_cast<std::size_t>(pulsante)];
-    if (Animation* a = Clip(area ? area->object() : nullptr)) {
-        a->set_speed(kClick, 1);
-        a->set_time(kClick, 0);
-        a->play(kClick);
-    }
+    if (Animation* a = Clip(area ? area->object() : nullptr))
+        a->play_forwards(kClick);
     if (AudioSource* click = area ? area->object()->get<AudioSource>() : nullptr)
         click->play();
     const token::Esito e = token::Premi(

@@ -125,9 +125,7 @@ Task GestoreSweets::Run() {
     ui::Mostra(nuvola, true);
     if (Animation* a = Clip(nuvola)) {
         a->stop();
-        a->set_speed(kNuvola, 1);
-        a->set_time(kNuvola, 0);
-        a->play(kNuvola);
+        a->play_forwards(kNuvola);
     }
     co_await wait_seconds(2);
     // 4. A new order of the sweets: the first is this trial's thought sweet.
@@ -151,11 +149,8 @@ Task GestoreSweets::Run() {
         Object* cella = m->child(i);
         if (auto* c = cella->get<Collider>())
             c->enabled = true;
-        if (Animation* a = Clip(cella)) {
-            a->set_speed(kApparizione, 1);
-            a->set_time(kApparizione, 0);
-            a->play(kApparizione);
-        }
+        if (Animation* a = Clip(cella))
+            a->play_forwards(kApparizione);
         if (!HaImmagine(cella) && !caramelle.empty())
             DaiImmagine(cella, caramelle[static_cast<std::size_t>(assegnate[i]) % caramelle.size()]);
         cella->set_active(true);
@@ -198,9 +193,7 @@ Task GestoreSweets::Wait(Object* dolce, int numeroProva) {
             Animation* a = Clip(cella);
             if (cella->name() == dolce->name() || !a || !cella->active_self())
                 continue;
-            a->set_speed(kApparizione, -1);
-            a->set_time(kApparizione, a->length(kApparizione));
-            a->play(kApparizione);
+            a->play_backwards(kApparizione);
         }
         ui::Mostra(ui::Figlio(bambino, 0), false);
         ui::Mostra(ui::Figlio(bambino, 1), false);
@@ -247,9 +240,7 @@ void GestoreSweets::Reazione(const char* immagine) {
     r->set_active(true);
     if (Animation* a = Clip(r)) {
         a->stop();
-        a->set_speed(kReazione, 1);
-        a->set_time(kReazione, 0);
-        a->play(kReazione);
+        a->play_forwards(kReazione);
     }
 }
 

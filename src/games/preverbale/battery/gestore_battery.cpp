@@ -18,11 +18,10 @@ namespace nubio {
 namespace {
 
 void Avvia(Animation* a, std::string_view clip, bool avanti) {
-    if (!a)
-        return;
-    a->set_speed(clip, avanti ? 1.0f : -1.0f);
-    a->set_time(clip, avanti ? 0.0 : a->length(clip));
-    a->play(clip);
+    if (a && avanti)
+        a->play_forwards(clip);
+    else if (a)
+        a->play_backwards(clip);
 }
 
 } // namespace
