@@ -47,16 +47,25 @@ printf '%s\n' "$NUBIO_FLOW_PASSWORD" |
   "$build/nubio-backend" add-teacher --db "$NUBIO_FLOW_DB" --email "$NUBIO_FLOW_EMAIL" \
     --first-name Giulia --last-name Bianchi >/dev/null
 
-port="$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1]); s.close()')"
-"$build/nubio-backend" serve --db "$NUBIO_FLOW_DB" --port "$port" --bind 127.0.0.1 >"$work/backend.log" 2>&1 &
+# The back end picks a free port itself and says which once it accepts connections: a port chosen here and
+# handed over could be taken meanwhile by another back end of a parallel run (whose teacher would then refuse
+# this flow's password).
+"$build/nubio-backend" serve --db "$NUBIO_FLOW_DB" --port 0 --bind 127.0.0.1 >"$work/backend.log" 2>&1 &
 backend_pid=$!
-export NUBIO_FLOW_BACKEND_URL="http://127.0.0.1:$port"
-for _ in $(seq 1 100); do
-  if python3 -c "import urllib.request,sys; urllib.request.urlopen('$NUBIO_FLOW_BACKEND_URL/', timeout=1)" 2>/dev/null; then
+port=""
+for _ in $(seq 1 1200); do
+  port="$(sed -n 's/^listening on \([0-9][0-9]*\)$/\1/p' "$work/backend.log")"
+  if [ -n "$port" ] || ! kill -0 "$backend_pid" 2>/dev/null; then
     break
   fi
   sleep 0.05
 done
+if [ -z "$port" ]; then
+  echo "flow_with_backend: the local back end did not start" >&2
+  cat "$work/backend.log" >&2 || true
+  exit 1
+fi
+export NUBIO_FLOW_BACKEND_URL="http://127.0.0.1:$port"
 
 if [ -n "$seed" ]; then
   python3 "$root/scripts/flows/backend_seed.py" "$NUBIO_FLOW_BACKEND_URL" "$NUBIO_FLOW_EMAIL" \
