@@ -99,8 +99,11 @@ Object* Pagina(Object& parent, std::string name, bool attiva = true) {
     return p;
 }
 
-void Intestazione(Object& page, const std::string& titolo, const std::string& sottotitolo) {
-    Testo(page, "Titolo", Riquadro(50, 690, 620, 80), titolo, 50, TextAlign::Left, kDarkBlue, true);
+// A title keeps to its one line above the text under it: a longer one takes a smaller size.
+void Intestazione(Object& page, const std::string& titolo, const std::string& sottotitolo,
+                  float dimensioneTitolo = 50) {
+    Testo(page, "Titolo", Riquadro(50, 690, 620, 80), titolo, dimensioneTitolo, TextAlign::Left, kDarkBlue,
+          true);
     Testo(page, "Sottotitolo", Riquadro(50, 610, 620, 80), sottotitolo, 27, TextAlign::TopLeft, kGrigioTesto);
 }
 
@@ -127,7 +130,7 @@ void CostruisciReset(Object& card) {
     Object* p = Pagina(*box, "paginaRichiediReset");
     Intestazione(
         *p, "Password dimenticata",
-        "Scrivi l'email del tuo account: ti invieremo un messaggio per scegliere una nuova password.");
+        "Scrivi l'email del tuo account: ti invieremo un messaggio per scegliere una nuova password.", 44);
     Object* email = Campo(*p, "emailRichiediReset", 400, "Email", "nome@scuola.it", ContentType::Standard);
     Conferma(*email, *Pulsante(*p, "buttonInviaReset", Riquadro(50, 230, 620, 96), "Invia email di reset",
                                kOrange, kBianco, 36));

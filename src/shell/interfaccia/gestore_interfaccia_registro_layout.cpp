@@ -231,8 +231,9 @@ void CostruisciPopupClasse(Object& canvas) {
 }
 
 void CostruisciPopupElimina(Object& canvas) {
-    Object* p = Popup(canvas, "popUpEliminazioneRimozione", 900, 500);
-    Testo(*p, "Messaggio", Riquadro(60, 170, 780, 270), "", 36, TextAlign::Center, kDarkBlue, true);
+    // As tall as its longest message (three lines) over the buttons, so no empty band sits above it.
+    Object* p = Popup(canvas, "popUpEliminazioneRimozione", 900, 390);
+    Testo(*p, "Messaggio", Riquadro(60, 170, 780, 180), "", 36, TextAlign::Center, kDarkBlue, true);
     Pulsante(*p, "Annulla", Riquadro(60, 50, 360, 96), "Annulla", kBluChiaro, kDarkBlue, 32);
     Pulsante(*p, "Conferma", Riquadro(480, 50, 360, 96), "Elimina", kRossoTesto, kBianco, 32);
 }

@@ -269,7 +269,10 @@ void CostruisciInterfaccia(Engine& engine, Object& root) {
     CostruisciRegistro(*canvas);
 
     CostruisciCaricamentoNubio(*canvas);
-    CreaToast(*canvas, "Toast");
+    // Over the top bar's tabs, not at the bottom where the forms keep their confirm buttons: the toast rises
+    // from the foot of a band whose foot lies 220 units under the top of the screen.
+    Object* zonaToast = make_panel(*canvas, "zonaToast", Riquadro(0, 860, 1920, 220));
+    CreaToast(*zonaToast, "Toast");
     // Shown while the tiles are built; the tile sequence hides it.
     CreaCaricamento(*canvas, "caricamento")->set_active(true);
 

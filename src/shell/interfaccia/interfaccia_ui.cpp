@@ -85,8 +85,9 @@ Object* CostruisciTileStudente(Object& parent, const std::string& nome) {
     Riga(*card, "Sesso", Fascia(160, 20, 0.32f, 0.58f), 28, false);
     Riga(*card, "Età", Fascia(160, 20, 0.08f, 0.32f), 28, false);
 
-    Object* highlight =
-        Immagine(*tile, "Selezione", RectTransform::stretch(), Color{1.0f, 0.573f, 0.012f, 0.16f}, 28);
+    // The orange edge and the badge mark the tile; nothing is laid over the card itself, whose texts a
+    // tint would grey as if the tile were disabled.
+    Object* highlight = Immagine(*tile, "Selezione", RectTransform::stretch(), Color{1, 1, 1, 0}, 28);
     Object* strip =
         Immagine(*highlight, "Bordo", RectTransform::at({0, 0.5f}, {0, 0}, {14, 140}, {0, 0.5f}), kOrange, 7);
     (void)strip;

@@ -488,6 +488,24 @@ TEST_F(SchermoPrincipale, UnaMailCheIlDesktopNonApreMostraLIndirizzo) {
               "Impossibile aprire la posta. Scrivi a: contatti@nubio.local");
 }
 
+// A toast stays up for seconds: it must not lie over the buttons of the forms, whose checks are what it
+// usually reports, nor over the delete confirmation.
+TEST_F(SchermoPrincipale, IlToastNonCopreIBottoniDeiModuli) {
+    Apri(kTre);
+    Gestore().MostraToast("Per confermare è necessario compilare tutti i campi");
+    app->advance(0.5);
+    const Rect toast = Trova("Toast")->child(0)->world_rect();
+    ASSERT_GT(toast.w, 0);
+    for (const char* bottone :
+         {"confermaCreaModificaStudenteButton", "confermaClasseButton", "popUpEliminazioneRimozione",
+          "nuovoStudenteButton", "confermaSquadreButton"}) {
+        Object* b = Trova(bottone);
+        ASSERT_NE(b, nullptr) << bottone;
+        const Rect r = toast.intersect(b->world_rect());
+        EXPECT_TRUE(r.w <= 0 || r.h <= 0) << bottone << " lies under the toast";
+    }
+}
+
 TEST_F(SchermoPrincipale, InizialiDiNomiAccentati) {
     sessione->ScriviTesto("nomeUtente", "Èva");
     sessione->ScriviTesto("cognomeUtente", "Ôrsini");
