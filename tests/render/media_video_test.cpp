@@ -61,6 +61,9 @@ std::string write_tiny_video(const std::filesystem::path& file, int width, int h
             st->time_base = c->time_base;
             if (avformat_write_header(out, nullptr) < 0)
                 error = "cannot write the header";
+        }
+        // Frames go out only behind a written header (a full disk fails it): the muxer is not ready before.
+        if (error.empty()) {
             f->format = c->pix_fmt;
             f->width = width;
             f->height = height;
@@ -78,9 +81,11 @@ std::string write_tiny_video(const std::filesystem::path& file, int width, int h
             }
             avcodec_send_frame(c, nullptr);
             drain();
-            av_write_trailer(out);
-            avio_closep(&out->pb);
+            if (av_write_trailer(out) < 0)
+                error = "cannot write the trailer";
         }
+        if (out->pb)
+            avio_closep(&out->pb);
     }
     av_packet_free(&pkt);
     av_frame_free(&f);
