@@ -116,7 +116,7 @@ TEST_P(ComprensioneSchermate, OgniStatoSenzaTestiFuoriMisura) {
     Controlla("almeno_cinque");
 }
 
-INSTANTIATE_TEST_SUITE_P(Finestre, ComprensioneSchermate, Finestre(), NomeFinestra);
+INSTANTIATE_TEST_SUITE_P(Finestre, ComprensioneSchermate, FinestreLettura(), NomeFinestraLettura);
 
 } // namespace
 } // namespace nubio::testing

@@ -75,7 +75,7 @@ TEST_P(ReaderSchermate, OgniStatoSenzaTestiFuoriMisura) {
     Controlla("conferma_abbandono");
 }
 
-INSTANTIATE_TEST_SUITE_P(Finestre, ReaderSchermate, Finestre(), NomeFinestra);
+INSTANTIATE_TEST_SUITE_P(Finestre, ReaderSchermate, FinestreLettura(), NomeFinestraLettura);
 
 } // namespace
 } // namespace nubio::testing

@@ -25,11 +25,12 @@ inline std::string Misura(Vec2 s) {
     return std::to_string(int(s.x)) + "x" + std::to_string(int(s.y));
 }
 
-// The windows the reading screens are drawn in: full HD and two small ones, each test named by its size.
-inline auto Finestre() {
+// The windows the reading screens are drawn in: full HD and two small ones, each test named by its size
+// (named apart from the games' Finestre(), which give another type in the same namespace).
+inline auto FinestreLettura() {
     return ::testing::Values(Vec2{1920, 1080}, Vec2{1280, 720}, Vec2{800, 600});
 }
-inline std::string NomeFinestra(const ::testing::TestParamInfo<Vec2>& info) {
+inline std::string NomeFinestraLettura(const ::testing::TestParamInfo<Vec2>& info) {
     return Misura(info.param);
 }
 
