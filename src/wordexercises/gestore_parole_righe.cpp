@@ -236,11 +236,7 @@ bool GestoreParole::PassoConteggio(TipoContenuto tipo, int quantità) {
     auto righe = [this] { return RigheVive(); };
     const int n = LeggiNumero(tipo);
     const auto r = static_cast<std::size_t>(righe().size());
-    contatore::Sorgente sorgente = contatore::Sorgente::Campo;
-    if (nome == "Più")
-        sorgente = contatore::Sorgente::Più;
-    else if (nome == "Meno")
-        sorgente = contatore::Sorgente::Meno;
+    const contatore::Sorgente sorgente = contatore::SorgenteDi(nome);
     bool limite = false;
     if (sorgente == contatore::Sorgente::Più) {
         const contatore::Esito e = contatore::Passo({1, 99}, sorgente, std::to_string(n), quantità);

@@ -92,9 +92,7 @@ void GestoreSentenceCorrector::CambiaNumeroDiFrasi() {
     PlayAudioButton();
     const Object* scelto = eventi ? eventi->selected() : nullptr;
     const std::string nome = scelto ? scelto->name() : "";
-    const auto sorgente = nome == "Più"    ? contatore::Sorgente::Più
-                          : nome == "Meno" ? contatore::Sorgente::Meno
-                                           : contatore::Sorgente::Campo;
+    const auto sorgente = contatore::SorgenteDi(nome);
     Object* campo = CampoNumero(numeroDiFrasi);
     const contatore::Esito e = contatore::Passo(kLimitiFrasi, sorgente, ui::TestoCampo(campo));
     if (InputField* f = ui::Campo(campo))

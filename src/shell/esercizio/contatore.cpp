@@ -20,6 +20,14 @@ long long Valore(std::string_view testo, const Limiti& limiti) {
     return v;
 }
 
+Sorgente SorgenteDi(std::string_view selezionato) {
+    if (selezionato == "Più")
+        return Sorgente::Più;
+    if (selezionato == "Meno")
+        return Sorgente::Meno;
+    return Sorgente::Campo;
+}
+
 Esito Passo(const Limiti& limiti, Sorgente sorgente, std::string_view testo, int passo) {
     const long long lo = limiti.minimo, hi = limiti.massimo;
     long long v = Valore(testo, limiti);

@@ -19,6 +19,10 @@ struct Limiti {
 // What called the step: the plus button, the minus button, or the field (an edit ended; any other selection).
 enum class Sorgente { Più, Meno, Campo };
 
+// The source told by the name of the object the event system holds as selected: "Più", "Meno", and the field
+// for any other name (an empty one included).
+Sorgente SorgenteDi(std::string_view selezionato);
+
 // What a step leaves.
 struct Esito {
     // The field's new text.

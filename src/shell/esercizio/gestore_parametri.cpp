@@ -147,9 +147,7 @@ contatore::Esito GestoreParametri::PassoContatore(Object* campo, Object* più, O
     // An edit ends when another control takes the selection, so by then the selected object is the control
     // just pressed: the field's own end of editing is always a clamp, never a step of that control.
     const std::string nome = daCampo ? std::string() : NomeSelezionato();
-    const contatore::Sorgente sorgente = nome == "Più"    ? contatore::Sorgente::Più
-                                         : nome == "Meno" ? contatore::Sorgente::Meno
-                                                          : contatore::Sorgente::Campo;
+    const contatore::Sorgente sorgente = contatore::SorgenteDi(nome);
     contatore::Esito e = contatore::Passo(limiti, sorgente, ui::TestoCampo(campo), passo);
     ui::ScriviCampo(campo, e.testo);
     if (e.più)

@@ -60,6 +60,11 @@ TEST(Contatore, StepsAndClampsAsTheTableSays) {
         EXPECT_EQ(e.meno, c.meno);
         EXPECT_EQ(e.limite, c.limite);
     }
+    // The pressed button is told by its name; any other selection is the field's clamp.
+    EXPECT_EQ(contatore::SorgenteDi("Più"), Sorgente::Più);
+    EXPECT_EQ(contatore::SorgenteDi("Meno"), Sorgente::Meno);
+    for (const char* altro : {"", "Numero", "più", "Piu", "ButtonAvanti"})
+        EXPECT_EQ(contatore::SorgenteDi(altro), Sorgente::Campo) << altro;
     // A restored count at a bound disables its button, as a step to the bound would.
     EXPECT_EQ(contatore::Ripristino(kProve, "99").più, std::optional<bool>(false));
     EXPECT_EQ(contatore::Ripristino(kProve, "1").meno, std::optional<bool>(false));
