@@ -76,6 +76,8 @@ class GestoreInterfaccia : public Controller {
     static constexpr float kLarghezzaCella = 580;
     static constexpr float kLarghezzaCellaConBarra = 568;
     static constexpr float kAltezzaCella = 160;
+    // The class form's member picker: two tiles a row in a 1000-wide panel, scrollbar included.
+    static constexpr float kLarghezzaTileSceltaMembro = 450;
 
     // ---- pure helpers shared with the registry and other screens ----
 

@@ -229,6 +229,9 @@ void GestoreInterfaccia::AggiungiTileSceltaMembro(const Studente& studente, bool
         return;
     }
     tile->transform().scale = {1, 1, 1};
+    // Narrower than in the grid; the name is fitted again to the new width.
+    tile->set_rect_size({kLarghezzaTileSceltaMembro, tile->rect_size().y});
+    AggiornaTileStudente(*tile, studente);
     ui::Mostra(tile->child(2), spuntato);
     const std::string id = studente.Id;
     if (Button* b = ui::Pulsante(tile)) {
@@ -303,7 +306,6 @@ Task GestoreInterfaccia::ApriScenaCreaModificaClasse() {
     ui::Mostra(scenaSfide, false);
     ui::Mostra(indietroButton, true);
     ui::Mostra(scenaCreaClasse, true);
-    start_sequence(AdattaCelleGriglia(contentStudentiNuovaClasse, true, 0));
 }
 
 Task GestoreInterfaccia::CreaClasse() {

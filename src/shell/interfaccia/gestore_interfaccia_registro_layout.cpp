@@ -140,7 +140,10 @@ void CostruisciFormClasse(Object& area) {
           "Tocca uno studente per aggiungerlo o toglierlo", 26, TextAlign::Left, kGrigioTesto);
     Object* grid = Griglia(*picker, "scrollStudentiNuovaClasse", "contentStudentiNuovaClasse",
                            Riquadro(20, 20, 1000, 670));
-    grid->get<GridLayout>()->columns = 1;
+    // Two columns of narrower tiles, sized so that they fit beside the scrollbar too.
+    grid->get<GridLayout>()->columns = 2;
+    grid->get<GridLayout>()->cell_size = {GestoreInterfaccia::kLarghezzaTileSceltaMembro,
+                                          GestoreInterfaccia::kAltezzaCella};
 }
 
 // The teams screen in columns: the class's students on the left (picker tiles in a scrolling grid, so a class

@@ -89,6 +89,30 @@ TEST_F(RegistroClassi, InvioNellaSezioneConfermaIlModulo) {
     EXPECT_EQ(InvioEToast("campoSezione"), "È necessario compilare tutti i campi");
 }
 
+// The picker fills its wide panel with two tiles a row, each inside the panel's scroll view.
+TEST_F(RegistroClassi, LaSceltaDeiMembriHaDueColonne) {
+    std::vector<std::string> ids;
+    for (const char* nome : {"Marco", "Anna", "Luca", "Sara", "Ugo"})
+        ids.push_back(h->add_student(nome, "Verdi"));
+    ApriDalBackend();
+    ApriSfide();
+    ApriNuovaClasse();
+    auto centro = [&](const std::string& id) {
+        auto p = h->driver().screen_position("contentStudentiNuovaClasse/" + id);
+        EXPECT_TRUE(p) << id;
+        return p ? *p : Vec2{};
+    };
+    EXPECT_FLOAT_EQ(centro(ids[0]).y, centro(ids[1]).y) << "the first two side by side";
+    EXPECT_LT(centro(ids[0]).x, centro(ids[1]).x);
+    EXPECT_FLOAT_EQ(centro(ids[2]).x, centro(ids[0]).x) << "the third starts the second row";
+    EXPECT_LT(centro(ids[2]).y, centro(ids[0]).y);
+    const Rect vista = Trova("scrollStudentiNuovaClasse")->world_rect();
+    for (const std::string& id : ids) {
+        const Rect r = Tile("contentStudentiNuovaClasse", id)->world_rect();
+        EXPECT_LE(r.x + r.w, vista.x + vista.w) << id << " runs past the panel";
+    }
+}
+
 TEST_F(RegistroClassi, NuovaClasseConLaSceltaDegliStudentiSenzaClasse) {
     const std::string a = h->add_student("Marco", "Verdi");
     const std::string b = h->add_student("Anna", "Zeta", true);

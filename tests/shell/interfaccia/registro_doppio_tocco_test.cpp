@@ -28,15 +28,7 @@ TEST_F(DoppioTocco, OgniConfermaToccataDueVolteInviaUnaSolaRichiesta) {
         h->wait_for([&] { return Attivo(pannello); }, pannello);
     };
     const Caso casi[] = {
-        {"nuovo studente",
-         [&](const std::string&, const std::string&) {
-             h->tap("nuovoStudenteButton");
-             h->wait_for([&] { return Attivo("scenaCreaModificaStudente"); }, "the student form");
-             Scrivi("campoNome", "Lucia");
-             Scrivi("campoCognome", "Neri");
-             Scegli("campoSesso", 2);
-             h->set_field("campoDataDiNascita", "03/04/2016");
-         },
+        {"nuovo studente", [&](const std::string&, const std::string&) { CompilaNuovoStudente(); },
          "confermaCreaModificaStudenteButton", "scenaCreaModificaStudente", "POST /rua/user"},
         {"studente modificato",
          [&](const std::string& s, const std::string&) {

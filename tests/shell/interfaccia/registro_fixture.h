@@ -212,6 +212,16 @@ class SchermoRegistro : public ::testing::Test {
         o->get<Dropdown>()->set_value(indice);
     }
 
+    // Opens the new-student form and fills it with a valid student (Lucia Neri, female, 03/04/2016).
+    void CompilaNuovoStudente() {
+        h->tap("nuovoStudenteButton");
+        h->wait_for([&] { return Attivo("scenaCreaModificaStudente"); }, "the student form");
+        Scrivi("campoNome", "Lucia");
+        Scrivi("campoCognome", "Neri");
+        Scegli("campoSesso", 2);
+        h->set_field("campoDataDiNascita", "03/04/2016");
+    }
+
     bool Attivo(const std::string& nome) {
         Object* o = Trova(nome);
         return o && o->active_in_hierarchy();

@@ -145,12 +145,7 @@ TEST_F(RegistroStudenti, LaGrigliaTieneTreColonneMentreLaBarraVaEViene) {
     };
     ApriDalBackend();
     guarda(3);
-    h->tap("nuovoStudenteButton");
-    h->wait_for([&] { return Attivo("scenaCreaModificaStudente"); }, "the student form");
-    Scrivi("campoNome", "Lucia");
-    Scrivi("campoCognome", "Neri");
-    Scegli("campoSesso", 2);
-    h->set_field("campoDataDiNascita", "03/04/2016");
+    CompilaNuovoStudente();
     h->tap("confermaCreaModificaStudenteButton");
     // The answer comes in real time; every frame until then is looked at too.
     ASSERT_TRUE(h->wait_for(
@@ -481,12 +476,7 @@ TEST_F(CreazioneRifiutata, RifiutoRispostaIllegibileONessunaRisposta) {
         h->http().set_handler([r = risposta](const HttpRequest& q) {
             return q.url.find("/rua/user") != std::string::npos ? r : HttpResponse::answer(200, "{}");
         });
-        h->tap("nuovoStudenteButton");
-        h->wait_for([&] { return Attivo("scenaCreaModificaStudente"); }, "the student form");
-        Scrivi("campoNome", "Lucia");
-        Scrivi("campoCognome", "Neri");
-        Scegli("campoSesso", 2);
-        h->set_field("campoDataDiNascita", "03/04/2016");
+        CompilaNuovoStudente();
         EXPECT_EQ(TocchiEToast("confermaCreaModificaStudenteButton"), "Registrazione studente fallita")
             << nome;
         h->frames(5);
