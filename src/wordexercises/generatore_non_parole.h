@@ -18,9 +18,9 @@ struct RichiestaNonParole {
     int minimo = 1;
     int massimo = 1;
     // Lower-cased, not trimmed; empty: no initial.
-    std::string iniziale;
+    std::string iniziale{};
     // Position 1 first.
-    std::vector<std::string> strutture;
+    std::vector<std::string> strutture{};
     // 0: no limit; otherwise only keyboard letters, at most this many.
     int lettereMassime = 0;
 };

@@ -26,7 +26,7 @@ struct OrigineElementi {
     TipoContenuto tipo = TipoContenuto::Parole;
     bool coppieFonemi = false;
     // A saved list's "contenuto".
-    std::string contenutoSalvato;
+    std::string contenutoSalvato{};
 };
 
 // Whether the items are minimal pairs (two consecutive items each): built pairs, or a saved "Coppie minime".
