@@ -10,7 +10,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "grammar/analisi/codici_analisi.h"
@@ -37,11 +36,6 @@ constexpr float kAltezzaRiga = 96;
 constexpr float kXControllo = 250;
 constexpr float kLarghezzaControllo = 510;
 const Color kVerde = Color::rgb255(76, 175, 80);
-
-// Anchored at the parent's top-left corner: x from the left, y down from the top.
-RectTransform DallAlto(float x, float y, float w, float h) {
-    return RectTransform::at({0, 1}, {x, -y}, {w, h}, {0, 1});
-}
 
 template <class Testi> std::vector<std::string> Voci(const Testi& testi) {
     return {testi.begin(), testi.end()};
@@ -92,27 +86,10 @@ void Filtri(Object& pannello) {
           28, TextAlign::BottomLeft, kGrigioTesto);
 }
 
-// The sentence list: its header (first child), the 99 rows in a scroll view, the regenerate button (third
-// child).
-void Lista(Object& pannello) {
-    const RectTransform r = Riquadro(920, 150, 960, 770);
-    Ombra(pannello, r, 28);
-    Object* colonna = Carta(pannello, "colonnaLista", r, kBianco, 28);
-    Object* titolo = make_panel(*colonna, "listaDiParole", DallAlto(40, 24, 600, 70));
-    Testo(*titolo, "Titolo", RectTransform::stretch(), "", 36, TextAlign::Left, kDarkBlue, true);
-    Object* sv = make_scroll_view(*colonna, "scrollFrasi", Riquadro(20, 20, 920, 640), "vertical");
-    Object* contenuto = scroll_content(*sv);
-    contenuto->set_name("contenitoreParole");
-    AspettoAnteprima a;
-    a.larghezza = 880;
-    righe_anteprima::Costruisci(*contenuto, a);
-    Pulsante(*colonna, "rigeneraButton", DallAlto(676, 24, 250, 70), "Cambia frasi", kOrange, kBianco, 28);
-}
-
 void ScenaFiltri(Object& area) {
     Object* p = make_panel(area, "ScenaFiltri", RectTransform::stretch());
     Filtri(*p);
-    Lista(*p);
+    righe_anteprima::CostruisciColonna(*p, "Cambia frasi", 36);
 }
 
 // A feedback card over the sentence: a picture and a word.

@@ -28,7 +28,6 @@
 #include "shell/widgets/ui.h"
 
 #include <algorithm>
-#include <random>
 
 namespace nubio {
 
@@ -47,13 +46,6 @@ Object* CampoNumero(Object* numeroDiFrasi) {
     return ui::Figlio(ui::Figlio(numeroDiFrasi, 1), 1);
 }
 
-std::unique_ptr<RandomGenerator> NuovoGeneratore() {
-    if (RandomSource* fonte = services().random)
-        return fonte->new_generator();
-    std::random_device seme;
-    return std::make_unique<RandomGenerator>((static_cast<std::uint64_t>(seme()) << 32) | seme());
-}
-
 } // namespace
 
 GestoreAnalisiLinguistica::GestoreAnalisiLinguistica() = default;
@@ -62,7 +54,7 @@ GestoreAnalisiLinguistica::~GestoreAnalisiLinguistica() = default;
 void GestoreAnalisiLinguistica::start() {
     engine().set_target_frame_rate(60);
     eventi = &engine().events();
-    rnd_ = NuovoGeneratore();
+    rnd_ = new_random_generator();
     TrovaRiferimenti();
     Collega();
     listaFrasiAnalisiGrammaticaleLogica = &GestoreInterfaccia::frasiAnalisiGrammaticaleLogica.GetRowList();
@@ -300,9 +292,7 @@ void GestoreAnalisiLinguistica::CambiaNumeroDiFrasi() {
     Suona();
     const Object* scelto = eventi ? eventi->selected() : nullptr;
     const std::string nome = scelto ? scelto->name() : "";
-    const auto sorgente = nome == "Più"    ? contatore::Sorgente::Più
-                          : nome == "Meno" ? contatore::Sorgente::Meno
-                                           : contatore::Sorgente::Campo;
+    const auto sorgente = contatore::SorgenteDi(nome);
     Object* campo = CampoNumero(numeroDiFrasi);
     const contatore::Esito e = contatore::Passo(kLimitiFrasi, sorgente, ui::TestoCampo(campo));
     if (InputField* f = ui::Campo(campo))

@@ -9,7 +9,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "grammar/correttore/regole_correttore.h"
@@ -129,26 +128,10 @@ void Filtri(Object& pannello) {
         26, TextAlign::BottomLeft, kGrigioTesto);
 }
 
-// The sentence list: its header, the 99 rows in a scroll view, the regenerate button (third child).
-void Lista(Object& pannello) {
-    const RectTransform r = Riquadro(920, 150, 960, 770);
-    Ombra(pannello, r, 28);
-    Object* colonna = Carta(pannello, "colonnaLista", r, kBianco, 28);
-    Object* titolo = make_panel(*colonna, "listaDiParole", DallAlto(40, 24, 600, 70));
-    Testo(*titolo, "Titolo", RectTransform::stretch(), "", 34, TextAlign::Left, kDarkBlue, true);
-    Object* sv = make_scroll_view(*colonna, "scrollFrasi", Riquadro(20, 20, 920, 640), "vertical");
-    Object* contenuto = scroll_content(*sv);
-    contenuto->set_name("contenitoreParole");
-    AspettoAnteprima a;
-    a.larghezza = 880;
-    righe_anteprima::Costruisci(*contenuto, a);
-    Pulsante(*colonna, "rigeneraButton", DallAlto(676, 24, 250, 70), "Cambia lista", kOrange, kBianco, 28);
-}
-
 Object* CostruisciScenaFiltri(Object& area) {
     Object* p = make_panel(area, "ScenaFiltri", RectTransform::stretch());
     Filtri(*p);
-    Lista(*p);
+    righe_anteprima::CostruisciColonna(*p, "Cambia lista", 34);
     liste_layout::CostruisciBottoneSalva(*p, Riquadro(1320, 36, 280, 88));
     p->set_active(false);
     return p;

@@ -71,6 +71,23 @@ void Costruisci(Object& contenitore, const AspettoAnteprima& a) {
     }
 }
 
+Object* CostruisciColonna(Object& pannello, const std::string& rigenera, float dimensioneTitolo) {
+    const RectTransform r = Riquadro(920, 150, 960, 770);
+    Ombra(pannello, r, 28);
+    Object* colonna = Carta(pannello, "colonnaLista", r, kBianco, 28);
+    Object* titolo = make_panel(*colonna, "listaDiParole", DallAlto(40, 24, 600, 70));
+    Testo(*titolo, "Titolo", RectTransform::stretch(), "", dimensioneTitolo, TextAlign::Left, kDarkBlue,
+          true);
+    Object* sv = make_scroll_view(*colonna, "scrollFrasi", Riquadro(20, 20, 920, 640), "vertical");
+    Object* contenuto = scroll_content(*sv);
+    contenuto->set_name("contenitoreParole");
+    AspettoAnteprima a;
+    a.larghezza = 880;
+    Costruisci(*contenuto, a);
+    Pulsante(*colonna, "rigeneraButton", DallAlto(676, 24, 250, 70), rigenera, kOrange, kBianco, 28);
+    return colonna;
+}
+
 } // namespace righe_anteprima
 
 void RigheAnteprima::Collega(Object* contenitore, std::function<void(int)> cambia,

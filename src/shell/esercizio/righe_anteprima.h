@@ -71,6 +71,13 @@ template <class T> void InFondo(std::vector<T>& lista, std::size_t p) {
 // height to the rows shown), all hidden.
 void Costruisci(Object& contenitore, const AspettoAnteprima& aspetto = {});
 
+// The list column of a sentence screen's filter page (1920 x 1080 reference): the white card "colonnaLista"
+// with its shadow on the right of `pannello`; its first child is the header "listaDiParole" (its text
+// "Titolo", bold, of size `dimensioneTitolo`), then the scroll view "scrollFrasi" with the 99 rows under
+// "contenitoreParole", and third the regenerate button "rigeneraButton" labelled `rigenera`. Returns the
+// card.
+Object* CostruisciColonna(Object& pannello, const std::string& rigenera, float dimensioneTitolo);
+
 } // namespace righe_anteprima
 
 // The rows of one preview list on screen: what they show, their buttons' states, and the move of a deleted

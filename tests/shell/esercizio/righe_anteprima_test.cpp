@@ -1,6 +1,7 @@
 // The 99-row preview list: its button states and header as a table, the spare draw, the deleted entry sent
 // to the end, and on a bare engine the rows shown, a deleted row moved after the others with the rows below
-// moving up (texts, names and the positions their buttons report).
+// moving up (texts, names and the positions their buttons report), and the sentence screens' list column in
+// the order their controllers read it.
 #include "shell/esercizio/righe_anteprima.h"
 
 #include "engine/driver.h"
@@ -9,6 +10,7 @@
 #include "engine/render/null_backend.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +166,35 @@ TEST(RigheAnteprimaContatore, CounterButtonsReportTheRowsPlaceAndMarkedTextsKeep
 
     RigheAnteprima senza;
     EXPECT_EQ(senza.Meno(0), nullptr);
+}
+
+// The controllers reach the regenerate button as the third child of the header's parent, and the rows by
+// "contenitoreParole": a column built in another order would leave the button unbound.
+TEST(RigheAnteprimaColonna, TheHeaderTheRowsAndTheRegenerateButtonSitWhereTheControllersLook) {
+    NullBackend backend;
+    NullAudioDevice audio;
+    Engine engine{backend, audio};
+    Driver driver{engine};
+    Object* colonna = nullptr;
+    engine.scenes().add("Prova", [&](Engine&, Object& root) {
+        Object* canvas = make_panel(root, "Canvas", RectTransform::stretch());
+        colonna = righe_anteprima::CostruisciColonna(*canvas, "Cambia frasi", 36);
+    });
+    engine.load_scene("Prova");
+    driver.frames(1);
+
+    ASSERT_NE(colonna, nullptr);
+    EXPECT_EQ(colonna->name(), "colonnaLista");
+    Object* titolo = engine.find("listaDiParole");
+    ASSERT_NE(titolo, nullptr);
+    EXPECT_EQ(titolo->parent(), colonna);
+    EXPECT_EQ(colonna->child(0), titolo);
+    ASSERT_GE(colonna->child_count(), 3u);
+    EXPECT_EQ(colonna->child(2)->name(), "rigeneraButton");
+    EXPECT_NE(colonna->child(2)->get<Button>(), nullptr);
+    EXPECT_EQ(titolo->find_child("Titolo")->get<Text>()->font_size, 36);
+    EXPECT_EQ(engine.find("contenitoreParole")->child_count(), 99u);
+    EXPECT_TRUE(driver.tap("colonnaLista/rigeneraButton"));
 }
 
 } // namespace
