@@ -3,6 +3,9 @@
 
 #include "registro_fixture.h"
 
+#include "engine/log.h"
+#include "shell/menu/gestore_discipline_scolastiche_sfida.h"
+
 #include <functional>
 
 namespace nubio::prova {
@@ -96,6 +99,55 @@ TEST_F(DoppioTocco, OgniConfermaToccataDueVolteInviaUnaSolaRichiesta) {
     Registro r = SulBackend();
     EXPECT_EQ(r.studenti.size(), 5u) << "one student created, one deleted";
     EXPECT_EQ(r.classi.size(), 1u) << "one class created, one deleted";
+}
+
+// The teams' confirmation sends no request: it writes the challenge's values and asks for the challenge
+// scene. Between the two taps the red score changes, as a challenge already under way would change it; a
+// second confirmation getting through would write it back to 0 or ask for the scene a second time.
+TEST_F(DoppioTocco, ConfermaSquadreToccataDueVolteApreLaSfidaUnaVolta) {
+    const std::string a = h->add_student("Marco", "Verdi");
+    const std::string b = h->add_student("Anna", "Zeta", true);
+    const std::string classe = h->add_class("Manzoni", "IV", "Primaria", "A", {a, b});
+    ApriDalBackend();
+    h->tap("pannelloSfideButton");
+    h->wait_for([&] { return Attivo("scenaSfide"); }, "the challenges panel");
+    h->tap("contentClassi/" + classe);
+    h->wait_for([&] { return Attivo("popUpClasseSelezionata"); }, "the class popup");
+    h->tap("iniziaSfidaButton");
+    h->wait_for([&] { return Attivo("scenaCreaSquadre"); }, "the teams screen");
+    h->frames(5);
+    h->tap("listaSceltaSquadre/" + a + "/Rossa");
+    h->tap("listaSceltaSquadre/" + b + "/Azzurra");
+    h->frames(1);
+    GestoreDisciplineScolasticheSfida::anno.reset();
+    GestoreDisciplineScolasticheSfida::puntirosso = 3;
+
+    auto punto = h->driver().touch_point("confermaSquadreButton");
+    ASSERT_TRUE(punto) << punto.error();
+    std::vector<std::string> righe;
+    set_log_sink([&righe](LogLevel, std::string_view riga) { righe.emplace_back(riga); });
+    int aperture = 0;
+    EXPECT_TRUE(h->driver().tap_at(*punto));
+    EXPECT_EQ(GestoreDisciplineScolasticheSfida::anno, "IV");
+    EXPECT_EQ(GestoreDisciplineScolasticheSfida::puntirosso, 0);
+    GestoreDisciplineScolasticheSfida::puntirosso = 2;
+    EXPECT_TRUE(h->driver().tap_at(*punto));
+    // Counts each challenge scene that opens, marking it as it comes, over a second of frames: enough for
+    // a late second request to come through.
+    for (int i = 0; i < 60; ++i) {
+        h->frames(1);
+        if (h->scene() == "DisciplineScolasticheSfida" &&
+            !h->engine().scene_root().find_descendant("segnoProva")) {
+            h->engine().create_object("segnoProva");
+            ++aperture;
+        }
+    }
+    set_log_sink({});
+    EXPECT_EQ(aperture, 1) << "the challenge scene opens once";
+    EXPECT_EQ(GestoreDisciplineScolasticheSfida::puntirosso, 2) << "the challenge values are written once";
+    for (const std::string& riga : righe) {
+        EXPECT_EQ(riga.find("is replaced by"), std::string::npos) << riga;
+    }
 }
 
 } // namespace
