@@ -14,6 +14,13 @@ namespace {
 class DoppioTocco : public SchermoRegistro {
   protected:
     void SetUp() override { Avvia(/*locale=*/true); }
+
+    void ApriPopupClasse(const std::string& classe) {
+        h->tap("pannelloSfideButton");
+        h->wait_for([&] { return Attivo("scenaSfide"); }, "the challenges panel");
+        h->tap("contentClassi/" + classe);
+        h->wait_for([&] { return Attivo("popUpClasseSelezionata"); }, "the class popup");
+    }
 };
 
 TEST_F(DoppioTocco, OgniConfermaToccataDueVolteInviaUnaSolaRichiesta) {
@@ -65,10 +72,7 @@ TEST_F(DoppioTocco, OgniConfermaToccataDueVolteInviaUnaSolaRichiesta) {
          "confermaClasseButton", "scenaCreaClasse", "POST /rua/classe/autism"},
         {"classe eliminata",
          [&](const std::string&, const std::string& k) {
-             h->tap("pannelloSfideButton");
-             h->wait_for([&] { return Attivo("scenaSfide"); }, "the challenges panel");
-             h->tap("contentClassi/" + k);
-             h->wait_for([&] { return Attivo("popUpClasseSelezionata"); }, "the class popup");
+             ApriPopupClasse(k);
              h->tap("eliminaClasseButton");
              h->wait_for([&] { return Attivo("popUpEliminazioneRimozione"); }, "the delete confirmation");
          },
@@ -109,10 +113,7 @@ TEST_F(DoppioTocco, ConfermaSquadreToccataDueVolteApreLaSfidaUnaVolta) {
     const std::string b = h->add_student("Anna", "Zeta", true);
     const std::string classe = h->add_class("Manzoni", "IV", "Primaria", "A", {a, b});
     ApriDalBackend();
-    h->tap("pannelloSfideButton");
-    h->wait_for([&] { return Attivo("scenaSfide"); }, "the challenges panel");
-    h->tap("contentClassi/" + classe);
-    h->wait_for([&] { return Attivo("popUpClasseSelezionata"); }, "the class popup");
+    ApriPopupClasse(classe);
     h->tap("iniziaSfidaButton");
     h->wait_for([&] { return Attivo("scenaCreaSquadre"); }, "the teams screen");
     h->frames(5);
