@@ -40,15 +40,8 @@ std::vector<std::string> Testi(auto const& testi) {
     return {testi.begin(), testi.end()};
 }
 
-// A white card with its shadow and a bold heading in its top-left corner.
-Object* Scheda(Object& parent, const std::string& nome, const RectTransform& rect,
-               const std::string& titolo) {
-    Ombra(parent, rect, 28);
-    Object* card = Carta(parent, nome, rect, kBianco, 28);
-    Testo(*card, "Intestazione", DallAlto(40, 26, rect.size_delta.x - 80, 56), titolo, 38, TextAlign::Left,
-          kDarkBlue, true);
-    return card;
-}
+// The corrector's cards carry their heading a little higher than the word screens'.
+constexpr float kAltoTitolo = 26;
 
 Object* Riga(Object& contenuto, const std::string& nome, const std::string& etichetta) {
     Object* r = make_panel(contenuto, nome, Riquadro(0, 0, kLarghezzaRiga, kAltezzaRiga));
@@ -75,7 +68,8 @@ Object* Campo(Object& parent, const std::string& nome, const RectTransform& r,
 // The filter column: content, error type, the substitution's letters, the double letter, errors per
 // sentence, number of sentences; rows that do not apply are hidden and the others close up.
 void Filtri(Object& pannello) {
-    Object* card = Scheda(pannello, "colonnaFiltri", Riquadro(40, 40, 840, 880), "Crea la lista");
+    Object* card =
+        SchedaConTitolo(pannello, "colonnaFiltri", Riquadro(40, 40, 840, 880), "Crea la lista", kAltoTitolo);
     Object* c = make_panel(*card, "contenutoFiltri", DallAlto(40, 110, kLarghezzaRiga, 560));
     auto* colonna = c->add<VerticalLayout>();
     colonna->spacing = 14;
@@ -139,7 +133,7 @@ Object* CostruisciScenaFiltri(Object& area) {
 
 Object* CostruisciScenaImpostazioni(Object& area) {
     Object* p = make_panel(area, "ScenaImpostazioni", RectTransform::stretch());
-    Object* card = Scheda(*p, "Scheda", Riquadro(40, 150, 1840, 760), "Impostazioni");
+    Object* card = SchedaConTitolo(*p, "Scheda", Riquadro(40, 150, 1840, 760), "Impostazioni", kAltoTitolo);
     Object* c = make_panel(*card, "contenutoImpostazioni", DallAlto(40, 120, kLarghezzaRiga, 420));
     auto* colonna = c->add<VerticalLayout>();
     colonna->spacing = 20;

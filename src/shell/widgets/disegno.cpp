@@ -48,12 +48,11 @@ Object* Testo(Object& parent, std::string name, const RectTransform& rect, const
 }
 
 Object* SchedaConTitolo(Object& parent, std::string name, const RectTransform& rect,
-                        const std::string& titolo) {
+                        const std::string& titolo, float alto) {
     Ombra(parent, rect, 28);
     Object* card = Carta(parent, std::move(name), rect, kBianco, 28);
     if (!titolo.empty())
-        Testo(*card, "Intestazione",
-              RectTransform::at({0, 1}, {40, -30}, {rect.size_delta.x - 80, 56}, {0, 1}), titolo, 38,
+        Testo(*card, "Intestazione", DallAlto(40, alto, rect.size_delta.x - 80, 56), titolo, 38,
               TextAlign::Left, kDarkBlue, true);
     return card;
 }

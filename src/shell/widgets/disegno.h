@@ -43,9 +43,9 @@ Object* Carta(Object& parent, std::string name, const RectTransform& rect, Color
 void Ombra(Object& parent, const RectTransform& rect, float raggio, Vec2 scarto = kScartoOmbra);
 
 // A white card with its shadow and, with a title, a bold heading "Intestazione" in its top-left corner (the
-// panels of the word exercises and their saved lists).
+// panels of the word exercises and their saved lists), `alto` down from the card's top.
 Object* SchedaConTitolo(Object& parent, std::string name, const RectTransform& rect,
-                        const std::string& titolo);
+                        const std::string& titolo, float alto = 30);
 
 // A text that lets taps through to what lies under it.
 Object* Testo(Object& parent, std::string name, const RectTransform& rect, const std::string& text,
