@@ -33,7 +33,7 @@ const std::array<Elemento, 13> codificaSupportoLogica = {{
 
 const std::array<Elemento, 9> codificaSupportoPeriodo = {{
     {"Tutti", "", ""},
-    {"Preposizione principale", "pp", "e le preposizioni principali"},
+    {"Proposizione principale", "pp", "e le proposizioni principali"},
     {"Subordinata causale", "sc", "e le subordinate causali"},
     {"Subordinata concessiva", "sn", "e le subordinate concessive"},
     {"Subordinata condizionale", "sz", "e le subordinate condizionali"},

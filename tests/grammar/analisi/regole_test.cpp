@@ -134,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoElemento{kLogica, 9, "Compl. di termine", "ct", "Seleziona tutti i complementi di termine"},
         CasoElemento{kLogica, 10, "Compl. oggetto", "co", "Seleziona tutti i complementi oggetto"},
         CasoElemento{kLogica, 12, "Soggetto", "so", "Seleziona tutti i soggetti"},
-        CasoElemento{kPeriodo, 1, "Preposizione principale", "pp",
-                     "Seleziona tutte le preposizioni principali"},
+        CasoElemento{kPeriodo, 1, "Proposizione principale", "pp",
+                     "Seleziona tutte le proposizioni principali"},
         CasoElemento{kPeriodo, 5, "Subordinata oggettiva", "so", "Seleziona tutte le subordinate oggettive"},
         CasoElemento{kPeriodo, 8, "Subordinata temporale", "st",
                      "Seleziona tutte le subordinate temporali"}));

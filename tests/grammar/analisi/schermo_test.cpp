@@ -83,7 +83,7 @@ TEST_F(AnalisiTest, TheCascadeRefillsTheDropdownsAndBuildsTheList) {
     // An analysis change puts the element back on "Tutti".
     Scegli("DropdownTipoAnalisi", 2);
     EXPECT_EQ(Scelta("DropdownElementoTestuale"), 0);
-    EXPECT_EQ(Voci("DropdownElementoTestuale")[1], "Preposizione principale");
+    EXPECT_EQ(Voci("DropdownElementoTestuale")[1], "Proposizione principale");
     EXPECT_EQ(Etichetta(), "Frasi (2/5)");
     // A class change puts the analysis back on the grammatical one and the element on "Tutti".
     Scegli("DropdownClasse", 1);
