@@ -57,26 +57,35 @@ void GestoreProve::start() {
         animazioneSuggerimento->sample(kClipSuggerimento);
     }
 
-    // 3. The poster, with the retry popup's give-up button bound now.
-    invio = object()->add<InvioRisultati>();
-    ConfigurazioneInvio c;
-    c.parolaGioco = config_.parolaGioco;
-    c.record = [this] {
-        std::vector<ChiaveParametro> campi =
-            config_.campiRecord ? config_.campiRecord() : std::vector<ChiaveParametro>{};
-        return corpi_prove::Record(GestoreInterfaccia::idStudenteSelezionato, corretti + errati, campi,
-                                   prompt);
-    };
-    c.dettagli = [this] {
-        DatiProve d{corretti,           errati,      &suggerimentoUsatoBody,
-                    &correttoUsatoBody, &listaOnset, &listaTreazione};
-        return corpi_prove::Dettagli(d, config_.primoNumEsercizio, config_.onsetDettagli,
-                                     config_.extraDettaglio);
-    };
-    c.caricamento = caricamento;
-    c.popUpRiprova = popUpRiprova;
-    c.fine = [this](EsitoInvio esito) { Torna(Riepilogo(esito)); };
-    invio->Configura(std::move(c));
+    // 3. The poster, with the retry popup's give-up button bound now; without posting, the give-up button
+    // alone (nothing opens the popup then, but a scene that shows it still lets the adult out).
+    if (config_.invia) {
+        invio = object()->add<InvioRisultati>();
+        ConfigurazioneInvio c;
+        c.parolaGioco = config_.parolaGioco;
+        c.record = [this] {
+            std::vector<ChiaveParametro> campi =
+                config_.campiRecord ? config_.campiRecord() : std::vector<ChiaveParametro>{};
+            return corpi_prove::Record(GestoreInterfaccia::idStudenteSelezionato, corretti + errati, campi,
+                                       prompt);
+        };
+        c.dettagli = [this] {
+            DatiProve d{corretti,           errati,      &suggerimentoUsatoBody,
+                        &correttoUsatoBody, &listaOnset, &listaTreazione};
+            return corpi_prove::Dettagli(d, config_.primoNumEsercizio, config_.onsetDettagli,
+                                         config_.extraDettaglio);
+        };
+        c.caricamento = caricamento;
+        c.popUpRiprova = popUpRiprova;
+        c.fine = [this](EsitoInvio esito) { Torna(Riepilogo(esito)); };
+        invio->Configura(std::move(c));
+    } else {
+        ui::SuTocco(ui::Figlio(ui::Figlio(popUpRiprova, 0), 1), "popUpRiprova/0/1", [this] {
+            finito_ = true;
+            aperta_ = false;
+            Torna(Riepilogo(EsitoInvio::Salvato));
+        });
+    }
 
     // 2 and 4. The hand-over and its keys; 5. the per-trial arrays.
     if (!LeggiConsegna())
@@ -251,19 +260,26 @@ void GestoreProve::TerminaRun() {
     finito_ = true;
     aperta_ = false;
     FineRun();
-    if (scurisci) {
+    if (scurisci && config_.scurisciAllaFine) {
         ui::Mostra(scurisci->object()->child(0), false);
         scurisci->Attiva(true);
     }
-    invio->Avvia();
+    if (config_.invia)
+        invio->Avvia();
+    else
+        Torna(Riepilogo(EsitoInvio::Salvato));
 }
 
 std::string GestoreProve::Riepilogo(EsitoInvio esito) const {
-    const std::string_view nota = esito == EsitoInvio::Rinuncia          ? risultati::kNonSalvati
+    if (config_.riepilogo)
+        return config_.riepilogo();
+    // A run that was never meant to be saved carries no note about saving.
+    const std::string_view nota = !config_.invia                         ? std::string_view()
+                                  : esito == EsitoInvio::Rinuncia        ? risultati::kNonSalvati
                                   : esito == EsitoInvio::NessunoStudente ? risultati::kNessunoStudente
                                                                          : std::string_view();
     return risultati::Testo({corretti, corretti + errati, config_.conOnset ? &listaOnset : nullptr,
-                             &listaTreazione, config_.etichetta, nota});
+                             config_.conReazione ? &listaTreazione : nullptr, config_.etichetta, nota});
 }
 
 void GestoreProve::Torna(std::string riepilogo) {

@@ -34,6 +34,16 @@ struct ConfigurazioneProve {
     bool conLivello = true;
     // Whether the game keeps onsets (`listaOnset` and the summary's onset line).
     bool conOnset = true;
+    // Whether the summary carries the reaction-time line.
+    bool conReazione = true;
+    // Whether the end of the run posts the results. Without posting (the language, school-subject and sheet
+    // exercises) the run ends by writing its summary and opening the parameter scene: nothing is sent, no
+    // student is needed and the summary never says it was not saved.
+    bool invia = true;
+    // Whether the end of the run dims the scene (the overlay on, its first child hidden) before it leaves.
+    bool scurisciAllaFine = true;
+    // The game's own summary in place of the counted one (a single drawing judged right or wrong).
+    std::function<std::string()> riepilogo;
     // What the details carry as "onset" (Cards and Battery leave it out, Plane carries its reaction times).
     OnsetDettagli onsetDettagli = OnsetDettagli::Onset;
     // "numEsercizio" of the first trial (Token counts from 0).
@@ -52,7 +62,7 @@ struct ConfigurazioneProve {
 // school-subject exercises) is built on: the camera rule, the common keys of the hand-over, the per-trial
 // arrays, the onset and reaction timers in whole milliseconds, the hint button with its clip, a trial-open
 // gate so that no input outside an open trial can give a second outcome, and the end of the run (overlay,
-// two-step posting, summary into the parameter screen's `risultati`, back to the parameter scene).
+// two-step posting or none, summary into the parameter screen's `risultati`, back to the parameter scene).
 //
 // A game derives from it, returns its configuration, reads its own keys, lays out its scene in Inizia()
 // and runs its trials with ApriProva() / ChiudiProva(). Its own per-frame logic goes in Aggiorna().
@@ -92,7 +102,7 @@ class GestoreProve : public Controller {
     Object* caricamento = nullptr;
     Scurisci* scurisci = nullptr;
     Camera* maincamera = nullptr;
-    // The poster of the end of the run.
+    // The poster of the end of the run (none for a game that does not post).
     InvioRisultati* invio = nullptr;
 
     void start() override;

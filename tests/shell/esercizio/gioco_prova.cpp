@@ -12,6 +12,7 @@ namespace nubio::testing {
 
 std::optional<std::string> GestoreGiocoProva::risultati;
 std::string GestoreGiocoProva::parola = "ninja";
+std::function<void(ConfigurazioneProve&)> GestoreGiocoProva::ritocco;
 
 ConfigurazioneProve GestoreGiocoProva::Configura() {
     ConfigurazioneProve c;
@@ -21,6 +22,8 @@ ConfigurazioneProve GestoreGiocoProva::Configura() {
     c.campiRecord = [this] {
         return std::vector<ChiaveParametro>{{"lunghezzaSequenza", std::to_string(2 + difficolta)}};
     };
+    if (ritocco)
+        ritocco(c);
     return c;
 }
 

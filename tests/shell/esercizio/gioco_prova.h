@@ -6,6 +6,7 @@
 // stand-in "ParametriProva".
 #include "shell/esercizio/gestore_prove.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,8 @@ class GestoreGiocoProva : public GestoreProve {
     static std::optional<std::string> risultati;
     // The game word the next run posts under.
     static std::string parola;
+    // Changes the next runs' configuration (a game that does not post, its summary lines).
+    static std::function<void(ConfigurazioneProve&)> ritocco;
 
     int ignorati = 0;
     int suggerimenti = 0;

@@ -29,11 +29,13 @@ class Telaio : public ::testing::Test {
     void SetUp() override {
         GestoreGiocoProva::risultati.reset();
         GestoreGiocoProva::parola = "ninja";
+        GestoreGiocoProva::ritocco = nullptr;
         GestoreParametri::avviso.reset();
         GestoreInterfaccia::idStudenteSelezionato = "7";
     }
     void TearDown() override {
         h_.reset();
+        GestoreGiocoProva::ritocco = nullptr;
         GestoreInterfaccia::idStudenteSelezionato.clear();
         GestoreParametri::avviso.reset();
     }
@@ -219,6 +221,88 @@ TEST_F(Telaio, WithoutASelectedStudentTheRunGoesOnAndNothingIsPosted) {
                   std::string(risultati::kNessunoStudente) + "\nEsercizi corretti: 0/1", 0),
               0u)
         << *GestoreGiocoProva::risultati;
+}
+
+TEST_F(Telaio, WithoutPostingTheRunShowsItsChosenLinesAndSendsNothing) {
+    struct Caso {
+        const char* nome;
+        bool conOnset;
+        bool conReazione;
+        bool studente;
+        // The summary's lines after the first, with O and R for the two means.
+        const char* righe;
+    };
+    const Caso casi[] = {
+        {"onset and reaction", true, true, true, "\nOnset medio: Oms\nTempo di reazione medio: Rms"},
+        {"reaction only", false, true, true, "\nTempo di reazione medio: Rms"},
+        {"counts only", false, false, true, ""},
+        {"no student: no note either", true, true, false, "\nOnset medio: Oms\nTempo di reazione medio: Rms"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        GestoreGiocoProva::risultati.reset();
+        GestoreInterfaccia::idStudenteSelezionato = c.studente ? "7" : "";
+        GestoreGiocoProva::ritocco = [&c](ConfigurazioneProve& p) {
+            p.invia = false;
+            p.conOnset = c.conOnset;
+            p.conReazione = c.conReazione;
+        };
+        ShellHarness& h = Avvia();
+        Gioca({{"difficoltà", "0"}, {"prompt", "0"}, {"quantità", "2"}});
+        h.advance(0.25);
+        h.tap("Giusto");
+        h.advance(0.5);
+        h.advance(1.0);
+        h.tap("Sbagliato");
+        // Both trials are stored once the second answer is in; the run ends after the pause.
+        const std::vector<int> tr = Gioco()->listaTreazione;
+        ASSERT_EQ(tr.size(), 2u);
+        h.advance(0.5);
+        ASSERT_TRUE(h.wait_for_scene("ParametriProva"));
+        EXPECT_TRUE(Richieste().empty()) << "a game that does not post sends nothing";
+        std::string atteso = std::string("Esercizi corretti: 1/2") + c.righe;
+        const std::string media = std::to_string((tr[0] + tr[1]) / 2);
+        for (const char* segno : {"Oms", "Rms"})
+            if (auto at = atteso.find(segno); at != std::string::npos)
+                atteso.replace(at, 1, media);
+        EXPECT_EQ(GestoreGiocoProva::risultati, std::optional<std::string>(atteso));
+    }
+}
+
+TEST_F(Telaio, WithoutPostingTheGiveUpButtonStillLeavesWithTheTrialsPlayed) {
+    GestoreGiocoProva::ritocco = [](ConfigurazioneProve& p) {
+        p.invia = false;
+        p.riepilogo = nullptr;
+    };
+    ShellHarness& h = Avvia();
+    Gioca({{"difficoltà", "0"}, {"prompt", "0"}, {"quantità", "3"}});
+    h.advance(0.2);
+    h.tap("Giusto");
+    // A scene of such a game may show the retry popup's give-up button (nothing in the frame opens it).
+    Object* popup = h.find("popUpRiprova");
+    popup->set_active(true);
+    h.frames(1);
+    h.tap("popUpRiprova/Contenuto/Esci senza salvare");
+    ASSERT_TRUE(h.wait_for_scene("ParametriProva"));
+    EXPECT_TRUE(Richieste().empty());
+    ASSERT_TRUE(GestoreGiocoProva::risultati);
+    EXPECT_EQ(GestoreGiocoProva::risultati->rfind("Esercizi corretti: 1/1\nOnset medio: ", 0), 0u)
+        << *GestoreGiocoProva::risultati;
+}
+
+TEST_F(Telaio, AGameOfItsOwnSummaryWritesItInPlaceOfTheCountedOne) {
+    GestoreGiocoProva::ritocco = [](ConfigurazioneProve& p) {
+        p.invia = false;
+        p.scurisciAllaFine = false;
+        p.riepilogo = [] { return std::string("Esercizio svolto in modo corretto"); };
+    };
+    ShellHarness& h = Avvia();
+    Gioca({{"difficoltà", "0"}, {"prompt", "0"}, {"quantità", "1"}});
+    h.tap("Giusto");
+    h.advance(0.6);
+    ASSERT_TRUE(h.wait_for_scene("ParametriProva"));
+    EXPECT_TRUE(Richieste().empty());
+    EXPECT_EQ(GestoreGiocoProva::risultati, std::optional<std::string>("Esercizio svolto in modo corretto"));
 }
 
 TEST(TelaioTempi, WholeMillisecondsOfTheFrameTimes) {
