@@ -14,7 +14,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "shell/esercizio/pannelli.h"
-#include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/platform/random.h"
 #include "shell/platform/services.h"
 #include "shell/sessione/caricamento.h"
@@ -63,7 +63,7 @@ void GestoreParole::start() {
     rnd_ = new_random_generator();
     RandomGenerator* g = rnd_.get();
     costruttore = std::make_unique<CostruttoreLista>(
-        GestoreInterfaccia::tabella.GetRowList(), GestoreInterfaccia::sillaba.GetRowList(),
+        StatoApp::tabella.GetRowList(), StatoApp::sillaba.GetRowList(),
         [g](int n) { return static_cast<int>(g->uniform_int(0, n - 1)); });
     TrovaRiferimenti();
     attesa = object()->add<AttesaLavoro>();

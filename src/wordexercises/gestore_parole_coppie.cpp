@@ -6,7 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
-#include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/widgets/ui.h"
 #include "wordexercises/gestore_parole.h"
 #include "wordexercises/parole_layout.h"
@@ -121,7 +121,7 @@ void GestoreParole::GestioneStrutturaSillabicaDoppie() {
         const auto* it = std::find(kLettereDoppie.begin(), kLettereDoppie.end(), lettera);
         if (it != kLettereDoppie.end()) {
             const auto indice = static_cast<std::size_t>(it - kLettereDoppie.begin());
-            costruttore->listaCoppia = *GestoreInterfaccia::tabella.listaCoppieMinimeDoppie[indice];
+            costruttore->listaCoppia = *StatoApp::tabella.listaCoppieMinimeDoppie[indice];
         }
     }
     SoloScrivibili(costruttore->listaCoppia, varianti);

@@ -19,7 +19,7 @@
 #include "shell/esercizio/contatore.h"
 #include "shell/esercizio/esercizio_layout.h"
 #include "shell/esercizio/righe_parole.h"
-#include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/platform/random.h"
 #include "shell/platform/services.h"
 #include "shell/platform/tts.h"
@@ -57,8 +57,8 @@ void GestoreAnalisiLinguistica::start() {
     rnd_ = new_random_generator();
     TrovaRiferimenti();
     Collega();
-    listaFrasiAnalisiGrammaticaleLogica = &GestoreInterfaccia::frasiAnalisiGrammaticaleLogica.GetRowList();
-    listaFraseAnalisiPeriodo = &GestoreInterfaccia::frasiAnalisiPeriodo.GetRowList();
+    listaFrasiAnalisiGrammaticaleLogica = &StatoApp::frasiAnalisiGrammaticaleLogica.GetRowList();
+    listaFraseAnalisiPeriodo = &StatoApp::frasiAnalisiPeriodo.GetRowList();
     GeneraLista();
 }
 

@@ -10,7 +10,7 @@
 #include "grammar/correttore/gestore_sentence_corrector.h"
 #include "grammar/correttore/regole_correttore.h"
 #include "shell/esercizio/contatore.h"
-#include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/platform/random.h"
 #include "shell/widgets/ui.h"
 #include "wordexercises/liste/liste_regole.h"
@@ -68,7 +68,7 @@ void GestoreSentenceCorrector::GeneraLista() {
         return hi <= lo ? lo : static_cast<int>(g->uniform_int(lo, hi - 1));
     };
     // The shared table itself is shuffled: it stays in its new order for the next build and the next screen.
-    std::vector<Frasi::Riga>& tabella = GestoreInterfaccia::frasi.GetRowList();
+    std::vector<Frasi::Riga>& tabella = StatoApp::frasi.GetRowList();
     Frasi::RandomizzaRighe(tabella, [&](int n) { return estrai(0, n); });
     const GeneratoreErrori generatore(estrai);
     listaFiltrata.clear();

@@ -15,7 +15,7 @@
 #include "shell/esercizio/pannelli.h"
 #include "shell/esercizio/righe_parole.h"
 #include "shell/esercizio/risultati.h"
-#include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/sessione/caricamento.h"
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
@@ -138,7 +138,7 @@ void GestoreSentenceCorrector::ConfiguraInvio() {
     c.parolaGioco = "sentence";
     c.record = [this] {
         correttore::DatiRecord d;
-        d.userId = GestoreInterfaccia::idStudenteSelezionato;
+        d.userId = StatoApp::idStudenteSelezionato;
         d.crea = modalitàCorsa_ != "Carica";
         d.impostazioni = impostazioniCorsa;
         d.compito = ui::IndiceScelta(DropdownCompito);

@@ -17,7 +17,7 @@
 #include "shell/esercizio/pannelli.h"
 #include "shell/esercizio/risultati.h"
 #include "shell/esercizio/tastiera.h"
-#include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/sessione/caricamento.h"
 #include "shell/widgets/comando_nascosto_impiccato.h"
 #include "shell/widgets/scurisci.h"
@@ -275,7 +275,7 @@ void GestoreImpiccato::FermaCorsa() {
 
 std::string GestoreImpiccato::CorpoRecord() const {
     impiccato::Record r;
-    r.userId = GestoreInterfaccia::idStudenteSelezionato;
+    r.userId = StatoApp::idStudenteSelezionato;
     r.quantita = static_cast<int>(listaImpiccato.size());
     r.erroriConcessi = ui::TestoCampo(valoreNumeroDiErrori);
     r.riempimento = ui::TestoScelta(campoPrecompila);

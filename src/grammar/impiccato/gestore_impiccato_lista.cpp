@@ -10,7 +10,7 @@
 #include "shell/esercizio/catena_valori.h"
 #include "shell/esercizio/contatore.h"
 #include "shell/esercizio/pannelli.h"
-#include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/platform/random.h"
 #include "shell/platform/services.h"
 #include "shell/widgets/ui.h"
@@ -87,7 +87,7 @@ void GestoreImpiccato::GeneraLista() {
         f.classe = impiccato::Minuscole(ui::TestoScelta(campoClasseGrammaticale));
     if (ui::IndiceScelta(campoFrequenza) != 0)
         f.frequenza = impiccato::Minuscole(ui::TestoScelta(campoFrequenza));
-    std::vector<Tabella::Riga> lista = impiccato::FiltraParole(GestoreInterfaccia::tabella.GetRowList(), f);
+    std::vector<Tabella::Riga> lista = impiccato::FiltraParole(StatoApp::tabella.GetRowList(), f);
     const Estrazione estrai = NuovaEstrazioneServizio();
     Tabella::RandomizzaRighe(lista, [&estrai](int n) { return estrai(0, n); });
     listaSupporto = std::move(lista);

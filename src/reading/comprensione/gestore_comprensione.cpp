@@ -11,7 +11,7 @@
 #include "engine/ui/text.h"
 #include "reading/archivio_brani.h"
 #include "reading/comune/brano_esempio.h"
-#include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/platform/services.h"
 #include "shell/platform/text.h"
 #include "shell/platform/tts.h"
@@ -167,7 +167,7 @@ void GestoreComprensione::on_destroy() {
 // The passage list
 
 void GestoreComprensione::CaricaBraniDefault() {
-    for (const Brano& brano : GestoreInterfaccia::braniComprensione.GetBranoList()) {
+    for (const Brano& brano : StatoApp::braniComprensione.GetBranoList()) {
         const Brano* b = &brano;
         elenco.Aggiungi(std::string(kVoceDefault), b->titolo, [this, b](Object* voce) {
             ui::Mostra(elenco.buttonEliminaBrano, false);

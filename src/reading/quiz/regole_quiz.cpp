@@ -1,6 +1,6 @@
 #include "reading/quiz/regole_quiz.h"
 
-#include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/sessione/stato_app.h"
 
 #include <algorithm>
 
@@ -40,7 +40,7 @@ const DatiVariante& Dati(Variante variante) {
 }
 
 BraniCantastorie* TabellaDi(Variante variante, std::string_view opzione) {
-    using G = GestoreInterfaccia;
+    using G = StatoApp;
     struct Voce {
         Variante variante;
         std::string_view opzione;

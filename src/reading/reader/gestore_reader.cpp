@@ -12,7 +12,7 @@
 #include "reading/archivio_brani.h"
 #include "reading/comune/brano_esempio.h"
 #include "reading/testo_brano.h"
-#include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/platform/text.h"
 #include "shell/widgets/ui.h"
 
@@ -129,7 +129,7 @@ void GestoreReader::on_destroy() {
 
 void GestoreReader::CaricaDatabase() {
     elenco.Svuota();
-    listaBrani = GestoreInterfaccia::braniReader.GetRowList();
+    listaBrani = StatoApp::braniReader.GetRowList();
     for (std::size_t i = 0; i < listaBrani.size(); ++i) {
         elenco.Aggiungi(std::string(kVoceDefault), listaBrani[i].titolo, [this, i](Object* voce) {
             ui::Mostra(elenco.buttonEliminaBrano, false);

@@ -7,7 +7,7 @@
 #include "engine/world/camera.h"
 #include "shell/esercizio/gestore_parametri.h"
 #include "shell/esercizio/risultati.h"
-#include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/platform/services.h"
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
@@ -66,7 +66,7 @@ void GestoreProve::start() {
         c.record = [this] {
             std::vector<ChiaveParametro> campi =
                 config_.campiRecord ? config_.campiRecord() : std::vector<ChiaveParametro>{};
-            return corpi_prove::Record(GestoreInterfaccia::idStudenteSelezionato, corretti + errati, campi,
+            return corpi_prove::Record(StatoApp::idStudenteSelezionato, corretti + errati, campi,
                                        prompt);
         };
         c.dettagli = [this] {

@@ -1,7 +1,7 @@
 #include "shell/esercizio/invio_risultati.h"
 
 #include "engine/object.h"
-#include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/platform/http_client.h"
 #include "shell/platform/json.h"
 #include "shell/platform/text.h"
@@ -60,7 +60,7 @@ void InvioRisultati::Avvia() {
         return;
     }
     stato_ = Stato::InCorso;
-    if (GestoreInterfaccia::idStudenteSelezionato.empty()) {
+    if (StatoApp::idStudenteSelezionato.empty()) {
         Sessione::Diagnostica("Results: no student selected, nothing posted for '" + config_.parolaGioco +
                               "'");
         Termina(EsitoInvio::NessunoStudente);

@@ -29,34 +29,6 @@
 
 namespace nubio {
 
-std::string GestoreInterfaccia::idStudenteSelezionato;
-std::vector<Studente> GestoreInterfaccia::listaStudenti;
-std::vector<Studente> GestoreInterfaccia::listaStudentiSquadraRossa;
-std::vector<Studente> GestoreInterfaccia::listaStudentiSquadraAzzurra;
-
-Quesiti GestoreInterfaccia::quesitiSchedeDidattichePrimaria{"QuesitiSchedeDidattichePrimaria"};
-Quesiti GestoreInterfaccia::quesitiSchedeDidatticheSecondaria{"QuesitiSchedeDidatticheSecondaria"};
-Tabella GestoreInterfaccia::tabella{"Tabella"};
-Sillabe GestoreInterfaccia::sillaba{"Sillabe"};
-Frasi GestoreInterfaccia::frasi{"Frasi"};
-BraniComprensione GestoreInterfaccia::braniComprensione{"BraniComprensione"};
-BraniCantastorie GestoreInterfaccia::BraniCantastorieIElementare{"BraniCantastorieIElementare"};
-BraniCantastorie GestoreInterfaccia::BraniCantastorieIiElementare{"BraniCantastorieIIElementare"};
-BraniCantastorie GestoreInterfaccia::BraniCantastorieIiiElementare{"BraniCantastorieIIIElementare"};
-BraniCantastorie GestoreInterfaccia::BraniCantastorieIvElementare{"BraniCantastorieIVElementare"};
-BraniCantastorie GestoreInterfaccia::BraniCantastorieVElementare{"BraniCantastorieVElementare"};
-BraniCantastorie GestoreInterfaccia::braniEpicaIMedia{"BraniEpicaIMedia"};
-BraniCantastorie GestoreInterfaccia::braniEpicaIIMedia{"BraniEpicaIIMedia"};
-BraniCantastorie GestoreInterfaccia::braniEpicaIIIMedia{"BraniEpicaIIIMedia"};
-BraniCantastorie GestoreInterfaccia::braniLetteraturaI{"BraniLetteraturaI"};
-BraniCantastorie GestoreInterfaccia::braniLetteraturaII{"BraniLetteraturaII"};
-BraniCantastorie GestoreInterfaccia::braniLetteraturaIII{"BraniLetteraturaIII"};
-BraniReader GestoreInterfaccia::braniReader{"BraniReader"};
-FrasiAnalisiGrammaticaleLogica GestoreInterfaccia::frasiAnalisiGrammaticaleLogica{
-    "FrasiAnalisiGrammaticaleLogica"};
-FrasiAnalisiPeriodo GestoreInterfaccia::frasiAnalisiPeriodo{"FrasiAnalisiDelPeriodo"};
-EventiLaLineaDelTempo GestoreInterfaccia::eventiLineaDelTempo{"LineaDelTempo"};
-
 std::filesystem::path GestoreInterfaccia::cartellaTabelle = TableAssets::DefaultFolder();
 std::function<Date()> GestoreInterfaccia::dataOdierna = [] {
     return local_date(std::chrono::system_clock::now());
@@ -438,7 +410,6 @@ Task GestoreInterfaccia::ApriPopupStudenteSelezionato() {
 }
 
 void RegistraInterfaccia(SceneRegistry& registry) {
-    servizi::InstallaAzzeramentoSelezione([] { GestoreInterfaccia::idStudenteSelezionato.clear(); });
     registry.add("Interfaccia", [](Engine& engine, Object& root) { CostruisciInterfaccia(engine, root); });
 }
 

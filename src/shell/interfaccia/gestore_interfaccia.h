@@ -2,19 +2,10 @@
 
 #include "engine/component.h"
 #include "engine/sequence.h"
-#include "shell/content/brani_cantastorie.h"
-#include "shell/content/brani_comprensione.h"
-#include "shell/content/brani_reader.h"
-#include "shell/content/eventi_la_linea_del_tempo.h"
-#include "shell/content/frasi.h"
-#include "shell/content/frasi_analisi_grammaticale_logica.h"
-#include "shell/content/frasi_analisi_periodo.h"
-#include "shell/content/quesiti.h"
-#include "shell/content/sillabe.h"
-#include "shell/content/tabella.h"
 #include "shell/model/classe.h"
 #include "shell/model/studente.h"
 #include "shell/platform/dates.h"
+#include "shell/sessione/stato_app.h"
 
 #include <filesystem>
 #include <functional>
@@ -25,44 +16,45 @@ namespace nubio {
 
 class Object;
 
-// Controller of the main scene "Interfaccia": owns the app's process-wide state (selected student,
-// student list, team lists, the 21 content tables), the student grid, the three panels, the sort and
-// profile popups and the way out to the menus, the teacher tools and the logout.
+// Controller of the main scene "Interfaccia": fills the app's process-wide values (StatoApp: selected
+// student, student list, team lists, the 21 content tables) and runs the student grid, the three panels, the
+// sort and profile popups and the way out to the menus, the teacher tools and the logout.
 class GestoreInterfaccia : public Controller {
   public:
-    // ---- process-wide values (live for the whole process) ----
+    // ---- process-wide values: the names the main screen's code uses, bound to the app's holder ----
 
     // Id of the selected student; empty when none is selected.
-    static std::string idStudenteSelezionato;
+    static inline std::string& idStudenteSelezionato = StatoApp::idStudenteSelezionato;
     // The teacher's students, in stored order; replaced by the stored copy at every opening of the screen.
-    static std::vector<Studente> listaStudenti;
+    static inline std::vector<Studente>& listaStudenti = StatoApp::listaStudenti;
     // The red team of the next challenge.
-    static std::vector<Studente> listaStudentiSquadraRossa;
+    static inline std::vector<Studente>& listaStudentiSquadraRossa = StatoApp::listaStudentiSquadraRossa;
     // The blue team of the next challenge.
-    static std::vector<Studente> listaStudentiSquadraAzzurra;
+    static inline std::vector<Studente>& listaStudentiSquadraAzzurra = StatoApp::listaStudentiSquadraAzzurra;
 
     // The 21 content tables, filled once per login by CaricaDatabase in this order.
-    static Quesiti quesitiSchedeDidattichePrimaria;
-    static Quesiti quesitiSchedeDidatticheSecondaria;
-    static Tabella tabella;
-    static Sillabe sillaba;
-    static Frasi frasi;
-    static BraniComprensione braniComprensione;
-    static BraniCantastorie BraniCantastorieIElementare;
-    static BraniCantastorie BraniCantastorieIiElementare;
-    static BraniCantastorie BraniCantastorieIiiElementare;
-    static BraniCantastorie BraniCantastorieIvElementare;
-    static BraniCantastorie BraniCantastorieVElementare;
-    static BraniCantastorie braniEpicaIMedia;
-    static BraniCantastorie braniEpicaIIMedia;
-    static BraniCantastorie braniEpicaIIIMedia;
-    static BraniCantastorie braniLetteraturaI;
-    static BraniCantastorie braniLetteraturaII;
-    static BraniCantastorie braniLetteraturaIII;
-    static BraniReader braniReader;
-    static FrasiAnalisiGrammaticaleLogica frasiAnalisiGrammaticaleLogica;
-    static FrasiAnalisiPeriodo frasiAnalisiPeriodo;
-    static EventiLaLineaDelTempo eventiLineaDelTempo;
+    static inline Quesiti& quesitiSchedeDidattichePrimaria = StatoApp::quesitiSchedeDidattichePrimaria;
+    static inline Quesiti& quesitiSchedeDidatticheSecondaria = StatoApp::quesitiSchedeDidatticheSecondaria;
+    static inline Tabella& tabella = StatoApp::tabella;
+    static inline Sillabe& sillaba = StatoApp::sillaba;
+    static inline Frasi& frasi = StatoApp::frasi;
+    static inline BraniComprensione& braniComprensione = StatoApp::braniComprensione;
+    static inline BraniCantastorie& BraniCantastorieIElementare = StatoApp::BraniCantastorieIElementare;
+    static inline BraniCantastorie& BraniCantastorieIiElementare = StatoApp::BraniCantastorieIiElementare;
+    static inline BraniCantastorie& BraniCantastorieIiiElementare = StatoApp::BraniCantastorieIiiElementare;
+    static inline BraniCantastorie& BraniCantastorieIvElementare = StatoApp::BraniCantastorieIvElementare;
+    static inline BraniCantastorie& BraniCantastorieVElementare = StatoApp::BraniCantastorieVElementare;
+    static inline BraniCantastorie& braniEpicaIMedia = StatoApp::braniEpicaIMedia;
+    static inline BraniCantastorie& braniEpicaIIMedia = StatoApp::braniEpicaIIMedia;
+    static inline BraniCantastorie& braniEpicaIIIMedia = StatoApp::braniEpicaIIIMedia;
+    static inline BraniCantastorie& braniLetteraturaI = StatoApp::braniLetteraturaI;
+    static inline BraniCantastorie& braniLetteraturaII = StatoApp::braniLetteraturaII;
+    static inline BraniCantastorie& braniLetteraturaIII = StatoApp::braniLetteraturaIII;
+    static inline BraniReader& braniReader = StatoApp::braniReader;
+    static inline FrasiAnalisiGrammaticaleLogica& frasiAnalisiGrammaticaleLogica =
+        StatoApp::frasiAnalisiGrammaticaleLogica;
+    static inline FrasiAnalisiPeriodo& frasiAnalisiPeriodo = StatoApp::frasiAnalisiPeriodo;
+    static inline EventiLaLineaDelTempo& eventiLineaDelTempo = StatoApp::eventiLineaDelTempo;
 
     // Folder the tables are read from (the shipped assets/tables unless a test points elsewhere).
     static std::filesystem::path cartellaTabelle;

@@ -54,10 +54,6 @@ void InviaLogout() {
     Sessione::InviaLogout();
 }
 
-void InstallaAzzeramentoSelezione(std::function<void()> azzera) {
-    Sessione::azzeraStudenteSelezionato = std::move(azzera);
-}
-
 std::string LinkMailContatti() {
     const Config* c = services().config;
     // The subject is percent-encoded: a link with blanks in it is refused by the opener. (The platform's

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,8 +24,6 @@ bool ScriviTesto(std::string_view key, std::string_view value);
 void CancellaImpostazioni();
 // Sends the logout request with the stored token and waits for its end; the answer is ignored.
 void InviaLogout();
-// Lets the session's short logout (other screens' expired-session road) clear the selected student.
-void InstallaAzzeramentoSelezione(std::function<void()> azzera);
 // The contact mail link the profile popup opens.
 std::string LinkMailContatti();
 // Writes one line to the platform's diagnostic log (stderr when none is installed).

@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/content/quesiti.h"
-#include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/platform/text.h"
 #include "shell/widgets/ui.h"
 
@@ -149,8 +149,8 @@ void G::AggiornaSchede() {
     if (!t)
         return;
     const int n =
-        ContaSchede(GestoreInterfaccia::quesitiSchedeDidattichePrimaria,
-                    GestoreInterfaccia::quesitiSchedeDidatticheSecondaria, ultimoPannelloScelto.value_or(""));
+        ContaSchede(StatoApp::quesitiSchedeDidattichePrimaria,
+                    StatoApp::quesitiSchedeDidatticheSecondaria, ultimoPannelloScelto.value_or(""));
     t->text = TestoSchede(n);
 }
 

@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
-#include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/platform/text.h"
 #include "shell/sessione/caricamento.h"
 #include "shell/widgets/ui.h"
@@ -58,13 +58,13 @@ void MenuEsercizi::start() {
 
 void MenuEsercizi::TrovaStudente() {
     studenteSelezionato = Studente{};
-    for (const Studente& s : GestoreInterfaccia::listaStudenti)
-        if (s.Id == GestoreInterfaccia::idStudenteSelezionato) {
+    for (const Studente& s : StatoApp::listaStudenti)
+        if (s.Id == StatoApp::idStudenteSelezionato) {
             studenteSelezionato = s;
             return;
         }
     // The menus are opened from the selected-student popup; without a selection the header stays empty.
-    log_warning(object()->name() + ": no student with id '" + GestoreInterfaccia::idStudenteSelezionato +
+    log_warning(object()->name() + ": no student with id '" + StatoApp::idStudenteSelezionato +
                 "'");
 }
 

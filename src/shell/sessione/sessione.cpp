@@ -8,12 +8,12 @@
 #include "shell/platform/settings.h"
 #include "shell/sessione/chiavi_sessione.h"
 #include "shell/sessione/sessione_motore.h"
+#include "shell/sessione/stato_app.h"
 
 #include <cstdio>
 
 namespace nubio {
 
-std::function<void()> Sessione::azzeraStudenteSelezionato;
 
 namespace {
 
@@ -213,8 +213,7 @@ void Sessione::InviaLogout() {
 void Sessione::TerminaSessione() {
     InviaLogout();
     CancellaImpostazioni();
-    if (azzeraStudenteSelezionato)
-        azzeraStudenteSelezionato();
+    StatoApp::idStudenteSelezionato.clear();
     sessione_detail::ApriScenaAccesso();
 }
 

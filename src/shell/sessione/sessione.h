@@ -4,7 +4,6 @@
 #include "shell/platform/http_client.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,10 +81,6 @@ class Sessione {
     // The short logout of screens that end the session after their own expired-session toast: logout
     // request, stored settings cleared, selected student cleared, scene "Accesso" opened; no sound, no wait.
     static void TerminaSessione();
-
-    // Clears the process-wide selected student; the main screen installs it when its scenes are
-    // registered (the session module cannot see the main screen's state).
-    static std::function<void()> azzeraStudenteSelezionato;
 
     // Writes one diagnostic line to the platform log (redacted there); never pass the token or password.
     static void Diagnostica(std::string_view riga);

@@ -8,7 +8,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
-#include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/sessione/caricamento.h"
 #include "shell/sessione/chiavi_sessione.h"
 #include "shell/sessione/sessione.h"
@@ -75,7 +75,7 @@ void PannelloListe::CaricaListe() {
 }
 
 Task PannelloListe::Scarica() {
-    const std::string studente = GestoreInterfaccia::idStudenteSelezionato;
+    const std::string studente = StatoApp::idStudenteSelezionato;
     if (studente.empty()) {
         // Nobody's lists to show: the panel stays empty and nothing is sent.
         Sessione::Diagnostica("saved lists: no student selected, nothing downloaded");
@@ -248,7 +248,7 @@ Task PannelloListe::SalvaLista() {
         Toast(kNomeGiàUsato);
         co_return;
     }
-    const std::string studente = GestoreInterfaccia::idStudenteSelezionato;
+    const std::string studente = StatoApp::idStudenteSelezionato;
     if (studente.empty()) {
         Sessione::Diagnostica("saved lists: no student selected, nothing saved");
         fine();

@@ -14,7 +14,7 @@
 #include "shell/esercizio/gestore_prove.h"
 #include "shell/esercizio/risultati.h"
 #include "shell/esercizio/tastiera.h"
-#include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/platform/services.h"
 #include "shell/platform/tts.h"
 #include "shell/sessione/caricamento.h"
@@ -390,7 +390,7 @@ void GestoreDorurir::ConfiguraInvio() {
     c.parolaGioco = "dorurir";
     c.record = [this] {
         scrittura::DatiRecord d;
-        d.idStudente = GestoreInterfaccia::idStudenteSelezionato;
+        d.idStudente = StatoApp::idStudenteSelezionato;
         d.quantita = static_cast<int>(listaDaMostrare.size());
         if (modalitàEsecuzione != kCarica)
             d.contenuto = Contenuto();
@@ -408,7 +408,7 @@ void GestoreDorurir::ConfiguraInvio() {
             scrittura::Dettaglio d;
             d.parola = listaDaMostrare[i];
             d.numSillabe = scrittura::NumSillabe(salvata, Contenuto(), contenutoSalvato, d.parola,
-                                                 GestoreInterfaccia::tabella.GetRowList());
+                                                 StatoApp::tabella.GetRowList());
             d.onset = i < listaOnset.size() ? listaOnset[i] : 0;
             d.tr = i < listaTreazione.size() ? listaTreazione[i] : 0;
             d.parolaProdotta = i < listaParolaProdotta.size() ? listaParolaProdotta[i] : std::string();

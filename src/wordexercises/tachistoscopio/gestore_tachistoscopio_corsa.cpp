@@ -11,7 +11,7 @@
 #include "shell/esercizio/esercizio_layout.h"
 #include "shell/esercizio/invio_risultati.h"
 #include "shell/esercizio/risultati.h"
-#include "shell/interfaccia/gestore_interfaccia.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/sessione/caricamento.h"
 #include "shell/widgets/popup_gesture.h"
 #include "shell/widgets/scurisci.h"
@@ -246,7 +246,7 @@ Task GestoreTachistoscopio::MostraRisultati(EsitoInvio esito) {
 
 std::string GestoreTachistoscopio::CorpoRecord() const {
     DatiRecord d;
-    d.idStudente = GestoreInterfaccia::idStudenteSelezionato;
+    d.idStudente = StatoApp::idStudenteSelezionato;
     d.quantita = static_cast<int>(listaDaMostrare.size());
     d.origine = origine;
     d.filtri = ValoriFiltri();
@@ -264,7 +264,7 @@ std::string GestoreTachistoscopio::CorpoRecord() const {
 std::string GestoreTachistoscopio::CorpoDettagli() const {
     return tachistoscopio::CorpoDettagli(listaDaMostrare,
                                          corsa.verifica ? &pressioni.listaAccuratezza : nullptr, origine,
-                                         GestoreInterfaccia::tabella.GetRowList());
+                                         StatoApp::tabella.GetRowList());
 }
 
 } // namespace nubio

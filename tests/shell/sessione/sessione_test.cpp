@@ -12,6 +12,7 @@
 #include "shell/sessione/caricamento.h"
 #include "shell/sessione/chiavi_sessione.h"
 #include "shell/sessione/sessione.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/sessione/toast.h"
 #include "shell/sessione/verifica_connessione.h"
 
@@ -121,11 +122,9 @@ void RiempiSessione(ShellHarness& h) {
 TEST(TerminaSessione, AnUnreachableBackEndStillClearsEverythingAndOpensAccesso) {
     ShellHarness h(ConStandIn());
     RiempiSessione(h);
-    bool azzerato = false;
-    Sessione::azzeraStudenteSelezionato = [&] { azzerato = true; };
+    StatoApp::idStudenteSelezionato = "s1";
     // No rule and no queued answer: the fake client reports a network failure.
     Sessione::TerminaSessione();
-    Sessione::azzeraStudenteSelezionato = nullptr;
     h.frames(1);
 
     ASSERT_EQ(h.http().requests().size(), 1u);
@@ -135,7 +134,7 @@ TEST(TerminaSessione, AnUnreachableBackEndStillClearsEverythingAndOpensAccesso) 
         EXPECT_FALSE(h.setting_text(chiave) || h.setting_int(chiave) || h.secret(chiave)) << chiave;
     EXPECT_EQ(h.plain_key_count(), 0u);
     EXPECT_EQ(h.secret_count(), 0u);
-    EXPECT_TRUE(azzerato);
+    EXPECT_EQ(StatoApp::idStudenteSelezionato, "");
     EXPECT_EQ(h.scene(), "Accesso");
     EXPECT_EQ(h.log_text().find("tokuser1"), std::string::npos);
 }
