@@ -45,6 +45,8 @@ class GestoreComprensione : public SchermataBrani {
     int domandeErrate = 0;
     double tempoLettura = 0;
     bool tempoLetturaAttivo = false;
+    // How the passage of the run was presented: a passage only listened to has no reading speed.
+    regole_comprensione::Presentazione presentazioneProva = regole_comprensione::Presentazione::Testo;
     // The questions of the passage being composed, in order of creation.
     std::vector<Domanda> listaDomandeDaAggiungere;
     // The id of the composed question selected in the authoring panel ("" when none).

@@ -34,6 +34,7 @@ Task GestoreComprensione::ApriScenaMostraBrano() {
         co_return;
     ui::Mostra(titoloComprensione, false);
     const auto presentazione = rc::PresentazioneDi(ui::IndiceScelta(DropdownModalitàDiPresentazione));
+    presentazioneProva = presentazione;
     std::string testo;
     if (presentazione == rc::Presentazione::SoloAscolto) {
         ui::Mostra(imageSoloUditivo[1], true);
@@ -168,7 +169,7 @@ void GestoreComprensione::ProssimaDomanda() {
     if (nDomandaAttuale >= DomandeDellaProva() - 1) {
         const int sillabe =
             branoSelezionato ? static_cast<int>(dividiBranoInSillabe(branoSelezionato->testo).size()) : 0;
-        const auto velocità = rc::Velocità(sillabe, tempoLettura);
+        const auto velocità = rc::VelocitàDellaProva(presentazioneProva, sillabe, tempoLettura);
         DeselezionaBrano();
         ui::Mostra(ScenaMostraDomande, false);
         ui::Mostra(titoloComprensione, true);

@@ -53,6 +53,12 @@ std::optional<int> Velocità(int sillabe, double secondi) {
     return static_cast<int>(static_cast<double>(sillabe) / secondi);
 }
 
+std::optional<int> VelocitàDellaProva(Presentazione presentazione, int sillabe, double secondi) {
+    if (presentazione == Presentazione::SoloAscolto)
+        return std::nullopt;
+    return Velocità(sillabe, secondi);
+}
+
 std::string TestoRisultati(int corrette, int errate, std::optional<int> velocità) {
     return "Domande corrette: " + std::to_string(corrette) + "\nDomande errate: " + std::to_string(errate) +
            "\nSillabe al secondo: " + (velocità ? std::to_string(*velocità) : std::string("non misurata"));

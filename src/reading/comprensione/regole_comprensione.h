@@ -38,6 +38,9 @@ inline const Color kColoreRispostaGiusta = Color::rgb255(255, 146, 3);
 // Syllables per second of a reading: the syllables divided by the time, truncated toward zero; none when
 // the time is not above 0 (the questions were opened before the reading time began).
 std::optional<int> Velocità(int sillabe, double secondi);
+// The speed of a run: none when the passage was only listened to (the time is the speech's, not the child's
+// reading), else Velocità.
+std::optional<int> VelocitàDellaProva(Presentazione presentazione, int sillabe, double secondi);
 // The results popup's text: "Domande corrette: c\nDomande errate: e\nSillabe al secondo: v" (the last
 // value "non misurata" without a speed).
 std::string TestoRisultati(int corrette, int errate, std::optional<int> velocità);

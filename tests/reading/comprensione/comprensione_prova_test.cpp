@@ -345,6 +345,26 @@ TEST_F(ComprensioneProva, SpokenReadingTimeStartsWithTheSpeechAndNoSpeechGivesNo
     EXPECT_EQ(Messaggio(), "Domande corrette: 5\nDomande errate: 0\nSillabe al secondo: non misurata");
 }
 
+TEST_F(ComprensioneProva, AListeningOnlyRunMeasuresNoSpeed) {
+    GestoreInterfaccia::braniComprensione.GetBranoList() = {B("Dieci", Sillabe(10), 5)};
+    Apri();
+    AlleImpostazioni(0);
+    Imposta("DropdownModalitàDiPresentazione", 1);
+    h().tap("iniziaButton");
+    h().advance(5);
+    ASSERT_TRUE(G()->tempoLetturaAttivo) << "the speech is under way";
+    h().tap("vaiAlleDomandeButton");
+    h().advance(0.1);
+    EXPECT_GT(G()->tempoLettura, 3.5);
+    for (int n = 0; n < 5; ++n) {
+        RispondiGiusto();
+        Avanti();
+    }
+    h().advance(0.1);
+    EXPECT_EQ(Messaggio(), "Domande corrette: 5\nDomande errate: 0\nSillabe al secondo: non misurata")
+        << "10 syllables in the speech's 4 s are not the child's speed";
+}
+
 TEST_F(ComprensioneProva, GoingBackFromEachPanel) {
     Apri();
     // Passage -> settings, with the values chosen before and the speech stopped.

@@ -58,6 +58,11 @@ TEST(RegoleComprensione, SpeedTruncatesAndATimeOfZeroGivesNone) {
               "Domande corrette: 4\nDomande errate: 1\nSillabe al secondo: 2");
     EXPECT_EQ(rc::TestoRisultati(0, 3, std::nullopt),
               "Domande corrette: 0\nDomande errate: 3\nSillabe al secondo: non misurata");
+    // A passage only listened to is timed on the speech: its speed is not the child's.
+    EXPECT_EQ(rc::VelocitàDellaProva(rc::Presentazione::SoloAscolto, 300, 100.0), std::nullopt);
+    EXPECT_EQ(rc::VelocitàDellaProva(rc::Presentazione::Testo, 300, 100.0), 3);
+    EXPECT_EQ(rc::VelocitàDellaProva(rc::Presentazione::TestoEAscolto, 300, 100.0), 3);
+    EXPECT_EQ(rc::VelocitàDellaProva(rc::Presentazione::TestoEAscolto, 300, 0.0), std::nullopt);
 }
 
 TEST(RegoleComprensione, TrimmingKnowsTheSpacesATeacherTypes) {
