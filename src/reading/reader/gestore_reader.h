@@ -28,8 +28,6 @@ class GestoreReader : public SchermataBrani {
     static constexpr std::string_view kPlay = "play";
     static constexpr std::string_view kPausa = "pausa";
     static constexpr std::string_view kPrecedente = "precedente";
-    // Seconds a stopped or paused run waits before it looks at its state again.
-    static constexpr double kAttesaFerma = 1.0;
 
     // ---- the syllabifier (reader variant) and the other splits ----
     static bool isVocale(char32_t c) { return SillabatoreReader::isVocale(c); }

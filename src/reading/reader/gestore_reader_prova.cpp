@@ -55,7 +55,9 @@ Task GestoreReader::AvviaAnteprimaMostraBrano() {
     int senzaAttesa = 0;
     while (ui::Mostrato(ScenaMostraBrano)) {
         if (stato != kPlay && stato != kPrecedente) {
-            co_await wait_seconds(kAttesaFerma);
+            // Stopped or paused: the loop goes on in the frame Play is pressed (or the panel is left).
+            co_await wait_until(
+                [this] { return stato == kPlay || stato == kPrecedente || !ui::Mostrato(ScenaMostraBrano); });
             continue;
         }
         unità = ui::TestoScelta(campoUnità);

@@ -22,8 +22,7 @@ std::string ConEvidenza(const std::string& prima, const std::string& unità, con
 
 const std::string kBrano = "Il gatto dorme. La mamma canta!";
 
-// Steps frames until the run shows `testo` (a stopped or paused run looks at its state once a second, so
-// when a Play is seen depends on where that second stands).
+// Steps frames until the run shows `testo`.
 void Aspetta(ShellHarness& h, const std::string& testo) {
     h.wait_for([&] { return h.find("anteprimaMostraBrano")->get<Text>()->text == testo; }, testo);
 }
@@ -161,10 +160,58 @@ TEST_F(ReaderTest, RunPlaysWordsAtTheMendedPaceAndPauseHoldsTheUnit) {
         << "the unit stays highlighted while paused";
     // Play: the paused unit gets its full time again, then the run goes on.
     h().tap("buttonPlay");
-    h().advance(1.0);
+    h().advance(0.9);
     EXPECT_EQ(Mostrato("anteprimaMostraBrano"), ConEvidenza("Il ", "gatto", " dorme. La mamma canta!"));
-    h().advance(1.05);
+    h().advance(0.15);
     EXPECT_EQ(Mostrato("anteprimaMostraBrano"), ConEvidenza("Il gatto ", "dorme", ". La mamma canta!"));
+}
+
+TEST_F(ReaderTest, PlayHighlightsInTheFrameItIsPressedWhateverStoppedTheRun) {
+    // From the opened run, after a Stop and after a Pause whose unit has run out, pressed at several points
+    // of a second: Play is handled with the frame's input and the loop goes on in that same frame.
+    enum class Da { Apertura, Stop, Pausa };
+    struct Caso {
+        Da da;
+        double attesa;
+        std::string evidenza;
+    };
+    const Caso casi[] = {
+        {Da::Apertura, 0.0, ConEvidenza("", "Il", " gatto dorme. La mamma canta!")},
+        {Da::Apertura, 0.35, ConEvidenza("", "Il", " gatto dorme. La mamma canta!")},
+        {Da::Apertura, 2.7, ConEvidenza("", "Il", " gatto dorme. La mamma canta!")},
+        {Da::Stop, 0.2, ConEvidenza("", "Il", " gatto dorme. La mamma canta!")},
+        {Da::Stop, 1.6, ConEvidenza("", "Il", " gatto dorme. La mamma canta!")},
+        {Da::Pausa, 0.45, ConEvidenza("Il ", "gatto", " dorme. La mamma canta!")},
+        {Da::Pausa, 1.9, ConEvidenza("Il ", "gatto", " dorme. La mamma canta!")},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.da) << " then " << c.attesa << " s");
+        Apri();
+        AlRun(0, 1);
+        if (c.da != Da::Apertura) {
+            G()->Play();
+            h().advance(0.6); // "Il" has had its half second: "gatto" is highlighted
+            ASSERT_EQ(Mostrato("anteprimaMostraBrano"), ConEvidenza("Il ", "gatto", " dorme. La mamma canta!"));
+            if (c.da == Da::Stop) {
+                G()->Stop();
+            } else {
+                G()->Pausa();
+                h().advance(1.0); // "gatto"'s second runs out: the run holds it
+            }
+        }
+        h().advance(c.attesa);
+        const std::uint64_t prima = h().engine().clock().frame();
+        G()->Play(); // as the button's click does, in the input step of the next frame
+        h().frames(1);
+        EXPECT_EQ(h().engine().clock().frame(), prima + 1);
+        EXPECT_EQ(Mostrato("anteprimaMostraBrano"), c.evidenza) << "highlighted in the frame Play was pressed";
+        // The unit's time runs from the press: "Il" half a second, a paused "gatto" its full second again.
+        const double tempo = c.da == Da::Pausa ? 1.0 : 0.5;
+        h().advance(tempo - 0.1);
+        EXPECT_EQ(Mostrato("anteprimaMostraBrano"), c.evidenza);
+        h().advance(0.15);
+        EXPECT_NE(Mostrato("anteprimaMostraBrano"), c.evidenza);
+    }
 }
 
 TEST_F(ReaderTest, StopThenPlayStartsAtTheFirstUnitAndBackReplaysTheFirst) {
