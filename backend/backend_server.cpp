@@ -14,12 +14,15 @@ namespace nubio::backend {
 
 HttpServerOptions default_http_options() {
     HttpServerOptions o;
-    o.pools.assign(2, PoolSpec{});
+    o.pools.assign(3, PoolSpec{});
     o.pools[static_cast<std::size_t>(Pool::General)] = PoolSpec{8, 256};
     // Each check of an interactive-strength hash takes tens of milliseconds and 64 MiB: two at a time, at a
     // lower priority, keep a flood of logins from taking the machine, and a short queue answers "busy"
     // beyond that.
     o.pools[static_cast<std::size_t>(Pool::Hashing)] = PoolSpec{2, 64, 10};
+    // Logins of accounts and addresses with no recent failures queue apart (and have a helper of their
+    // own), so a flood of guesses leaves a teacher's login its pace.
+    o.pools[static_cast<std::size_t>(Pool::CleanLogins)] = PoolSpec{2, 32};
     return o;
 }
 
@@ -79,6 +82,9 @@ std::optional<std::string> BackendServer::open() {
     if (state_->db.read_only()) {
         return "cannot write " + options_.db_path + ": the database is read-only";
     }
+    if (auto e = state_->db.never_reuse_ids()) {
+        return "cannot rebuild the tables of " + options_.db_path + ": " + e->message;
+    }
     if (auto e = state_->db.exec_script(
             "CREATE TABLE IF NOT EXISTS backend_meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
             "INSERT INTO backend_meta (key, value) VALUES ('last_start', datetime('now')) "
@@ -111,6 +117,20 @@ HttpAnswer BackendServer::handle(const ParsedRequest& request, const std::string
                       std::move(reply.headers)};
 }
 
+std::size_t BackendServer::choose_pool(const ParsedRequest& request, const std::string& peer) {
+    const Pool pool = router_->pool_of(request.method, request.target);
+    // A login body is small; anything bigger is refused by the handler anyway and needs no reading here.
+    constexpr std::size_t kMaxLoginBody = 4096;
+    if (pool == Pool::Hashing && request.body.size() <= kMaxLoginBody) {
+        const auto body = parse_body(request.body);
+        const auto mail = body ? string_member(*body, "mail") : std::nullopt;
+        if (mail && state_->limiter.clean(*mail, peer, state_->now())) {
+            return static_cast<std::size_t>(Pool::CleanLogins);
+        }
+    }
+    return static_cast<std::size_t>(pool);
+}
+
 std::optional<std::string> BackendServer::bind() {
     if (!opened_) {
         if (auto e = open()) {
@@ -128,9 +148,7 @@ std::optional<std::string> BackendServer::bind() {
     state_->dummy_hash = *dummy;
     http_ = std::make_unique<HttpServer>(
         options_.http, [this](const ParsedRequest& r, const std::string& peer) { return handle(r, peer); },
-        [this](const ParsedRequest& r) {
-            return static_cast<std::size_t>(router_->pool_of(r.method, r.target));
-        });
+        [this](const ParsedRequest& r, const std::string& peer) { return choose_pool(r, peer); });
     if (auto e = http_->bind(options_.bind_address, options_.port)) {
         http_.reset();
         return e;

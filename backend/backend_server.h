@@ -14,7 +14,8 @@
 
 namespace nubio::backend {
 
-// The HTTP side's defaults: a general pool and the small pool of the password checks (Pool::Hashing).
+// The HTTP side's defaults: a general pool, the small pool of the password checks (Pool::Hashing) and the
+// pool of the logins with no recent failures (Pool::CleanLogins).
 HttpServerOptions default_http_options();
 
 // Where and how the server listens.
@@ -69,6 +70,9 @@ class BackendServer {
 
   private:
     HttpAnswer handle(const ParsedRequest& request, const std::string& peer);
+    // The handler pool of a request: a login of an account and address with no recent failures goes to
+    // the pool of clean logins.
+    std::size_t choose_pool(const ParsedRequest& request, const std::string& peer);
 
     ServerOptions options_;
     std::unique_ptr<BackendState> state_;

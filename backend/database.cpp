@@ -194,6 +194,71 @@ std::variant<std::int64_t, SqlError> Database::run(std::string_view sql,
     return static_cast<std::int64_t>(sqlite3_changes(db_));
 }
 
+std::optional<SqlError> Database::never_reuse_ids() {
+    auto tables =
+        query("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND sql LIKE '%INTEGER PRIMARY "
+              "KEY%' AND sql NOT LIKE '%AUTOINCREMENT%' AND name NOT LIKE 'sqlite_%'");
+    if (auto* e = std::get_if<SqlError>(&tables)) {
+        return *e;
+    }
+    const auto& old = std::get<std::vector<SqlRow>>(tables);
+    if (old.empty()) {
+        return std::nullopt;
+    }
+    // Dropping a table that others refer to would cascade with foreign keys on; they are switched off for
+    // the rebuild (outside the transaction, as SQLite requires) and checked before the commit.
+    if (auto e = exec_script("PRAGMA foreign_keys = OFF")) {
+        return e;
+    }
+    auto rebuild = [&]() -> std::optional<SqlError> {
+        Transaction tx(*this);
+        for (const SqlRow& table : old) {
+            const std::string name = table.text(0);
+            std::string sql = table.text(1);
+            const std::size_t open_paren = sql.find('(');
+            const std::size_t key = sql.find("INTEGER PRIMARY KEY");
+            if (open_paren == std::string::npos || key == std::string::npos) {
+                continue;
+            }
+            sql.insert(key + std::string_view("INTEGER PRIMARY KEY").size(), " AUTOINCREMENT");
+            sql = "CREATE TABLE nubio_rebuilt " + sql.substr(open_paren);
+            auto indexes = query("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ?1 AND "
+                                 "sql IS NOT NULL",
+                                 {name});
+            if (auto* e = std::get_if<SqlError>(&indexes)) {
+                return *e;
+            }
+            // Names come from the database's own catalogue, quoted as identifiers.
+            const std::string quoted = "\"" + name + "\"";
+            for (const std::string& step :
+                 {sql, "INSERT INTO nubio_rebuilt SELECT * FROM " + quoted, "DROP TABLE " + quoted,
+                  "ALTER TABLE nubio_rebuilt RENAME TO " + quoted}) {
+                if (auto e = exec_script(step)) {
+                    return e;
+                }
+            }
+            for (const SqlRow& index : std::get<std::vector<SqlRow>>(indexes)) {
+                if (auto e = exec_script(index.text(0))) {
+                    return e;
+                }
+            }
+        }
+        auto broken = query("PRAGMA foreign_key_check");
+        if (auto* e = std::get_if<SqlError>(&broken)) {
+            return *e;
+        }
+        if (!std::get<std::vector<SqlRow>>(broken).empty()) {
+            return SqlError{SQLITE_CONSTRAINT, "a rebuilt table lost a row another one refers to"};
+        }
+        if (!tx.commit()) {
+            return SqlError{SQLITE_ERROR, "cannot commit the rebuilt tables"};
+        }
+        return std::nullopt;
+    }();
+    auto restored = exec_script("PRAGMA foreign_keys = ON");
+    return rebuild ? rebuild : restored;
+}
+
 std::int64_t Database::last_insert_id() const {
     return db_ ? sqlite3_last_insert_rowid(db_) : 0;
 }

@@ -54,6 +54,11 @@ class Database {
                                                       const std::vector<SqlValue>& params = {});
     // Runs one statement that returns no rows; gives the number of changed rows.
     std::variant<std::int64_t, SqlError> run(std::string_view sql, const std::vector<SqlValue>& params = {});
+    // Makes every table whose id is an INTEGER PRIMARY KEY without AUTOINCREMENT (databases made before
+    // ids were kept unique) hand out each id once only: each such table is rebuilt with AUTOINCREMENT, its
+    // rows, ids and indexes kept. Ids deleted before the rebuild above the highest one left may still come
+    // again once; none deleted after it ever does.
+    std::optional<SqlError> never_reuse_ids();
     // The id of the last inserted row.
     std::int64_t last_insert_id() const;
 

@@ -401,7 +401,7 @@ void HttpServer::dispatch(Connection& c) {
     ParsedRequest request = c.parser.take();
     const bool keep_alive = request.keep_alive;
     const bool http_1_0 = request.http_1_0;
-    std::size_t pool = chooser_ ? chooser_(request) : 0;
+    std::size_t pool = chooser_ ? chooser_(request, c.peer) : 0;
     if (pool >= pools_.size()) {
         pool = 0;
     }

@@ -58,7 +58,7 @@ struct HttpAnswer {
 class HttpServer {
   public:
     using Handler = std::function<HttpAnswer(const ParsedRequest& request, const std::string& peer)>;
-    using PoolChooser = std::function<std::size_t(const ParsedRequest& request)>;
+    using PoolChooser = std::function<std::size_t(const ParsedRequest& request, const std::string& peer)>;
 
     HttpServer(HttpServerOptions options, Handler handler, PoolChooser chooser = {});
     ~HttpServer();

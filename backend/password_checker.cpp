@@ -76,7 +76,8 @@ bool verify_here(const std::string& hash, std::string_view password) {
 
 } // namespace
 
-PasswordChecker::PasswordChecker(std::size_t helpers) : wanted_(helpers) {}
+PasswordChecker::PasswordChecker(std::size_t helpers, std::size_t reserved)
+    : wanted_(helpers), reserved_(std::min(reserved, helpers > 0 ? helpers - 1 : 0)) {}
 
 PasswordChecker::~PasswordChecker() {
     std::lock_guard lock(mutex_);
@@ -124,11 +125,11 @@ void PasswordChecker::start_helpers() {
             ::close(pair[0]);
             break;
         }
-        helpers_.push_back(std::make_unique<Helper>(Helper{pid, pair[0], false}));
+        helpers_.push_back(std::make_unique<Helper>(Helper{pid, pair[0], false, i < reserved_}));
     }
 }
 
-bool PasswordChecker::verify(const std::string& hash, std::string_view password) {
+bool PasswordChecker::verify(const std::string& hash, std::string_view password, bool priority) {
     ++begun_;
     if (wanted_ == 0 || hash.size() > kMaxField || password.size() > kMaxField) {
         return verify_here(hash, password);
@@ -139,8 +140,19 @@ bool PasswordChecker::verify(const std::string& hash, std::string_view password)
         if (!started_) {
             start_helpers();
         }
-        auto free_helper = [this] {
-            return std::find_if(helpers_.begin(), helpers_.end(), [](const auto& h) { return !h->busy; });
+        auto free_helper = [this, priority] {
+            // Once every ordinary helper has died the reserved ones serve everybody.
+            const bool any = priority || std::all_of(helpers_.begin(), helpers_.end(),
+                                                     [](const auto& h) { return h->reserved; });
+            auto usable = [any](const auto& h) { return !h->busy && (any || !h->reserved); };
+            if (priority) {
+                auto own = std::find_if(helpers_.begin(), helpers_.end(),
+                                        [&](const auto& h) { return h->reserved && usable(h); });
+                if (own != helpers_.end()) {
+                    return own;
+                }
+            }
+            return std::find_if(helpers_.begin(), helpers_.end(), usable);
         };
         freed_.wait(lock, [&] { return helpers_.empty() || free_helper() != helpers_.end(); });
         if (helpers_.empty()) {
@@ -168,8 +180,9 @@ bool PasswordChecker::verify(const std::string& hash, std::string_view password)
                                         [helper](const auto& h) { return h.get() == helper; }));
         }
     }
-    // With no helper left every waiter checks in its own thread: wake them all.
-    if (dropped) {
+    // With no helper left every waiter checks in its own thread, and with reserved helpers the first waiter
+    // may not be one that can use the freed helper: wake them all.
+    if (dropped || reserved_ > 0) {
         freed_.notify_all();
     } else {
         freed_.notify_one();

@@ -35,7 +35,8 @@ Reply detail_reply(int status, std::string detail) {
 }
 
 BackendState::BackendState(BackendOptions opts)
-    : options(std::move(opts)), limiter(options.login_limits), passwords(options.password_helpers) {}
+    : options(std::move(opts)), limiter(options.login_limits),
+      passwords(options.password_helpers, options.reserved_password_helpers) {}
 
 std::int64_t BackendState::now() const {
     if (options.now) {
@@ -409,8 +410,8 @@ std::optional<std::string> hash_password(const BackendOptions& options, std::str
     return std::string(out);
 }
 
-bool verify_password(BackendState& state, const std::string& hash, std::string_view password) {
-    return state.passwords.verify(hash, password);
+bool verify_password(BackendState& state, const std::string& hash, std::string_view password, bool priority) {
+    return state.passwords.verify(hash, password, priority);
 }
 
 } // namespace nubio::backend

@@ -30,6 +30,8 @@ enum class Auth {
 enum class Pool : std::size_t {
     General = 0,
     Hashing = 1,
+    // Logins of accounts and addresses with no recent failures: a share of the checks of their own.
+    CleanLogins = 2,
 };
 
 // What a handler sees of one request.
@@ -82,8 +84,10 @@ struct BackendOptions {
     std::function<void(const std::string&)> log;
     // Failed-login limits.
     LoginLimits login_limits;
-    // Helper processes that check passwords (0: in the handler's own thread).
-    std::size_t password_helpers = 2;
+    // Helper processes that check passwords (0: in the handler's own thread), and how many of them only
+    // check the logins of accounts and addresses with no recent failures.
+    std::size_t password_helpers = 3;
+    std::size_t reserved_password_helpers = 1;
 };
 
 // The shared state of the handlers: the database (used under `lock`), the options, the failed-login
@@ -190,7 +194,9 @@ std::string random_hex(std::size_t bytes);
 std::string hash_hex(std::string_view text);
 // A salted slow hash of a password (crypto_pwhash_str), with the state's limits.
 std::optional<std::string> hash_password(const BackendOptions& options, std::string_view password);
-// True when the password matches the stored hash (checked in the state's helper processes).
-bool verify_password(BackendState& state, const std::string& hash, std::string_view password);
+// True when the password matches the stored hash (checked in the state's helper processes; `priority`
+// may use the helpers kept for logins with no recent failures).
+bool verify_password(BackendState& state, const std::string& hash, std::string_view password,
+                     bool priority = false);
 
 } // namespace nubio::backend

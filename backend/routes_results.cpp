@@ -11,7 +11,7 @@ namespace {
 
 const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS exercise_records (
-    id INTEGER PRIMARY KEY,
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
     game TEXT NOT NULL,
     teacher_id INTEGER NOT NULL REFERENCES teachers(id) ON DELETE CASCADE,
     student_id INTEGER NOT NULL REFERENCES students(id) ON DELETE CASCADE,
@@ -20,7 +20,7 @@ CREATE TABLE IF NOT EXISTS exercise_records (
 );
 CREATE INDEX IF NOT EXISTS records_by_student ON exercise_records(student_id);
 CREATE TABLE IF NOT EXISTS exercise_details (
-    id INTEGER PRIMARY KEY,
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
     record_id INTEGER NOT NULL REFERENCES exercise_records(id) ON DELETE CASCADE,
     position INTEGER NOT NULL,
     body TEXT NOT NULL

@@ -1,13 +1,15 @@
 // Session: login, logout, password reset, and the root that the reachability probe reads.
 #include "backend/teachers.h"
 
+#include <algorithm>
+
 namespace nubio::backend {
 
 namespace {
 
 const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS teachers (
-    id INTEGER PRIMARY KEY,
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
     email TEXT NOT NULL UNIQUE COLLATE NOCASE,
     first_name TEXT NOT NULL,
     last_name TEXT NOT NULL,
@@ -38,7 +40,8 @@ Reply too_many_attempts(std::int64_t wait) {
     return reply;
 }
 
-// Runs on the hashing pool (Pool::Hashing), so its slow password check never holds a general thread.
+// Runs on a hashing pool (Pool::Hashing or Pool::CleanLogins), so its slow password check never holds a
+// general thread.
 Reply login(BackendState& state, const RouteRequest& request) {
     auto body = parse_body(request.body);
     const auto mail = body ? string_member(*body, "mail") : std::nullopt;
@@ -46,8 +49,10 @@ Reply login(BackendState& state, const RouteRequest& request) {
     if (!mail || !password || !short_text(*mail, kMaxMailChars) || password->size() > kMaxPasswordBytes) {
         return text_reply(400, "Invalid Credentials");
     }
-    if (const std::int64_t wait = state.limiter.wait_for(*mail, request.peer, state.now()); wait > 0) {
-        return too_many_attempts(wait);
+    // The attempt is counted from here to its outcome, so concurrent guesses cannot pass the limit.
+    const LoginAdmission admission = state.limiter.admit(*mail, request.peer, state.now());
+    if (!admission.admitted) {
+        return too_many_attempts(admission.wait);
     }
     std::vector<SqlRow> found;
     {
@@ -56,6 +61,7 @@ Reply login(BackendState& state, const RouteRequest& request) {
                                    "WHERE email = ?1",
                                    {*mail});
         if (auto* e = std::get_if<SqlError>(&rows)) {
+            state.limiter.finish(admission, LoginOutcome::Abandoned, state.now());
             return server_error(state, *e);
         }
         found = std::get<std::vector<SqlRow>>(std::move(rows));
@@ -64,12 +70,18 @@ Reply login(BackendState& state, const RouteRequest& request) {
     // held up. An unknown account is checked against the dummy hash, so it answers no faster than a known
     // one.
     const bool known = !found.empty();
-    const bool matches = verify_password(state, known ? found.front().text(4) : state.dummy_hash, *password);
+    const bool matches =
+        verify_password(state, known ? found.front().text(4) : state.dummy_hash, *password, admission.clean);
     if (!known || !matches) {
-        state.limiter.failed(*mail, request.peer, state.now());
+        state.limiter.finish(admission, LoginOutcome::Failed, state.now());
+        if (admission.account_waiting) {
+            // The account is over its limit: a wrong guess from a new address waits like a refused one.
+            return too_many_attempts(
+                std::max<std::int64_t>(1, state.limiter.account_wait(*mail, state.now())));
+        }
         return known ? text_reply(401, "Invalid password") : text_reply(404, "User not found");
     }
-    state.limiter.succeeded(*mail);
+    state.limiter.finish(admission, LoginOutcome::Succeeded, state.now());
     const SqlRow& teacher = found.front();
     const std::string token = random_hex(32);
     {

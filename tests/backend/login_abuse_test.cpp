@@ -54,11 +54,16 @@ TEST_F(LoginLimits, AnAccountWaitsAfterFiveFailuresAndASuccessStartsTheCountAgai
         EXPECT_EQ(a.body, "Invalid password") << "the first failures keep their texts";
     }
     const LoginAnswer blocked = attempt("127.0.0.1", "MARIA@scuola.it", "giusta");
-    EXPECT_EQ(blocked.status, 429) << "the right password waits too, whatever the e-mail's case";
+    EXPECT_EQ(blocked.status, 429) << "the guessing address waits, even with the right password";
     EXPECT_EQ(blocked.retry_after, "30");
-    EXPECT_EQ(attempt("127.0.0.5", "maria@scuola.it", "giusta").status, 429) << "from any address";
+    // A wrong guess from a new address is checked, answered like a refusal, and makes the wait longer.
+    const LoginAnswer guess = attempt("127.0.0.5", "maria@scuola.it", "sbagliata");
+    EXPECT_EQ(guess.status, 429);
+    EXPECT_EQ(guess.retry_after, "60") << "the sixth failure doubles the wait";
+    EXPECT_EQ(attempt("127.0.0.5", "maria@scuola.it", "giusta").status, 429)
+        << "that address has a failure of its own now";
 
-    clock_ += 29;
+    clock_ += 59;
     EXPECT_EQ(attempt("127.0.0.1", "maria@scuola.it", "giusta").retry_after, "1");
     clock_ += 1;
     EXPECT_EQ(attempt("127.0.0.1", "maria@scuola.it", "giusta").status, 200);
@@ -96,6 +101,61 @@ TEST_F(LoginLimits, AnAddressThatGuessesManyAccountsWaitsAndOthersDoNot) {
     EXPECT_EQ(attempt("127.0.0.9", "maria@scuola.it", "giusta").status, 200);
 }
 
+TEST_F(LoginLimits, FiveWrongPasswordsARoundFromNewAddressesNeverRefuseTheTeacher) {
+    // Two minutes of rounds five seconds apart: each round an address never seen before guesses five
+    // times, then the teacher logs in from the school's address.
+    int teacher_ok = 0, rounds = 0, guessed_right = 0;
+    for (int round = 0; round < 24; ++round, clock_ += 5) {
+        const std::string guesser = "127.0.1." + std::to_string(round + 1);
+        for (int i = 0; i < 5; ++i) {
+            const LoginAnswer a =
+                attempt(guesser.c_str(), "maria@scuola.it", "sbagliata" + std::to_string(i));
+            EXPECT_TRUE(a.status == 401 || a.status == 429) << a.status;
+            guessed_right += a.status == 200 ? 1 : 0;
+        }
+        ++rounds;
+        teacher_ok += attempt("127.0.0.1", "maria@scuola.it", "giusta").status == 200 ? 1 : 0;
+    }
+    EXPECT_EQ(teacher_ok, rounds);
+    EXPECT_EQ(guessed_right, 0);
+
+    // Without the teacher's logins clearing the count, a new address gets one guess at a waiting account.
+    const std::size_t before = backend_.server().state().passwords.begun();
+    for (int round = 0; round < 10; ++round) {
+        const std::string guesser = "127.0.2." + std::to_string(round + 1);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_NE(attempt(guesser.c_str(), "maria@scuola.it", "sbagliata").status, 200);
+        }
+    }
+    EXPECT_EQ(backend_.server().state().passwords.begun() - before, 5u + 9u)
+        << "five, then one for each new address";
+    EXPECT_EQ(attempt("127.0.0.2", "maria@scuola.it", "giusta").status, 200);
+}
+
+TEST_F(LoginLimits, ABurstOfConcurrentWrongPasswordsGetsFiveChecks) {
+    const std::size_t before = backend_.server().state().passwords.begun();
+    std::atomic<int> wrong{0}, waiting{0}, other{0};
+    std::atomic<bool> go{false};
+    std::vector<std::thread> clients;
+    for (int i = 0; i < 20; ++i) {
+        clients.emplace_back([&] {
+            while (!go) {
+                std::this_thread::yield();
+            }
+            const int status = attempt("127.0.0.3", "maria@scuola.it", "sbagliata").status;
+            ++(status == 401 ? wrong : status == 429 ? waiting : other);
+        });
+    }
+    go = true;
+    for (auto& c : clients) {
+        c.join();
+    }
+    EXPECT_EQ(backend_.server().state().passwords.begun() - before, 5u);
+    EXPECT_EQ(wrong, 5);
+    EXPECT_EQ(waiting, 15);
+    EXPECT_EQ(other, 0);
+}
+
 // A back end whose hashes cost about as much as real ones (tens of milliseconds each); with `limits` off,
 // every attempt of a flood is checked.
 backend::LocalBackend::Options costly_hashes(unsigned long long ops, std::size_t mem, bool limits) {
@@ -109,19 +169,26 @@ backend::LocalBackend::Options costly_hashes(unsigned long long ops, std::size_t
     return o;
 }
 
-// 32 clients sending wrong passwords from one address until stopped; `spray` varies the account.
+// `clients` clients sending wrong passwords until stopped, from one address or (with `addresses`) each from
+// an address of its own; `spray` varies the account.
 class Flood {
   public:
-    Flood(int port, const char* source, bool spray) {
-        for (int i = 0; i < 32; ++i) {
-            threads_.emplace_back([this, port, source, spray, i] {
+    Flood(int port, const char* source, bool spray, int clients = 32, bool addresses = false)
+        : answered_(static_cast<std::size_t>(clients)) {
+        for (int i = 0; i < clients; ++i) {
+            const std::string from = addresses ? "127.0.3." + std::to_string(i + 1) : std::string(source);
+            threads_.emplace_back([this, port, from, spray, i] {
                 for (int n = 0; flooding_; ++n) {
                     const std::string mail =
                         spray ? "g" + std::to_string(i) + "-" + std::to_string(n) + "@scuola.it"
                               : "maria@scuola.it";
                     ++sent_;
-                    const LoginAnswer a = login_from(port, source, mail, "sbagliata");
-                    ++(a.status == 401 || a.status == 404 ? checked_ : turned_away_);
+                    const LoginAnswer a = login_from(port, from.c_str(), mail, "sbagliata");
+                    const bool checked = a.status == 401 || a.status == 404;
+                    ++(checked ? checked_ : turned_away_);
+                    if (checked && !answered_[static_cast<std::size_t>(i)].exchange(true)) {
+                        ++clients_checked_;
+                    }
                 }
             });
         }
@@ -143,8 +210,12 @@ class Flood {
     int sent() const { return sent_; }
     int checked() const { return checked_; }
     int turned_away() const { return turned_away_; }
+    // Clients that had at least one password checked.
+    int clients_checked() const { return clients_checked_; }
 
   private:
+    std::vector<std::atomic<bool>> answered_;
+    std::atomic<int> clients_checked_{0};
     std::atomic<bool> flooding_{true};
     std::atomic<int> sent_{0};
     std::atomic<int> checked_{0};
@@ -241,6 +312,32 @@ TEST(LoginFlood, WithTheLimitsOnAFloodFromOneAddressIsTurnedAwayAndATeacherElsew
     EXPECT_EQ(teacher.status, 200);
     EXPECT_EQ(checks, 1u) << "the teacher's own check, none of the flood's ahead of it";
     EXPECT_LE(flood.checked(), 25) << "20 guesses for the address, at most a few more in flight";
+}
+
+TEST(LoginFlood, AFloodFromManyAddressesLeavesATeachersLoginsTheirOwnShare) {
+    // A hundred clients guessing unknown accounts, each from an address of its own, with the limits on:
+    // once each has failed it queues behind the flood, while the teacher's logins (a clean account and
+    // address) have a share of the checks of their own.
+    backend::LocalBackend backend(costly_hashes(2, 16u << 20, true));
+    ASSERT_TRUE(backend.start());
+    ASSERT_GT(backend.add_teacher("maria@scuola.it", "Maria", "Rossi", "giusta"), 0);
+    Flood flood(backend.port(), nullptr, true, 100, true);
+    ASSERT_TRUE(wait_until([&] { return flood.clients_checked() == 100; })) << flood.clients_checked();
+    const ChecksDuring checks_during(backend.server().state().passwords);
+    std::vector<int> statuses;
+    std::vector<std::size_t> checks;
+    for (int i = 0; i < 5; ++i) {
+        LoginAnswer teacher;
+        checks.push_back(checks_during(
+            [&] { teacher = login_from(backend.port(), "127.0.0.1", "maria@scuola.it", "giusta"); }));
+        statuses.push_back(teacher.status);
+    }
+    const int turned_away = flood.turned_away();
+    flood.stop([&] { backend.stop(); });
+    EXPECT_EQ(statuses, std::vector<int>(5, 200));
+    EXPECT_GT(turned_away, 0) << "the flood did fill its own queue";
+    // Behind the flood's queue of 64 a login would see dozens of checks begun.
+    EXPECT_LE(median_of(checks), 4u) << "the most " << *std::max_element(checks.begin(), checks.end());
 }
 
 TEST(LoginTiming, AnUnknownAccountAnswersNoFasterThanAKnownOne) {
