@@ -203,6 +203,7 @@ std::int64_t BackendServer::purge_expired() {
     const std::int64_t now = state_->now();
     state_->limiter.prune(now);
     std::lock_guard lock(state_->lock);
+    store_revocations(*state_);
     auto done = state_->db.run("DELETE FROM sessions WHERE expires_at <= ?1", {now});
     if (auto* e = std::get_if<SqlError>(&done)) {
         if (state_->options.log) {

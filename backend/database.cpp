@@ -158,6 +158,9 @@ std::variant<std::vector<SqlRow>, SqlError> Database::query(std::string_view sql
             return SqlError{rc, sqlite3_errmsg(db_)};
         }
     }
+    if (write_fault_ != SQLITE_OK && !sqlite3_stmt_readonly(raw)) {
+        return SqlError{write_fault_, sqlite3_errstr(write_fault_)};
+    }
     std::vector<SqlRow> rows;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
         SqlRow row;

@@ -61,9 +61,13 @@ class Database {
     std::optional<SqlError> never_reuse_ids();
     // The id of the last inserted row.
     std::int64_t last_insert_id() const;
+    // For tests: from now on every statement that would write fails with `code` (SQLITE_FULL stands for a
+    // full disk); SQLITE_OK writes again.
+    void fail_writes(int code) { write_fault_ = code; }
 
   private:
     sqlite3* db_ = nullptr;
+    int write_fault_ = SQLITE_OK;
 };
 
 // Runs a group of statements as one transaction: committed when commit() is called, rolled back otherwise.

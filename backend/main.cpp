@@ -4,6 +4,7 @@
 //   stdin)
 #include "backend/backend_server.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -13,11 +14,16 @@
 
 namespace {
 
+// The shortest password add-teacher accepts: the account guards children's data.
+constexpr long kMinPasswordChars = 10;
+
 int usage() {
     std::cerr << "usage:\n"
                  "  nubio-backend serve --db FILE [--port N] [--bind ADDR] [--session-ttl SECONDS]\n"
                  "  nubio-backend add-teacher --db FILE --email E --first-name F --last-name L [--replace]\n"
-                 "    (the password is read from standard input; --replace changes an existing teacher)\n";
+                 "    (the password, 10 characters or more, is read from standard input; --replace changes "
+                 "an existing\n"
+                 "    teacher)\n";
     return 2;
 }
 
@@ -130,6 +136,15 @@ int add_teacher(const std::map<std::string, std::string>& flags) {
     }
     if (!password.empty() && password.back() == '\r') {
         password.pop_back();
+    }
+    // Counted in characters (UTF-8 code points), not bytes.
+    const auto characters = std::count_if(password.begin(), password.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
+    if (characters < kMinPasswordChars) {
+        std::cerr << "nubio-backend: the password must have at least " << kMinPasswordChars
+                  << " characters\n";
+        return 2;
     }
     nubio::backend::ServerOptions options;
     options.db_path = flags.at("db");

@@ -145,9 +145,13 @@ std::optional<std::int64_t> authenticate(BackendState& state, Auth auth,
     if (!is_decimal_id(teacher)) {
         return std::nullopt;
     }
+    const std::string token_hash = hash_hex(token);
     std::lock_guard lock(state.lock);
+    if (state.revoked.count(token_hash)) {
+        return std::nullopt;
+    }
     auto rows = state.db.query("SELECT teacher_id FROM sessions WHERE token_hash = ?1 AND expires_at > ?2",
-                               {hash_hex(token), state.now()});
+                               {token_hash, state.now()});
     const auto* found = std::get_if<std::vector<SqlRow>>(&rows);
     if (!found || found->empty()) {
         return std::nullopt;
@@ -342,6 +346,18 @@ bool short_text(std::string_view text, std::size_t max_chars) {
     return utf8_length(text) <= max_chars;
 }
 
+bool name_text(std::string_view text, std::size_t max_chars) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool c1 = c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        if (c < 0x20 || c == 0x7F || c1) {
+            return false;
+        }
+    }
+    return short_text(text, max_chars);
+}
+
 bool is_decimal_id(std::string_view text) {
     if (text.empty() || text.size() > 18) {
         return false;
@@ -365,6 +381,27 @@ std::optional<Reply> unless_own_student(BackendState& state, std::int64_t studen
         return detail_reply(404, "Not found");
     }
     return std::nullopt;
+}
+
+bool end_session(BackendState& state, const std::string& token_hash) {
+    auto done = state.db.run("DELETE FROM sessions WHERE token_hash = ?1", {token_hash});
+    if (std::holds_alternative<SqlError>(done)) {
+        if (state.options.log) {
+            state.options.log("a logout could not be stored: " + std::get<SqlError>(done).message +
+                              " (the session is refused until it can)");
+        }
+        state.revoked.insert(token_hash);
+        return false;
+    }
+    state.revoked.erase(token_hash);
+    return true;
+}
+
+void store_revocations(BackendState& state) {
+    for (auto it = state.revoked.begin(); it != state.revoked.end();) {
+        auto done = state.db.run("DELETE FROM sessions WHERE token_hash = ?1", {*it});
+        it = std::holds_alternative<SqlError>(done) ? std::next(it) : state.revoked.erase(it);
+    }
 }
 
 Reply server_error(BackendState& state, const SqlError& error) {

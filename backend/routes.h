@@ -10,6 +10,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,6 +101,9 @@ struct BackendState {
     BackendOptions options;
     LoginLimiter limiter;
     PasswordChecker passwords;
+    // Hashes of the tokens of sessions ended by a logout that the database could not store (a full disk):
+    // refused like deleted ones until the deletion is written (used under `lock`).
+    std::set<std::string> revoked;
     // A hash made with the current limits at start-up; checking a password against it costs what checking a
     // real one does, so an unknown e-mail answers no faster than a known one.
     std::string dummy_hash;
@@ -181,11 +185,19 @@ std::optional<std::string> string_member(const Json& object, const char* key);
 std::optional<std::int64_t> id_member(const Json& value);
 // True when the text has at most `max_chars` code points.
 bool short_text(std::string_view text, std::size_t max_chars = kMaxTextChars);
+// True for a name (of a student, a teacher, a class's fields, a list): at most `max_chars` code points and
+// no control character (C0, DEL or C1), so an escaped NUL or line break is never stored in one.
+bool name_text(std::string_view text, std::size_t max_chars = kMaxTextChars);
 // True when the text is 1 to 18 decimal digits.
 bool is_decimal_id(std::string_view text);
 // Nothing when the student belongs to the teacher; else the reply to give (404 as for an unknown student,
 // 500 on a database error). Call with the database lock held.
 std::optional<Reply> unless_own_student(BackendState& state, std::int64_t student, std::int64_t teacher);
+// Ends the session of a token's hash: deletes it, or when the database cannot store that, keeps it among
+// the revoked ones until it can. True when the deletion is stored. Call with the database lock held.
+bool end_session(BackendState& state, const std::string& token_hash);
+// Writes the deletions of the revoked sessions that could not be stored before. Call with the lock held.
+void store_revocations(BackendState& state);
 // The SQL error as a 500 reply (logged, never shown in detail).
 Reply server_error(BackendState& state, const SqlError& error);
 // Random bytes as lower-case hex.

@@ -44,8 +44,8 @@ std::optional<ClassFields> read_fields(const std::string& body, bool with_operat
                             {"ordinamento", &f.ordinamento},
                             {"sezione", &f.sezione}}) {
         auto value = string_member(*json, key);
-        if (!value || !short_text(*value)) {
-            why = std::string("\"") + key + "\" is required (at most 256 characters)";
+        if (!value || !name_text(*value)) {
+            why = std::string("\"") + key + "\" is required (at most 256 characters, no control characters)";
             return std::nullopt;
         }
         *out = *value;

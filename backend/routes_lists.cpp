@@ -41,8 +41,8 @@ std::optional<std::string> refuse_list(const Json& body, std::int64_t student) {
         return "the list must be a JSON object";
     }
     const auto nome = string_member(body, "nome");
-    if (!nome || nome->empty() || !short_text(*nome)) {
-        return "\"nome\" must be a text of 1 to 256 characters";
+    if (!nome || nome->empty() || !name_text(*nome)) {
+        return "\"nome\" must be a text of 1 to 256 characters without control characters";
     }
     if (!string_member(body, "elenco")) {
         return "\"elenco\" must be a text";

@@ -105,11 +105,17 @@ Reply login(BackendState& state, const RouteRequest& request) {
 Reply logout(BackendState& state, const RouteRequest& request) {
     auto body = parse_body(request.body);
     const auto stored = body ? string_member(*body, "token") : std::nullopt;
-    // The answer is the same whatever was sent: the app ignores it, and it must not tell tokens apart.
+    // The answer does not tell tokens apart: the app ignores it. When the database cannot store the end of
+    // the session (a full disk), the session still ends (kept in memory until the deletion is written) and
+    // the answer says so.
+    bool stored_now = true;
     if (stored && stored->size() >= 64) {
         std::lock_guard lock(state.lock);
-        state.db.run("DELETE FROM sessions WHERE token_hash = ?1",
-                     {hash_hex(std::string_view(*stored).substr(0, 64))});
+        stored_now = end_session(state, hash_hex(std::string_view(*stored).substr(0, 64)));
+    }
+    if (!stored_now) {
+        return json_reply(200, Json{{"detail", "Session ended; the server will record it when it can write "
+                                               "to its database again"}});
     }
     return json_reply(200, Json::object());
 }
@@ -148,9 +154,10 @@ std::variant<std::int64_t, std::string> store_teacher(BackendState& state, const
     if (email.empty() || password.empty()) {
         return std::string("e-mail and password must not be empty");
     }
-    if (!short_text(email, kMaxMailChars) || password.size() > kMaxPasswordBytes || !short_text(first_name) ||
-        !short_text(last_name)) {
-        return std::string("the e-mail, the names or the password are too long");
+    if (!short_text(email, kMaxMailChars) || password.size() > kMaxPasswordBytes || !name_text(first_name) ||
+        !name_text(last_name)) {
+        return std::string(
+            "the e-mail, the names or the password are too long, or a name holds a control character");
     }
     {
         // A refusal needs no hash: check first (the command line is the only writer of teachers).

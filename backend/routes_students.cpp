@@ -115,7 +115,7 @@ std::optional<StudentFields> read_fields(const std::string& body) {
     auto last = string_member(*json, "lastName");
     auto gender = string_member(*json, "gender");
     auto birth = string_member(*json, "birthDate");
-    if (!first || !last || !gender || !birth || !short_text(*first) || !short_text(*last) ||
+    if (!first || !last || !gender || !birth || !name_text(*first) || !name_text(*last) ||
         birth->size() > 64) {
         return std::nullopt;
     }

@@ -110,18 +110,29 @@ class CommandLine : public ::testing::Test {
 
 TEST_F(CommandLine, AddTeacherReadsThePasswordFromStdinThenServeLogsItIn) {
     const std::string exe = NUBIO_BACKEND_EXE;
-    ASSERT_EQ(run("printf 'Segreta 1\\n' | " + exe + " add-teacher --db " + db_ +
+    ASSERT_EQ(run("printf 'Segreta uno\\n' | " + exe + " add-teacher --db " + db_ +
                   " --email demo@nubio.local --first-name Maria --last-name Rossi >/dev/null"),
               0);
     EXPECT_NE(run("printf '' | " + exe + " add-teacher --db " + db_ +
                   " --email x@nubio.local --first-name A --last-name B 2>/dev/null"),
               0)
         << "an empty password is refused";
-    EXPECT_NE(run("printf 'Altra\\n' | " + exe + " add-teacher --db " + db_ +
+    for (const char* short_one :
+         {"corta", "123456789", "\\303\\250\\303\\250\\303\\250\\303\\250\\303\\250"}) {
+        EXPECT_EQ(run("printf '" + std::string(short_one) + "\\n' | " + exe + " add-teacher --db " + db_ +
+                      " --email x@nubio.local --first-name A --last-name B 2>/dev/null"),
+                  2)
+            << short_one << ": fewer than 10 characters (five two-byte letters are five)";
+    }
+    EXPECT_NE(run("printf 'Password lunga\\n' | " + exe + " add-teacher --db " + db_ +
+                  " --email x@nubio.local --first-name \"$(printf 'A\\tB')\" --last-name B 2>/dev/null"),
+              0)
+        << "a control character in a name";
+    EXPECT_NE(run("printf 'Altra password\\n' | " + exe + " add-teacher --db " + db_ +
                   " --email DEMO@nubio.local --first-name Eva --last-name Neri 2>/dev/null"),
               0)
         << "an existing teacher keeps its password unless --replace is given";
-    EXPECT_EQ(run("printf 'Segreta 2\\n' | " + exe + " add-teacher --db " + db_ +
+    EXPECT_EQ(run("printf 'Segreta due\\n' | " + exe + " add-teacher --db " + db_ +
                   " --email demo@nubio.local --first-name Maria --last-name Rossi --replace >/dev/null"),
               0);
     EXPECT_NE(run(exe + " serve --db " + db_ + " --port 99999 2>/dev/null"), 0);
@@ -131,8 +142,8 @@ TEST_F(CommandLine, AddTeacherReadsThePasswordFromStdinThenServeLogsItIn) {
     ASSERT_GT(port, 0);
     CurlHttpClient http;
     RestClient rest("http://127.0.0.1:" + std::to_string(port));
-    EXPECT_EQ(http.send(rest.login("demo@nubio.local", "Segreta 1")).status, 401);
-    HttpResponse answer = http.send(rest.login("demo@nubio.local", "Segreta 2"));
+    EXPECT_EQ(http.send(rest.login("demo@nubio.local", "Segreta uno")).status, 401);
+    HttpResponse answer = http.send(rest.login("demo@nubio.local", "Segreta due"));
     ASSERT_EQ(answer.status, 200) << answer.body;
     EXPECT_EQ(json_member_text(json_parse_object(answer.body).value(), {"op", "firstName"}).value(), "Maria");
     EXPECT_EQ(http.send(http_get(rest.url("/"))).status, 200);
@@ -150,7 +161,7 @@ TEST_F(CommandLine, TheDatabaseItsJournalsAndNewFoldersAreForTheOwnerOnly) {
     const std::filesystem::path fresh = dir_ / "nuova" / "cartella";
     db_ = (fresh / "db.sqlite").string();
     const std::string exe = NUBIO_BACKEND_EXE;
-    ASSERT_EQ(run("printf 'pw\\n' | " + exe + " add-teacher --db " + db_ +
+    ASSERT_EQ(run("printf 'password lunga\\n' | " + exe + " add-teacher --db " + db_ +
                   " --email m@nubio.local --first-name M --last-name R >/dev/null"),
               0);
     const int port = serve();
@@ -158,7 +169,7 @@ TEST_F(CommandLine, TheDatabaseItsJournalsAndNewFoldersAreForTheOwnerOnly) {
     ASSERT_GT(port, 0);
     CurlHttpClient http;
     RestClient rest("http://127.0.0.1:" + std::to_string(port));
-    ASSERT_EQ(http.send(rest.login("m@nubio.local", "pw")).status, 200);
+    ASSERT_EQ(http.send(rest.login("m@nubio.local", "password lunga")).status, 200);
     EXPECT_EQ(mode_of(dir_ / "nuova"), 0700u);
     EXPECT_EQ(mode_of(fresh), 0700u);
     for (const char* suffix : {"", "-wal", "-shm"}) {
@@ -176,7 +187,7 @@ TEST_F(CommandLine, TheDatabaseItsJournalsAndNewFoldersAreForTheOwnerOnly) {
 
 TEST_F(CommandLine, ADatabaseThatCannotBeWrittenIsRefusedAtStartWithAClearMessage) {
     const std::string exe = NUBIO_BACKEND_EXE;
-    ASSERT_EQ(run("printf 'pw\\n' | " + exe + " add-teacher --db " + db_ +
+    ASSERT_EQ(run("printf 'password lunga\\n' | " + exe + " add-teacher --db " + db_ +
                   " --email m@nubio.local --first-name M --last-name R >/dev/null"),
               0);
     // Root writes any file, so as root the server runs as "nobody" on files it may only read.

@@ -61,12 +61,36 @@ TEST_F(Registry, MalformedStudentBodiesAnswer400AndStoreNothing) {
         R"({"firstName":"A","lastName":"B","gender":"False","birthDate":"2015-02-30"})",
         R"({"firstName":"A","lastName":"B","gender":"False","birthDate":"04/03/2015"})",
         R"({"firstName":1,"lastName":"B","gender":"False","birthDate":"2015-01-01"})",
+        // Control characters in a name: an escaped NUL, a line break, DEL, a C1 character.
+        R"({"firstName":"An\u0000na","lastName":"B","gender":"False","birthDate":"2015-01-01"})",
+        R"({"firstName":"A","lastName":"Ros\nsi","gender":"False","birthDate":"2015-01-01"})",
+        R"({"firstName":"A\u007f","lastName":"B","gender":"False","birthDate":"2015-01-01"})",
+        R"({"firstName":"A","lastName":"\u0085B","gender":"False","birthDate":"2015-01-01"})",
     };
     for (const char* body : bodies) {
         HttpRequest request = rest_->authorized(HttpMethod::Post, "/rua/user", a_, body);
         EXPECT_EQ(http_.send(request).status, 400) << body;
     }
     EXPECT_TRUE(students_of(a_id_, a_)["apps"].empty());
+    // Letters beyond ASCII and inner spaces are names like any other.
+    HttpRequest accented = rest_->authorized(
+        HttpMethod::Post, "/rua/user", a_,
+        R"({"firstName":"Niccolò Maria","lastName":"D'Antò","gender":"False","birthDate":"2015-01-01"})");
+    EXPECT_EQ(http_.send(accented).status, 201);
+}
+
+TEST_F(Registry, ClassFieldsAndListNamesWithControlCharactersAnswer400) {
+    const std::string s1 = add_student(a_, "Gino", "Rossi"), s2 = add_student(a_, "Ivo", "Rossi");
+    Json body = class_body(a_id_, {std::stoll(s1), std::stoll(s2)});
+    body["sezione"] = std::string("B\0", 2);
+    EXPECT_EQ(send(HttpMethod::Post, "/rua/classe/autism", a_, body).status, 400);
+    EXPECT_TRUE(json_parse(get("/rua/classe/" + a_id_, a_).body).value().empty());
+    const std::string list = R"({"nome":"Ani\tmali","elenco":"cane gatto"})";
+    EXPECT_EQ(
+        http_.send(rest_->saved_list(HttpMethod::Post, "/rua-mobile/paziente/" + s1 + "/lista", a_, list))
+            .status,
+        400);
+    EXPECT_EQ(backend_.add_teacher("c@scuola.it", "Car\rla", "Conti", "password lunga"), -1);
 }
 
 TEST_F(Registry, ABirthDateMayCarryAValidTimeAndNothingElse) {

@@ -105,6 +105,37 @@ TEST_F(Session, LogoutEndsTheSessionAndAlwaysAnswers200) {
     EXPECT_EQ(http_.send(junk).status, 200);
 }
 
+TEST_F(Session, ALogoutOnAFullDiskStillEndsTheSessionAndSaysItIsNotYetStored) {
+    const std::string ending = login("maria@scuola.it", password_);
+    const std::string other = login("maria@scuola.it", password_);
+    const std::string path = "/rua/user/" + std::to_string(teacher_);
+    auto& state = backend_.server().state();
+    auto sessions = [&] {
+        std::lock_guard lock(state.lock);
+        auto rows = state.db.query("SELECT COUNT(*) FROM sessions");
+        return std::get<std::vector<backend::SqlRow>>(rows).at(0).integer(0);
+    };
+    {
+        std::lock_guard lock(state.lock);
+        state.db.fail_writes(SQLITE_FULL);
+    }
+    HttpResponse answer = http_.send(rest_->logout(ending));
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_NE(answer.body.find("Session ended"), std::string::npos) << answer.body;
+    EXPECT_EQ(get(path, ending).status, 401) << "the token stops working at once";
+    EXPECT_TRUE(get(path, other).success()) << "the teacher's other session goes on";
+    EXPECT_EQ(sessions(), 2) << "nothing could be written";
+
+    {
+        std::lock_guard lock(state.lock);
+        state.db.fail_writes(SQLITE_OK);
+    }
+    backend_.server().purge_expired();
+    EXPECT_EQ(sessions(), 1) << "the deletion is written once the disk has room";
+    EXPECT_EQ(get(path, ending).status, 401);
+    EXPECT_EQ(http_.send(rest_->logout(other)).body, "{}") << "a stored logout answers as always";
+}
+
 TEST_F(Session, AnExistingEmailIsRefusedUnlessReplacedAndANewPasswordEndsOpenSessions) {
     const std::string stored = login("maria@scuola.it", password_);
     EXPECT_EQ(backend_.add_teacher("MARIA@scuola.it", "Eva", "Neri", "altra"), -1)
