@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -108,14 +109,14 @@ Result<std::vector<FlowCommand>> parse_flow(std::string_view script) {
                 return err("drag needs \"PATH -> PATH\" or \"PATH -> X,Y\"");
             c.path = std::string(from);
             c.text = std::string(to);
-            if (auto comma = to.find(','); comma != std::string_view::npos) {
-                double x = 0, y = 0;
-                if (number(trim(to.substr(0, comma)), x) && number(trim(to.substr(comma + 1)), y)) {
-                    c.to_point = true;
-                    c.x = x;
-                    c.y = y;
-                }
-            }
+            // "X,Y" on either side is a point of the canvas.
+            auto point = [](std::string_view t, bool& is, double& x, double& y) {
+                auto comma = t.find(',');
+                is = comma != std::string_view::npos && number(trim(t.substr(0, comma)), x) &&
+                     number(trim(t.substr(comma + 1)), y);
+            };
+            point(from, c.from_point, c.from_x, c.from_y);
+            point(to, c.to_point, c.x, c.y);
         } else if (verb == "hold") {
             c.verb = FlowCommand::Verb::Hold;
             auto sp = rest.find_last_of(" \t");
@@ -247,6 +248,23 @@ FlowResult run_flow(Driver& d, const std::vector<FlowCommand>& commands, double 
         case V::Type:
         case V::Drag:
         case V::Hold: {
+            if (c.verb == V::Drag && c.from_point) {
+                // A swipe from a point: nothing to wait for; the press lands wherever the point is.
+                const Vec2 a = d.engine().canvas_to_screen({float(c.from_x), float(c.from_y)});
+                Status st = Status::failure("drag: a drag from a point needs a point to go to");
+                if (c.to_point) {
+                    const Vec2 b = d.engine().canvas_to_screen({float(c.x), float(c.y)});
+                    const int passi =
+                        std::max(8, static_cast<int>(std::ceil(c.number / d.frame_dt() - 1e-6)));
+                    std::vector<Vec2> punti;
+                    for (int i = 0; i <= passi; ++i)
+                        punti.push_back(a + (b - a) * (static_cast<float>(i) / static_cast<float>(passi)));
+                    st = d.drag(punti);
+                }
+                if (!st)
+                    return failed(st.error());
+                break;
+            }
             const char* verb = c.verb == V::Tap    ? "tap "
                                : c.verb == V::Type ? "type "
                                : c.verb == V::Drag ? "drag "

@@ -45,6 +45,11 @@ struct FlowCommand {
     bool to_point = false;
     double x = 0;
     double y = 0;
+    /// Drag from a point (from_x, from_y) of the canvas instead of from an object: a swipe that begins on
+    /// whatever lies there (the adult's swipe along the top edge).
+    bool from_point = false;
+    double from_x = 0;
+    double from_y = 0;
 };
 
 /// Outcome of a flow run: ok, or the failing line with what was found.

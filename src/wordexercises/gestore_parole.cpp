@@ -138,9 +138,10 @@ void GestoreParole::TrovaRiferimenti() {
     valoreDaPiù = trova("PiùDa");
     valoreAMeno = trova("MenoA");
     valoreAPiù = trova("PiùA");
-    uscita.ScurisciSfondo = Velo(ScurisciSfondo);
-    uscita.immagine = object()->get<Graphic>();
-    uscita.pulsante = object()->get<Button>();
+    uscita = object()->add<ComandoNascosto>(ModoComandoNascosto::Esercizio());
+    uscita->ScurisciSfondo = Velo(ScurisciSfondo);
+    uscita->immagine = object()->get<Graphic>();
+    uscita->pulsante = object()->get<Button>();
 }
 
 void GestoreParole::Collega() {
@@ -157,7 +158,7 @@ void GestoreParole::Collega() {
     };
     auto chiudi = sequenza([this] { return WaitChiudi(); }, "WaitChiudi");
 
-    if (Button* b = uscita.pulsante)
+    if (Button* b = uscita->pulsante)
         b->on_click.add([this] { esci(); });
     clic(ButtonAvanti, [this] { CambiaScenaAvanti(); });
     clic(Indietro, [this] { CambiaScenaIndietro(); });
@@ -252,16 +253,16 @@ void GestoreParole::CollegaPopupStrutture(Object* popup, void (GestoreParole::*s
 void GestoreParole::update(double dt) {
     AggiornaEsecuzione(dt);
     if (UscitaAttiva()) {
-        const bool eraArmata = uscita.gesto.attiva;
-        uscita.Aggiorna(engine().input(), dt);
-        if (uscita.gesto.attiva != eraArmata)
-            UscitaCambiata(uscita.gesto.attiva);
+        const bool eraArmata = uscita->gesto.attiva;
+        uscita->Aggiorna(engine().input(), dt);
+        if (uscita->gesto.attiva != eraArmata)
+            UscitaCambiata(uscita->gesto.attiva);
     }
     // The exit's label fades with its button.
-    if (uscita.immagine)
+    if (uscita->immagine)
         if (Object* etichetta = object()->find_child("Testo"))
             if (auto* t = etichetta->get<Text>())
-                t->color.a = uscita.immagine->color.a;
+                t->color.a = uscita->immagine->color.a;
     LeggiEscape();
 }
 
@@ -403,7 +404,7 @@ void GestoreParole::AvviaMostraLista() {
 }
 
 void GestoreParole::esci() {
-    if (!uscita.Esci())
+    if (!uscita->Esci())
         return;
     FermaEsecuzione();
     if (modalità == "Crea")

@@ -6,7 +6,7 @@
 #include "shell/esercizio/attesa_lavoro.h"
 #include "shell/esercizio/catena_valori.h"
 #include "shell/esercizio/stepper_tenuto.h"
-#include "shell/widgets/uscita_nascosta.h"
+#include "shell/widgets/comando_nascosto.h"
 #include "wordexercises/costruttore_lista.h"
 #include "wordexercises/generatore_non_parole.h"
 #include "wordexercises/regole_filtri.h"
@@ -214,7 +214,7 @@ class GestoreParole : public Controller {
     Object* valoreAPiù = nullptr;
 
     // The hidden exit (swipe, armed flag, last x) and its button, the controller's own object.
-    UscitaNascosta uscita;
+    ComandoNascosto* uscita = nullptr;
     // The wait for the builder's work off the main loop (on the controller's object).
     AttesaLavoro* attesa = nullptr;
     // Whether a builder task runs (Escape waits for it).

@@ -180,6 +180,47 @@ TEST(FlowParse, DragsToObjectsOrPointsAndHoldsForSeconds) {
     }
 }
 
+TEST(FlowParse, ADragMayStartAtAPointOfTheCanvas) {
+    auto r = parse_flow("drag 60,1060 -> 1880,1060\ndrag 60, 1060 -> Bersaglio\ndrag Pezzo 3 -> 10,20\n");
+    ASSERT_TRUE(r) << r.error();
+    EXPECT_TRUE((*r)[0].from_point);
+    EXPECT_DOUBLE_EQ((*r)[0].from_x, 60);
+    EXPECT_DOUBLE_EQ((*r)[0].from_y, 1060);
+    EXPECT_TRUE((*r)[0].to_point);
+    EXPECT_DOUBLE_EQ((*r)[0].x, 1880);
+    EXPECT_TRUE((*r)[1].from_point);
+    EXPECT_FALSE((*r)[1].to_point);
+    EXPECT_FALSE((*r)[2].from_point) << "a name is no point";
+    AppHarness h;
+    auto verso = run_flow_text(h.driver(), "drag 60,1060 -> Bersaglio\n");
+    EXPECT_FALSE(verso.ok) << "from a point, the drag goes to a point";
+}
+
+TEST(FlowRun, ADragFromAPointPressesThereMovesRightwardsAndReleasesAtTheEnd) {
+    AppHarness h;
+    struct Traccia : Component {
+        std::vector<Vec2> punti;
+        bool giù = false, su = false;
+        void update(double) override {
+            const Input& in = engine().input();
+            giù = giù || in.pointer_down();
+            su = su || in.pointer_up();
+            if (in.pointer_held() || in.pointer_down() || in.pointer_up())
+                punti.push_back(engine().screen_to_canvas(in.pointer_position()));
+        }
+    };
+    auto* t = h.engine().create_object("Traccia")->add<Traccia>();
+    auto r = run_flow_text(h.driver(), "drag 60,1060 -> 1880,1060\n");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_TRUE(t->giù);
+    EXPECT_TRUE(t->su);
+    ASSERT_GE(t->punti.size(), 8u);
+    EXPECT_NEAR(t->punti.front().x, 60, 1);
+    EXPECT_NEAR(t->punti.back().x, 1880, 1);
+    for (std::size_t i = 1; i < t->punti.size(); ++i)
+        EXPECT_GE(t->punti[i].x, t->punti[i - 1].x) << "never leftwards";
+}
+
 TEST(FlowRun, ATapOutOfReachFailsNamingTheObjectUntilAFingerDragBringsItIntoView) {
     AppHarness h(galleria());
     auto refused = run_flow_text(h.driver(), "tap Cella 1\ntap Cella 30\n", 0.2);

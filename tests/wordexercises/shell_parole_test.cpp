@@ -262,7 +262,7 @@ TEST_F(UscitaTest, TracceDelloSwipe) {
         Apri("Tachistoscopio");
         T()->flagMostraLista = true;
         Traccia(c.punti);
-        EXPECT_EQ(T()->uscita.gesto.attiva, c.armata) << c.nome;
+        EXPECT_EQ(T()->uscita->gesto.attiva, c.armata) << c.nome;
         EXPECT_EQ(Trova("ScurisciSfondo")->get<Scurisci>()->attiva, c.armata) << c.nome;
         EXPECT_EQ(Trova("GestoreTachistoscopio")->get<Button>()->interactable, c.armata) << c.nome;
     }
@@ -272,13 +272,13 @@ TEST_F(UscitaTest, SoloDuranteLaCorsa) {
     Tabelle();
     Apri("Tachistoscopio");
     Traccia({{100, 1000}, {1000, 1000}, {1800, 1000}});
-    EXPECT_FALSE(T()->uscita.gesto.attiva) << "no run is showing";
+    EXPECT_FALSE(T()->uscita->gesto.attiva) << "no run is showing";
     Apri("Dorurir");
     Traccia({{100, 1000}, {1000, 1000}, {1800, 1000}});
-    EXPECT_FALSE(Gestore()->uscita.gesto.attiva);
+    EXPECT_FALSE(Gestore()->uscita->gesto.attiva);
     h_->engine().find_any("ScenaGioco")->set_active(true);
     Traccia({{100, 1000}, {1000, 1000}, {1800, 1000}});
-    EXPECT_TRUE(Gestore()->uscita.gesto.attiva) << "live while the writing panel shows";
+    EXPECT_TRUE(Gestore()->uscita->gesto.attiva) << "live while the writing panel shows";
 }
 
 TEST_F(UscitaTest, InUnaCorsaManualeArmareFermaIPassiEDisarmareLiRida) {
@@ -287,12 +287,12 @@ TEST_F(UscitaTest, InUnaCorsaManualeArmareFermaIPassiEDisarmareLiRida) {
     T()->presentazioneManuale = true;
     T()->flagMostraListaManuale = true;
     Traccia({{100, 1000}, {1000, 1000}, {1800, 1000}});
-    EXPECT_TRUE(T()->uscita.gesto.attiva);
+    EXPECT_TRUE(T()->uscita->gesto.attiva);
     EXPECT_TRUE(T()->flagMostraLista);
     EXPECT_FALSE(T()->flagMostraListaManuale) << "taps no longer step through the items";
     // A tap anywhere outside the top-right zone disarms; the button fades out in half a second.
     h_->driver().tap_at({900, 500});
-    EXPECT_FALSE(T()->uscita.gesto.attiva);
+    EXPECT_FALSE(T()->uscita->gesto.attiva);
     EXPECT_FALSE(T()->flagMostraLista);
     EXPECT_TRUE(T()->flagMostraListaManuale);
     EXPECT_FALSE(Trova("ScurisciSfondo")->get<Scurisci>()->attiva);
@@ -312,7 +312,7 @@ TEST_F(UscitaTest, IlBottoneDiUscitaLasciaLaCorsaVersoIlPannelloDellaLista) {
         Traccia({{100, 1000}, {1000, 1000}, {1800, 1000}});
         h_->advance(0.5);
         Tocca("GestoreTachistoscopio", 0.1);
-        EXPECT_FALSE(T()->uscita.gesto.attiva);
+        EXPECT_FALSE(T()->uscita->gesto.attiva);
         EXPECT_FALSE(T()->flagMostraLista);
         EXPECT_FALSE(Trova("ScurisciSfondo")->get<Scurisci>()->attiva);
         EXPECT_EQ(Trova("GestoreTachistoscopio")->get<Graphic>()->color.a, 0.0f);

@@ -161,9 +161,9 @@ TEST_F(Corsa, IGestiDellAdultoEDUscita) {
     auto st = h_->driver().drag({{100, 1000}, {700, 1000}, {1300, 1000}, {1800, 1000}});
     ASSERT_TRUE(st) << st.error();
     h_->frames(1);
-    ASSERT_TRUE(T()->uscita.gesto.attiva);
+    ASSERT_TRUE(T()->uscita->gesto.attiva);
     TocCaSchermo(kSinistra);
-    EXPECT_FALSE(T()->uscita.gesto.attiva) << "a tap elsewhere disarms";
+    EXPECT_FALSE(T()->uscita->gesto.attiva) << "a tap elsewhere disarms";
     EXPECT_EQ(T()->pressioni.errati, 0) << "the disarming tap is the adult's";
     EXPECT_EQ(T()->pressioni.listaAccuratezza, (std::vector<bool>{true, true, true}));
     TocCaSchermo(kDestra);

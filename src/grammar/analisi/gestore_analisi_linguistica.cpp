@@ -97,9 +97,10 @@ void GestoreAnalisiLinguistica::TrovaRiferimenti() {
     buttonAscoltaConsegna = trova("buttonAscoltaConsegna");
     FeedbackCorretto = trova("FeedbackCorretto");
     FeedbackErrato = trova("FeedbackErrato");
-    uscita.ScurisciSfondo = Velo(ScurisciSfondo);
-    uscita.immagine = object()->get<Graphic>();
-    uscita.pulsante = object()->get<Button>();
+    uscita = object()->add<ComandoNascosto>(ModoComandoNascosto::Esercizio());
+    uscita->ScurisciSfondo = Velo(ScurisciSfondo);
+    uscita->immagine = object()->get<Graphic>();
+    uscita->pulsante = object()->get<Button>();
 }
 
 void GestoreAnalisiLinguistica::Collega() {
@@ -108,7 +109,7 @@ void GestoreAnalisiLinguistica::Collega() {
     };
     auto chiudi = sequenza(&GestoreAnalisiLinguistica::WaitChiudi, "WaitChiudi");
 
-    if (Button* b = uscita.pulsante)
+    if (Button* b = uscita->pulsante)
         b->on_click.add([this] { esci(); });
     ui::SuTocco(numeroDiFrasiMeno, "numeroDiFrasiMeno", [this] { CambiaNumeroDiFrasi(); });
     ui::SuTocco(numeroDiFrasiPiù, "numeroDiFrasiPiù", [this] { CambiaNumeroDiFrasi(); });
@@ -148,15 +149,15 @@ void GestoreAnalisiLinguistica::update(double dt) {
     if (treazioneattivo)
         treazione += dt;
     if (ui::Mostrato(ScenaGioco)) {
-        uscita.Aggiorna(engine().input(), dt);
+        uscita->Aggiorna(engine().input(), dt);
         // The layout and the marks switch input off; the armed exit still takes its tap.
-        if (uscita.ToccoConInputSpento(engine()))
+        if (uscita->ToccoConInputSpento(engine()))
             esci();
     }
     // The exit's label fades with its button.
-    if (uscita.immagine)
+    if (uscita->immagine)
         if (auto* t = ui::TestoDi(object()->find_child("Testo")))
-            t->color.a = uscita.immagine->color.a;
+            t->color.a = uscita->immagine->color.a;
     LeggiEscape();
 }
 
@@ -420,7 +421,7 @@ Task GestoreAnalisiLinguistica::Esci() {
 }
 
 void GestoreAnalisiLinguistica::esci() {
-    if (!uscita.Esci())
+    if (!uscita->Esci())
         return;
     ui::Mostra(ScenaGioco, false);
     ui::Mostra(ScenaMostraFrase, false);

@@ -6,7 +6,7 @@
 #include "shell/content/frasi_analisi_grammaticale_logica.h"
 #include "shell/content/frasi_analisi_periodo.h"
 #include "shell/esercizio/righe_anteprima.h"
-#include "shell/widgets/uscita_nascosta.h"
+#include "shell/widgets/comando_nascosto.h"
 
 #include <map>
 #include <memory>
@@ -132,7 +132,7 @@ class GestoreAnalisiLinguistica : public Controller {
     // The preview's 99 rows.
     RigheAnteprima righe;
     // The hidden exit (swipe, armed flag, last x) and its button, the controller's own object.
-    UscitaNascosta uscita;
+    ComandoNascosto* uscita = nullptr;
 
   private:
     void TrovaRiferimenti();

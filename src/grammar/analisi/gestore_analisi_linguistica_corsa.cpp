@@ -228,7 +228,7 @@ Task GestoreAnalisiLinguistica::GestioneConfermaFrase() {
     }
     ui::Mostra(ScenaGioco, false);
     ui::Mostra(ScenaMostraFrase, false);
-    uscita.Disarma();
+    uscita->Disarma();
     if (Scurisci* s = Velo(ScurisciSfondo))
         s->Attiva(false);
     start_sequence(ApriPopupFine(), "ApriPopupFine");
@@ -238,7 +238,7 @@ Task GestoreAnalisiLinguistica::GestioneConfermaFrase() {
 Task GestoreAnalisiLinguistica::ApriPopupFine() {
     co_await wait_seconds(0.05);
     ui::Mostra(ScenaGioco, false);
-    uscita.Disarma();
+    uscita->Disarma();
     if (Scurisci* s = Velo(ScurisciSfondo))
         s->Attiva(true);
     start_sequence(MostraRisultati(), "MostraRisultati");

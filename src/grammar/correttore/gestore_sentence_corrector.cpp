@@ -119,9 +119,10 @@ void GestoreSentenceCorrector::TrovaRiferimenti() {
     buttonRipristinaFrase = trova("buttonRipristinaFrase");
     buttonConfermaFrase = trova("buttonConfermaFrase");
     Stelle = trova("Stelle");
-    uscita.ScurisciSfondo = Velo(ScurisciSfondo);
-    uscita.immagine = object()->get<Graphic>();
-    uscita.pulsante = object()->get<Button>();
+    uscita = object()->add<ComandoNascosto>(ModoComandoNascosto::Esercizio());
+    uscita->ScurisciSfondo = Velo(ScurisciSfondo);
+    uscita->immagine = object()->get<Graphic>();
+    uscita->pulsante = object()->get<Button>();
 }
 
 void GestoreSentenceCorrector::Collega() {
@@ -137,7 +138,7 @@ void GestoreSentenceCorrector::Collega() {
     };
     auto chiudi = sequenza(&GestoreSentenceCorrector::WaitChiudi, "WaitChiudi");
 
-    if (Button* b = uscita.pulsante)
+    if (Button* b = uscita->pulsante)
         b->on_click.add([this] { esci(); });
     ui::SuTocco(numeroDiFrasiMeno, "numeroDiFrasiMeno", [this] { CambiaNumeroDiFrasi(); });
     ui::SuTocco(numeroDiFrasiPiù, "numeroDiFrasiPiù", [this] { CambiaNumeroDiFrasi(); });
@@ -197,11 +198,11 @@ void GestoreSentenceCorrector::update(double dt) {
     if (treazioneattivo)
         treazione += dt;
     if (ui::Mostrato(ScenaGioco))
-        uscita.Aggiorna(engine().input(), dt);
+        uscita->Aggiorna(engine().input(), dt);
     // The exit's label fades with its button.
-    if (uscita.immagine)
+    if (uscita->immagine)
         if (auto* t = ui::TestoDi(object()->find_child("Testo")))
-            t->color.a = uscita.immagine->color.a;
+            t->color.a = uscita->immagine->color.a;
     LeggiEscape();
 }
 

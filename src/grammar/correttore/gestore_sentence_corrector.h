@@ -5,7 +5,7 @@
 #include "grammar/generatore_errori.h"
 #include "shell/content/frasi.h"
 #include "shell/esercizio/righe_anteprima.h"
-#include "shell/widgets/uscita_nascosta.h"
+#include "shell/widgets/comando_nascosto.h"
 
 #include <map>
 #include <memory>
@@ -194,7 +194,7 @@ class GestoreSentenceCorrector : public Controller {
     // The preview's 99 rows.
     RigheAnteprima righe;
     // The hidden exit (swipe, armed flag, last x) and its button, the controller's own object.
-    UscitaNascosta uscita;
+    ComandoNascosto* uscita = nullptr;
     // The saved-lists panel and the result poster (on the controller's object).
     PannelloListe* liste = nullptr;
     InvioRisultati* invio = nullptr;

@@ -107,9 +107,9 @@ void GestoreSentenceCorrector::FineCorsa() {
     ui::Mostra(ScenaGioco, false);
     ui::Mostra(ScenaMostraFrase, false);
     ui::Mostra(Tastiera, false);
-    uscita.Esci();
-    if (uscita.immagine)
-        uscita.immagine->color = {1, 1, 1, 0};
+    uscita->Esci();
+    if (uscita->immagine)
+        uscita->immagine->color = {1, 1, 1, 0};
     if (Scurisci* s = Velo(ScurisciSfondo))
         s->Attiva(false);
     BloccaInput(false);
@@ -123,9 +123,9 @@ void GestoreSentenceCorrector::FineCorsa() {
 Task GestoreSentenceCorrector::ApriPopupFine() {
     co_await wait_seconds(0.05);
     ui::Mostra(ScenaGioco, false);
-    uscita.Esci();
-    if (uscita.immagine)
-        uscita.immagine->color = {1, 1, 1, 0};
+    uscita->Esci();
+    if (uscita->immagine)
+        uscita->immagine->color = {1, 1, 1, 0};
     if (Scurisci* s = Velo(ScurisciSfondo))
         s->Attiva(true);
     if (invio)
@@ -195,7 +195,7 @@ Task GestoreSentenceCorrector::MostraRisultati() {
 }
 
 void GestoreSentenceCorrector::esci() {
-    if (!uscita.Esci())
+    if (!uscita->Esci())
         return;
     ui::Mostra(ScenaGioco, false);
     ui::Mostra(ScenaMostraFrase, false);

@@ -19,7 +19,7 @@
 #include "shell/esercizio/tastiera.h"
 #include "shell/sessione/stato_app.h"
 #include "shell/sessione/caricamento.h"
-#include "shell/widgets/comando_nascosto_impiccato.h"
+#include "shell/widgets/comando_nascosto.h"
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
 
@@ -100,7 +100,7 @@ void GestoreImpiccato::Trova() {
     Pianeta = trova("Pianeta");
     uscita = trova("UscitaImpiccato");
     Object* esci = trova("EsciImpiccato");
-    comandoNascosto = esci ? esci->get<ComandoNascostoImpiccato>() : nullptr;
+    comandoNascosto = esci ? esci->get<ComandoNascosto>() : nullptr;
 }
 
 void GestoreImpiccato::Collega() {
@@ -161,7 +161,7 @@ void GestoreImpiccato::Collega() {
                            [this](int p) { IncrementaRiempimento(p); });
     tastiera::Collega(Tastiera, [this](Object* tasto) { LetteraScelta(tasto); });
     if (comandoNascosto)
-        comandoNascosto->gestoreImpiccato = [this] { EsciDallaCorsa(); };
+        comandoNascosto->modo.azione = [this] { EsciDallaCorsa(); };
 }
 
 void GestoreImpiccato::ConfiguraInvio() {

@@ -16,7 +16,7 @@
 namespace nubio {
 
 class AudioSource;
-class ComandoNascostoImpiccato;
+class ComandoNascosto;
 class EventSystem;
 class InvioRisultati;
 class Object;
@@ -205,7 +205,7 @@ class GestoreImpiccato : public Controller {
     Object* Pianeta = nullptr;
     // The hidden exit's layer and its component.
     Object* uscita = nullptr;
-    ComandoNascostoImpiccato* comandoNascosto = nullptr;
+    ComandoNascosto* comandoNascosto = nullptr;
     // The input dispatcher, switched off to block input.
     EventSystem* eventi = nullptr;
     // The preview rows.

@@ -15,7 +15,7 @@
 #include "shell/esercizio/invio_risultati.h"
 #include "shell/esercizio/tastiera.h"
 #include "shell/sessione/sessione.h"
-#include "shell/widgets/comando_nascosto_impiccato.h"
+#include "shell/widgets/comando_nascosto.h"
 #include "shell/widgets/ui.h"
 
 #include <algorithm>

@@ -15,7 +15,7 @@
 #include "shell/esercizio/esercizio_layout.h"
 #include "shell/esercizio/righe_anteprima.h"
 #include "shell/sessione/caricamento.h"
-#include "shell/widgets/comando_nascosto_impiccato.h"
+#include "shell/widgets/comando_nascosto.h"
 #include "shell/widgets/disegno.h"
 #include "shell/widgets/scurisci.h"
 
@@ -187,7 +187,7 @@ void UscitaNascosta(Object& canvas) {
     b->add<Button>()->interactable = false;
     Testo(*b, "Testo", RectTransform::stretch(), "Esci", 44, TextAlign::Center,
           Color{0.996f, 0.573f, 0.012f, 0}, true);
-    b->add<ComandoNascostoImpiccato>();
+    b->add<ComandoNascosto>(ModoComandoNascosto::Impiccato(nullptr));
 }
 
 void Suono(Object& canvas, const std::string& nome, const std::string& clip) {

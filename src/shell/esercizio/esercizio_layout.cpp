@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "shell/sessione/caricamento.h"
+#include "shell/widgets/comando_nascosto.h"
 #include "shell/widgets/disegno.h"
 #include "shell/widgets/scurisci.h"
 
@@ -130,6 +131,18 @@ Object* CostruisciUscitaNascosta(Object& canvas, std::string nome) {
     o->add<Button>()->interactable = false;
     Testo(*o, "Testo", RectTransform::stretch(), "Esci", 40, TextAlign::Center, kOrange.with_alpha(0), true);
     o->add<AudioSource>()->clip = "Audio/Bottone";
+    return o;
+}
+
+Object* CostruisciComandoNascosto(Object& velo, std::string nome) {
+    // Right of x 1680 and above 200 from the top on the 1920 x 1080 canvas: inside the arming zone.
+    Object* o = Carta(velo, std::move(nome), Riquadro(1690, 890, 200, 150), Color{1, 1, 1, 0}, 30);
+    o->get<Image>()->raycast_target = false;
+    o->add<Button>();
+    Testo(*o, "Testo", RectTransform::stretch(), "Esci", 44, TextAlign::Center, kOrange.with_alpha(0), true);
+    o->add<AudioSource>()->clip = "Audio/Bottone";
+    o->add<ComandoNascosto>(ModoComandoNascosto::BordoAlto());
+    o->set_as_first_sibling();
     return o;
 }
 

@@ -43,8 +43,15 @@ Object* CostruisciTelaioGioco(Object& root,
 // The hidden exit's button of an exercise with a hidden exit: the controller's own object, named `nome`, a
 // card with the label "Testo" ("Esci") in the top-right corner, inside the arming zone of the swipe (x > W -
 // W/6, y > H/1.25), so the tap that presses it also ends with a release in that zone. Transparent and not
-// taking touches until the swipe arms it (UscitaNascosta of shell/widgets fades it); it carries the click.
+// taking touches until the swipe arms it (the ComandoNascosto of shell/widgets, configured for an exercise,
+// fades it); it carries the click.
 Object* CostruisciUscitaNascosta(Object& canvas, std::string nome);
+
+// The hidden top-edge button of a screen meant for the child, as the FIRST child of the overlay `velo`
+// (which makes it tappable exactly while the overlay is on): a card "Esci" named `nome` (the scene its tap
+// opens) in the top-right corner, inside the arming zone of a swipe with sevenths (x > W - W/7,
+// y > H/1.25), transparent until the swipe arms it; it carries the ComandoNascosto and the click.
+Object* CostruisciComandoNascosto(Object& velo, std::string nome);
 
 // The hint button "Suggerimento" of a trial game at `rect`: a round button with a light bulb, carrying the
 // clip "ApparizioneSuggerimento" (forwards it grows into view, backwards it shrinks away; at time 0 it has

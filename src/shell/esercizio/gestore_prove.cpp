@@ -5,10 +5,12 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/world/camera.h"
+#include "shell/esercizio/esercizio_layout.h"
 #include "shell/esercizio/gestore_parametri.h"
 #include "shell/esercizio/risultati.h"
 #include "shell/sessione/stato_app.h"
 #include "shell/platform/services.h"
+#include "shell/widgets/comando_nascosto.h"
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
 
@@ -47,6 +49,7 @@ void GestoreProve::start() {
     if (!velo)
         velo = radice.find_descendant("scurisci");
     scurisci = velo ? velo->get<Scurisci>() : nullptr;
+    PreparaComandoNascosto();
     if (!animazioneSuggerimento)
         if (Object* s = radice.find_descendant("Suggerimento"))
             animazioneSuggerimento = s->get<Animation>();
@@ -98,6 +101,30 @@ void GestoreProve::start() {
     listaTreazione.reserve(static_cast<std::size_t>(quantità));
     // 6. The game lays out its scene and starts its trials.
     Inizia();
+}
+
+void GestoreProve::PreparaComandoNascosto() {
+    if (!scurisci || config_.scenaParametri.empty())
+        return;
+    // The adult's way out: the overlay's first child, named after the parameter scene it opens. A layout
+    // that placed its own keeps it.
+    Object* velo = scurisci->object();
+    Object* bottone = velo->find_child(config_.scenaParametri);
+    if (!bottone)
+        bottone = esercizio_layout::CostruisciComandoNascosto(*velo, config_.scenaParametri);
+    bottone->set_as_first_sibling();
+    comandoNascosto = bottone->get<ComandoNascosto>();
+    if (!comandoNascosto)
+        comandoNascosto = bottone->add<ComandoNascosto>(ModoComandoNascosto::BordoAlto());
+    // Leaving by it ends the run unposted, and the hand-over goes with it: the parameter screen opens as
+    // from the menu, with nothing to restore and no summary.
+    comandoNascosto->modo.azione = [this] {
+        finito_ = true;
+        aperta_ = false;
+        stop_all_sequences();
+        JsonParametri::Distruggi(engine());
+        log_info(engine().scene_name() + ": left by the adult's hidden button; nothing posted");
+    };
 }
 
 bool GestoreProve::LeggiConsegna() {

@@ -20,6 +20,7 @@ namespace nubio {
 
 class Animation;
 class Camera;
+class ComandoNascosto;
 class Object;
 class Scurisci;
 
@@ -102,6 +103,9 @@ class GestoreProve : public Controller {
     Object* caricamento = nullptr;
     Scurisci* scurisci = nullptr;
     Camera* maincamera = nullptr;
+    // The adult's hidden top-edge button: the overlay's first child, named after the parameter scene; its
+    // swipe and tap leave the run unposted for the parameter screen.
+    ComandoNascosto* comandoNascosto = nullptr;
     // The poster of the end of the run (none for a game that does not post).
     InvioRisultati* invio = nullptr;
 
@@ -176,6 +180,7 @@ class GestoreProve : public Controller {
 
   private:
     bool LeggiConsegna();
+    void PreparaComandoNascosto();
     void Torna(std::string riepilogo);
     void TerminaRun();
     ConfigurazioneProve config_;

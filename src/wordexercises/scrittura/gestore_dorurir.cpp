@@ -343,7 +343,7 @@ Task GestoreDorurir::FineButtonClick() {
     ui::Mostra(pannelloGioco, false);
     ui::Mostra(Topbar, false);
     ui::Mostra(Tastiera, false);
-    uscita.Disarma();
+    uscita->Disarma();
     parole_ui::Velo(ScurisciSfondo, false);
     fineInCorso_ = true;
     // The one return to the set-up panels; the posting that follows reads the run's own list mode.
@@ -357,7 +357,7 @@ Task GestoreDorurir::FineButtonClick() {
 Task GestoreDorurir::ApriPopupFine() {
     co_await wait_seconds(0.05);
     ui::Mostra(pannelloGioco, false);
-    uscita.Disarma();
+    uscita->Disarma();
     parole_ui::Velo(ScurisciSfondo, true);
     if (invio)
         invio->Avvia();

@@ -146,7 +146,7 @@ void GestoreTachistoscopio::AggiornaEsecuzione(double dt) {
 bool GestoreTachistoscopio::PressioneDellAdulto() const {
     // While the exit is armed every press is the adult's (the exit button, or the tap that disarms it); a
     // press in the swipe's starting corner may begin the adult's swipe.
-    if (uscita.gesto.attiva)
+    if (uscita->gesto.attiva)
         return true;
     const Input& input = engine().input();
     const int W = static_cast<int>(input.screen_size().x);

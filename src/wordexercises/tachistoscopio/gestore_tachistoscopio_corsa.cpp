@@ -213,10 +213,10 @@ Task GestoreTachistoscopio::MostraListaManuale(int posizione) {
 Task GestoreTachistoscopio::ApriPopupFine() {
     co_await wait_seconds(0.05);
     flagMostraLista = false;
-    uscita.Esci();
-    uscita.gesto.Azzera();
-    if (uscita.immagine)
-        uscita.immagine->color = {1, 1, 1, 0};
+    uscita->Esci();
+    uscita->gesto.Azzera();
+    if (uscita->immagine)
+        uscita->immagine->color = {1, 1, 1, 0};
     if (auto* s = ScurisciSfondo ? ScurisciSfondo->get<Scurisci>() : nullptr)
         s->Attiva(true);
     invio->NuovaCorsa();

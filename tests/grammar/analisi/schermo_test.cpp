@@ -279,7 +279,7 @@ TEST_F(AnalisiTest, TheArmedExitLeavesTheMarksWithoutResultsAndTheNextRunStartsA
     Conferma(); // the marks: input is off
     ASSERT_TRUE(h().driver().drag({{150, 1000}, {600, 1000}, {1760, 1000}}).ok());
     h().frames(1);
-    EXPECT_TRUE(G()->uscita.gesto.attiva);
+    EXPECT_TRUE(G()->uscita->gesto.attiva);
     ASSERT_TRUE(h().driver().tap_at({1760, 975}).ok());
     h().advance(0.2);
     EXPECT_TRUE(h().visible("ScenaFiltri"));
@@ -287,7 +287,7 @@ TEST_F(AnalisiTest, TheArmedExitLeavesTheMarksWithoutResultsAndTheNextRunStartsA
     EXPECT_EQ(Messaggio(), "");
     h().advance(5);
     EXPECT_EQ(Messaggio(), "") << "no results after an exit";
-    EXPECT_FALSE(G()->uscita.gesto.attiva);
+    EXPECT_FALSE(G()->uscita->gesto.attiva);
 
     Avvia();
     EXPECT_EQ(G()->indiceFraseMostrata, 0);

@@ -309,7 +309,7 @@ TEST_F(Corsa, TheHiddenExitStopsTheRunWithoutPosting) {
     // The adult's swipe along the top edge, from its left sixth to its right sixth.
     ASSERT_TRUE(h_->driver().drag({{100, 1000}, {700, 1000}, {1300, 1000}, {1750, 1000}}));
     h_->advance(0.6);
-    EXPECT_TRUE(G()->uscita.gesto.attiva);
+    EXPECT_TRUE(G()->uscita->gesto.attiva);
     Tocca("GestoreSentenceCorrector", 0.2);
     EXPECT_FALSE(Attivo("ScenaGioco"));
     EXPECT_TRUE(Attivo("ScenaFiltri"));

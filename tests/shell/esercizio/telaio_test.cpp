@@ -15,6 +15,7 @@
 #include "shell/platform/fake_http_client.h"
 #include "shell/platform/json.h"
 #include "shell/sessione/chiavi_sessione.h"
+#include "shell/widgets/comando_nascosto.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,15 @@ class Telaio : public ::testing::Test {
         return o ? o->get<GestoreGiocoProva>() : nullptr;
     }
     std::vector<HttpRequest> Richieste() { return h_->http().requests(); }
+    // The adult's swipe along the top edge, from the top-left corner to the top-right one.
+    static void Scorri(ShellHarness& h) {
+        const Vec2 a = h.engine().canvas_to_screen({60, 1060});
+        const Vec2 b = h.engine().canvas_to_screen({1880, 1060});
+        std::vector<Vec2> punti;
+        for (int i = 0; i <= 10; ++i)
+            punti.push_back(a + (b - a) * (static_cast<float>(i) / 10));
+        ASSERT_TRUE(h.driver().drag(punti));
+    }
 
     std::unique_ptr<ShellHarness> h_;
 };
@@ -197,6 +207,11 @@ TEST_F(Telaio, GivingUpAfterAFailedDetailStepSaysTheResultsWereNotSaved) {
     h.tap("Giusto");
     h.advance(0.6);
     ASSERT_TRUE(h.wait_for([&] { return h.visible("popUpRiprova"); }, "the retry popup"));
+    // The dimmed end of the run hides the adult's hidden button: a swipe now leads nowhere.
+    EXPECT_FALSE(h.visible("ScurisciSfondo/ParametriProva"));
+    Scorri(h);
+    h.advance(0.3);
+    EXPECT_EQ(h.scene(), "GiocoProva");
     h.tap("popUpRiprova/Contenuto/Esci senza salvare");
     ASSERT_TRUE(h.wait_for_scene("ParametriProva"));
     EXPECT_EQ(Richieste().size(), 2u);
@@ -303,6 +318,49 @@ TEST_F(Telaio, AGameOfItsOwnSummaryWritesItInPlaceOfTheCountedOne) {
     ASSERT_TRUE(h.wait_for_scene("ParametriProva"));
     EXPECT_TRUE(Richieste().empty());
     EXPECT_EQ(GestoreGiocoProva::risultati, std::optional<std::string>("Esercizio svolto in modo corretto"));
+}
+
+TEST_F(Telaio, TheAdultsSwipeAndTapLeaveTheRunUnpostedForTheParameterScreenAsFromTheMenu) {
+    for (Vec2 schermo : {Vec2{1920, 1080}, Vec2{1280, 720}}) {
+        SCOPED_TRACE(schermo.x);
+        GestoreGiocoProva::risultati.reset();
+        ShellHarness& h = Avvia(schermo);
+        h.http().on(HttpMethod::Post, "/esercizio", HttpResponse::answer(201, R"({"id":9})"));
+        Gioca(kDueProve);
+        // The frame put the hidden button first under the overlay, named after the parameter scene.
+        Object* velo = h.find("ScurisciSfondo");
+        ASSERT_GT(velo->child_count(), 0u);
+        EXPECT_EQ(velo->child(0)->name(), "ParametriProva");
+        h.advance(0.2);
+        h.tap("Giusto");
+        // Unarmed it takes no tap: the overlay is off and so is its first child.
+        ASSERT_TRUE(h.driver().tap("ScurisciSfondo/ParametriProva"));
+        h.frames(2);
+        EXPECT_EQ(h.scene(), "GiocoProva");
+        Scorri(h);
+        h.advance(0.3);
+        ASSERT_TRUE(Gioco()->comandoNascosto->gesto.attiva);
+        h.tap("ScurisciSfondo/ParametriProva");
+        ASSERT_TRUE(h.wait_for_scene("ParametriProva"));
+        EXPECT_TRUE(Richieste().empty()) << "leaving by the hidden button posts nothing";
+        EXPECT_FALSE(GestoreGiocoProva::risultati) << "and leaves no summary";
+        EXPECT_FALSE(JsonParametri::Leggi(h.engine())) << "nor a hand-over to restore";
+    }
+}
+
+TEST_F(Telaio, ASwipeThatGoesBackLeftArmsNothingAndTheRunGoesOn) {
+    ShellHarness& h = Avvia();
+    Gioca(kDueProve);
+    const Vec2 a = h.engine().canvas_to_screen({60, 1060});
+    const Vec2 m = h.engine().canvas_to_screen({900, 1060});
+    const Vec2 b = h.engine().canvas_to_screen({1880, 1060});
+    ASSERT_TRUE(h.driver().drag({a, m, m - Vec2{1, 0}, b}));
+    h.advance(0.3);
+    EXPECT_FALSE(Gioco()->comandoNascosto->gesto.attiva);
+    ASSERT_TRUE(h.driver().tap("ScurisciSfondo/ParametriProva"));
+    h.frames(2);
+    EXPECT_EQ(h.scene(), "GiocoProva");
+    EXPECT_TRUE(Gioco()->ProvaAperta());
 }
 
 TEST(TelaioTempi, WholeMillisecondsOfTheFrameTimes) {

@@ -8,10 +8,8 @@
 #include "engine/ui/widgets.h"
 #include "shell/sessione/chiavi_sessione.h"
 #include "shell/widgets/comando_nascosto.h"
-#include "shell/widgets/comando_nascosto_impiccato.h"
 #include "shell/widgets/popup_gesture.h"
 #include "shell/widgets/scurisci.h"
-#include "shell/widgets/uscita_nascosta.h"
 
 #include <gtest/gtest.h>
 
@@ -172,13 +170,13 @@ TEST(ComandoNascosto, DisarmedItFadesOutAndTheOverlayGoesOffTheFrameAfterItIsTra
     EXPECT_FALSE(s.scurisci->attiva);
 }
 
-TEST(UscitaNascosta, ArmingAndEsciSwitchTheOverlayAndTheButtonInTheSameFrame) {
+TEST(ComandoNascostoEsercizio, ArmingAndEsciSwitchTheOverlayAndTheButtonInTheSameFrame) {
     ShellHarness h(Opzioni());
     Scena s = Costruisci(h, false);
     Object* esci =
         make_image(h.engine().scene_root(), "Esci", RectTransform::at({1, 1}, {-100, -100}, {150, 150}));
     esci->add<Button>();
-    UscitaNascosta uscita;
+    ComandoNascosto& uscita = *esci->add<ComandoNascosto>(ModoComandoNascosto::Esercizio());
     uscita.ScurisciSfondo = s.scurisci;
     uscita.immagine = esci->get<Image>();
     uscita.pulsante = esci->get<Button>();
@@ -226,7 +224,7 @@ TEST(UscitaNascosta, ArmingAndEsciSwitchTheOverlayAndTheButtonInTheSameFrame) {
     EXPECT_FALSE(uscita.gesto.attiva) << "the swipe that was under way arms nothing";
 }
 
-TEST(UscitaNascosta, TheArmedButtonTakesATapWhileTheScreensInputIsOff) {
+TEST(ComandoNascostoEsercizio, TheArmedButtonTakesATapWhileTheScreensInputIsOff) {
     // A landscape screen, so pixels and canvas units agree and the arming zone lies on the canvas.
     ShellOptions o = Opzioni();
     o.schermo = {1920, 1080};
@@ -236,7 +234,7 @@ TEST(UscitaNascosta, TheArmedButtonTakesATapWhileTheScreensInputIsOff) {
     Object* esci =
         make_image(h.engine().scene_root(), "Esci", RectTransform::at({1, 1}, {-75, -75}, {150, 150}));
     esci->add<Button>();
-    UscitaNascosta uscita;
+    ComandoNascosto& uscita = *esci->add<ComandoNascosto>(ModoComandoNascosto::Esercizio());
     uscita.ScurisciSfondo = s.scurisci;
     uscita.immagine = esci->get<Image>();
     uscita.pulsante = esci->get<Button>();
@@ -288,9 +286,8 @@ TEST(ComandoNascostoImpiccato, EsciResetsTheGameAndPutsEverythingBackToInvisible
                               RectTransform::at({0.5f, 0.5f}, {0, 0}, {300, 150}), {}, {1, 1, 1, 0});
     esci->add<Button>();
     s.scurisci->Attiva(false);
-    auto* comando = esci->add<ComandoNascostoImpiccato>();
     int reset = 0;
-    comando->gestoreImpiccato = [&] { ++reset; };
+    auto* comando = esci->add<ComandoNascosto>(ModoComandoNascosto::Impiccato([&] { ++reset; }));
     h.frames(1);
     comando->esci();
     EXPECT_EQ(reset, 0) << "not armed: nothing";
