@@ -129,6 +129,9 @@ INGLESE_LISTE = {
 # (key, lists, folders, pool per class index: a class past the end draws the whole list)
 INGLESE = {
     "lingua": "Inglese",
+    "radice": "Reading-speaking",
+    "clip": "Reading-speaking",
+    "voce": "en-gb",
     "classi": ["I", "II", "III", "IV", "V"],
     "categorie": [
         ("Colori", ["colori"], ["Colori"], []),
@@ -238,6 +241,9 @@ FRANCESE_LISTE = {
 
 FRANCESE = {
     "lingua": "Francese",
+    "radice": "Lecture-parler",
+    "clip": "Lecture-parler",
+    "voce": "fr-fr",
     "classi": ["I", "II", "III"],
     "categorie": [(k, [l], [k], pool) for k, l, pool in [
         ("Colori", "colori", []), ("Numeri", "numeri", [20, 50]), ("Oggetti scolastici", "oggettiScolastici", []),
@@ -324,6 +330,9 @@ SPAGNOLO_LISTE = {
 
 SPAGNOLO = {
     "lingua": "Spagnolo",
+    "radice": "Lectura-hablar",
+    "clip": "LecturaHablar",
+    "voce": "es",
     "classi": ["I", "II", "III"],
     "categorie": [(k, [l], [cartella], pool) for k, l, cartella, pool in [
         ("Colori", "colori", "Colori", []), ("Numeri", "numeri", "Numeri", [20, 50]),
