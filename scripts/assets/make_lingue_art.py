@@ -726,11 +726,31 @@ def disegna(concetto):
     return emoji.outline(img, CONTORNO).resize((LATO, LATO), Image.LANCZOS)
 
 
+def bersaglio():
+    """The round target each picture stands on: a white board with a blue and an orange ring."""
+    c = Canvas(300, 300)
+    c.circle(150, 150, 140, (255, 255, 255, 255), BLU, 8)
+    c.circle(150, 150, 124, None, ARANCIO, 10)
+    c.circle(150, 150, 108, None, (90, 170, 230, 255), 5)
+    return c.done(0)
+
+
+def indicatore():
+    """The marker that points out the right target after a wrong tap: an orange arrow pointing down."""
+    c = Canvas(120, 120)
+    c.poly([(36, 8), (84, 8), (84, 58), (108, 58), (60, 112), (12, 58), (36, 58)], ARANCIO,
+           (255, 255, 255, 255), 6)
+    return c.done(0)
+
+
 def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--sheets", help="write one contact sheet per folder into this folder")
     ap.add_argument("--solo", help="only this language (Inglese, Francese, Spagnolo)")
     a = ap.parse_args(argv)
+    scena = IMMAGINI / "DisciplineScolastiche" / "Lingue"
+    emoji.save(bersaglio(), scena / "Bersaglio.png")
+    emoji.save(indicatore(), scena / "Indicatore.png")
     fatti = {}
     scritti = 0
     for lingua in parole.LINGUE:

@@ -12,6 +12,7 @@ QUI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, QUI)
 
 import linea_del_tempo  # noqa: E402
+import parole_lingue  # noqa: E402
 import quesiti_schede  # noqa: E402
 from immagini_schede import IMMAGINI  # noqa: E402
 
@@ -36,6 +37,17 @@ descriptions there (`scripts/content/immagini_schede.py`, `scripts/content/linea
 
 def riga(percorso, descrizione):
     return f"| `{percorso}` | {descrizione} |"
+
+
+def descrivi_lingua(concetto):
+    if concetto.startswith("n") and concetto[1:].isdigit():
+        return f"Un cartellino bianco con il numero {concetto[1:]} in cifre."
+    if concetto in parole_lingue.COLORI_CONCETTI:
+        return f"Un tondo pieno del colore {parole_lingue.COLORI_CONCETTI[concetto]}."
+    if concetto in parole_lingue.FAMIGLIA_CONCETTI:
+        return ("L'albero di famiglia (nonni, genitori, zii, figli) con segnato in arancione: "
+                f"{parole_lingue.FAMIGLIA_CONCETTI[concetto]}.")
+    return f"Una figura che mostra «{concetto}» (il concetto della parola, in inglese), senza scritte."
 
 
 def testo():
@@ -71,6 +83,19 @@ def testo():
     parti.append("|---|---|")
     for percorso, descrizione in linea_del_tempo.immagini():
         parti.append(riga(percorso, descrizione))
+
+    parti.append("\n## Picture-word games (English, French, Spanish)\n")
+    parti.append("Each word of the three word tables names its picture under its language's root and its "
+                 "category's folder (`scripts/content/parole_lingue.py`); the picture shows the word's concept "
+                 "and never the word (`scripts/assets/make_lingue_art.py` draws them).\n")
+    parti.append("| Resource path | What it shows |")
+    parti.append("|---|---|")
+    for percorso, concetto in parole_lingue.immagini():
+        parti.append(riga(percorso, descrivi_lingua(concetto)))
+    parti.append(riga("Immagini/DisciplineScolastiche/Lingue/Bersaglio",
+                      "Il bersaglio rotondo bianco con gli anelli blu e arancione su cui sta ogni figura."))
+    parti.append(riga("Immagini/DisciplineScolastiche/Lingue/Indicatore",
+                      "Una freccia arancione che punta in basso, sopra la figura giusta dopo un errore."))
     return "\n".join(parti) + "\n"
 
 

@@ -383,6 +383,26 @@ ECCEZIONI = {
 DIZIONARI = {"Inglese": "en_GB", "Francese": "fr_FR", "Spagnolo": "es_ES"}
 
 
+# Italian names of the concepts the manifest describes by kind.
+COLORI_CONCETTI = {"red": "rosso", "black": "nero", "blue": "blu", "brown": "marrone", "green": "verde",
+                   "orange": "arancione", "pink": "rosa", "purple": "viola", "white": "bianco", "yellow": "giallo"}
+FAMIGLIA_CONCETTI = {"aunt": "la zia", "brother": "il fratello", "dad": "il papà", "grandfather": "il nonno",
+                     "grandmother": "la nonna", "mother": "la mamma", "parents": "i genitori",
+                     "sister": "la sorella", "uncle": "lo zio", "grandparents": "i nonni"}
+
+
+def immagini():
+    """(resource path, concept) of every picture of the three languages, in table order."""
+    fatte = []
+    for lingua in LINGUE:
+        radice = f"Immagini/DisciplineScolastiche/{lingua['lingua']}/{lingua['radice']}/"
+        for _, liste, cartelle, _ in lingua["categorie"]:
+            for nome, cartella in zip(liste, cartelle):
+                for w, c in lingua["liste"][nome]:
+                    fatte.append((radice + cartella + "/" + w, c))
+    return fatte
+
+
 def righe(lingua):
     """(list name, word, concept) for every entry of the language, lists in table order."""
     viste = []

@@ -8,6 +8,7 @@
 #include "grammar/analisi/registra_analisi.h"
 #include "grammar/impiccato/registra_impiccato.h"
 #include "grammar/scene/registra_grammatica.h"
+#include "languages/registra_lingue.h"
 #include "reading/scene/registra_lettura.h"
 #include "shell/accesso/registra_accesso.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
@@ -27,6 +28,7 @@ void register_all_scenes(SceneRegistry& registry) {
     RegistraAnalisi(registry);
     RegistraGrammatica(registry);
     RegistraImpiccato(registry);
+    RegistraLingue(registry);
 }
 
 } // namespace nubio

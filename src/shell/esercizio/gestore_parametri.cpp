@@ -209,7 +209,7 @@ Task GestoreParametri::WaitChiudi() {
 
 Task GestoreParametri::Esci() {
     co_await wait_seconds(kAttesaApertura);
-    engine().load_scene(kScenaMenu);
+    engine().load_scene(ScenaMenu());
 }
 
 } // namespace nubio

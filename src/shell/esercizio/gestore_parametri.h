@@ -37,7 +37,7 @@ class GestoreParametri : public Controller {
     static constexpr std::string_view kTitoloInformazioni = "Informazioni";
     static constexpr std::string_view kTitoloIstruzioni = "Istruzioni";
     static constexpr std::string_view kTitoloRisultati = "Risultati";
-    // The menu the back button opens.
+    // The menu the back button opens unless the screen names its own.
     static constexpr std::string_view kScenaMenu = "AbilitàStrumentali";
     // Toast shown when a game came back because its hand-over could not be read.
     static constexpr std::string_view kTestoParametriNonValidi =
@@ -112,6 +112,8 @@ class GestoreParametri : public Controller {
     virtual void CambiaFiltriEdAnteprimaGioco() = 0;
     // Finds and wires the screen's own controls; runs after the common wiring, before the restore.
     virtual void CollegaSchermata() {}
+    // The menu the back button opens (the school-subject screens go back to theirs).
+    virtual std::string ScenaMenu() const { return std::string(kScenaMenu); }
     // Popups of the screen beyond `PopUp` and `popUpGesture`, closed by WaitChiudi after those two.
     virtual std::vector<Object*> AltriPopup() { return {}; }
 
