@@ -5,6 +5,7 @@
 #include "shell/model/classe.h"
 #include "shell/model/studente.h"
 #include "shell/platform/dates.h"
+#include "shell/sessione/passo_richiesta.h"
 #include "shell/sessione/stato_app.h"
 
 #include <filesystem>
@@ -294,6 +295,10 @@ class GestoreInterfaccia : public Controller {
     // tap before the first one's answer has been handled would send the request again.
     void AvviaConferma(Task conferma, std::string nome);
     SequenceHandle confermaInCorso;
+    // The back-end request step of the registry's changes (probe, indicator, request, toasts).
+    PassoRichiesta passoRegistro;
+    // passoRegistro with the screen's indicator and toast bound.
+    PassoRichiesta& PassoRegistro();
 
     // --- fine registro ---
 

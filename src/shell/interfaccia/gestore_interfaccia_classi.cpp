@@ -12,8 +12,10 @@
 #include "shell/interfaccia/gestore_interfaccia_registro_layout.h"
 #include "shell/interfaccia/interfaccia_servizi.h"
 #include "shell/interfaccia/interfaccia_ui.h"
-#include "shell/interfaccia/registro_comune.h"
 #include "shell/interfaccia/registro_regole.h"
+#include "shell/interfaccia/registro_servizi.h"
+#include "shell/sessione/passo_richiesta.h"
+#include "shell/sessione/sessione.h"
 
 #include <algorithm>
 
@@ -319,10 +321,9 @@ Task GestoreInterfaccia::CreaClasse() {
         MostraToast(*errore);
         co_return;
     }
-    bool raggiungibile = false;
-    co_await VerificaConnessioneInternet([&raggiungibile](bool esito) { raggiungibile = esito; });
-    if (!raggiungibile) {
-        MostraToast(kErroreDiRete);
+    EsitoRichiesta esito = EsitoRichiesta::Fallimento;
+    co_await PassoRegistro().VerificaRete(&esito);
+    if (esito != EsitoRichiesta::Successo) {
         co_return;
     }
     const std::string anno = ui::TestoScelta(campoAnno);
@@ -347,21 +348,23 @@ Task GestoreInterfaccia::CreaClasse() {
     if (!nuova) {
         percorso = PercorsoModificaClasse(idDocente, idClasse);
     }
-    ui::Mostra(caricamento, true);
     HttpResponse risposta;
-    co_await Invia(metodo, percorso, *corpo, &risposta);
-
+    co_await PassoRegistro().Invia(Sessione::RichiestaAutenticata(metodo, percorso, *corpo),
+                                   kCreazioneClasseFallita, &risposta, &esito);
+    if (esito != EsitoRichiesta::Successo) {
+        servizi::Diagnostica("class " + std::string(nuova ? "create" : "change") +
+                             " failed: " + risposta.body);
+        co_return;
+    }
     std::string nuovoId;
-    if (nuova && risposta.success()) {
+    if (nuova) {
         nuovoId = IdCreato(risposta.body, "id").value_or("");
     }
     Classe* classe = nuova ? nullptr : TrovaClasse(listaClassi, idClasse);
-    const bool riuscita = risposta.success() && (nuova ? !nuovoId.empty() : classe != nullptr);
-    if (!riuscita) {
+    if (nuova ? nuovoId.empty() : classe == nullptr) {
         servizi::Diagnostica("class " + std::string(nuova ? "create" : "change") +
                              " failed: " + risposta.body);
-        ui::Mostra(caricamento, false);
-        MostraToast(SessioneScaduta(risposta) ? kSessioneScaduta : kCreazioneClasseFallita);
+        PassoRegistro().Rifiuta(kCreazioneClasseFallita);
         co_return;
     }
 
@@ -415,20 +418,16 @@ Task GestoreInterfaccia::ApriPopupEliminaClasse() {
 
 Task GestoreInterfaccia::EliminaClasse() {
     const std::string idClasse = idClasseSelezionata;
-    bool raggiungibile = false;
-    co_await VerificaConnessioneInternet([&raggiungibile](bool esito) { raggiungibile = esito; });
-    if (!raggiungibile) {
-        MostraToast(kErroreDiRete);
-        co_return;
-    }
-    ui::Mostra(caricamento, true);
+    EsitoRichiesta esito = EsitoRichiesta::Fallimento;
     HttpResponse risposta;
-    const std::string percorso = PercorsoEliminaClasse(servizi::Testo("idUtente"), idClasse);
-    co_await Invia(HttpMethod::Delete, percorso, std::nullopt, &risposta);
-    if (!risposta.success()) {
-        servizi::Diagnostica("class delete failed: " + risposta.body);
-        ui::Mostra(caricamento, false);
-        MostraToast(SessioneScaduta(risposta) ? kSessioneScaduta : kEliminazioneClasseFallita);
+    co_await PassoRegistro().Esegui(
+        Sessione::RichiestaAutenticata(HttpMethod::Delete,
+                                       PercorsoEliminaClasse(servizi::Testo("idUtente"), idClasse)),
+        kEliminazioneClasseFallita, &risposta, &esito);
+    if (esito != EsitoRichiesta::Successo) {
+        if (esito != EsitoRichiesta::Irraggiungibile && esito != EsitoRichiesta::GiaInCorso) {
+            servizi::Diagnostica("class delete failed: " + risposta.body);
+        }
         co_return;
     }
     std::erase_if(listaClassi, [&](const Classe& c) { return c.Id == idClasse; });
@@ -444,7 +443,14 @@ Task GestoreInterfaccia::EliminaClasse() {
     start_sequence(AdattaCelleGriglia(contentClassi, false, 0.2));
     co_await wait_seconds(0.2);
     start_sequence(WaitChiudi(), "WaitChiudi");
-    ui::Mostra(caricamento, false);
+    PassoRegistro().Fine();
+}
+
+// The registry's request step, with the screen's indicator and toast.
+PassoRichiesta& GestoreInterfaccia::PassoRegistro() {
+    passoRegistro.caricamento = caricamento;
+    passoRegistro.mostraToast = [this](const std::string& messaggio) { MostraToast(messaggio); };
+    return passoRegistro;
 }
 
 } // namespace nubio

@@ -14,8 +14,8 @@
 #include "shell/interfaccia/gestore_interfaccia_registro_layout.h"
 #include "shell/interfaccia/interfaccia_servizi.h"
 #include "shell/interfaccia/interfaccia_ui.h"
-#include "shell/interfaccia/registro_comune.h"
 #include "shell/interfaccia/registro_regole.h"
+#include "shell/interfaccia/registro_servizi.h"
 #include "shell/menu/gestore_discipline_scolastiche_sfida.h"
 #include "shell/platform/random.h"
 

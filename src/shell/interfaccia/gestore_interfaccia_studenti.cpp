@@ -11,8 +11,10 @@
 #include "engine/ui/rich_text.h"
 #include "shell/interfaccia/interfaccia_servizi.h"
 #include "shell/interfaccia/interfaccia_ui.h"
-#include "shell/interfaccia/registro_comune.h"
 #include "shell/interfaccia/registro_regole.h"
+#include "shell/interfaccia/registro_servizi.h"
+#include "shell/sessione/passo_richiesta.h"
+#include "shell/sessione/sessione.h"
 
 #include <algorithm>
 #include <chrono>
@@ -88,10 +90,9 @@ Task GestoreInterfaccia::ConfermaCreaModificaStudente() {
         MostraToast(*errore);
         co_return;
     }
-    bool raggiungibile = false;
-    co_await VerificaConnessioneInternet([&raggiungibile](bool esito) { raggiungibile = esito; });
-    if (!raggiungibile) {
-        MostraToast(kErroreDiRete);
+    EsitoRichiesta esito = EsitoRichiesta::Fallimento;
+    co_await PassoRegistro().VerificaRete(&esito);
+    if (esito != EsitoRichiesta::Successo) {
         co_return;
     }
     auto nascita = LeggiDataDiNascita(data, Oggi());
@@ -102,18 +103,17 @@ Task GestoreInterfaccia::ConfermaCreaModificaStudente() {
     const std::string corpo = CorpoStudente(nome, cognome, sesso, *nascita);
 
     if (idStudenteSelezionato.empty()) {
-        ui::Mostra(caricamento, true);
         HttpResponse risposta;
-        const std::string percorso = "/rua/user";
-        co_await Invia(HttpMethod::Post, percorso, corpo, &risposta);
-        std::string nuovoId;
-        if (risposta.success()) {
-            nuovoId = IdCreato(risposta.body, "id", "user").value_or("");
+        co_await PassoRegistro().Invia(Sessione::RichiestaAutenticata(HttpMethod::Post, "/rua/user", corpo),
+                                       kRegistrazioneStudenteFallita, &risposta, &esito);
+        if (esito != EsitoRichiesta::Successo) {
+            servizi::Diagnostica("student create failed: " + risposta.body);
+            co_return;
         }
+        const std::string nuovoId = IdCreato(risposta.body, "id", "user").value_or("");
         if (nuovoId.empty()) {
             servizi::Diagnostica("student create failed: " + risposta.body);
-            ui::Mostra(caricamento, false);
-            MostraToast(SessioneScaduta(risposta) ? kSessioneScaduta : kRegistrazioneStudenteFallita);
+            PassoRegistro().Rifiuta(kRegistrazioneStudenteFallita);
             co_return;
         }
         Studente nuovo;
@@ -137,7 +137,7 @@ Task GestoreInterfaccia::ConfermaCreaModificaStudente() {
         }
         ui::Mostra(scenaStudenti, true);
         start_sequence(AdattaCelleGriglia(contentStudenti, true, 0));
-        ui::Mostra(caricamento, false);
+        PassoRegistro().Fine();
         IndietroButtonClick();
         co_return;
     }
@@ -153,14 +153,12 @@ Task GestoreInterfaccia::ConfermaCreaModificaStudente() {
         MostraToast(kNessunCampoCambiato);
         co_return;
     }
-    ui::Mostra(caricamento, true);
     HttpResponse risposta;
-    const std::string percorso = PercorsoStudente(id);
-    co_await Invia(HttpMethod::Patch, percorso, corpo, &risposta);
-    if (!risposta.success()) {
+    co_await PassoRegistro().Invia(
+        Sessione::RichiestaAutenticata(HttpMethod::Patch, PercorsoStudente(id), corpo),
+        kModificaStudenteFallita, &risposta, &esito);
+    if (esito != EsitoRichiesta::Successo) {
         servizi::Diagnostica("student change failed: " + risposta.body);
-        ui::Mostra(caricamento, false);
-        MostraToast(SessioneScaduta(risposta) ? kSessioneScaduta : kModificaStudenteFallita);
         co_return;
     }
     // The list may have changed while the request ran: look the record up again.
@@ -181,7 +179,7 @@ Task GestoreInterfaccia::ConfermaCreaModificaStudente() {
         }
     }
     DeselezionaStudente();
-    ui::Mostra(caricamento, false);
+    PassoRegistro().Fine();
     IndietroButtonClick();
 }
 
@@ -257,20 +255,14 @@ void GestoreInterfaccia::TogliStudenteDaClasse(const std::string& id) {
 
 Task GestoreInterfaccia::EliminaStudente() {
     const std::string id = idStudenteSelezionato;
-    bool raggiungibile = false;
-    co_await VerificaConnessioneInternet([&raggiungibile](bool esito) { raggiungibile = esito; });
-    if (!raggiungibile) {
-        MostraToast(kErroreDiRete);
-        co_return;
-    }
-    ui::Mostra(caricamento, true);
+    EsitoRichiesta esito = EsitoRichiesta::Fallimento;
     HttpResponse risposta;
-    const std::string percorso = PercorsoStudente(id);
-    co_await Invia(HttpMethod::Delete, percorso, std::nullopt, &risposta);
-    if (!risposta.success()) {
-        servizi::Diagnostica("student delete failed: " + risposta.body);
-        ui::Mostra(caricamento, false);
-        MostraToast(SessioneScaduta(risposta) ? kSessioneScaduta : kEliminazioneStudenteFallita);
+    co_await PassoRegistro().Esegui(Sessione::RichiestaAutenticata(HttpMethod::Delete, PercorsoStudente(id)),
+                                    kEliminazioneStudenteFallita, &risposta, &esito);
+    if (esito != EsitoRichiesta::Successo) {
+        if (esito != EsitoRichiesta::Irraggiungibile && esito != EsitoRichiesta::GiaInCorso) {
+            servizi::Diagnostica("student delete failed: " + risposta.body);
+        }
         co_return;
     }
     TogliStudenteEliminato(id);
@@ -278,25 +270,19 @@ Task GestoreInterfaccia::EliminaStudente() {
     co_await wait_seconds(0.2);
     start_sequence(AdattaCelleGriglia(contentStudenti, false, -1));
     start_sequence(WaitChiudi(), "WaitChiudi");
-    ui::Mostra(caricamento, false);
+    PassoRegistro().Fine();
 }
 
 Task GestoreInterfaccia::EliminaStudenteClasse(std::string idClasse) {
     const std::string id = idStudenteSelezionato;
-    bool raggiungibile = false;
-    co_await VerificaConnessioneInternet([&raggiungibile](bool esito) { raggiungibile = esito; });
-    if (!raggiungibile) {
-        MostraToast(kErroreDiRete);
-        co_return;
-    }
-    ui::Mostra(caricamento, true);
+    EsitoRichiesta esito = EsitoRichiesta::Fallimento;
     HttpResponse risposta;
-    const std::string percorso = PercorsoStudente(id);
-    co_await Invia(HttpMethod::Delete, percorso, std::nullopt, &risposta);
-    if (!risposta.success()) {
-        servizi::Diagnostica("student delete failed: " + risposta.body);
-        ui::Mostra(caricamento, false);
-        MostraToast(SessioneScaduta(risposta) ? kSessioneScaduta : kEliminazioneStudenteFallita);
+    co_await PassoRegistro().Esegui(Sessione::RichiestaAutenticata(HttpMethod::Delete, PercorsoStudente(id)),
+                                    kEliminazioneStudenteFallita, &risposta, &esito);
+    if (esito != EsitoRichiesta::Successo) {
+        if (esito != EsitoRichiesta::Irraggiungibile && esito != EsitoRichiesta::GiaInCorso) {
+            servizi::Diagnostica("student delete failed: " + risposta.body);
+        }
         co_return;
     }
     TogliStudenteEliminato(id);
@@ -304,10 +290,14 @@ Task GestoreInterfaccia::EliminaStudenteClasse(std::string idClasse) {
     // delete cannot leave a member that no longer exists.
     TogliStudenteDaClasse(id);
 
+    // The class goes in a second request while the indicator stays shown; its failure is told by a toast
+    // of its own, and the student's delete stands.
     HttpResponse rispostaClasse;
-    const std::string percorsoClasse = PercorsoEliminaClasse(servizi::Testo("idUtente"), idClasse);
-    co_await Invia(HttpMethod::Delete, percorsoClasse, std::nullopt, &rispostaClasse);
-    if (rispostaClasse.success()) {
+    HttpRequest richiestaClasse = Sessione::RichiestaAutenticata(
+        HttpMethod::Delete, PercorsoEliminaClasse(servizi::Testo("idUtente"), idClasse));
+    co_await Sessione::Invia(std::move(richiestaClasse), &rispostaClasse);
+    const EsitoRichiesta esitoClasse = PassoRichiesta::EsitoDi(rispostaClasse);
+    if (esitoClasse == EsitoRichiesta::Successo) {
         std::erase_if(listaClassi, [&](const Classe& c) { return c.Id == idClasse; });
         ScollegaStudenti(listaStudenti, idClasse);
         MemorizzaClassi();
@@ -320,9 +310,8 @@ Task GestoreInterfaccia::EliminaStudenteClasse(std::string idClasse) {
         }
     } else {
         servizi::Diagnostica("class delete after the student's failed: " + rispostaClasse.body);
-        if (SessioneScaduta(rispostaClasse)) {
-            ui::Mostra(caricamento, false);
-            MostraToast(kSessioneScaduta);
+        if (esitoClasse == EsitoRichiesta::SessioneScaduta) {
+            PassoRegistro().Rifiuta(kSessioneScaduta);
             co_return;
         }
         MostraToast(kEliminazioneClasseFallita);
@@ -330,7 +319,7 @@ Task GestoreInterfaccia::EliminaStudenteClasse(std::string idClasse) {
     co_await wait_seconds(0.2);
     start_sequence(AdattaCelleGriglia(contentStudenti, false, -1));
     start_sequence(AdattaCelleGriglia(contentClassi, false, -1));
-    ui::Mostra(caricamento, false);
+    PassoRegistro().Fine();
     start_sequence(WaitChiudi(), "WaitChiudi");
 }
 

@@ -8,11 +8,10 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
-#include "shell/sessione/stato_app.h"
-#include "shell/sessione/caricamento.h"
 #include "shell/sessione/chiavi_sessione.h"
+#include "shell/sessione/passo_richiesta.h"
 #include "shell/sessione/sessione.h"
-#include "shell/sessione/verifica_connessione.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
 
@@ -48,6 +47,8 @@ void PannelloListe::Configura(ConfigurazioneListe configurazione) {
     PopUpEliminaLista_ = trova("PopUpEliminaLista");
     caricamento_ = trova("caricamento");
     ScurisciSfondo_ = trova("ScurisciSfondo");
+    passo_.caricamento = caricamento_;
+    passo_.mostraToast = cfg_.mostraToast;
 
     ui::SuTocco(ButtonSalva_, "ButtonSalva", [this] {
         Clic();
@@ -81,26 +82,16 @@ Task PannelloListe::Scarica() {
         Sessione::Diagnostica("saved lists: no student selected, nothing downloaded");
         co_return;
     }
-    ++inCorso_;
-    Caricamento(true);
     // Whether the student has lists is known only once the answer is in.
     ui::Mostra(nessunaListaSalvata_, false);
     HttpResponse risposta;
-    HttpRequest richiesta = Sessione::RichiestaListaSalvata(HttpMethod::Get, PercorsoDownload(studente));
-    co_await Sessione::Invia(std::move(richiesta), &risposta);
-    --inCorso_;
-    Caricamento(false);
+    EsitoRichiesta esito = EsitoRichiesta::Fallimento;
+    co_await passo_.Invia(Sessione::RichiestaListaSalvata(HttpMethod::Get, PercorsoDownload(studente)),
+                          std::string(kCaricamentoFallito), &risposta, &esito);
     ui::Mostra(nessunaListaSalvata_, righe_.empty());
-    switch (Sessione::EsitoModifica(risposta)) {
-    case EsitoRegistro::SessioneScaduta:
-        Toast(kTestoSessioneScaduta);
+    if (esito != EsitoRichiesta::Successo)
         co_return;
-    case EsitoRegistro::Fallimento:
-        Toast(kCaricamentoFallito);
-        co_return;
-    case EsitoRegistro::Successo:
-        break;
-    }
+    passo_.Fine();
     int scartati = 0;
     auto liste = LeggiListe(risposta.body, &scartati);
     if (!liste) {
@@ -224,9 +215,9 @@ Task PannelloListe::SalvaLista() {
         Toast(*errore);
         co_return;
     }
-    bool raggiungibile = false;
-    co_await VerificaRete(raggiungibile);
-    if (!raggiungibile) {
+    EsitoRichiesta esito = EsitoRichiesta::Fallimento;
+    co_await passo_.VerificaRete(&esito);
+    if (esito != EsitoRichiesta::Successo) {
         fine();
         co_return;
     }
@@ -258,24 +249,18 @@ Task PannelloListe::SalvaLista() {
     const std::string contenuto = cfg_.contenuto ? cfg_.contenuto() : std::string();
     const ChiaviLista chiavi = cfg_.chiaviContenuto ? cfg_.chiaviContenuto() : ChiaviLista{};
     Json corpo = CorpoLista(nome, contenuto, listaDaSalvare, chiavi, studente, cfg_.formato);
-    Caricamento(true);
     HttpResponse risposta;
-    HttpRequest richiesta =
-        Sessione::RichiestaListaSalvata(HttpMethod::Post, PercorsoSalva(studente), json_dump(corpo));
-    co_await Sessione::Invia(std::move(richiesta), &risposta);
-    Caricamento(false);
+    co_await passo_.Invia(
+        Sessione::RichiestaListaSalvata(HttpMethod::Post, PercorsoSalva(studente), json_dump(corpo)),
+        std::string(kSalvataggioFallito), &risposta, &esito);
     fine();
-    const EsitoRegistro esito = Sessione::EsitoModifica(risposta);
-    if (esito == EsitoRegistro::SessioneScaduta) {
-        Toast(kTestoSessioneScaduta);
+    if (esito != EsitoRichiesta::Successo)
         co_return;
-    }
-    const std::optional<std::string> id =
-        esito == EsitoRegistro::Successo ? IdNuovaLista(risposta.body) : std::nullopt;
+    passo_.Fine();
+    const std::optional<std::string> id = IdNuovaLista(risposta.body);
     if (!id) {
-        if (esito == EsitoRegistro::Successo)
-            Sessione::Diagnostica("saved lists: the save's answer has no \"Lista\" \"id\"");
-        Toast(kSalvataggioFallito);
+        Sessione::Diagnostica("saved lists: the save's answer has no \"Lista\" \"id\"");
+        passo_.Rifiuta(std::string(kSalvataggioFallito));
         co_return;
     }
     ui::Mostra(PopUpSalvaLista_, false);
@@ -326,9 +311,9 @@ Task PannelloListe::EliminaLista() {
     if (!Inizia(eliminazioneInCorso_))
         co_return;
     auto fine = [this] { Finisci(eliminazioneInCorso_); };
-    bool raggiungibile = false;
-    co_await VerificaRete(raggiungibile);
-    if (!raggiungibile) {
+    EsitoRichiesta esito = EsitoRichiesta::Fallimento;
+    co_await passo_.VerificaRete(&esito);
+    if (esito != EsitoRichiesta::Successo) {
         fine();
         co_return;
     }
@@ -337,24 +322,13 @@ Task PannelloListe::EliminaLista() {
         fine();
         co_return;
     }
-    Caricamento(true);
-    HttpResponse risposta;
-    HttpRequest richiesta =
-        Sessione::RichiestaListaSalvata(HttpMethod::Delete, PercorsoElimina(riga->name()));
-    co_await Sessione::Invia(std::move(richiesta), &risposta);
-    Caricamento(false);
-    switch (Sessione::EsitoModifica(risposta)) {
-    case EsitoRegistro::SessioneScaduta:
+    co_await passo_.Invia(Sessione::RichiestaListaSalvata(HttpMethod::Delete, PercorsoElimina(riga->name())),
+                          std::string(kEliminazioneFallita), nullptr, &esito);
+    if (esito != EsitoRichiesta::Successo) {
         fine();
-        Toast(kTestoSessioneScaduta);
         co_return;
-    case EsitoRegistro::Fallimento:
-        fine();
-        Toast(kEliminazioneFallita);
-        co_return;
-    case EsitoRegistro::Successo:
-        break;
     }
+    passo_.Fine();
     std::erase_if(righe_, [riga](const Riga& r) { return r.oggetto == riga; });
     engine().destroy(riga);
     listaSelezionata = nullptr;
@@ -369,12 +343,6 @@ Task PannelloListe::EliminaLista() {
 
 // ---------------------------------------------------------------------------------------------------
 // Helpers
-
-Task PannelloListe::VerificaRete(bool& raggiungibile) {
-    co_await VerificaConnessioneInternet([&raggiungibile](bool esito) { raggiungibile = esito; });
-    if (!raggiungibile)
-        Toast(kTestoErroreDiRete);
-}
 
 Task PannelloListe::ApriDopoAttesa(Object* popup) {
     co_await wait_seconds(kAttesaPopup);
@@ -402,10 +370,6 @@ void PannelloListe::Finisci(bool& inCorso) {
 void PannelloListe::Velo(bool acceso) {
     if (auto* s = ScurisciSfondo_ ? ScurisciSfondo_->get<Scurisci>() : nullptr)
         s->Attiva(acceso);
-}
-
-void PannelloListe::Caricamento(bool acceso) {
-    MostraCaricamento(caricamento_, acceso);
 }
 
 void PannelloListe::Toast(std::string_view testo) {

@@ -3,6 +3,7 @@
 #include "engine/component.h"
 #include "engine/sequence.h"
 #include "shell/platform/json.h"
+#include "shell/sessione/passo_richiesta.h"
 #include "wordexercises/liste/liste_regole.h"
 
 #include <functional>
@@ -85,7 +86,7 @@ class PannelloListe : public Component {
     // The items of the preview, as a run in "Carica" takes them.
     std::vector<std::string> ElementiListaCaricata() const;
     // Whether a request of the panel (download, save, delete) is under way: the screen ignores Escape.
-    bool InCorso() const { return inCorso_ > 0; }
+    bool InCorso() const { return inCorso_ > 0 || passo_.InCorso(); }
     // The names of the rows, in order (tests and flows read them).
     std::vector<std::string> NomiRighe() const;
 
@@ -109,8 +110,6 @@ class PannelloListe : public Component {
     };
 
     Task Scarica();
-    // The reachability probe before a save or a delete; "Errore di rete" when it fails.
-    Task VerificaRete(bool& raggiungibile);
     // The popup over the overlay after the popups' short wait.
     Task ApriDopoAttesa(Object* popup);
     // A guarded request: Inizia is false while the same one is under way; Finisci ends it and gives the
@@ -122,13 +121,14 @@ class PannelloListe : public Component {
     void MostraSelezione(bool selezionata);
     void ScriviAnteprima(const std::string& titolo, const std::string& testo);
     void Velo(bool acceso);
-    void Caricamento(bool acceso);
     void Toast(std::string_view testo);
     void Clic();
     // What the save button's return is measured against: the content and items saved last.
     std::string Impronta() const;
 
     ConfigurazioneListe cfg_;
+    // The download's, the save's and the delete's back-end step (probe, indicator, toasts).
+    PassoRichiesta passo_;
     std::vector<Riga> righe_;
     int inCorso_ = 0;
     bool salvataggioInCorso_ = false;
