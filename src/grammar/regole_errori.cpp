@@ -29,7 +29,7 @@ constexpr std::array<std::u32string_view, 15> kTrigrammi = {U"glia", U"glie", U"
                                                             U"ghiu", U"chia", U"chie", U"chio", U"chiu"};
 constexpr std::u32string_view kConsonanti = U"bcdfglmnpqrstvz";
 constexpr std::u32string_view kVocali = U"aeiou";
-// Consonants then vowels: the letters an addition draws from.
+// Consonants then vowels: the letters an addition draws from and a substitution replaces.
 constexpr std::u32string_view kLettereAggiunta = U"bcdfglmnpqrstvzaeiou";
 // The words whose last letter an inversion leaves in place.
 constexpr std::array<std::u32string_view, 8> kParoleInversione = {U"quell", U"aprii", U"europee", U"idee",
@@ -236,12 +236,20 @@ std::u32string RegoleErrori::Sostituzione(std::u32string p, const Estrazione& es
         p = SostituisciTutto(p, lower_text(lettereDa_), lower_text(lettereA_));
         return SostituisciTutto(p, upper_text(lettereDa_), upper_text(lettereA_));
     }
-    const int n = static_cast<int>(p.size());
-    const int k = estrai(0, n);
+    // The position is drawn among the letters the rule can replace: an "h", an accented vowel, an apostrophe
+    // or a full stop turned into a plain vowel would give a form no child writes ("caiave" for "chiave").
+    std::vector<std::size_t> lettere;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        if (kLettereAggiunta.find(lower_char(p[i])) != std::u32string_view::npos) {
+            lettere.push_back(i);
+        }
+    }
+    const int n = static_cast<int>(lettere.size());
+    const int k = n > 0 ? estrai(0, n) : -1;
     if (!Dentro(k, 0, n)) {
         return p;
     }
-    const char32_t c = p[static_cast<std::size_t>(k)];
+    const char32_t c = p[lettere[static_cast<std::size_t>(k)]];
     const char32_t minuscola = lower_char(c);
     const bool consonante = kConsonanti.find(minuscola) != std::u32string_view::npos;
     const char32_t nuova = AltraLettera(consonante ? kConsonanti : kVocali, minuscola, estrai);

@@ -1,6 +1,6 @@
 // The generator over the shipped sentence table: for every error type, every eligible sentence comes out
 // with as many words as its right sentence and differs from it exactly at the positions the generator
-// reports, each carrying the errors asked for.
+// reports, each carrying the errors asked for, and every changed word has the shape of its type's change.
 #include "engine/utf8.h"
 #include "grammar/estrazione.h"
 #include "grammar/generatore_errori.h"
@@ -8,9 +8,11 @@
 #include "shell/content/frasi.h"
 #include "shell/content/table_assets.h"
 #include "shell/platform/random.h"
+#include "shell/platform/unicode.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,131 @@ const std::vector<Frasi::Riga>& RigheSpedite() {
     return righe;
 }
 
+// Whether `lunga` is `corta` with one character more (anywhere).
+bool UnoInPiù(std::u32string_view lunga, std::u32string_view corta) {
+    if (lunga.size() != corta.size() + 1)
+        return false;
+    std::size_t i = 0;
+    while (i < corta.size() && lunga[i] == corta[i])
+        ++i;
+    return lunga.substr(i + 1) == corta.substr(i);
+}
+
+// Whether `cambiata` is `giusta` with characters taken out, each equal (ignoring case) to `tolta` or, with
+// tolta 0, to the character before it (a doubled letter made single).
+bool SoloTolte(std::u32string_view giusta, std::u32string_view cambiata, char32_t tolta) {
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < giusta.size(); ++i) {
+        if (j < cambiata.size() && giusta[i] == cambiata[j]) {
+            ++j;
+            continue;
+        }
+        const bool ok = tolta != 0 ? lower_char(giusta[i]) == tolta
+                                   : i > 0 && lower_char(giusta[i]) == lower_char(giusta[i - 1]);
+        if (!ok)
+            return false;
+    }
+    return j == cambiata.size() && cambiata.size() < giusta.size();
+}
+
+// The positions where two words of one length differ.
+std::vector<std::size_t> Differenze(std::u32string_view a, std::u32string_view b) {
+    std::vector<std::size_t> d;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i])
+            d.push_back(i);
+    return d;
+}
+
+// "cu", "qu" and "cqu" (and what an exchange leaves, "ccu", "ccqu") made one mark, so a homophone exchange
+// leaves the word unchanged.
+std::u32string SenzaGrafemi(std::u32string_view p) {
+    std::u32string out;
+    for (std::size_t i = 0; i < p.size();) {
+        std::size_t j = i;
+        while (j < p.size() && (p[j] == U'c' || p[j] == U'q'))
+            ++j;
+        if (j > i && j < p.size() && p[j] == U'u') {
+            out += U'#';
+            i = j + 1;
+        } else {
+            out += p[i++];
+        }
+    }
+    return out;
+}
+
+// Why a changed word does not have the shape of its type's change, or "" when it does. Words are compared
+// as shown; where the rule may move a capital to the new first letter, lower-cased.
+std::string Forma(const ImpostazioniErrori& imp, std::u32string_view giusta, std::u32string_view sbagliata) {
+    const std::u32string g = lower_text(giusta);
+    const std::u32string s = lower_text(sbagliata);
+    const std::optional<TipoErrore> tipo = TipoDa(imp.contenuto, imp.tipoErrore);
+    if (!tipo)
+        return "no such type";
+    switch (*tipo) {
+    case TipoErrore::Omissione:
+    case TipoErrore::Digrammi:
+    case TipoErrore::Trigrammi:
+        return UnoInPiù(g, s) ? "" : "not one character taken out";
+    case TipoErrore::Aggiunta: {
+        if (!UnoInPiù(s, g))
+            return "not one character put in";
+        std::size_t i = 0;
+        while (i < g.size() && s[i] == g[i])
+            ++i;
+        return std::u32string_view(U"bcdfglmnpqrstvzaeiou").find(s[i]) != std::u32string_view::npos
+                   ? ""
+                   : "a letter put in that the addition does not draw";
+    }
+    case TipoErrore::Sostituzione: {
+        if (!imp.lettereDa.empty() && !imp.lettereA.empty()) {
+            const std::u32string da = utf8_decode(imp.lettereDa), a = utf8_decode(imp.lettereA);
+            return testo_frase::SostituisciTutto(upper_text(giusta), da, a) == upper_text(sbagliata)
+                       ? ""
+                       : "not the typed letters replaced";
+        }
+        if (g.size() != s.size())
+            return "a substitution that changes the length";
+        const std::vector<std::size_t> d = Differenze(g, s);
+        if (d.empty())
+            return "nothing replaced";
+        const char32_t da = g[d[0]], a = s[d[0]];
+        if (std::u32string_view(U"bcdfglmnpqrstvzaeiou").find(da) == std::u32string_view::npos)
+            return "a letter replaced that the substitution does not list";
+        for (std::size_t i = 0; i < g.size(); ++i)
+            if ((g[i] == da) != (s[i] == a && g[i] != s[i]) || (g[i] != da && g[i] != s[i]))
+                return "not every occurrence of one letter replaced by one other";
+        return "";
+    }
+    case TipoErrore::Trasposizione:
+    case TipoErrore::Inversione: {
+        const std::vector<std::size_t> d = Differenze(g, s);
+        if (g.size() != s.size() || d.size() != 2 || g[d[0]] != s[d[1]] || g[d[1]] != s[d[0]])
+            return "not two letters swapped";
+        const bool accanto = d[1] == d[0] + 1;
+        return accanto == (*tipo == TipoErrore::Inversione) ? ""
+               : accanto                                    ? "a transposition of neighbours"
+                                                            : "an inversion of letters apart";
+    }
+    case TipoErrore::ScambioGrafemaOmofono:
+        return g != s && SenzaGrafemi(g) == SenzaGrafemi(s) ? "" : "not a cu / qu / cqu exchange";
+    case TipoErrore::Apostrofo:
+        return SoloTolte(giusta, sbagliata, testo_frase::kApostrofo) ? "" : "not its apostrophes taken out";
+    case TipoErrore::HInEccesso:
+        return g.find(U'h') == std::u32string::npos && SoloTolte(s, g, U'h') ? "" : "not an h put in";
+    case TipoErrore::HMancanti:
+        return SoloTolte(g, s, U'h') && s.find(U'h') == std::u32string::npos ? "" : "not its h taken out";
+    case TipoErrore::Accento:
+        return utf8_encode(without_nonspacing_marks(nfd(giusta))) == utf8_encode(sbagliata) && g != s
+                   ? ""
+                   : "not its accents taken off";
+    case TipoErrore::Doppie:
+        return SoloTolte(g, s, 0) ? "" : "not a doubled letter made single";
+    }
+    return "unknown type";
+}
+
 class FrasiSpedite : public ::testing::TestWithParam<Variante> {};
 
 TEST_P(FrasiSpedite, EverySentenceDiffersExactlyWhereTheGeneratorSays) {
@@ -119,6 +246,7 @@ TEST_P(FrasiSpedite, EverySentenceDiffersExactlyWhereTheGeneratorSays) {
                 ASSERT_LT(k, pg.size());
                 EXPECT_EQ(p.giusta, utf8_encode(pg[k]));
                 EXPECT_EQ(p.sbagliata, utf8_encode(ps[k]));
+                EXPECT_EQ(Forma(imp, pg[k], ps[k]), "") << p.giusta << " -> " << p.sbagliata;
             }
             EXPECT_EQ(riportate, diverse);
             EXPECT_GE(static_cast<int>(riportate.size()), std::min(v + 1, 1));

@@ -87,13 +87,24 @@ TEST(Sostituzione, ReplacesEveryCaseOfTheDrawnLetter) {
                       {"Cacao", {0, 1, 12}, "Tatao"},
                       {"Cacao", {2, 0}, "Babao"},
                       {"casa", {1, 0, 3}, "coso"},
-                      // An accented vowel, a digit or a mark is replaced by a vowel.
-                      {"perché", {5, 0}, "percha"},
-                      {"anno2", {4, 4}, "annou"},
+                      // The position is drawn among the letters the rule replaces only: an "h", an accented
+                      // vowel, a digit or a mark is never the drawn letter.
+                      {"chiave", {1, 0}, "chaave"},
+                      {"Chiave", {0, 4}, "Ghiave"},
+                      {"perché", {3, 0}, "perbhé"},
+                      {"anno2.", {3, 4}, "annu2."},
                   });
     const EstrazioniFisse estrazioni({0, 1, 12});
     RegoleErrori(TipoErrore::Sostituzione, {}).Cambia(U"Cacao", U"", estrazioni.estrazione());
     EXPECT_EQ(estrazioni.intervalli(), (std::vector<std::pair<int, int>>{{0, 5}, {0, 15}, {0, 15}}));
+    // "chiave" has five letters the rule can replace, so the first draw asks for one of five.
+    const EstrazioniFisse chiave({4, 0});
+    RegoleErrori(TipoErrore::Sostituzione, {}).Cambia(U"chiave", U"", chiave.estrazione());
+    EXPECT_EQ(chiave.intervalli(), (std::vector<std::pair<int, int>>{{0, 5}, {0, 5}}));
+    // A word with no such letter is left as it is, and no draw is made.
+    const EstrazioniFisse nessuna({});
+    EXPECT_EQ(RegoleErrori(TipoErrore::Sostituzione, {}).Cambia(U"hh’é", U"", nessuna.estrazione()), U"hh’é");
+    EXPECT_TRUE(nessuna.intervalli().empty());
 }
 
 TEST(Sostituzione, WithALetterPairReplacesTheTypedLettersInBothCases) {
