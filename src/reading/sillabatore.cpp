@@ -114,6 +114,67 @@ bool IsUpperIU(char32_t u) {
     return IsUpperI(u) || u == 'U' || u == 0xDA || u == 0xD9;
 }
 
+bool IsWordLetterCp(char32_t c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+        return true;
+    }
+    switch (c) {
+    case 0xE1:
+    case 0xE9:
+    case 0xED:
+    case 0xF3:
+    case 0xFA: // á é í ó ú
+    case 0xE0:
+    case 0xE8:
+    case 0xEC:
+    case 0xF2:
+    case 0xF9: // à è ì ò ù
+    case 0xC1:
+    case 0xC9:
+    case 0xCD:
+    case 0xD3:
+    case 0xDA:
+    case 0xC0:
+    case 0xC8:
+    case 0xCC:
+    case 0xD2:
+    case 0xD9:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The straight and the typographic apostrophe.
+bool IsApostrophe(char32_t c) {
+    return c == '\'' || c == 0x2019;
+}
+
+// The end of the word that starts at i: a run of letters, an apostrophe between two letters included (an
+// elided word and the next are one word); i itself when no letter stands there.
+std::size_t WordEnd(std::string_view s, std::size_t i) {
+    const std::size_t start = i;
+    while (i < s.size()) {
+        char32_t cp;
+        const std::size_t len = DecodeAt(s, i, cp);
+        if (IsWordLetterCp(cp)) {
+            i += len;
+            continue;
+        }
+        // Past the word's first character a letter always stands before i, so only the next one is tested.
+        if (IsApostrophe(cp) && i > start && i + len < s.size()) {
+            char32_t next;
+            DecodeAt(s, i + len, next);
+            if (IsWordLetterCp(next)) {
+                i += len;
+                continue;
+            }
+        }
+        break;
+    }
+    return i;
+}
+
 // Small buffer for the upper-cased characters of one word; words longer than this use the heap.
 struct Word {
     static constexpr std::size_t kInline = 64;
@@ -141,6 +202,16 @@ struct Word {
             data[n++] = Char{ToUpper(cp), static_cast<std::uint32_t>(i)};
             i += len;
         }
+        // An apostrophe between two letters joins an elided word to the next ("l'erba", "un'amica"): the
+        // rules read the letters as one word ("LERBA"), and the apostrophe stays in its syllable's slice.
+        std::size_t k = 0;
+        for (std::size_t p = 0; p < n; ++p) {
+            const bool elisione = p > 0 && p + 1 < n && IsApostrophe(data[p].cp) &&
+                                  IsWordLetterCp(data[p - 1].cp) && IsWordLetterCp(data[p + 1].cp);
+            if (!elisione)
+                data[k++] = data[p];
+        }
+        n = k;
     }
     char32_t u(std::size_t p) const { return data[p].cp; }
     std::uint32_t end(std::size_t p) const { return p + 1 < n ? data[p + 1].offset : bytes; }
@@ -152,7 +223,9 @@ template <class Cut> void WalkWord(const Word& w, VarianteSillabatore variante, 
     std::size_t p = 0;
     while (p < n) {
         const char32_t c = w.u(p);
-        if (!IsUpperVowel(c)) {
+        // "qu" before a vowel is one onset: its u is no vowel of its own ("qui", "quie-to", "ac-qua").
+        const bool uDiQu = c == 'U' && p > 0 && w.u(p - 1) == 'Q' && p + 1 < n && IsUpperVowel(w.u(p + 1));
+        if (!IsUpperVowel(c) || uDiQu) {
             ++p;
             continue;
         }
@@ -202,50 +275,12 @@ template <class Cut> void WalkWord(const Word& w, VarianteSillabatore variante, 
     }
 }
 
-bool IsWordLetterCp(char32_t c) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-        return true;
-    }
-    switch (c) {
-    case 0xE1:
-    case 0xE9:
-    case 0xED:
-    case 0xF3:
-    case 0xFA: // á é í ó ú
-    case 0xE0:
-    case 0xE8:
-    case 0xEC:
-    case 0xF2:
-    case 0xF9: // à è ì ò ù
-    case 0xC1:
-    case 0xC9:
-    case 0xCD:
-    case 0xD3:
-    case 0xDA:
-    case 0xC0:
-    case 0xC8:
-    case 0xCC:
-    case 0xD2:
-    case 0xD9:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Calls onWord(word) and onSeparator(separator, isLast) along a passage, as the passage walk defines them.
 template <class OnWord, class OnSep> void WalkPassage(std::string_view s, OnWord&& onWord, OnSep&& onSep) {
     std::size_t i = 0;
     while (i < s.size()) {
         const std::size_t wordStart = i;
-        while (i < s.size()) {
-            char32_t cp;
-            const std::size_t len = DecodeAt(s, i, cp);
-            if (!IsWordLetterCp(cp)) {
-                break;
-            }
-            i += len;
-        }
+        i = WordEnd(s, i);
         onWord(s.substr(wordStart, i - wordStart));
         const std::size_t sepStart = i;
         while (i < s.size()) {
@@ -268,6 +303,10 @@ bool Sillabatore::isVocale(char32_t c) {
 
 bool Sillabatore::isLetteraDiParola(char32_t c) {
     return IsWordLetterCp(c);
+}
+
+std::size_t Sillabatore::fineParola(std::string_view testo, std::size_t da) {
+    return WordEnd(testo, da);
 }
 
 std::vector<std::string> Sillabatore::dividiParolaInSillabe(std::string_view parola,

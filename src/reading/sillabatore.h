@@ -18,6 +18,9 @@ enum class VarianteSillabatore {
 // Rule-based Italian syllabifier for reading passages. Pure: no state, every call returns a new list.
 // Texts are UTF-8; positions count characters (code points), so an accented vowel is one character and a
 // character outside the Basic Multilingual Plane is never cut in two.
+// Two readings beyond the letter rules: an elided word is one word with the next, its apostrophe skipped by
+// the rules ("l'erba" is "l'er-ba", "un'amica" "u-n'a-mi-ca": no consonant is a syllable alone), and "qu"
+// before a vowel is one onset ("qui", "quie-to").
 class Sillabatore {
   public:
     // True when the upper-case form of c is one of "AEIOUÁÉÍÓÚÀÈÌÒÙ".
@@ -42,6 +45,11 @@ class Sillabatore {
 
     // True for the letters that make up words in a passage: a to z and àáèéìíòóùú, in either case.
     static bool isLetteraDiParola(char32_t c);
+
+    // The end (a byte offset) of the word that starts at `da`: a run of letters in which an apostrophe (' or
+    // ’) between two letters stays, since an elided word is read with the next one ("l'erba" is one word of
+    // two syllables, "ler-ba"); `da` itself when no letter stands there.
+    static std::size_t fineParola(std::string_view testo, std::size_t da);
 };
 
 // The syllabifier as reading comprehension uses it (syllables per second).

@@ -72,17 +72,31 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"maiale", "ma-ia-le", "ma-ia-le"}, WordCase{"paura", "pa-u-ra", "pa-u-ra"},
         WordCase{"aereo", "a-e-re-o", "a-e-re-o"}, WordCase{"poi", "po-i", "po-i"},
         WordCase{"aiuola", "a-iuo-la", "a-iuo-la"}, WordCase{"chiesa", "chie-sa", "chie-sa"},
-        // "sc", "qu" and "cq" follow the general rules.
+        // "sc" and "cq" follow the general rules; "qu" before a vowel is one onset, its u no vowel.
         WordCase{"sciare", "scia-re", "scia-re"}, WordCase{"acqua", "ac-qua", "ac-qua"},
-        WordCase{"quaderno", "qua-der-no", "qua-der-no"},
+        WordCase{"quaderno", "qua-der-no", "qua-der-no"}, WordCase{"qui", "qui", "qui"},
+        WordCase{"Qui", "Qui", "Qui"}, WordCase{"QUI", "QUI", "QUI"},
+        WordCase{"quieto", "quie-to", "quie-to"}, WordCase{"questo", "que-sto", "que-sto"},
+        WordCase{"squadra", "squa-dra", "squa-dra"}, WordCase{"soqquadro", "soq-qua-dro", "soq-qua-dro"},
+        WordCase{"quota", "quo-ta", "quo-ta"}, WordCase{"qu", "qu", "qu"},
+        WordCase{"guida", "gui-da", "gui-da"},
         // Word ends: two final consonants leave the last alone, one stays.
         WordCase{"sport", "spor-t", "spor-t"}, WordCase{"gas", "gas", "gas"},
         // Accented endings and capitals keep their form; accented vowels are vowels.
         WordCase{"perché", "per-ché", "per-ché"}, WordCase{"CASTELLO", "CA-STEL-LO", "CA-STEL-LO"},
         WordCase{"PERCHÉ", "PER-CHÉ", "PER-CHÉ"}, WordCase{"àncora", "àn-co-ra", "àn-co-ra"},
-        // Anything that is not a vowel is a consonant to the word splitter.
-        WordCase{"l'albero", "l'al-be-ro", "l'al-be-ro"}, WordCase{"façade", "fa-ça-de", "fa-ça-de"},
-        WordCase{"über", "über", "über"}, WordCase{"x", "x", "x"}),
+        // An apostrophe between two letters joins an elided word to the next and the rules skip it: no
+        // consonant is left a syllable alone, and the apostrophe stays in its syllable.
+        WordCase{"l'albero", "l'al-be-ro", "l'al-be-ro"}, WordCase{"l'erba", "l'er-ba", "l'er-ba"},
+        WordCase{"c'è", "c'è", "c'è"}, WordCase{"C'era", "C'e-ra", "C'e-ra"},
+        WordCase{"d'oro", "d'o-ro", "d'o-ro"}, WordCase{"un'amica", "u-n'a-mi-ca", "u-n'a-mi-ca"},
+        WordCase{"dell'acqua", "del-l'ac-qua", "del-l'ac-qua"},
+        WordCase{"all'aperto", "al-l'a-per-to", "al-l'a-per-to"}, WordCase{"L’orso", "L’or-so", "L’or-so"},
+        WordCase{"quell'anno", "quel-l'an-no", "quel-l'an-no"}, WordCase{"po'", "po'", "po'"},
+        WordCase{"'sta", "'sta", "'sta"},
+        // Anything else that is not a vowel is a consonant to the word splitter.
+        WordCase{"façade", "fa-ça-de", "fa-ça-de"}, WordCase{"über", "über", "über"},
+        WordCase{"x", "x", "x"}),
     [](const ::testing::TestParamInfo<WordCase>& info) { return std::to_string(info.index); });
 
 TEST(Sillabatore, EmptyWordAndPassageGiveEmptyLists) {
@@ -142,8 +156,16 @@ INSTANTIATE_TEST_SUITE_P(
         PassageCase{"leading_digit", "3 gatti", {"3 ", "gat", "ti", ""}, {"gat", "ti"}},
         PassageCase{
             "final_line_break_belongs_to_the_last_separator", "Sole.\n", {"So", "le", ".\n"}, {"So", "le"}},
-        PassageCase{
-            "apostrophe_splits_words", "l'albero", {"l", "'", "al", "be", "ro", ""}, {"l", "al", "be", "ro"}},
+        PassageCase{"elided_word_joins_the_next", "l'albero", {"l'al", "be", "ro", ""}, {"l'al", "be", "ro"}},
+        PassageCase{"elisions_in_a_sentence",
+                    "C'era un'ape sull’erba.",
+                    {"C'e", "ra", " ", "u", "n'a", "pe", " ", "sul", "l’er", "ba", "."},
+                    {"C'e", "ra", "u", "n'a", "pe", "sul", "l’er", "ba"}},
+        PassageCase{"apostrophe_before_a_space_ends_the_word",
+                    "un po' di pane",
+                    {"un", " ", "po", "' ", "di", " ", "pa", "ne", ""},
+                    {"un", "po", "di", "pa", "ne"}},
+        PassageCase{"apostrophe_at_the_ends", "'tra l'", {"'", "tra", " ", "l", "'"}, {"tra", "l"}},
         PassageCase{"marked_letters_end_a_word", "façade", {"fa", "ç", "a", "de", ""}, {"fa", "a", "de"}},
         PassageCase{"accented_letters_stay_inside",
                     "Perché è così?",
@@ -166,6 +188,10 @@ TEST(Passage, TextOutsideTheBasicPlaneIsNeverCutInTwo) {
 TEST(Passage, ReaderCountsASentenceAsTheSumOfItsWords) {
     EXPECT_EQ(SillabatoreReader::contaSillabeBrano("Il cane abbaia."), 1 + 2 + 3);
     EXPECT_EQ(SillabatoreReader::contaSillabeBrano("dogma"), 2);
+    // Elided words add no syllable of their own; both variants count what a child reads aloud.
+    const char* brano = "Rotolò nell'erba come una palla e si ritrovò a pancia all'aria. C'è un'ape.";
+    EXPECT_EQ(SillabatoreReader::contaSillabeBrano(brano), 23 + 1 + 3); // ... c'è u-n'a-pe
+    EXPECT_EQ(SillabatoreComprensione::contaSillabeBrano(brano), 23 + 1 + 3);
 }
 
 } // namespace

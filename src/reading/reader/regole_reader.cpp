@@ -86,9 +86,23 @@ std::vector<std::string> DividiBranoInFrasi(std::string_view testo) {
 }
 
 std::vector<std::string> DividiBranoInParole(std::string_view testo) {
-    return Alterna(testo, [](std::string_view s, std::size_t& n) {
-        return Sillabatore::isLetteraDiParola(Primo(s, &n));
-    });
+    // A word as the syllabifier reads it: an elided word and the next are one ("l'erba").
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < testo.size()) {
+        const std::size_t j = Sillabatore::fineParola(testo, i);
+        out.emplace_back(testo.substr(i, j - i));
+        std::size_t k = j;
+        while (k < testo.size()) {
+            std::size_t n = 1;
+            if (Sillabatore::isLetteraDiParola(Primo(testo.substr(k), &n)))
+                break;
+            k += n;
+        }
+        out.emplace_back(testo.substr(j, k - j));
+        i = k;
+    }
+    return out;
 }
 
 std::vector<std::string> Dividi(std::string_view testo, Unità unità) {

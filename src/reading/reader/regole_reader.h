@@ -20,8 +20,9 @@ Unità UnitàDi(std::string_view opzione);
 // end marks after it (empty at the end of the text), and so on; a text that ends with a sentence gives an
 // empty last item; an empty text gives no items.
 std::vector<std::string> DividiBranoInFrasi(std::string_view testo);
-// Word units: a word (a run of letters, possibly empty at the start), then the separator after it (to the
-// next letter or the end of the text), and so on.
+// Word units: a word (a run of letters, possibly empty at the start; an elided word joined by its apostrophe
+// to the next, "l'erba", is one word), then the separator after it (to the next letter or the end of the
+// text), and so on.
 std::vector<std::string> DividiBranoInParole(std::string_view testo);
 // The units of a passage in one mode: the reader's syllable split, or the two above.
 std::vector<std::string> Dividi(std::string_view testo, Unità unità);

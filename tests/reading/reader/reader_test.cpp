@@ -50,7 +50,7 @@ TEST_F(ReaderTest, PanelsGoForwardAndBackWithTheirLabels) {
     Avanti();
     EXPECT_TRUE(h().visible("ScenaStile"));
     EXPECT_TRUE(h().visible("Indietro"));
-    EXPECT_EQ(Mostrato("anteprimaStile").rfind("<color=#EF5350>C</color>'", 0), 0u);
+    EXPECT_EQ(Mostrato("anteprimaStile").rfind("<color=#EF5350>C'e</color>ra", 0), 0u);
     Indietro();
     EXPECT_TRUE(h().visible("ScenaFiltri"));
     Indietro();
@@ -67,13 +67,13 @@ TEST_F(ReaderTest, TheSettingsPreviewHighlightsTheSampleAtThePaceAndRestartsOnAC
     Apri();
     ScegliVoce(0);
     Avanti();
-    // "C'era": the syllable "C" half a second at 2 syllables per second, then the apostrophe at once, then
-    // "e".
-    EXPECT_EQ(Mostrato("anteprimaFiltri").rfind("<color=red>C</color>'era", 0), 0u);
+    // "C'era": the elided "C'" is read with the next vowel, so the first syllable is "C'e", half a second at
+    // 2 syllables per second, then "ra".
+    EXPECT_EQ(Mostrato("anteprimaFiltri").rfind("<color=red>C'e</color>ra", 0), 0u);
     h().advance(0.3);
-    EXPECT_EQ(Mostrato("anteprimaFiltri").rfind("<color=red>C</color>'era", 0), 0u);
+    EXPECT_EQ(Mostrato("anteprimaFiltri").rfind("<color=red>C'e</color>ra", 0), 0u);
     h().advance(0.2);
-    EXPECT_EQ(Mostrato("anteprimaFiltri").rfind("C'<color=red>e</color>ra", 0), 0u);
+    EXPECT_EQ(Mostrato("anteprimaFiltri").rfind("C'e<color=red>ra</color> una", 0), 0u);
     Imposta("campoUnità", 2);
     EXPECT_EQ(Mostrato("anteprimaFiltri").rfind("<color=red>C'era una volta, in un piccolo paese", 0), 0u)
         << "a new unit starts from the first sentence";
@@ -126,9 +126,9 @@ TEST_F(ReaderTest, TransparencyAndColoursReachBothPreviewsAndTheRun) {
     EXPECT_EQ(h().find("anteprimaMostraBrano")->get<Text>()->font_size, 35);
     // Case and highlight colour restart the style preview.
     Imposta("campoColoreUnità", 1);
-    EXPECT_EQ(Mostrato("anteprimaStile").rfind("<color=Black>C</color>'era", 0), 0u);
+    EXPECT_EQ(Mostrato("anteprimaStile").rfind("<color=Black>C'e</color>ra", 0), 0u);
     Imposta("campoGrafia", 1);
-    EXPECT_EQ(Mostrato("anteprimaStile").rfind("<color=Black>C</color>'ERA UNA", 0), 0u);
+    EXPECT_EQ(Mostrato("anteprimaStile").rfind("<color=Black>C'E</color>RA UNA", 0), 0u);
 }
 
 TEST_F(ReaderTest, RunPlaysWordsAtTheMendedPaceAndPauseHoldsTheUnit) {
@@ -191,7 +191,8 @@ TEST_F(ReaderTest, PlayHighlightsInTheFrameItIsPressedWhateverStoppedTheRun) {
         if (c.da != Da::Apertura) {
             G()->Play();
             h().advance(0.6); // "Il" has had its half second: "gatto" is highlighted
-            ASSERT_EQ(Mostrato("anteprimaMostraBrano"), ConEvidenza("Il ", "gatto", " dorme. La mamma canta!"));
+            ASSERT_EQ(Mostrato("anteprimaMostraBrano"),
+                      ConEvidenza("Il ", "gatto", " dorme. La mamma canta!"));
             if (c.da == Da::Stop) {
                 G()->Stop();
             } else {
@@ -204,7 +205,8 @@ TEST_F(ReaderTest, PlayHighlightsInTheFrameItIsPressedWhateverStoppedTheRun) {
         G()->Play(); // as the button's click does, in the input step of the next frame
         h().frames(1);
         EXPECT_EQ(h().engine().clock().frame(), prima + 1);
-        EXPECT_EQ(Mostrato("anteprimaMostraBrano"), c.evidenza) << "highlighted in the frame Play was pressed";
+        EXPECT_EQ(Mostrato("anteprimaMostraBrano"), c.evidenza)
+            << "highlighted in the frame Play was pressed";
         // The unit's time runs from the press: "Il" half a second, a paused "gatto" its full second again.
         const double tempo = c.da == Da::Pausa ? 1.0 : 0.5;
         h().advance(tempo - 0.1);
@@ -239,6 +241,40 @@ TEST_F(ReaderTest, StopThenPlayStartsAtTheFirstUnitAndBackReplaysTheFirst) {
     h().frames(2);
     EXPECT_EQ(Mostrato("anteprimaMostraBrano"), ConEvidenza("Il ", "gatto", " dorme. La mamma canta!"))
         << "back returns to the word before";
+}
+
+TEST_F(ReaderTest, ElidedWordsAreReadWithTheNextAndThePassageTakesItsHandCountedTime) {
+    // Counted by hand: Quan-do u-n'a-pe tro-va un pra-to fio-ri-to, tor-na al-l'al-ve-a-re e com-pie u-na
+    // spe-cie di dan-za (30) and Ro-to-lò nel-l'er-ba co-me u-na pal-la e si ri-tro-vò a pan-cia al-l'a-ria
+    // (23): 53 syllables, 26.5 s at 2 syllables per second. Read with the elided consonants as syllables
+    // ("l" of "nell'", "all'") the run took 28 s.
+    const std::string brano =
+        "Quando un'ape trova un prato fiorito, torna all'alveare e compie una specie di "
+        "danza. Rotolò nell'erba come una palla e si ritrovò a pancia all'aria.";
+    GestoreInterfaccia::braniReader.GetRowList() = {{"L'ape", brano, "Natura"}};
+    EXPECT_EQ(rr::SillabeDi(brano, rr::Unità::Frase), 53);
+    for (int u = 0; u < 3; ++u) {
+        SCOPED_TRACE(::testing::Message() << "unit option " << u);
+        Apri();
+        AlRun(0, u);
+        EXPECT_EQ(h().text("campoSillabeAlSec"), "2") << "the default pace";
+        h().tap("buttonPlay");
+        if (u == 0) {
+            EXPECT_EQ(Mostrato("anteprimaMostraBrano").rfind("Quando <color=#EF5350>u</color>", 0),
+                      std::string::npos);
+            h().advance(1.0); // "Quan", "do": the next syllable is "u", then "n'a", never "n" alone
+            EXPECT_EQ(Mostrato("anteprimaMostraBrano").rfind("Quando <color=#EF5350>u</color>n'ape", 0), 0u);
+            h().advance(0.5);
+            EXPECT_EQ(Mostrato("anteprimaMostraBrano").rfind("Quando u<color=#EF5350>n'a</color>pe", 0), 0u);
+            h().advance(26.5 - 1.5 - 0.2);
+        } else {
+            h().advance(26.5 - 0.2);
+        }
+        EXPECT_TRUE(G()->RunInCorso()) << "still reading 0.2 s before the counted time";
+        h().advance(0.4);
+        EXPECT_FALSE(G()->RunInCorso()) << "read within 0.2 s after it";
+        EXPECT_EQ(Mostrato("anteprimaMostraBrano"), brano);
+    }
 }
 
 TEST_F(ReaderTest, SentencesTimeTheirSyllablesAndBackGoesOneSentenceBack) {

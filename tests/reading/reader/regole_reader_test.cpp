@@ -33,6 +33,10 @@ TEST(RegoleReader, SplitsGiveThePassageBack) {
         {"Che bello?! Sì...", Unità::Frase, {"Che bello", "?!", " Sì", "..."}},
         {"...", Unità::Frase, {"", "..."}},
         {"Città\n", Unità::Parola, {"Città", "\n"}},
+        // An elided word is read with the next: one word, one syllable unit with the next word's first.
+        {"C'era l'erba.", Unità::Parola, {"C'era", " ", "l'erba", "."}},
+        {"C'era l'erba.", Unità::Sillaba, {"C'e", "ra", " ", "l'er", "ba", "."}},
+        {"un po' d\u2019acqua", Unità::Parola, {"un", " ", "po", "' ", "d\u2019acqua", ""}},
         {"", Unità::Frase, {}},
         {"", Unità::Parola, {}},
     };
@@ -66,6 +70,12 @@ TEST(RegoleReader, WaitsAreSyllablesOverTheSpeed) {
         {"Il gatto dorme", Unità::Frase, 0.5, 10},
         {" La mamma canta", Unità::Frase, 5, 1},
         {"!", Unità::Frase, 5, 0},
+        // Elisions add no syllable: "l'erba" is "l'er-ba", two; the sentence five, as it is read.
+        {"l'erba", Unità::Parola, 2, 1.0},
+        {"l'er", Unità::Sillaba, 2, 0.5},
+        {"un'ape", Unità::Parola, 2, 1.5},
+        {"C'era l'erba", Unità::Frase, 2, 2.0},
+        {" L'orso va all'aperto", Unità::Frase, 1, 7}, // L'or-so va al-l'a-per-to
         {"", Unità::Frase, 5, 0},
         // A higher speed reads faster.
         {"gatto", Unità::Parola, 9.5, 2 / 9.5},
