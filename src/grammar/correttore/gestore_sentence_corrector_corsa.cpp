@@ -184,6 +184,9 @@ Task GestoreSentenceCorrector::MostraFrase() {
     fraseMostrataSupporto.clear();
     parolaSelezionata = nullptr;
     const std::size_t i = static_cast<std::size_t>(indiceFraseMostrata);
+    // The sentence is laid out as it came: nothing of it is found or typed any more (a restore undoes what
+    // the child did), so the details of its confirm say what the stars say.
+    std::fill(listaParolaProdotta[i].begin(), listaParolaProdotta[i].end(), std::string());
     ui::Mostra(ScenaMostraFrase, true);
     Disponi(correttore::Parole(listaDaMostrare[i]), listaPosizioni[i]);
     RegistraFrase();
@@ -233,7 +236,8 @@ void GestoreSentenceCorrector::GestisciParolaSelezionata(Object* posto) {
         righe_parole::ColoriNormali(parolaSelezionata);
     parolaSelezionata = posto;
     righe_parole::Evidenzia(posto);
-    if (slot >= 0)
+    // A word typed before keeps its typed form until another one is confirmed: the screen still shows it.
+    if (slot >= 0 && prodotte[static_cast<std::size_t>(slot)].empty())
         prodotte[static_cast<std::size_t>(slot)] = std::string(correttore::kIndividuata);
     start_sequence(AnimazioneAperturaTastiera(), "AnimazioneAperturaTastiera");
 }

@@ -184,11 +184,12 @@ TEST_F(Corsa, TheBareFormTypedKeepsTheWordAndTheRestoreUndoesTheCorrections) {
     Digita("mma");
     Tocca("buttonConfermaParolaDaScrivere", 0.8);
     EXPECT_EQ(ParoleMostrate()[1], "mamma,");
-    // The restore lays the wrong sentence out again; what the child produced stays recorded.
+    // The restore lays the wrong sentence out again and undoes what the child did: nothing is found or
+    // typed in the sentence any more.
     Tocca("buttonRipristinaFrase", 0.3);
     EXPECT_EQ(ParoleMostrate()[1], "mama,");
     EXPECT_TRUE(G()->fraseMostrataSupporto.empty());
-    EXPECT_EQ(Prodotta(0, 0), "mamma,");
+    EXPECT_EQ(Prodotta(0, 0), "");
     EXPECT_FALSE(h_->interactable("buttonRipristinaFrase"));
 }
 

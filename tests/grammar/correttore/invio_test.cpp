@@ -4,6 +4,7 @@
 // run on it puts the list's kind of errors into its sentences and posts no list fields.
 #include "correttore_fixture.h"
 
+#include "engine/ui/image.h"
 #include "grammar/correttore/regole_correttore.h"
 #include "shell/platform/json.h"
 #include "shell/platform/reachability.h"
@@ -83,6 +84,108 @@ TEST_F(Invio, FourSentencesWithTwoErrorsPostTheRecordAndEightDetails) {
     EXPECT_FALSE(Attivo("caricamento"));
     EXPECT_EQ(h_->text("PopUp/Intestazione/Titolo"), "Risultati");
     EXPECT_EQ(h_->text("PopUp/Messaggio").substr(0, 20), "Frasi corrette: 1/4\n");
+}
+
+TEST_F(Invio, TheDetailsOfAConfirmedSentenceSayWhatItsStarsSay) {
+    // One sentence, one changed word ("mamma," shown "mama,"), worked in the correct task or found in the
+    // find task, with a restore in between or not; the confirm's star and the posted detail must agree.
+    enum Passo { Tocca_, Digita_, DigitaSbagliato, Annulla, Ripristina };
+    struct Caso {
+        const char* nome;
+        bool trova;
+        std::vector<Passo> passi;
+        bool stella; // orange
+        const char* individuazione;
+        const char* prodotta;
+        const char* accuratezza;
+    };
+    const Caso casi[] = {
+        {"untouched", false, {}, false, "False", "", "False"},
+        {"found, not typed", false, {Tocca_, Annulla}, false, "True", "", "False"},
+        {"typed right", false, {Tocca_, Digita_}, true, "True", "mamma,", "True"},
+        {"typed wrong", false, {Tocca_, DigitaSbagliato}, false, "True", "mamme,", "False"},
+        {"typed right, restored", false, {Tocca_, Digita_, Ripristina}, false, "False", "", "False"},
+        {"typed right, restored, found",
+         false,
+         {Tocca_, Digita_, Ripristina, Tocca_, Annulla},
+         false,
+         "True",
+         "",
+         "False"},
+        {"typed right, restored, typed right",
+         false,
+         {Tocca_, Digita_, Ripristina, Tocca_, Digita_},
+         true,
+         "True",
+         "mamma,",
+         "True"},
+        {"typed right, tapped again",
+         false,
+         {Tocca_, Digita_, Tocca_, Annulla},
+         true,
+         "True",
+         "mamma,",
+         "True"},
+        {"found", true, {Tocca_}, true, "True", "mamma,", "True"},
+        {"found, restored", true, {Tocca_, Ripristina}, false, "False", "", "False"},
+        {"found, restored, found", true, {Tocca_, Ripristina, Tocca_}, true, "True", "mamma,", "True"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Frasi({"Ieri mamma, cucinava la cena"});
+        Apri();
+        Risposte();
+        AFiltri();
+        Scegli("DropdownContenuto", 2);
+        Scegli("DropdownTipoErrore", 1);
+        AImpostazioni();
+        Scegli("DropdownCompito", c.trova ? 1 : 0);
+        Inizia();
+        h_->advance(0.5);
+        const auto parola = [this] { return "ScenaMostraFrase/Riga0/Posto1"; };
+        ASSERT_EQ(h_->text(std::string(parola()) + "/Text"), "mama,");
+        for (Passo p : c.passi) {
+            switch (p) {
+            case Tocca_:
+                Tocca(parola(), 0.8);
+                break;
+            case Digita_:
+            case DigitaSbagliato:
+                Tocca("Tastiera/Righe/Riga0/Canc", 0.05);
+                Tocca("Tastiera/Righe/Riga0/Canc", 0.05);
+                Tocca("Tastiera/Righe/Riga1/m", 0.05);
+                Tocca("Tastiera/Righe/Riga1/m", 0.05);
+                Tocca(p == Digita_ ? "Tastiera/Righe/Riga0/a" : "Tastiera/Righe/Riga0/e", 0.05);
+                Tocca("buttonConfermaParolaDaScrivere", 0.8);
+                break;
+            case Annulla:
+                Tocca("buttonAnnullaParolaDaScrivere", 0.5);
+                break;
+            case Ripristina:
+                Tocca("buttonRipristinaFrase", 0.3);
+                break;
+            }
+        }
+        Tocca("buttonConfermaFrase", 0.4);
+        Object* stelle = h_->engine().find_any("Stelle");
+        ASSERT_TRUE(stelle && stelle->active_self());
+        EXPECT_EQ(stelle->child(0)->get<Image>()->color == Color::rgb255(0xFF, 0x92, 0x03), c.stella);
+        EXPECT_EQ(G()->corretti, c.stella ? 1 : 0);
+        h_->advance(2.6);
+        h_->wait_for([this] { return Attivo("PopUp"); }, "the results");
+        EXPECT_EQ(h_->text("PopUp/Messaggio").substr(0, 20),
+                  c.stella ? "Frasi corrette: 1/1\n" : "Frasi corrette: 0/1\n");
+        const auto dettagli = Richieste("/dati/55/new");
+        ASSERT_EQ(dettagli.size(), 1u);
+        auto righe = json_parse(dettagli[0].body.value_or(""));
+        ASSERT_TRUE(righe);
+        ASSERT_EQ(righe.value().size(), 1u);
+        const Json& d = righe.value()[0];
+        EXPECT_EQ(d["parolaTarget"], "mamma,");
+        EXPECT_EQ(d["individuazioneParola"], c.individuazione);
+        EXPECT_EQ(d["parolaProdotta"], c.prodotta);
+        EXPECT_EQ(d["accuratezza"], c.accuratezza);
+    }
 }
 
 TEST_F(Invio, AFailedDetailPostRetriedSendsOnlyTheDetails) {
