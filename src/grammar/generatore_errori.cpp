@@ -3,6 +3,7 @@
 #include "engine/utf8.h"
 #include "grammar/regole_errori.h"
 #include "grammar/testo_frase.h"
+#include "shell/platform/unicode.h"
 
 #include <algorithm>
 #include <optional>
@@ -12,10 +13,10 @@ namespace nubio {
 
 namespace {
 
-// The sentence the errors go into: for the apostrophe type the words after an apostrophe are joined first.
-std::u32string FraseDiLavoro(std::string_view frase, TipoErrore tipo) {
-    std::u32string testo = utf8_decode(frase);
-    return tipo == TipoErrore::Apostrofo ? testo_frase::UnisciApostrofi(testo) : testo;
+// The sentence the errors go into: an elided word and the next are joined first ("Un’ aquila" is shown and
+// read "Un’aquila"), for every type.
+std::u32string FraseDiLavoro(std::string_view frase) {
+    return testo_frase::UnisciApostrofi(utf8_decode(frase));
 }
 
 // The word index of a character position: the spaces before it.
@@ -25,7 +26,19 @@ int Posizione(std::u32string_view testo, std::size_t at) {
 
 } // namespace
 
-GeneratoreErrori::GeneratoreErrori(Estrazione estrai) : estrai_(std::move(estrai)) {}
+GeneratoreErrori::GeneratoreErrori(Estrazione estrai, const LessicoForme* lessico)
+    : estrai_(std::move(estrai)), lessico_(lessico) {}
+
+bool GeneratoreErrori::ParoleVereVolute(TipoErrore tipo) {
+    return tipo == TipoErrore::HInEccesso || tipo == TipoErrore::HMancanti || tipo == TipoErrore::Accento ||
+           tipo == TipoErrore::Doppie;
+}
+
+bool GeneratoreErrori::ParolaVera(TipoErrore tipo, const std::u32string& parola,
+                                  const std::u32string& nuova) const {
+    return lessico_ != nullptr && !ParoleVereVolute(tipo) && lower_text(nuova) != lower_text(parola) &&
+           lessico_->Contiene(nuova);
+}
 
 bool GeneratoreErrori::FiltraFrase(std::string_view frase, const ImpostazioniErrori& impostazioni) const {
     return static_cast<int>(ParoleContate(frase, impostazioni).size()) >= impostazioni.ErroriPerFrase();
@@ -39,7 +52,7 @@ std::vector<std::string> GeneratoreErrori::ParoleContate(std::string_view frase,
         return contate;
     }
     const RegoleErrori regole(*tipo, impostazioni);
-    for (const std::u32string& parola : testo_frase::ParoleCandidate(FraseDiLavoro(frase, *tipo))) {
+    for (const std::u32string& parola : testo_frase::ParoleCandidate(FraseDiLavoro(frase))) {
         if (regole.ContaPerFiltro(parola)) {
             contate.push_back(utf8_encode(parola));
         }
@@ -54,7 +67,7 @@ std::optional<FraseGenerata> GeneratoreErrori::GeneraFrase(std::string_view fras
         return std::nullopt;
     }
     const RegoleErrori regole(*tipo, impostazioni);
-    const std::u32string giusta = FraseDiLavoro(frase, *tipo);
+    const std::u32string giusta = FraseDiLavoro(frase);
 
     struct Candidata {
         std::u32string parola;
@@ -79,9 +92,13 @@ std::optional<FraseGenerata> GeneratoreErrori::GeneraFrase(std::string_view fras
         }
         const Candidata scelta = std::move(candidate[static_cast<std::size_t>(k)]);
         candidate.erase(candidate.begin() + k);
-        const std::u32string nuova = regole.Cambia(scelta.parola, scelta.voce, estrai_);
-        if (nuova == scelta.parola || nuova.empty() || nuova.find(U' ') != std::u32string::npos) {
-            continue; // nothing to change here, or a change that would break the word count
+        std::u32string nuova = regole.Cambia(scelta.parola, scelta.voce, estrai_);
+        for (int t = 1; t < kTentativiParolaVera && ParolaVera(*tipo, scelta.parola, nuova); ++t) {
+            nuova = regole.Cambia(scelta.parola, scelta.voce, estrai_);
+        }
+        if (nuova == scelta.parola || nuova.empty() || nuova.find(U' ') != std::u32string::npos ||
+            ParolaVera(*tipo, scelta.parola, nuova)) {
+            continue; // nothing to change here, a change that would break the word count, or a real word
         }
         std::vector<std::size_t> inizi;
         std::u32string dopo = testo_frase::SostituisciParolaIntera(sbagliata, scelta.parola, nuova, &inizi);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grammar/estrazione.h"
+#include "grammar/lessico_forme.h"
 #include "grammar/tipo_errore.h"
 #include "shell/content/frasi.h"
 #include "shell/content/table_shuffle.h"
@@ -27,8 +28,9 @@ struct ParolaCambiata {
 
 // One sentence with its errors: the pair the run shows and scores.
 struct FraseGenerata {
-    // The right sentence as the run lays it out and compares it (for the apostrophe type with every "’ "
-    // joined to "’"); it has as many words as fraseSbagliata.
+    // The right sentence as the run lays it out and compares it, every "’ " joined to "’" (an elided word
+    // and the next are one word on the notebook, "Un’aquila", whatever the type); it has as many words as
+    // fraseSbagliata.
     std::string fraseGiusta;
     // The sentence with its errors.
     std::string fraseSbagliata;
@@ -44,8 +46,17 @@ struct FraseGenerata {
 // draws only.
 class GeneratoreErrori {
   public:
-    // Draws from estrai (a new generator of the app's random service, or fixed draws in tests).
-    explicit GeneratoreErrori(Estrazione estrai);
+    // Draws from estrai (a new generator of the app's random service, or fixed draws in tests). With a
+    // lexicon, a change that leaves a real word in another form ("pomeriggio" to "pomeriggi") is no error
+    // a child can find: the word is changed again (a few times) or another candidate drawn, except for the
+    // types whose errors are real words on purpose (H in excess and missing H, accents, double letters:
+    // "hanno"/"anno", "papà"/"papa", "sette"/"sete").
+    explicit GeneratoreErrori(Estrazione estrai, const LessicoForme* lessico = nullptr);
+
+    // How many times one candidate is changed again while its change is a real word.
+    static constexpr int kTentativiParolaVera = 8;
+    // Whether the errors of a type may be real words.
+    static bool ParoleVereVolute(TipoErrore tipo);
 
     // True when frase has at least as many words that can take the chosen error as the errors asked for.
     // False for a content and type pair the dropdowns do not offer and for choices VerificaImpostazioni
@@ -83,7 +94,11 @@ class GeneratoreErrori {
     }
 
   private:
+    // True when nuova, the change of parola, is another word of the lexicon and the type does not want one.
+    bool ParolaVera(TipoErrore tipo, const std::u32string& parola, const std::u32string& nuova) const;
+
     Estrazione estrai_;
+    const LessicoForme* lessico_ = nullptr;
 };
 
 } // namespace nubio

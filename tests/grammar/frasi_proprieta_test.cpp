@@ -4,6 +4,7 @@
 #include "engine/utf8.h"
 #include "grammar/estrazione.h"
 #include "grammar/generatore_errori.h"
+#include "grammar/lessico_forme.h"
 #include "grammar/testo_frase.h"
 #include "shell/content/frasi.h"
 #include "shell/content/table_assets.h"
@@ -13,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -196,6 +200,16 @@ std::string Forma(const ImpostazioniErrori& imp, std::u32string_view giusta, std
     return "unknown type";
 }
 
+const LessicoForme& Lessico() {
+    static const LessicoForme lessico = [] {
+        std::ifstream in(std::filesystem::path(NUBIO_TABLES_DIR) / "FormeParole.txt", std::ios::binary);
+        std::ostringstream buf;
+        buf << in.rdbuf();
+        return LessicoForme(std::move(buf).str());
+    }();
+    return lessico;
+}
+
 class FrasiSpedite : public ::testing::TestWithParam<Variante> {};
 
 TEST_P(FrasiSpedite, EverySentenceDiffersExactlyWhereTheGeneratorSays) {
@@ -205,7 +219,7 @@ TEST_P(FrasiSpedite, EverySentenceDiffersExactlyWhereTheGeneratorSays) {
     for (int v = 0; v <= 2; ++v) {
         ImpostazioniErrori imp = GetParam().impostazioni;
         imp.numeroDiErrori = v;
-        const GeneratoreErrori generatore(NuovaEstrazione(fonte));
+        const GeneratoreErrori generatore(NuovaEstrazione(fonte), &Lessico());
         std::vector<Frasi::Riga> filtrata;
         for (const Frasi::Riga& r : righe) {
             if (generatore.FiltraFrase(r.frase, imp)) {
@@ -223,9 +237,9 @@ TEST_P(FrasiSpedite, EverySentenceDiffersExactlyWhereTheGeneratorSays) {
             const FraseGenerata& f = modificata[i];
             SCOPED_TRACE(filtrata[i].frase + "  ->  " + f.fraseSbagliata);
             const std::u32string stored = utf8_decode(filtrata[i].frase);
-            EXPECT_EQ(f.fraseGiusta, utf8_encode(imp.contenuto == 1 && imp.tipoErrore == 1
-                                                     ? testo_frase::UnisciApostrofi(stored)
-                                                     : stored));
+            // An elided word stays joined to the next, as a child reads it, whatever the type.
+            EXPECT_EQ(f.fraseGiusta, utf8_encode(testo_frase::UnisciApostrofi(stored)));
+            EXPECT_EQ(f.fraseSbagliata.find("\u2019 "), std::string::npos);
             EXPECT_EQ(f.errori, v + 1);
             const std::u32string giusta = utf8_decode(f.fraseGiusta);
             const std::u32string sbagliata = utf8_decode(f.fraseSbagliata);
@@ -247,6 +261,11 @@ TEST_P(FrasiSpedite, EverySentenceDiffersExactlyWhereTheGeneratorSays) {
                 EXPECT_EQ(p.giusta, utf8_encode(pg[k]));
                 EXPECT_EQ(p.sbagliata, utf8_encode(ps[k]));
                 EXPECT_EQ(Forma(imp, pg[k], ps[k]), "") << p.giusta << " -> " << p.sbagliata;
+                // A child reading the sentence finds the error: it is no other real word, unless the type
+                // is about real words (H, accents, double letters).
+                if (!GeneratoreErrori::ParoleVereVolute(*TipoDa(imp.contenuto, imp.tipoErrore)))
+                    EXPECT_FALSE(Lessico().Contiene(ps[k]))
+                        << p.giusta << " -> " << p.sbagliata << " is a word";
             }
             EXPECT_EQ(riportate, diverse);
             EXPECT_GE(static_cast<int>(riportate.size()), std::min(v + 1, 1));

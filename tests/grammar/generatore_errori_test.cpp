@@ -1,6 +1,7 @@
 // Eligibility, generation and the run-order shuffle of the sentence error generator, with fixed draws.
 #include "estrazioni_fisse.h"
 #include "grammar/generatore_errori.h"
+#include "grammar/lessico_forme.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,61 @@ TEST(GeneraFrase, JoinsApostrophesInBothSentences) {
     EXPECT_EQ(f->parole[0].posizione, 1);
     EXPECT_EQ(f->parole[0].giusta, "l’albero");
     EXPECT_EQ(f->parole[0].sbagliata, "lalbero");
+}
+
+TEST(GeneraFrase, AnElidedWordStaysJoinedToTheNextForEveryType) {
+    // "Un’ aquila" is read "Un’aquila": the words of the wrong sentence never part at the apostrophe.
+    const EstrazioniFisse estrazioni({0, 1});
+    const auto f =
+        GeneratoreErrori(estrazioni.estrazione()).GeneraFrase("Un’ aquila vola sul lago", kOmissione);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->fraseGiusta, "Un’aquila vola sul lago");
+    EXPECT_EQ(f->fraseSbagliata, "Un’aquila vla sul lago");
+    EXPECT_EQ(Posizioni(*f), std::vector<int>{1}) << "positions count the joined words";
+    EXPECT_EQ(estrazioni.intervalli(), (std::vector<std::pair<int, int>>{{0, 2}, {0, 4}}))
+        << "the joined word has an apostrophe: vola and lago are the candidates";
+}
+
+TEST(GeneraFrase, AChangeThatLeavesAnotherRealWordIsDrawnAgain) {
+    const LessicoForme lessico("cene\ngioca\npomeriggi\nsabato\n");
+    struct Caso {
+        const char* nome;
+        ImpostazioniErrori impostazioni;
+        const char* frase;
+        std::vector<int> estrazioni;
+        const char* sbagliata;
+    };
+    const Caso casi[] = {
+        // "pomeriggio" without its o is "pomeriggi": the same word changed again, at another place.
+        {"omission", kOmissione, "Sabato pomeriggio verrà", {1, 9, 3}, "Sabato pomriggio verrà"},
+        // Eight changes in a row that are all real words: the word is given up and another drawn.
+        {"omission given up",
+         kOmissione,
+         "Sabato pomeriggio verrà",
+         {1, 9, 9, 9, 9, 9, 9, 9, 9, 0, 0},
+         "Abato pomeriggio verrà"},
+        // "cane" with its a replaced by e is "cene": the letter is drawn again, the c becomes an f.
+        {"substitution", Tipo(0, 1), "Il cane corre", {0, 1, 1, 0, 3}, "Il fane corre"},
+        // Missing H is about real words ("hanno" to "anno"): kept.
+        {"missing h", Tipo(1, 3), "Loro hanno fame", {0}, "Loro anno fame"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const EstrazioniFisse estrazioni(c.estrazioni);
+        const LessicoForme conAnno(std::string("anno\n") + "gioca\n");
+        const auto f = GeneratoreErrori(estrazioni.estrazione(),
+                                        std::string(c.nome) == "missing h" ? &conAnno : &lessico)
+                           .GeneraFrase(c.frase, c.impostazioni);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->fraseSbagliata, c.sbagliata);
+        EXPECT_EQ(estrazioni.rimaste(), 0u);
+    }
+    // Without a lexicon every change counts, as before.
+    const EstrazioniFisse senza({1, 9});
+    EXPECT_EQ(GeneratoreErrori(senza.estrazione())
+                  .GeneraFrase("Sabato pomeriggio verrà", kOmissione)
+                  ->fraseSbagliata,
+              "Sabato pomeriggi verrà");
 }
 
 TEST(GeneraFrase, KeepsWordPositionsOfTheSentenceAsStored) {

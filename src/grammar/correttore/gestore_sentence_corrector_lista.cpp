@@ -10,8 +10,8 @@
 #include "grammar/correttore/gestore_sentence_corrector.h"
 #include "grammar/correttore/regole_correttore.h"
 #include "shell/esercizio/contatore.h"
-#include "shell/sessione/stato_app.h"
 #include "shell/platform/random.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/widgets/ui.h"
 #include "wordexercises/liste/liste_regole.h"
 #include "wordexercises/liste/pannello_liste.h"
@@ -70,7 +70,7 @@ void GestoreSentenceCorrector::GeneraLista() {
     // The shared table itself is shuffled: it stays in its new order for the next build and the next screen.
     std::vector<Frasi::Riga>& tabella = StatoApp::frasi.GetRowList();
     Frasi::RandomizzaRighe(tabella, [&](int n) { return estrai(0, n); });
-    const GeneratoreErrori generatore(estrai);
+    const GeneratoreErrori generatore(estrai, &LessicoForme::Condiviso());
     listaFiltrata.clear();
     for (const Frasi::Riga& r : tabella)
         if (generatore.FiltraFrase(r.frase, imp))
@@ -235,7 +235,8 @@ bool GestoreSentenceCorrector::PreparaListaCaricata() {
         righeLista.push_back({f});
     RandomGenerator* g = rnd_.get();
     const GeneratoreErrori generatore(
-        [g](int lo, int hi) { return hi <= lo ? lo : static_cast<int>(g->uniform_int(lo, hi - 1)); });
+        [g](int lo, int hi) { return hi <= lo ? lo : static_cast<int>(g->uniform_int(lo, hi - 1)); },
+        &LessicoForme::Condiviso());
     std::vector<Frasi::Riga> eleggibili;
     for (const Frasi::Riga& r : righeLista)
         if (generatore.FiltraFrase(r.frase, impostazioniCorsa))
