@@ -34,14 +34,15 @@ want_records = [
     (crea, {"contenuto": "Errori fonologici", "tipoErrore": "Omissione", "compito": "Correggi le parole"}),
     (carica, {"compito": "Correggi le parole"}),
 ]
-# Per run, per sentence: target word, found, produced word, right, wrong taps.
+# Per run, per sentence: target word, found, produced word, right, wrong taps. In the find task the first
+# sentence's word was found and then restored before the confirm: not found, as its white star said.
 want_details = [
-    [("Perché", "True", "perché", "True", "0"), ("Domani", "True", "domani", "True", "0"),
-     ("batte", "False", "", "False", "1")],
-    [("bibliotecario", "True", "bibliotecario", "True", "0"), ("bagno", "True", "", "False", "0"),
-     ("lago", "True", "lago", "True", "0")],
-    [("vieni", "False", "", "False", "0"), ("classe", "False", "", "False", "0"),
-     ("cuore", "False", "", "False", "0")],
+    [("disegnato", "False", "", "False", "0"), ("beve", "True", "beve", "True", "0"),
+     ("tante", "False", "", "False", "1")],
+    [("andata", "True", "andata", "True", "0"), ("bagnato", "True", "", "False", "0"),
+     ("giocare", "True", "giocare", "True", "0")],
+    [("cerchio", "False", "", "False", "0"), ("giornale", "False", "", "False", "0"),
+     ("macchine", "False", "", "False", "0")],
 ]
 fields = ["parolaTarget", "individuazioneParola", "parolaProdotta", "accuratezza", "numTocchiErrati", "onset", "tr"]
 for (rid, _, body), (keys, values), details_want in zip(records, want_records, want_details):

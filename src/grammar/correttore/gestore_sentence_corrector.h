@@ -99,7 +99,8 @@ class GestoreSentenceCorrector : public Controller {
     // Starts the run (after the gesture gate) from the settings panel.
     void AvviaMostraLista();
     // Lays the current sentence out from scratch (also the restore button).
-    Task MostraFrase();
+    // ripristinaFrase: laid out again by the restore button (the sentence's reaction time runs on).
+    Task MostraFrase(bool ripristinaFrase = false);
     // A tap on a word of the sentence.
     void GestisciParolaSelezionata(Object* posto);
     // The sentence laid out again after a word was found.

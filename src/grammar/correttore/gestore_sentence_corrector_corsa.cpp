@@ -48,7 +48,7 @@ void GestoreSentenceCorrector::CollegaCorsa() {
     });
     ui::SuTocco(buttonRipristinaFrase, "buttonRipristinaFrase", [this] {
         PlayAudioButton();
-        start_sequence(MostraFrase(), "MostraFrase");
+        start_sequence(MostraFrase(true), "MostraFrase");
     });
     ui::SuTocco(buttonConfermaFrase, "buttonConfermaFrase",
                 [this] { start_sequence(GestioneConfermaFrase(), "GestioneConfermaFrase"); });
@@ -168,7 +168,7 @@ void GestoreSentenceCorrector::RegistraFrase() const {
     log_info(riga);
 }
 
-Task GestoreSentenceCorrector::MostraFrase() {
+Task GestoreSentenceCorrector::MostraFrase(bool ripristinaFrase) {
     BloccaInput(true);
     righe_parole::Attiva(ScenaMostraFrase, false);
     const correttore::Quaderno q = correttore::QuadernoDi(ui::IndiceScelta(DropdownDimensione));
@@ -198,10 +198,13 @@ Task GestoreSentenceCorrector::MostraFrase() {
         a->play_forwards(kClipConferma);
     ui::Interagibile(buttonRipristinaFrase, false);
     righe_parole::Attiva(ScenaMostraFrase, true);
-    // One onset per sentence: a restore after the first tap keeps the onset already taken.
+    // One onset per sentence: a restore after the first tap keeps the onset already taken, and the reaction
+    // time, which runs from the sentence's first layout to its confirm, runs on through it (restarted, it
+    // could come out shorter than the onset kept).
     onset = 0;
     onsetattivo = listaOnset.size() <= i;
-    treazione = 0;
+    if (!ripristinaFrase)
+        treazione = 0;
     treazioneattivo = true;
     BloccaInput(false);
 }

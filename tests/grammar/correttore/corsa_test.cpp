@@ -205,7 +205,9 @@ TEST_F(Corsa, TheOnsetIsTakenOnceThroughARestore) {
     Conferma();
     EXPECT_EQ(G()->listaOnset, std::vector<int>{onset});
     ASSERT_EQ(G()->listaTreazione.size(), 1u);
-    EXPECT_GE(G()->listaTreazione[0], 1200) << "the reaction time runs from the restore";
+    EXPECT_GE(G()->listaTreazione[0], 500 + 300 + 300 + 1000 + 200)
+        << "the reaction time runs on through the restore, from the sentence's first layout";
+    EXPECT_GE(G()->listaTreazione[0], G()->listaOnset[0]);
 }
 
 TEST_F(Corsa, ASentenceConfirmedUntouchedHasItsReactionTimeAsOnset) {
