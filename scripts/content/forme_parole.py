@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes assets/tables/FormeParole.txt, the Italian word forms the sentence corrector knows.
+"""Writes assets/lessico/FormeParole.txt, the Italian word forms the sentence corrector knows.
 
 One lower-case word form per line, every form of a word (plurals, feminines, verb forms: "pomeriggi",
 "gioca"), in code-point order so the app can search the file as it is. The sentence corrector uses it to
@@ -16,7 +16,7 @@ import re
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-OUT = os.path.join(ROOT, "assets", "tables", "FormeParole.txt")
+OUT = os.path.join(ROOT, "assets", "lessico", "FormeParole.txt")
 LETTERE = re.compile(r"^[a-zàèéìíòóùú]+$")
 
 

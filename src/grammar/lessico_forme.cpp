@@ -37,7 +37,7 @@ LessicoForme::LessicoForme(std::string testo) : testo_(std::move(testo)) {
 }
 
 std::filesystem::path LessicoForme::Percorso() {
-    return TableAssets::DefaultFolder() / "FormeParole.txt";
+    return TableAssets::DefaultFolder().parent_path() / "lessico" / "FormeParole.txt";
 }
 
 const LessicoForme& LessicoForme::Condiviso() {

@@ -7,8 +7,9 @@
 
 namespace nubio {
 
-// The Italian word forms the sentence corrector knows (asset "FormeParole": one lower-case form a line, in
-// code-point order): every form of a word, so "pomeriggi" and "gioca" are words. Read once per process.
+// The Italian word forms the sentence corrector knows (assets/lessico/FormeParole.txt: one lower-case form a
+// line, in code-point order; only looked up, never shown): every form of a word, so "pomeriggi" and "gioca"
+// are words. Read once per process.
 class LessicoForme {
   public:
     // The forms of a text laid out as the asset is (lines in code-point order; a line out of order, an

@@ -198,7 +198,8 @@ TEST(FrasiEligibility, CountsCandidatesByTheCorrectorsRules) {
         {"La bambina gioca.", kOmissione, "Qualsiasi", {"bambina", "gioca."}, true},
         {"Il sole è caldo.", kOmissione, "Qualsiasi", {"sole", "caldo."}, true},
         {"Va a casa.", kOmissione, "Qualsiasi", {"casa."}, false},
-        {"Quando arriva l’ acqua, bevo.", {1, 0, ""}, "Qualsiasi", {"acqua"}, true},
+        // An elided word is joined to the next for every type: "l’acqua" is the candidate.
+        {"Quando arriva l’ acqua, bevo.", {1, 0, ""}, "Qualsiasi", {"l’acqua"}, true},
         {"Porto l’ ombrello e l’ astuccio.",
          kApostrofoType,
          "Qualsiasi",

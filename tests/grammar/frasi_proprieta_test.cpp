@@ -202,7 +202,8 @@ std::string Forma(const ImpostazioniErrori& imp, std::u32string_view giusta, std
 
 const LessicoForme& Lessico() {
     static const LessicoForme lessico = [] {
-        std::ifstream in(std::filesystem::path(NUBIO_TABLES_DIR) / "FormeParole.txt", std::ios::binary);
+        std::ifstream in(std::filesystem::path(NUBIO_TABLES_DIR) / ".." / "lessico" / "FormeParole.txt",
+                         std::ios::binary);
         std::ostringstream buf;
         buf << in.rdbuf();
         return LessicoForme(std::move(buf).str());

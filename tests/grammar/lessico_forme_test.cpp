@@ -37,7 +37,8 @@ TEST(LessicoForme, AnyTextGivesASoundLexicon) {
 }
 
 TEST(LessicoForme, TheShippedFormsHoldEveryFormOfAWord) {
-    std::ifstream in(std::filesystem::path(NUBIO_TABLES_DIR) / "FormeParole.txt", std::ios::binary);
+    std::ifstream in(std::filesystem::path(NUBIO_TABLES_DIR) / ".." / "lessico" / "FormeParole.txt",
+                     std::ios::binary);
     ASSERT_TRUE(in);
     std::ostringstream buf;
     buf << in.rdbuf();
