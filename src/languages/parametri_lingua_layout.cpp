@@ -81,7 +81,7 @@ void GestoreParametriLingua::CostruisciLayout(Engine& engine, Object& root, cons
     layout_parametri::CostruisciAnteprima(*p.anteprima);
     // The instructions button beside the preview card's title.
     Object* istruzioni = layout_parametri::BottoneInfo(*p.anteprima, "istruzioniButton", 0);
-    istruzioni->rect() = Riquadro(740 - 72 - 30, 680 - 100, 72, 72);
+    istruzioni->rect() = Riquadro(740 - 72 - 30, 600, 72, 72);
     if (Object* immagine = root.find_descendant("immagineGioco"))
         if (Image* img = immagine->get<Image>())
             img->sprite = v.radiceImmagini + "Animali/" +
