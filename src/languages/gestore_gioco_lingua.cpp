@@ -144,6 +144,8 @@ Task GestoreGiocoLingua::Run() {
     }
     const int w = static_cast<int>(rng.uniform_int(0, static_cast<std::int64_t>(parole_.size()) - 1));
     parolaProva_ = parole_[static_cast<size_t>(w)];
+    // One line per trial names the word and its target, so a seeded flow knows where to tap.
+    log_info(engine().scene_name() + ": trial word '" + parolaProva_ + "' on target " + std::to_string(w));
     ui::ScriviTestoSemplice(display, parolaProva_);
     if (Text* t = ui::TestoDi(display))
         t->color = kBianco;
