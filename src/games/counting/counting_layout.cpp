@@ -3,7 +3,7 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/object.h"
-#include "games/comune/layout_hub.h"
+#include "shell/esercizio/layout_hub.h"
 #include "games/counting/counting_regole.h"
 #include "shell/esercizio/layout_parametri.h"
 

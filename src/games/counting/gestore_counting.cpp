@@ -4,7 +4,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui/dropdown.h"
-#include "games/comune/layout_hub.h"
+#include "shell/esercizio/layout_hub.h"
 #include "games/counting/counting_layout.h"
 #include "games/counting/counting_regole.h"
 #include "shell/widgets/ui.h"

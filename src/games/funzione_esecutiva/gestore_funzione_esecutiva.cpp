@@ -6,7 +6,7 @@
 #include "engine/object.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
-#include "games/comune/layout_hub.h"
+#include "shell/esercizio/layout_hub.h"
 #include "games/funzione_esecutiva/funzione_esecutiva_regole.h"
 #include "shell/menu/gestore_abilita_strumentali.h"
 #include "shell/widgets/ui.h"

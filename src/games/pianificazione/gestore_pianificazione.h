@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/comune/parametri_gioco_singolo.h"
+#include "shell/esercizio/parametri_gioco_singolo.h"
 
 #include <string_view>
 

@@ -4,7 +4,7 @@
 #include "engine/object.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
-#include "games/comune/layout_hub.h"
+#include "shell/esercizio/layout_hub.h"
 #include "games/preverbale/preverbale_layout.h"
 #include "games/preverbale/preverbale_regole.h"
 #include "shell/esercizio/stepper_tenuto.h"

@@ -8,8 +8,8 @@
 #include "shell/esercizio/esercizio_layout.h"
 #include "shell/esercizio/gestore_parametri.h"
 #include "shell/esercizio/risultati.h"
-#include "shell/sessione/stato_app.h"
 #include "shell/platform/services.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/widgets/comando_nascosto.h"
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
@@ -69,8 +69,7 @@ void GestoreProve::start() {
         c.record = [this] {
             std::vector<ChiaveParametro> campi =
                 config_.campiRecord ? config_.campiRecord() : std::vector<ChiaveParametro>{};
-            return corpi_prove::Record(StatoApp::idStudenteSelezionato, corretti + errati, campi,
-                                       prompt);
+            return corpi_prove::Record(StatoApp::idStudenteSelezionato, corretti + errati, campi, prompt);
         };
         c.dettagli = [this] {
             DatiProve d{corretti,           errati,      &suggerimentoUsatoBody,

@@ -1,12 +1,12 @@
 #include "shell/esercizio/invio_risultati.h"
 
 #include "engine/object.h"
-#include "shell/sessione/stato_app.h"
 #include "shell/platform/http_client.h"
 #include "shell/platform/json.h"
 #include "shell/platform/text.h"
 #include "shell/sessione/caricamento.h"
 #include "shell/sessione/sessione.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/widgets/ui.h"
 
 #include <algorithm>

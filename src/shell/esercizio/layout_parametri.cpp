@@ -111,7 +111,7 @@ Object* RigaPulsante(Object& impostazioni, int riga, const std::string& etichett
 
 Object* RigaContatore(Object& impostazioni, int riga, const std::string& etichetta,
                       const std::string& nomeGruppo, const std::string& nomeCampo, const std::string& valore,
-                      int cifre) {
+                      int cifre, ContentType tipo) {
     Etichetta(impostazioni, riga, etichetta, {});
     const float h = kAltezzaControllo;
     Object* gruppo =
@@ -119,9 +119,8 @@ Object* RigaContatore(Object& impostazioni, int riga, const std::string& etichet
                    Riquadro(kXControllo, Centro(impostazioni, riga) - h / 2, kLarghezzaControllo, h));
     // Child order is what the steppers read (the value second); the minus sits at the left on screen.
     Rotondo(*gruppo, "Più", Riquadro(kLarghezzaControllo - h, 0, h, h), "+", kOrange, kBianco);
-    Object* campo =
-        make_input_field(*gruppo, nomeCampo, Riquadro(h + 16, 0, kLarghezzaControllo - 2 * h - 32, h), "",
-                         ContentType::IntegerNumber);
+    Object* campo = make_input_field(*gruppo, nomeCampo,
+                                     Riquadro(h + 16, 0, kLarghezzaControllo - 2 * h - 32, h), "", tipo);
     campo->get<Image>()->color = kSfondo;
     auto* f = campo->get<InputField>();
     f->character_limit = cifre;
@@ -134,6 +133,20 @@ Object* RigaContatore(Object& impostazioni, int riga, const std::string& etichet
         }
     Rotondo(*gruppo, "Meno", Riquadro(0, 0, h, h), "−", kOrange, kBianco);
     return campo;
+}
+
+Object* RigaCampo(Object& impostazioni, int riga, const std::string& etichetta, const std::string& nome,
+                  const std::string& etichettaCampo, const std::string& nomeInfo,
+                  const std::string& nomeEtichetta) {
+    Etichetta(impostazioni, riga, etichetta, nomeEtichetta);
+    Object* b = Pulsante(impostazioni, nome,
+                         Riquadro(kXControllo, Centro(impostazioni, riga) - kAltezzaControllo / 2,
+                                  kLarghezzaControllo, kAltezzaControllo),
+                         etichettaCampo, kSfondo, kDarkBlue, 30);
+    b->get<Image>()->corner_radius = 16;
+    if (!nomeInfo.empty())
+        BottoneInfo(impostazioni, nomeInfo, Centro(impostazioni, riga));
+    return b;
 }
 
 Intervallo RigaIntervallo(Object& impostazioni, int riga, const std::string& etichetta,

@@ -54,7 +54,13 @@ Object* RigaPulsante(Object& impostazioni, int riga, const std::string& etichett
 // field.
 Object* RigaContatore(Object& impostazioni, int riga, const std::string& etichetta,
                       const std::string& nomeGruppo, const std::string& nomeCampo, const std::string& valore,
-                      int cifre);
+                      int cifre, ContentType tipo = ContentType::IntegerNumber);
+
+// A row whose control is a button field named `nome` (a category, a list of chosen items) showing
+// `etichettaCampo` as its label (child "Text"); a tap opens the screen's popup. Gives the button.
+Object* RigaCampo(Object& impostazioni, int riga, const std::string& etichetta, const std::string& nome,
+                  const std::string& etichettaCampo, const std::string& nomeInfo,
+                  const std::string& nomeEtichetta = {});
 
 // The two value texts of a range row.
 struct Intervallo {

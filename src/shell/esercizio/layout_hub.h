@@ -7,6 +7,7 @@ namespace nubio {
 
 class Engine;
 class Object;
+struct DescrizioneSchermata;
 
 // The layout the three hubs share (the executive-function, autonomy and planning screens): the settings
 // card with the game (a list or a fixed game), the level list with its caption, the hints choice and the
@@ -25,6 +26,10 @@ struct Hub {
     std::vector<std::string> livelli;
     std::string didascalia;
 };
+
+// The hub as a parameter screen described by rows: the game (a list or the fixed game), the level list
+// with its caption, the hints choice and the trial count.
+DescrizioneSchermata Descrizione(const Hub& hub);
 
 // Builds the hub's scene under root (not the controller).
 void Costruisci(Engine& engine, Object& root, const Hub& hub);

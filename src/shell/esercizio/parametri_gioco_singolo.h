@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/object.h"
-#include "shell/esercizio/gestore_parametri.h"
+#include "shell/esercizio/gestore_schermata_parametri.h"
 
 #include <array>
 #include <optional>
@@ -29,10 +29,15 @@ struct DescrizioneGiocoSingolo {
     std::string_view istruzioni;
 };
 
+// The single-game hub as a parameter screen described by rows: the fixed game, the level list, the hints
+// choice and the trial count; the hand-over "difficoltà", "prompt", "quantità", "valueDropDownGiocoScelto"
+// (the game's name); the restore "prompt", "quantità", "difficoltà"; the game's preview video.
+DescrizioneSchermata SchermataGiocoSingolo(const DescrizioneGiocoSingolo& d);
+
 // The autonomy and planning hubs: the executive-function hub without its game list. The information
 // handlers are attached once, the preview is the game's, the hand-over names the game, and the return
 // restores the hints, the count and the level, in that order.
-class ParametriGiocoSingolo : public GestoreParametri {
+class ParametriGiocoSingolo : public GestoreSchermataParametri {
   public:
     Object* dropdownLunghezzaDellaSequenza = nullptr;
     Object* infoLunghezzaDellaSequenzaButton = nullptr;
@@ -40,16 +45,15 @@ class ParametriGiocoSingolo : public GestoreParametri {
     // Builds the layout of a single-game hub (not the controller).
     static void CostruisciLayout(Engine& engine, Object& root, const DescrizioneGiocoSingolo& d);
 
-    void CambiaFiltriEdAnteprimaGioco() override;
-
   protected:
     // The screen's game and texts.
-    virtual const DescrizioneGiocoSingolo& Descrizione() const = 0;
+    virtual const DescrizioneGiocoSingolo& DescrizioneGioco() const = 0;
 
-    std::vector<ChiaveParametro> ChiaviConsegna() override;
-    std::string ScenaGioco() override { return std::string(Descrizione().gioco); }
-    void Ripristina(const ParametriLetti& parametri) override;
-    void CollegaSchermata() override;
+    const DescrizioneSchermata& Descrizione() const override;
+    void DopoCollegamento() override;
+
+  private:
+    mutable std::optional<DescrizioneSchermata> schermata_;
 };
 
 // A single-game hub's controller class `G`: its own process-wide `risultati`, its description
@@ -67,7 +71,7 @@ template <class G> class GestoreGiocoSingolo : public ParametriGiocoSingolo {
 
   protected:
     std::optional<std::string>& Risultati() override { return risultati; }
-    const DescrizioneGiocoSingolo& Descrizione() const override { return G::kDescrizione; }
+    const DescrizioneGiocoSingolo& DescrizioneGioco() const override { return G::kDescrizione; }
 };
 
 } // namespace nubio
