@@ -36,6 +36,11 @@ int IndiceCorretta(const std::vector<std::string>& risposte, std::string_view co
     return -1;
 }
 
+std::string RigaRegistro(std::string_view schermo, int n, std::string_view pulsante) {
+    return std::string(schermo) + ": question " + std::to_string(n) + ": right answer " +
+           std::string(pulsante.empty() ? "nessuna" : pulsante);
+}
+
 std::string Contatore(int n, int totale) {
     return "Domanda " + std::to_string(n) + "/" + std::to_string(totale);
 }

@@ -37,6 +37,11 @@ int IndiceCorretta(const std::vector<std::string>& risposte, std::string_view co
 // The question counter: "Domanda " + n + "/" + totale.
 std::string Contatore(int n, int totale);
 
+// The log line of a question shown, so a seeded flow knows which answer button is right (the button's
+// name, "nessuna" when no answer equals the right one): "<schermo>: question <n>: right answer <pulsante>".
+// Never a student's data.
+std::string RigaRegistro(std::string_view schermo, int n, std::string_view pulsante);
+
 // A pick of uniform indices from one generator (the generator must outlive the pick).
 PickIndex PickDa(RandomGenerator& generatore);
 

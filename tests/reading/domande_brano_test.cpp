@@ -122,6 +122,12 @@ TEST(IndiceCorretta, FirstEqualTextExactlyOrNone) {
         EXPECT_EQ(domande_brano::IndiceCorretta(c.risposte, c.corretta), c.atteso) << c.corretta;
 }
 
+TEST(RigaRegistro, NamesTheRightAnswersButtonOrNone) {
+    EXPECT_EQ(domande_brano::RigaRegistro("Comprensione", 2, "Risposta3"),
+              "Comprensione: question 2: right answer Risposta3");
+    EXPECT_EQ(domande_brano::RigaRegistro("Epica", 5, ""), "Epica: question 5: right answer nessuna");
+}
+
 TEST(Contatore, NumberAndTotal) {
     EXPECT_EQ(domande_brano::Contatore(1, 5), "Domanda 1/5");
     EXPECT_EQ(domande_brano::Contatore(3, 3), "Domanda 3/3");

@@ -138,6 +138,9 @@ void GestoreComprensione::MostraDomanda(bool nuovoGeneratore) {
     }
     for (std::size_t i = 0; i < testoAlternativeDomande.size() && i < risposteMostrate_.size(); ++i)
         ui::ScriviTestoSemplice(testoAlternativeDomande[i], risposteMostrate_[i]);
+    const Object* giusta = BottoneRisposta(domande_brano::IndiceCorretta(risposteMostrate_, d.corretta));
+    log_info(domande_brano::RigaRegistro("Comprensione", nDomandaAttuale + 1,
+                                         giusta ? giusta->name() : std::string()));
 }
 
 void GestoreComprensione::SelezionaDomanda(int risposta) {

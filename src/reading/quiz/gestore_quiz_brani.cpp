@@ -4,6 +4,7 @@
 
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
@@ -216,6 +217,9 @@ void GestoreQuizBrani::MostraDomanda(bool daProssima, RandomGenerator* generator
     risposteMostrate_ = domande_brano::OrdinaRisposte({d.a, d.b, d.c}, domande_brano::PickDa(*generatore));
     for (std::size_t i = 0; i < testoAlternativeDomande.size() && i < risposteMostrate_.size(); ++i)
         ui::ScriviTestoSemplice(testoAlternativeDomande[i], risposteMostrate_[i]);
+    const Object* giusta = BottoneRisposta(domande_brano::IndiceCorretta(risposteMostrate_, d.corretta));
+    log_info(domande_brano::RigaRegistro(engine().scene_name(), nDomandaAttuale + 1,
+                                         giusta ? giusta->name() : std::string()));
     if (daProssima)
         ScorriInCima(testoDomanda, 4);
 }
