@@ -1,9 +1,11 @@
 // One list build of the sentence corrector per error type over the whole shipped sentence table: the
 // eligibility test on every sentence, then the wrong version of every eligible one (one error each, the
-// default). The set-up panel runs this on the main loop after every change of a control; the goal is under
-// 20 ms per type.
+// default), with the shipped word forms telling a change that is still a real word, as the screen does. The
+// set-up panel runs this on the main loop after every change of a control; the goal is under 20 ms per
+// type. The first build of the process also reads the word forms (BM_LessicoForme).
 #include "grammar/estrazione.h"
 #include "grammar/generatore_errori.h"
+#include "grammar/lessico_forme.h"
 #include "shell/content/frasi.h"
 #include "shell/content/table_assets.h"
 #include "shell/platform/random.h"
@@ -11,7 +13,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +37,33 @@ const std::vector<Frasi::Riga>& Righe() {
     }();
     return righe;
 }
+
+std::string TestoForme() {
+    std::ifstream in(std::filesystem::path(NUBIO_TABLES_DIR) / ".." / "lessico" / "FormeParole.txt",
+                     std::ios::binary);
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    if (buf.str().empty()) {
+        std::cerr << "no word forms\n";
+        std::exit(1);
+    }
+    return std::move(buf).str();
+}
+
+const LessicoForme& Lessico() {
+    static const LessicoForme lessico(TestoForme());
+    return lessico;
+}
+
+// Reading the word forms from their text (the file read itself not counted).
+void BM_LessicoForme(benchmark::State& state) {
+    const std::string testo = TestoForme();
+    for (auto _ : state) {
+        const LessicoForme lessico(testo);
+        benchmark::DoNotOptimize(lessico.Dimensione());
+    }
+}
+BENCHMARK(BM_LessicoForme)->Unit(benchmark::kMillisecond);
 
 struct Tipo {
     int contenuto;
@@ -84,7 +116,7 @@ BENCHMARK(BM_FiltraFrase)->DenseRange(0, 12)->Unit(benchmark::kMillisecond);
 void BM_FiltraEGenera(benchmark::State& state) {
     const ImpostazioniErrori imp = Impostazioni(state);
     SeededRandomSource fonte(1);
-    const GeneratoreErrori generatore(NuovaEstrazione(fonte));
+    const GeneratoreErrori generatore(NuovaEstrazione(fonte), &Lessico());
     std::size_t generate = 0;
     for (auto _ : state) {
         std::vector<Frasi::Riga> filtrata = Filtra(generatore, imp);
