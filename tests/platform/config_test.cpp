@@ -49,6 +49,29 @@ TEST(Config, FileThenEnvironmentOverride) {
     EXPECT_EQ(probe.value().backend_url, "http://127.0.0.1:5555");
 }
 
+TEST(Config, TheQrPageFollowsTheBackEndAndTheVideoMarkersCanBeSet) {
+    testing::TempDir dir;
+    const std::string none = dir.path().string();
+    auto local = load_config(
+        std::nullopt, env_of({{"NUBIO_CONFIG_DIR", none}, {"NUBIO_BACKEND_URL", "http://127.0.0.1:5555/"}}));
+    ASSERT_TRUE(local.ok()) << local.error().message;
+    EXPECT_EQ(local.value().qr_service_url, "http://127.0.0.1:5555") << "printing asks the back end in use";
+    EXPECT_EQ(local.value().video_watch_marker, "youtube.com/watch?");
+    EXPECT_EQ(local.value().video_short_marker, "youtu.be/");
+
+    auto set = load_config(std::nullopt, env_of({{"NUBIO_CONFIG_DIR", none},
+                                                 {"NUBIO_QR_SERVICE_URL", "https://qr.example"},
+                                                 {"NUBIO_BACKEND_URL", "http://127.0.0.1:5555"},
+                                                 {"NUBIO_VIDEO_WATCH_MARKER", "video.example/watch?"}}));
+    ASSERT_TRUE(set.ok()) << set.error().message;
+    EXPECT_EQ(set.value().qr_service_url, "https://qr.example");
+    EXPECT_EQ(set.value().video_watch_marker, "video.example/watch?");
+
+    EXPECT_FALSE(
+        load_config(std::nullopt, env_of({{"NUBIO_CONFIG_DIR", none}, {"NUBIO_VIDEO_SHORT_MARKER", "a b/"}}))
+            .ok());
+}
+
 TEST(Config, BadInputIsAnErrorValue) {
     testing::TempDir dir;
     struct Case {

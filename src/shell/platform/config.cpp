@@ -36,8 +36,13 @@ std::string root_of(const std::string& base) {
 }
 
 // Applies one key; false when the key is unknown or its value is unusable.
-bool apply(Config& config, std::string_view key, const std::string& value, bool& probe_set,
-           std::string& why) {
+// Which of the addresses that follow the back end were set themselves.
+struct SetByHand {
+    bool probe = false;
+    bool qr = false;
+};
+
+bool apply(Config& config, std::string_view key, const std::string& value, SetByHand& set, std::string& why) {
     if (key == "backend_url") {
         if (auto problem = RestClient::base_problem(value)) {
             why = *problem;
@@ -46,13 +51,20 @@ bool apply(Config& config, std::string_view key, const std::string& value, bool&
         config.backend_url = value;
     } else if (key == "probe_url") {
         config.probe_url = value;
-        probe_set = true;
+        set.probe = true;
     } else if (key == "edu_host") {
         config.edu_host = value;
     } else if (key == "qr_service_url") {
         config.qr_service_url = value;
+        set.qr = true;
     } else if (key == "maker_site_url") {
         config.maker_site_url = value;
+    } else if (key == "video_watch_marker" || key == "video_short_marker") {
+        if (value.empty() || value.find_first_of(" \t") != std::string::npos) {
+            why = std::string(key) + " must be a non-empty text without blanks";
+            return false;
+        }
+        (key == "video_watch_marker" ? config.video_watch_marker : config.video_short_marker) = value;
     } else if (key == "contact_mail") {
         config.contact_mail = value;
     } else if (key == "access_variant") {
@@ -71,7 +83,7 @@ bool apply(Config& config, std::string_view key, const std::string& value, bool&
     return true;
 }
 
-Expected<Config> parse_lines(std::string_view text, Config base, bool& probe_set) {
+Expected<Config> parse_lines(std::string_view text, Config base, SetByHand& set) {
     size_t line_no = 0;
     size_t at = 0;
     while (at <= text.size()) {
@@ -90,7 +102,7 @@ Expected<Config> parse_lines(std::string_view text, Config base, bool& probe_set
             return Error{"config line " + std::to_string(line_no) + ": expected key = value"};
         }
         std::string why;
-        if (!apply(base, trim(line.substr(0, eq)), trim(line.substr(eq + 1)), probe_set, why)) {
+        if (!apply(base, trim(line.substr(0, eq)), trim(line.substr(eq + 1)), set, why)) {
             return Error{"config line " + std::to_string(line_no) + ": " + why};
         }
     }
@@ -108,8 +120,8 @@ std::filesystem::path home_based(const EnvLookup& env, const char* xdg, const ch
 } // namespace
 
 Expected<Config> parse_config_text(std::string_view text, Config base) {
-    bool probe_set = false;
-    return parse_lines(text, std::move(base), probe_set);
+    SetByHand set;
+    return parse_lines(text, std::move(base), set);
 }
 
 std::filesystem::path config_dir(const EnvLookup& env) {
@@ -135,7 +147,7 @@ std::filesystem::path data_dir(const EnvLookup& env) {
 
 Expected<Config> load_config(const std::optional<std::filesystem::path>& file, const EnvLookup& env) {
     Config config;
-    bool probe_set = false;
+    SetByHand set;
     std::filesystem::path path = file ? *file : config_dir(env) / "nubio.conf";
     auto content = read_whole_file(path);
     if (!content) {
@@ -145,7 +157,7 @@ Expected<Config> load_config(const std::optional<std::filesystem::path>& file, c
         return Error{"config file " + path.string() + " does not exist"};
     }
     if (content.value()) {
-        auto parsed = parse_lines(*content.value(), config, probe_set);
+        auto parsed = parse_lines(*content.value(), config, set);
         if (!parsed) {
             return Error{path.string() + ": " + parsed.error().message};
         }
@@ -159,17 +171,24 @@ Expected<Config> load_config(const std::optional<std::filesystem::path>& file, c
         {"NUBIO_MAKER_SITE_URL", "maker_site_url"},
         {"NUBIO_CONTACT_MAIL", "contact_mail"},
         {"NUBIO_ACCESS_VARIANT", "access_variant"},
+        {"NUBIO_VIDEO_WATCH_MARKER", "video_watch_marker"},
+        {"NUBIO_VIDEO_SHORT_MARKER", "video_short_marker"},
     };
     for (const auto& [name, key] : kEnv) {
         if (auto value = env(name); value && !value->empty()) {
             std::string why;
-            if (!apply(config, key, trim(*value), probe_set, why)) {
+            if (!apply(config, key, trim(*value), set, why)) {
                 return Error{std::string(name) + ": " + why};
             }
         }
     }
-    if (!probe_set) {
+    if (!set.probe) {
         config.probe_url = root_of(config.backend_url);
+    }
+    if (!set.qr) {
+        std::string root = root_of(config.backend_url);
+        root.pop_back();
+        config.qr_service_url = root;
     }
     return config;
 }

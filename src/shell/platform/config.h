@@ -17,10 +17,14 @@ struct Config {
     std::string backend_url = "http://127.0.0.1:8765";
     std::string probe_url = "http://127.0.0.1:8765/";
     std::string edu_host = "http://127.0.0.1:8765";
-    std::string qr_service_url = "https://quickchart.io";
+    // The QR picture page printing opens: the local back end's, following backend_url unless set itself.
+    std::string qr_service_url = "http://127.0.0.1:8765";
     std::string maker_site_url = "http://127.0.0.1:8765/";
     std::string contact_mail = "contatti@nubio.local";
     AccessVariant access_variant = AccessVariant::Android;
+    // What a saved video link must name: the video site's watch page and its short links.
+    std::string video_watch_marker = "youtube.com/watch?";
+    std::string video_short_marker = "youtu.be/";
 
     // True for the iOS access screen.
     bool ios_access() const { return access_variant == AccessVariant::Ios; }
@@ -34,8 +38,9 @@ std::optional<std::string> process_env(const char* name);
 
 // The configuration: defaults, then the file (key = value lines, '#' comments; `file` when given, else
 // <config dir>/nubio.conf when it exists), then the environment (NUBIO_BACKEND_URL, NUBIO_PROBE_URL,
-// NUBIO_EDU_HOST, NUBIO_QR_SERVICE_URL, NUBIO_MAKER_SITE_URL, NUBIO_CONTACT_MAIL, NUBIO_ACCESS_VARIANT).
-// The probe follows the back end's root unless set itself. Unknown keys and bad values are errors.
+// NUBIO_EDU_HOST, NUBIO_QR_SERVICE_URL, NUBIO_MAKER_SITE_URL, NUBIO_CONTACT_MAIL, NUBIO_ACCESS_VARIANT,
+// NUBIO_VIDEO_WATCH_MARKER, NUBIO_VIDEO_SHORT_MARKER). The probe and the QR picture page follow the back end
+// unless set themselves. Unknown keys and bad values are errors.
 Expected<Config> load_config(const std::optional<std::filesystem::path>& file,
                              const EnvLookup& env = process_env);
 
