@@ -146,4 +146,38 @@ bool Text::overflowing() const {
     return !wrap && preferred_width() > size.x + 0.01f;
 }
 
+std::size_t Text::fitting_length() const {
+    if (!object() || text.empty())
+        return 0;
+    Engine& e = engine();
+    const Vec2 size = object()->rect_size();
+    const float ppu = PixelsPerUnit(*object(), e);
+    Text prova = *this;
+    prova.rich_text = false;
+    auto altezza = [&](std::size_t n) {
+        prova.text = text.substr(0, n);
+        float h = 0;
+        for (auto& l : prova.layout(wrap ? size.x : 1e9f, e.backend().measurer(), ppu))
+            h += l.height;
+        return h;
+    };
+    if (altezza(text.size()) <= size.y + 0.01f)
+        return text.size();
+    // The places where the text may be cut, in order; heights grow with the length, so the last one that
+    // fits is found by bisection.
+    std::vector<std::size_t> tagli;
+    for (std::size_t i = 1; i < text.size(); ++i)
+        if ((text[i] == ' ' || text[i] == '\n') && text[i - 1] != ' ' && text[i - 1] != '\n')
+            tagli.push_back(i);
+    std::size_t lo = 0, hi = tagli.size();
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        if (altezza(tagli[mid]) <= size.y + 0.01f)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo == 0 ? 0 : tagli[lo - 1];
+}
+
 } // namespace nubio

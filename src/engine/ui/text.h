@@ -60,6 +60,10 @@ class Text : public CopyableComponent<Text, Graphic> {
     float preferred_height() const;
     /// Whether the laid-out text is taller (or, unwrapped, wider) than the rectangle.
     bool overflowing() const;
+    /// For a text running over into a second box: the length in bytes of the longest start of the text,
+    /// cut before a blank or a line break, whose wrapped lines fit the rectangle's height (the whole text
+    /// when it fits; 0 when not even its first word does). Rich-text tags are not looked at.
+    std::size_t fitting_length() const;
     std::uint32_t traits() const override { return kTraitGraphic | kTraitText; }
 };
 

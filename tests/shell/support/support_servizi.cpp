@@ -169,6 +169,8 @@ std::string ServiziDiProva::config(std::string_view chiave) {
         return c.edu_host;
     if (chiave == "maker_site_url")
         return c.maker_site_url;
+    if (chiave == "qr_service_url")
+        return c.qr_service_url;
     if (chiave == "contact_mail")
         return c.contact_mail;
     if (chiave == "access_variant")
