@@ -218,7 +218,7 @@ TEST_F(SchermoPrincipale, UnMenuTieneLaSelezioneEUnaScenaSconosciutaNonCambiaNul
     EXPECT_FALSE(Trova("contentStudenti")->find_child("102")->child(2)->active_self());
 }
 
-// The teacher tools have no scene yet: their buttons open nothing and leave one log line naming it.
+// The teacher tools without a scene yet: their buttons open nothing and leave one log line naming it.
 class StrumentoTest : public SchermoPrincipale,
                       public ::testing::WithParamInterface<std::pair<const char*, const char*>> {
   protected:
@@ -249,8 +249,7 @@ TEST_P(StrumentoTest, SenzaScenaNonApreNullaEScriveUnaRiga) {
 INSTANTIATE_TEST_SUITE_P(Strumenti, StrumentoTest,
                          ::testing::Values(std::pair{"valutaStileDiApprendimentoButton",
                                                      "ValutazioneStileApprendimento"},
-                                           std::pair{"mappeConcettualiButton", "MappeConcettuali"},
-                                           std::pair{"codiciQRButton", "CodiciQR"}),
+                                           std::pair{"mappeConcettualiButton", "MappeConcettuali"}),
                          [](const auto& info) { return std::string(info.param.second); });
 
 // ---- sorting ----
