@@ -44,6 +44,8 @@ TEST(LessicoForme, TheShippedFormsHoldEveryFormOfAWord) {
     buf << in.rdbuf();
     const LessicoForme lessico(std::move(buf).str());
     EXPECT_GT(lessico.Dimensione(), 100000u);
+    EXPECT_EQ(LessicoForme::Condiviso().Dimensione(), lessico.Dimensione())
+        << "the screen reads the same file from " << LessicoForme::Percorso();
     for (const char* p : {"pomeriggi", "pomeriggio", "gioca", "giocavano", "hanno", "anno", "città", "sete"})
         EXPECT_TRUE(lessico.Contiene(utf8_decode(p))) << p;
     for (const char* p : {"caiave", "acquila", "esate", "quore", "bambna"})
