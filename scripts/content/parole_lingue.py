@@ -454,7 +454,7 @@ def cxx(testo):
     return '"' + testo.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
-def scrivi_cpp():
+def testo_cpp():
     out = ["// Written by scripts/content/parole_lingue.py from its word lists: change them there and run it again.",
            "", '#include "languages/tabelle_lingue.h"', "", "namespace nubio::lingue {", ""]
     for lingua in LINGUE:
@@ -480,17 +480,30 @@ def scrivi_cpp():
         out.append("")
     out.append("} // namespace nubio::lingue")
     out.append("")
-    USCITA.write_text("\n".join(out), encoding="utf-8")
+    return "\n".join(out)
+
+
+def scrivi_cpp():
+    USCITA.write_text(testo_cpp(), encoding="utf-8")
     subprocess.run(["clang-format", "-i", str(USCITA)], cwd=ROOT, check=False)
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--controlla", action="store_true", help="check every word with hunspell and stop")
+    ap.add_argument("--verifica", action="store_true",
+                    help="check that the data file holds these lists (whitespace aside) and stop")
     a = ap.parse_args()
     errori = controlla_struttura()
     if errori:
         sys.exit("\n".join(errori))
+    if a.verifica:
+        scritto = "".join(USCITA.read_text(encoding="utf-8").split())
+        if scritto != "".join(testo_cpp().split()):
+            print(f"{USCITA.relative_to(ROOT)} is not what the lists give: run {Path(__file__).name}")
+            return 1
+        print(f"{USCITA.relative_to(ROOT)} holds the lists")
+        return 0
     if a.controlla:
         sconosciute = controlla_dizionari()
         print("\n".join(sconosciute) if sconosciute else "every word is in its dictionary")

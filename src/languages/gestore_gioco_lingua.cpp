@@ -113,24 +113,16 @@ Task GestoreGiocoLingua::Run() {
     }
     const lingue::ListaParole& lista = lingue::ListaDi(*riga_, livello_);
     const int n = lingue::DimensionePool(*riga_, lista, indiceClasse_);
-    std::vector<int> pool;
-    for (int k = 0; k < n; ++k)
-        pool.push_back(k);
-    std::vector<int> piazzate;
-    parole_.clear();
     RandomGenerator& rng = Generatore();
-    for (int i = 0; i < kBersagli; ++i) {
-        if (pool.empty())
-            break;
-        const int k = static_cast<int>(rng.uniform_int(0, static_cast<std::int64_t>(pool.size()) - 1));
-        const std::string& w = lista.parole[static_cast<size_t>(pool[static_cast<size_t>(k)])];
+    parole_.clear();
+    const std::vector<int> piazzate = lingue::Piazza(n, kBersagli, rng);
+    for (int i = 0; i < static_cast<int>(piazzate.size()); ++i) {
+        const std::string& w = lista.parole[static_cast<size_t>(piazzate[static_cast<size_t>(i)])];
         Object* oggetto = Oggetti[static_cast<size_t>(i)];
         if (oggetto)
             if (Sprite* s = oggetto->get<Sprite>())
                 s->sprite = variante_->radiceImmagini + lista.cartella + "/" + w;
         parole_.push_back(w);
-        piazzate.push_back(pool[static_cast<size_t>(k)]);
-        pool.erase(pool.begin() + k);
         if (Animation* a = animazioneBersaglio[static_cast<size_t>(i)])
             a->play();
         if (Object* b = Bersagli[static_cast<size_t>(i)])

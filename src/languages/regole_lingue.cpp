@@ -1,5 +1,7 @@
 #include "languages/regole_lingue.h"
 
+#include "shell/platform/random.h"
+
 #include <algorithm>
 #include <set>
 
@@ -16,6 +18,19 @@ int DimensionePool(const Categoria& categoria, const ListaParole& lista, int cla
     if (classe < 0 || classe >= static_cast<int>(categoria.poolPerClasse.size()))
         return tutte;
     return std::min(categoria.poolPerClasse[static_cast<size_t>(classe)], tutte);
+}
+
+std::vector<int> Piazza(int n, int bersagli, RandomGenerator& rng) {
+    std::vector<int> pool;
+    for (int k = 0; k < n; ++k)
+        pool.push_back(k);
+    std::vector<int> piazzate;
+    for (int i = 0; i < bersagli && !pool.empty(); ++i) {
+        const auto k = static_cast<size_t>(rng.uniform_int(0, static_cast<std::int64_t>(pool.size()) - 1));
+        piazzate.push_back(pool[k]);
+        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+    return piazzate;
 }
 
 std::string GruppoCategorie(int classe, int livello) {

@@ -4,6 +4,7 @@
 
 #include "engine/animation.h"
 #include "engine/ui/text.h"
+#include "engine/world/sprite.h"
 #include "languages/regole_lingue.h"
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
@@ -62,6 +63,30 @@ TEST_F(GiocoLingua, TrialsPlaceTenDistinctWordsOfThePool) {
             h().advance(4.6);
         }
     }
+}
+
+// Food is one list of 29 words from "Cibo medie" (Spanish, index 9) or "Cibo" (French, index 13) at every
+// class; the screen's "nomeCategoria" changes nothing in the run.
+TEST_F(GiocoLingua, FrenchAndSpanishFoodAtEveryClassAndTheLabelChangesNothing) {
+    struct Caso {
+        std::string scena, categoria, cartella;
+    };
+    for (const Caso& c : {Caso{"Lectura-hablar", "9", "Cibo medie"}, Caso{"Lecture-parler", "13", "Cibo"}})
+        for (const char* classe : {"0", "1", "2"}) {
+            SCOPED_TRACE(c.scena + " " + classe);
+            std::vector<std::string> prima;
+            for (const char* nome : {"Cibo", "Qualunque"}) {
+                Avvia(c.scena, Cinque("0", "1", c.categoria, classe, nome));
+                ASSERT_TRUE(AspettaProva());
+                EXPECT_EQ(Gioco()->categoria, "Cibo");
+                const std::string radice = Gioco()->Variante().radiceImmagini + c.cartella + "/";
+                EXPECT_EQ(Gioco()->Oggetti[0]->get<Sprite>()->sprite, radice + Gioco()->Piazzate()[0]);
+                if (prima.empty())
+                    prima = Gioco()->Piazzate();
+                else
+                    EXPECT_EQ(Gioco()->Piazzate(), prima) << "the same draws whatever the label";
+            }
+        }
 }
 
 TEST_F(GiocoLingua, ColoursShowAllTenEveryTrial) {

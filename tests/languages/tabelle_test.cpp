@@ -2,6 +2,7 @@
 
 #include "languages/regole_lingue.h"
 #include "languages/tabelle_lingue.h"
+#include "shell/platform/random.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +250,40 @@ TEST(RegoleLingue, CategoryGroupsAndClassOptions) {
         EXPECT_EQ(GruppoCategorie(c.classe, c.livello), c.gruppo);
     EXPECT_EQ(ClassiDelLivello(0), (std::vector<std::string>{"I", "II", "III", "IV", "V"}));
     EXPECT_EQ(ClassiDelLivello(1), (std::vector<std::string>{"I", "II", "III"}));
+}
+
+} // namespace
+} // namespace nubio::lingue
+
+namespace nubio::lingue {
+namespace {
+
+// A trial's placement: ten distinct indices of the pool; a pool of ten laid out whole; over enough trials
+// every index of a large pool drawn (the French class III: all 99, the first and the last included).
+TEST(RegoleLingue, PlacementDrawsDistinctIndicesOfThePool) {
+    struct Caso {
+        int n;
+        int prove;
+    };
+    for (const Caso& c : std::vector<Caso>{{10, 20}, {17, 50}, {20, 80}, {50, 200}, {99, 400}, {100, 400}}) {
+        SCOPED_TRACE(c.n);
+        RandomGenerator rng(static_cast<std::uint64_t>(c.n));
+        std::set<int> visti;
+        for (int p = 0; p < c.prove; ++p) {
+            const std::vector<int> v = Piazza(c.n, 10, rng);
+            ASSERT_EQ(v.size(), 10u);
+            const std::set<int> unici(v.begin(), v.end());
+            EXPECT_EQ(unici.size(), 10u);
+            EXPECT_GE(*unici.begin(), 0);
+            EXPECT_LT(*unici.rbegin(), c.n);
+            if (c.n == 10)
+                EXPECT_EQ(unici.size(), 10u);
+            visti.insert(v.begin(), v.end());
+        }
+        EXPECT_EQ(static_cast<int>(visti.size()), c.n) << "every word of the pool comes up";
+    }
+    RandomGenerator rng(1);
+    EXPECT_EQ(Piazza(4, 10, rng).size(), 4u) << "a short pool gives what it has, never past its end";
 }
 
 } // namespace
