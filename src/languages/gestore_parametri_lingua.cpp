@@ -4,32 +4,78 @@
 #include "engine/object.h"
 #include "engine/ui/dropdown.h"
 #include "languages/regole_lingue.h"
-#include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
 
 namespace nubio {
+
+using Lettura = ChiaveSchermata::Lettura;
+
+GestoreParametriLingua::GestoreParametriLingua(const lingue::VarianteLingua& variante)
+    : variante_(&variante), descrizione_(DescrizioneDi(variante)) {}
+
+DescrizioneSchermata GestoreParametriLingua::DescrizioneDi(const lingue::VarianteLingua& v) {
+    DescrizioneSchermata d;
+    d.titolo = v.lingua;
+    d.sottotitolo = v.scenaGioco;
+    d.scenaGioco = v.scenaGioco;
+    d.scenaMenu = "DisciplineScolastiche";
+    d.video = v.video;
+    d.righe.push_back(righe_schermata::Suggerimenti(std::string(kTestoSuggerimenti)));
+    d.righe.push_back(righe_schermata::NumeroDiEsercizi("10"));
+    if (v.conLivello)
+        d.righe.push_back(
+            righe_schermata::Scelta("Ordinamento", "dropDownOrdinamento", {"Primaria", "Secondaria"}));
+    RigaSchermata classe =
+        righe_schermata::Scelta("Classe", "dropDownClasse", lingue::ClassiDelLivello(v.conLivello ? 0 : 1));
+    if (v.conLivello) {
+        // A level change gives the level's classes and goes back to class I.
+        classe.dopo = {"dropDownOrdinamento"};
+        classe.riempi = [](GestoreSchermataParametri& g) {
+            return lingue::ClassiDelLivello(ui::IndiceScelta(g.Controllo("dropDownOrdinamento")));
+        };
+    }
+    d.righe.push_back(classe);
+    RigaSchermata categoria;
+    categoria.tipo = RigaSchermata::Tipo::Campo;
+    categoria.etichetta = "Categoria";
+    categoria.nome = "buttonCategoria";
+    categoria.valore = std::string(kEtichettaIniziale);
+    categoria.popup = "popupCategoria";
+    d.righe.push_back(categoria);
+    d.consegna = {{"prompt", "dropDownSuggerimento", Lettura::Indice},
+                  {"quantità", "valoreNumeroDiEsercizi", Lettura::Testo}};
+    if (v.conLivello)
+        d.consegna.push_back({"ordinamento", "dropDownOrdinamento", Lettura::Indice});
+    d.consegna.push_back({"categoria", "buttonCategoria", Lettura::Nome});
+    d.consegna.push_back({"nomeCategoria", "buttonCategoria", Lettura::Etichetta});
+    d.consegna.push_back({"classe", "dropDownClasse", Lettura::Indice});
+    d.ripristino = {"prompt"};
+    if (v.conLivello)
+        d.ripristino.push_back("ordinamento");
+    for (const char* k : {"classe", "categoria", "nomeCategoria", "quantità"})
+        d.ripristino.push_back(k);
+    return d;
+}
 
 int GestoreParametriLingua::Livello() const {
     return variante_->conLivello ? ui::IndiceScelta(dropDownOrdinamento) : 0;
 }
 
 int GestoreParametriLingua::NumeroGruppi() const {
-    return variante_->conLivello ? kGruppiConLivello : static_cast<int>(lingue::ClassiDelLivello(1).size());
+    return variante_->conLivello ? kGruppiConLivello : kGruppiSenzaLivello;
 }
 
 std::string GestoreParametriLingua::EtichettaCategoria() const {
     return ui::LeggiTesto(buttonCategoria ? buttonCategoria->find_child("Text") : nullptr);
 }
 
-void GestoreParametriLingua::CollegaSchermata() {
-    dropDownOrdinamento = variante_->conLivello ? Trova("dropDownOrdinamento") : nullptr;
-    dropDownClasse = Trova("dropDownClasse");
-    buttonCategoria = Trova("buttonCategoria");
+void GestoreParametriLingua::DopoCollegamento() {
+    dropDownOrdinamento = Controllo("dropDownOrdinamento");
+    dropDownClasse = Controllo("dropDownClasse");
+    buttonCategoria = Controllo("buttonCategoria");
     popupCategoria = Trova("popupCategoria");
     // The button's name holds the chosen category's index from now on.
-    if (buttonCategoria)
-        buttonCategoria->set_name(std::string(kCategoriaIniziale));
-    ui::SuTocco(buttonCategoria, "buttonCategoria", [this] { start_sequence(ApriPopUpCategoria()); });
+    ImpostaCampo("buttonCategoria", std::string(kCategoriaIniziale), std::string(kEtichettaIniziale));
     ui::SuTocco(ui::Figlio(ui::Figlio(popupCategoria, 0), 1), "popupCategoria/0/1",
                 [this] { start_sequence(WaitChiudi()); });
     for (int g = 0; g < NumeroGruppi(); ++g) {
@@ -39,36 +85,17 @@ void GestoreParametriLingua::CollegaSchermata() {
             ui::SuTocco(tasto, tasto->name(), [this, tasto] { CategoriaSelezionata(tasto); });
         }
     }
-    if (Dropdown* d = ui::Scelta(dropDownClasse))
-        d->on_value_changed.add([this](int) { CambiaCategorie(); });
-    if (Dropdown* d = ui::Scelta(dropDownOrdinamento))
-        d->on_value_changed.add([this](int) { CambiaClassi(); });
-    CollegaInformazione(infoSuggerimentiButton, "infoSuggerimentiButton", std::string(kTitoloInformazioni),
-                        std::string(kTestoSuggerimenti));
     CollegaInformazione(istruzioniButton, "istruzioniButton", std::string(kTitoloIstruzioni),
                         std::string(kTestoIstruzioni));
 }
 
-void GestoreParametriLingua::CambiaFiltriEdAnteprimaGioco() {
-    ImpostaVideo(variante_->video);
-}
-
-void GestoreParametriLingua::CambiaClassi() {
-    Dropdown* d = ui::Scelta(dropDownClasse);
-    if (!d)
-        return;
-    d->clear_options();
-    d->add_options(lingue::ClassiDelLivello(Livello()));
-    d->set_value_without_notify(0);
-    d->refresh_shown_value();
-    CambiaCategorie();
+void GestoreParametriLingua::DopoCambio(std::string_view nome) {
+    if (nome == "dropDownClasse")
+        CambiaCategorie();
 }
 
 void GestoreParametriLingua::CambiaCategorie() {
-    if (buttonCategoria) {
-        buttonCategoria->set_name(std::string(kCategoriaIniziale));
-        ui::ScriviTesto(buttonCategoria->find_child("Text"), std::string(kEtichettaIniziale));
-    }
+    ImpostaCampo("buttonCategoria", std::string(kCategoriaIniziale), std::string(kEtichettaIniziale));
     // Every group hides (children 1 to the last), then the class's own shows.
     for (int g = 0; g < NumeroGruppi(); ++g)
         ui::Mostra(ui::Figlio(popupCategoria, g + 1), false);
@@ -79,53 +106,31 @@ void GestoreParametriLingua::CambiaCategorie() {
 
 void GestoreParametriLingua::CategoriaSelezionata(Object* pulsante) {
     ui::Suona(bottoni);
-    if (buttonCategoria && pulsante) {
-        buttonCategoria->set_name(pulsante->name());
-        ui::ScriviTesto(buttonCategoria->find_child("Text"), ui::LeggiTesto(pulsante->find_child("Text")));
-    }
+    if (pulsante)
+        ImpostaCampo("buttonCategoria", pulsante->name(), ui::LeggiTesto(pulsante->find_child("Text")));
     start_sequence(WaitChiudi());
 }
 
-Task GestoreParametriLingua::ApriPopUpCategoria() {
-    co_await wait_seconds(kAttesaApertura);
-    if (ScurisciSfondo)
-        ScurisciSfondo->Attiva(true);
-    ui::Mostra(popupCategoria, true);
-}
-
-std::vector<ChiaveParametro> GestoreParametriLingua::ChiaviConsegna() {
-    const std::string categoria = buttonCategoria ? buttonCategoria->name() : std::string(kCategoriaIniziale);
-    std::vector<ChiaveParametro> k{{"prompt", std::to_string(ui::IndiceScelta(dropDownSuggerimento))},
-                                   {"quantità", ui::TestoCampo(valoreNumeroDiEsercizi)}};
-    if (variante_->conLivello)
-        k.push_back({"ordinamento", std::to_string(Livello())});
-    k.push_back({"categoria", categoria});
-    k.push_back({"nomeCategoria", EtichettaCategoria()});
-    k.push_back({"classe", std::to_string(ui::IndiceScelta(dropDownClasse))});
-    return k;
-}
-
-void GestoreParametriLingua::Ripristina(const ParametriLetti& p) {
-    // A hand-over without one of this screen's keys was left by another exercise: it is destroyed and the
-    // screen opens as from the menu.
-    std::vector<std::string> chiavi{"prompt", "quantità", "categoria", "nomeCategoria", "classe"};
-    if (variante_->conLivello)
-        chiavi.push_back("ordinamento");
-    for (const std::string& c : chiavi)
-        if (!p.Testo(c)) {
-            ChiaveNonUsata("not this screen's hand-over (no '" + c + "'): opened as from the menu");
+void GestoreParametriLingua::DopoRipristino(const ParametriLetti& p) {
+    // A hand-over without one of this screen's keys was left by another exercise: what it set is undone and
+    // the screen opens as from the menu, without its results.
+    for (const ChiaveSchermata& k : Descrizione().consegna)
+        if (!p.Contiene(k.chiave)) {
+            ChiaveNonUsata("not this screen's hand-over (no '" + k.chiave + "'): opened as from the menu");
+            ImpostaSenzaAvvisi("dropDownSuggerimento", "0");
+            ImpostaSenzaAvvisi("valoreNumeroDiEsercizi", "10");
+            ui::Interagibile(numeroDiEserciziPiù, true);
+            ui::Interagibile(numeroDiEserciziMeno, true);
+            if (variante_->conLivello) {
+                ImpostaSenzaAvvisi("dropDownOrdinamento", "0");
+                if (Dropdown* d = ui::Scelta(dropDownClasse))
+                    d->set_options(lingue::ClassiDelLivello(0));
+            }
+            ImpostaSenzaAvvisi("dropDownClasse", "0");
+            CambiaCategorie();
             Risultati().reset();
             return;
         }
-    RipristinaScelta(dropDownSuggerimento, p, "prompt");
-    if (variante_->conLivello)
-        RipristinaScelta(dropDownOrdinamento, p, "ordinamento");
-    RipristinaScelta(dropDownClasse, p, "classe");
-    if (buttonCategoria) {
-        buttonCategoria->set_name(p.Testo("categoria").value());
-        ui::ScriviTesto(buttonCategoria->find_child("Text"), p.Testo("nomeCategoria").value());
-    }
-    RipristinaConteggio(p);
 }
 
 } // namespace nubio

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/sequence.h"
 #include "languages/varianti_lingue.h"
-#include "shell/esercizio/gestore_parametri.h"
+#include "shell/esercizio/gestore_schermata_parametri.h"
+#include "shell/esercizio/schermata_parametri.h"
 
 #include <optional>
 #include <string>
@@ -13,11 +13,11 @@ namespace nubio {
 class Engine;
 class Object;
 
-// The parameter screen of a picture-word game, one design for the three languages: hints, the trial count,
-// the school level (English only), the class and the word category chosen in a popup of category groups
-// (one group per class and level); the start button hands these over and opens the language's game, and the
-// return restores them and shows "Risultati" once. Built on the kit's parameter-screen base.
-class GestoreParametriLingua : public GestoreParametri {
+// The parameter screen of a picture-word game, one description for the three languages: hints, the trial
+// count, the school level (English only), the class and the word category chosen in a popup of category
+// groups (one group per class and level). The kit's data-described screen runs it; this class adds the
+// category refresh, the popup's buttons and the drop of another exercise's hand-over.
+class GestoreParametriLingua : public GestoreSchermataParametri {
   public:
     static constexpr std::string_view kTestoSuggerimenti =
         "Richiedendo il suggerimento, durante ogni prova si riducono gli elementi distrattori.";
@@ -29,8 +29,9 @@ class GestoreParametriLingua : public GestoreParametri {
     static constexpr std::string_view kEtichettaIniziale = "Colori";
     // The popup's groups: one per class and level ("0".."7"), or one per class ("0".."2").
     static constexpr int kGruppiConLivello = 8;
+    static constexpr int kGruppiSenzaLivello = 3;
 
-    explicit GestoreParametriLingua(const lingue::VarianteLingua& variante) : variante_(&variante) {}
+    explicit GestoreParametriLingua(const lingue::VarianteLingua& variante);
 
     // Scene parts, under the Part's names.
     Object* dropDownOrdinamento = nullptr;
@@ -38,34 +39,31 @@ class GestoreParametriLingua : public GestoreParametri {
     Object* buttonCategoria = nullptr;
     Object* popupCategoria = nullptr;
 
-    // The refreshes: the level changed (class options rebuilt, then the category refresh), the class
-    // changed (category button reset, only the class's group shown).
-    void CambiaClassi();
+    // The category refresh (the class changed, also after a level change refilled the classes): the category
+    // button back to "0" / "Colori", every group hidden, the class's own shown.
     void CambiaCategorie();
     // A category button of a group was pressed.
     void CategoriaSelezionata(Object* pulsante);
-    // The category popup: after 0.05 s the overlay on and the popup shown.
-    Task ApriPopUpCategoria();
     // The category button's label.
     std::string EtichettaCategoria() const;
     const lingue::VarianteLingua& Variante() const { return *variante_; }
 
+    // The screen of a language, as data.
+    static DescrizioneSchermata DescrizioneDi(const lingue::VarianteLingua& variante);
     // Builds the screen's layout for a language (not the controller).
     static void CostruisciLayout(Engine& engine, Object& root, const lingue::VarianteLingua& variante);
 
   protected:
-    std::vector<ChiaveParametro> ChiaviConsegna() override;
-    std::string ScenaGioco() override { return variante_->scenaGioco; }
-    std::string ScenaMenu() const override { return "DisciplineScolastiche"; }
-    void Ripristina(const ParametriLetti& parametri) override;
-    void CambiaFiltriEdAnteprimaGioco() override;
-    void CollegaSchermata() override;
-    std::vector<Object*> AltriPopup() override { return {popupCategoria}; }
+    const DescrizioneSchermata& Descrizione() const override { return descrizione_; }
+    void DopoCollegamento() override;
+    void DopoCambio(std::string_view nome) override;
+    void DopoRipristino(const ParametriLetti& parametri) override;
 
   private:
     int Livello() const;
     int NumeroGruppi() const;
     const lingue::VarianteLingua* variante_;
+    DescrizioneSchermata descrizione_;
 };
 
 } // namespace nubio

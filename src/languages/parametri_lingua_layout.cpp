@@ -3,10 +3,8 @@
 // category popup: its frame (title and close button) first, then one group of category buttons per class
 // and level, named "0".."7" (or per class, "0".."2"), each button named by its category index and labelled
 // with the category's key.
-#include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/object.h"
-#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
@@ -61,27 +59,12 @@ Object* PopupCategorie(Object& canvas, const lingue::TabellaCategorie& tabella, 
 } // namespace
 
 void GestoreParametriLingua::CostruisciLayout(Engine& engine, Object& root, const lingue::VarianteLingua& v) {
-    const int righe = v.conLivello ? 5 : 4;
-    layout_parametri::Pagina p =
-        layout_parametri::CostruisciPagina(root, v.lingua, v.scenaGioco, "Titolo", righe);
-    int riga = 0;
-    layout_parametri::RigaScelta(*p.impostazioni, riga++, "Suggerimenti", "dropDownSuggerimento",
-                                 {"No", "Sì"}, "infoSuggerimentiButton");
-    layout_parametri::RigaContatore(*p.impostazioni, riga++, "Numero di esercizi", "numeroDiEsercizi",
-                                    "valoreNumeroDiEsercizi", "10", 3);
-    if (v.conLivello)
-        layout_parametri::RigaScelta(*p.impostazioni, riga++, "Ordinamento", "dropDownOrdinamento",
-                                     {"Primaria", "Secondaria"}, {});
-    layout_parametri::RigaScelta(*p.impostazioni, riga++, "Classe", "dropDownClasse",
-                                 {"I", "II", "III", "IV", "V"}, {});
-    if (!v.conLivello)
-        ui::Scelta(root.find_descendant("dropDownClasse"))->set_options({"I", "II", "III"});
-    layout_parametri::RigaPulsante(*p.impostazioni, riga, "Categoria", "buttonCategoria",
-                                   std::string(kEtichettaIniziale));
-    layout_parametri::CostruisciAnteprima(*p.anteprima);
-    // The instructions button beside the preview card's title.
-    Object* istruzioni = layout_parametri::BottoneInfo(*p.anteprima, "istruzioniButton", 0);
-    istruzioni->rect() = Riquadro(740 - 72 - 30, 600, 72, 72);
+    CostruisciSchermata(engine, root, DescrizioneDi(v));
+    // The instructions button beside the preview card's title, and a picture of the game behind the video.
+    if (Object* anteprima = root.find_descendant("Anteprima")) {
+        Object* istruzioni = layout_parametri::BottoneInfo(*anteprima, "istruzioniButton", 0);
+        istruzioni->rect() = Riquadro(740 - 72 - 30, 600, 72, 72);
+    }
     if (Object* immagine = root.find_descendant("immagineGioco"))
         if (Image* img = immagine->get<Image>())
             img->sprite = v.radiceImmagini + "Animali/" +
@@ -89,12 +72,12 @@ void GestoreParametriLingua::CostruisciLayout(Engine& engine, Object& root, cons
                            : v.lingua == "Francese" ? "Chat"
                                                     : "Gato");
     ui::ScriviTesto(root.find_descendant("nomeGioco"), v.scenaGioco);
-    layout_parametri::CostruisciFinale(*p.canvas);
-    Object* popup = PopupCategorie(*p.canvas, *v.tabella, v.conLivello ? kGruppiConLivello : 3);
+    Object* canvas = root.find_child("Canvas");
+    Object* popup =
+        PopupCategorie(*canvas, *v.tabella, v.conLivello ? kGruppiConLivello : kGruppiSenzaLivello);
     // Over the overlay with the other popups, under the toast and the loading indicator.
     if (Object* toast = root.find_descendant("Toast"))
         popup->set_sibling_index(toast->sibling_index());
-    engine.create_object("bottoni", &root)->add<AudioSource>()->clip = "Audio/Bottone";
 }
 
 } // namespace nubio

@@ -243,6 +243,25 @@ TEST_F(GiocoLingua, TheFrenchRunEndsWithItsSummaryOnItsScreen) {
     EXPECT_EQ(GestoreLectureParlerParametri::risultati.value_or("").rfind("Esercizi corretti: 1/1\n", 0), 0u);
 }
 
+// The overlay's first child is the adult's hidden button, named after the screen: a game that dims itself
+// hides it first; shown again (and not armed) it switches the overlay off.
+TEST_F(GiocoLingua, TheOverlaysFirstChildHiddenThenShownEndsTheDimming) {
+    Avvia("Reading-speaking", Inglese("0", "2", "0", "0", "0"));
+    ASSERT_TRUE(AspettaProva());
+    Scurisci* velo = Gioco()->scurisci;
+    ASSERT_NE(velo, nullptr);
+    Object* comando = ui::Figlio(velo->object(), 0);
+    ASSERT_NE(comando, nullptr);
+    EXPECT_EQ(comando->name(), "Reading-speakingParametri");
+    ui::Mostra(comando, false);
+    velo->Attiva(true);
+    h().advance(0.5);
+    EXPECT_TRUE(velo->attiva) << "hidden, the button leaves the dimming alone";
+    ui::Mostra(comando, true);
+    h().advance(1.0);
+    EXPECT_FALSE(velo->attiva) << "shown and not armed, it ends the dimming";
+}
+
 // A hand-over with a key missing or an index outside the tables is the kit's broken hand-over: back to the
 // screen with its toast, no trial.
 TEST_F(GiocoLingua, BrokenHandOversGoBack) {

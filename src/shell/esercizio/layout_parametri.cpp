@@ -97,18 +97,6 @@ Object* RigaTesto(Object& impostazioni, int riga, const std::string& etichetta, 
     return t;
 }
 
-Object* RigaPulsante(Object& impostazioni, int riga, const std::string& etichetta, const std::string& nomePulsante,
-                     const std::string& testo, const std::string& nomeInfo) {
-    Etichetta(impostazioni, riga, etichetta, {});
-    Object* b = Pulsante(impostazioni, nomePulsante,
-                         Riquadro(kXControllo, Centro(impostazioni, riga) - kAltezzaControllo / 2,
-                                  kLarghezzaControllo, kAltezzaControllo),
-                         testo, kSfondo, kDarkBlue, 30);
-    if (!nomeInfo.empty())
-        BottoneInfo(impostazioni, nomeInfo, Centro(impostazioni, riga));
-    return b;
-}
-
 Object* RigaContatore(Object& impostazioni, int riga, const std::string& etichetta,
                       const std::string& nomeGruppo, const std::string& nomeCampo, const std::string& valore,
                       int cifre, ContentType tipo) {

@@ -44,11 +44,6 @@ Object* RigaScelta(Object& impostazioni, int riga, const std::string& etichetta,
 Object* RigaTesto(Object& impostazioni, int riga, const std::string& etichetta, const std::string& nomeTesto,
                   const std::string& testo, const std::string& nomeInfo);
 
-// A row whose control is a button named `nomePulsante` labelled `testo` (its label is the button's text child):
-// a choice made in a popup the button opens. Gives the button.
-Object* RigaPulsante(Object& impostazioni, int riga, const std::string& etichetta, const std::string& nomePulsante,
-                     const std::string& testo, const std::string& nomeInfo = {});
-
 // A counter row: a group named `nomeGruppo` whose children are the button "Più" (child 0), the field
 // `nomeCampo` (child 1, starting at `valore`) and the button "Meno" (child 2), shown as - value +. Gives the
 // field.
