@@ -79,7 +79,7 @@ CONCETTI = {
     "doll": "nesting dolls", "robot": "robot", "rollerblades": "roller skate", "skate": "skateboard",
     "teddy": "teddy bear", "videogame": "video game",
     # body
-    "hair": "person: blond hair", "ear": "ear", "head": "bust in silhouette", "mouth": "mouth", "nose": "nose",
+    "hair": "person: blond hair", "ear": "ear", "head": "person", "mouth": "mouth", "nose": "nose",
     "eye": "eye", "arm": "flexed biceps", "legs": [L("leg", 0.38, 0.5, 0.85), L("leg", 0.62, 0.5, 0.85, flip=True)],
     "foot": "foot", "hand": "raised hand",
     # food
@@ -250,13 +250,16 @@ def d_gomma():
 
 
 def d_temperino():
+    """A small metal sharpener with a pencil going into its cone and a curl of shavings under it."""
     c = tela()
-    c.rect((70, 90, 190, 190), (200, 40, 50, 255), 14, INK, 3)
-    c.poly([(70, 120), (30, 140), (70, 160)], (150, 150, 160, 255), INK, 2)
-    c.circle(110, 140, 22, (60, 60, 70, 255))
-    c.rect((140, 110, 176, 170), (190, 190, 200, 255), 4, INK, 2)
-    pencil = emoji.fit(emoji.glyph("pencil"), 120, 120).rotate(-45, expand=True)
-    c.paste(pencil, 70, 200)
+    pencil = emoji.fit(emoji.glyph("pencil"), 150, 150).rotate(45, expand=True)
+    c.paste(pencil, 84, 128)
+    c.rect((130, 92, 214, 164), (196, 200, 210, 255), 10, INK, 3)
+    c.poly([(130, 104), (150, 128), (130, 152)], (120, 124, 136, 255))
+    c.rect((176, 100, 206, 124), (150, 154, 166, 255), 3, INK, 2)
+    c.circle(190, 112, 4, INK)
+    for i, x in enumerate((150, 172, 194)):
+        c.arc((x - 14, 176 + 6 * (i % 2), x + 14, 206 + 6 * (i % 2)), 0, 300, (214, 160, 100, 255), 5)
     return c.done(CONTORNO)
 
 
@@ -338,12 +341,17 @@ def d_spremuta():
 
 
 def d_carciofo():
+    """An artichoke: a round green head of overlapping pointed scales, tipped with purple, on a short stem."""
     c = tela()
-    c.rect((120, 196, 136, 240), (90, 140, 60, 255), 4)
-    for i, (w, y) in enumerate([(86, 170), (76, 136), (62, 104), (44, 74)]):
-        col = (100 + 12 * i, 150 + 10 * i, 80, 255)
-        c.ellipse((128 - w, y - 40, 128 + w, y + 36), col, INK, 3)
-    c.poly([(110, 40), (128, 12), (146, 40)], (130, 100, 150, 255), INK, 2)
+    c.rect((118, 196, 138, 246), (100, 140, 70, 255), 6, INK, 2)
+    c.ellipse((56, 50, 200, 214), (110, 160, 80, 255), INK, 3)
+    for fila, y in enumerate(range(196, 70, -24)):
+        meta = 72 * math.sqrt(max(0.0, 1 - ((y - 132) / 86) ** 2))
+        n = max(1, int(meta * 2 // 30))
+        for k in range(n):
+            x = 128 - meta + (2 * meta) * (k + 0.5) / n + (8 if fila % 2 else 0)
+            c.poly([(x - 16, y), (x, y - 34), (x + 16, y)], (80 + 10 * fila, 136 + 8 * fila, 64, 255), INK, 2)
+            c.poly([(x - 4, y - 26), (x, y - 34), (x + 4, y - 26)], (150, 90, 170, 255))
     return c.done(CONTORNO)
 
 
@@ -552,11 +560,12 @@ def d_sfogo():
 
 
 def d_gola():
+    """A pained face over a neck with a red, sore throat."""
     c = tela()
-    c.rect((100, 170, 156, 240), PELLE, 8, INK, 3)
-    viso(c, cy=110, r=70, capelli=(60, 40, 30, 255))
-    c.ellipse((108, 186, 148, 226), (226, 60, 60, 220))
-    c.paste(emoji.fit(emoji.glyph("fire"), 44, 44), 190, 210)
+    c.rect((96, 150, 160, 244), (246, 200, 120, 255), 10, INK, 3)
+    c.ellipse((108, 180, 148, 224), (226, 50, 50, 235))
+    c.paste(emoji.fit(emoji.glyph("confounded face"), 150, 150), 128, 96)
+    c.paste(emoji.fit(emoji.glyph("collision"), 50, 50), 192, 200)
     return c.done(CONTORNO)
 
 
