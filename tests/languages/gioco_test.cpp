@@ -3,13 +3,16 @@
 #include "lingue_fixture.h"
 
 #include "engine/animation.h"
+#include "engine/resources/resource_manager.h"
 #include "engine/ui/text.h"
 #include "engine/world/sprite.h"
 #include "languages/regole_lingue.h"
+#include "shell/esercizio/risultati.h"
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 namespace nubio::testing {
@@ -284,6 +287,41 @@ TEST_F(GiocoLingua, BrokenHandOversGoBack) {
         ASSERT_TRUE(h().wait_for_scene(c.schermo));
         EXPECT_EQ(h().wait_for_toast(), GestoreParametri::kTestoParametriNonValidi);
     }
+}
+
+// A clip that is not there (an assets folder without the language's clips): one log line per trial, no
+// sound asked for, and the trial opens as usual.
+TEST_F(GiocoLingua, AMissingClipLogsOneLineAndTheTrialGoesOn) {
+    const std::filesystem::path vuota = std::filesystem::temp_directory_path() / "nubio_lingue_senza_clip";
+    std::filesystem::create_directories(vuota);
+    const std::filesystem::path prima = ResourceManager::shared().root();
+    ResourceManager::shared().set_root(vuota);
+    Avvia("Reading-speaking", Inglese("0", "1", "0", "0", "0"));
+    const bool aperta = AspettaProva();
+    ResourceManager::shared().set_root(prima);
+    std::filesystem::remove_all(vuota);
+    ASSERT_TRUE(aperta) << "the trial goes on without its clip";
+    const std::string log = h().log_text();
+    const std::string riga = "no clip for '" + Gioco()->ParolaProva() + "'";
+    ASSERT_NE(log.find(riga), std::string::npos) << log;
+    EXPECT_EQ(log.find(riga, log.find(riga) + 1), std::string::npos) << "one line";
+    EXPECT_FALSE(h().app().audio().has_played(Gioco()->Variante().cartellaClip + Gioco()->ParolaProva()));
+}
+
+// The summary's mean is the integer mean of the reaction times: 1000 and 1001 give 1000.
+TEST_F(GiocoLingua, TheSummarysMeanIsAWholeNumber) {
+    struct Caso {
+        int corretti, errati;
+        std::vector<int> tempi;
+        std::string atteso;
+    };
+    const std::vector<Caso> casi{
+        {1, 0, {1234}, "Esercizi corretti: 1/1\nTempo di reazione medio: 1234ms"},
+        {0, 0, {}, "Esercizi corretti: 0/0\nTempo di reazione medio: 0ms"},
+        {1, 1, {1000, 1001}, "Esercizi corretti: 1/2\nTempo di reazione medio: 1000ms"},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(risultati::Testo({c.corretti, c.corretti + c.errati, nullptr, &c.tempi}), c.atteso);
 }
 
 TEST_F(GiocoLingua, TheWordIsSpokenFromTheLanguagesClipFolder) {
