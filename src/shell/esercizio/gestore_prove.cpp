@@ -36,7 +36,10 @@ void GestoreProve::start() {
     Object& radice = e.scene_root();
 
     // 1. The camera rule: a screen narrower than 1.4 shows more of the world. The screen is the viewport
-    // the world is drawn in (the window letterboxes it to the canvas's shape).
+    // the world is drawn in, and the window letterboxes the world with the canvas to the 16:9 reference
+    // shape: a 4:3 window shows the same world as a wide one, between bars, so the laid-out size stays and
+    // the rule only acts on a viewport of another shape. A child sees the same scene, at the same places,
+    // on every window.
     maincamera = Camera::main(e);
     if (maincamera)
         maincamera->orthographic_size =

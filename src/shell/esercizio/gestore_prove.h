@@ -71,7 +71,8 @@ class GestoreProve : public Controller {
   public:
     // Name of the hint button's clip (forwards shows the button, backwards hides it).
     static constexpr std::string_view kClipSuggerimento = "ApparizioneSuggerimento";
-    // Screens narrower than this width / height get the orthographic size 6.
+    // Screens narrower than this width / height get the orthographic size 6. The screen is the letterboxed
+    // 16:9 viewport, which is never narrower: letterboxing takes the rule's place on a 4:3 window.
     static constexpr float kRapportoStretto = 1.4f;
     static constexpr float kDimensioneOrtograficaStretta = 6;
 

@@ -1,4 +1,5 @@
-// Balloons left the adult's way during a trial, drawn at 1920 x 1080 and in a 1280 x 720 window: the swipe
+// Balloons left the adult's way during a trial, drawn at 1920 x 1080, in a 1280 x 720 window and in a 4:3
+// window of 1024 x 768 (the scene letterboxed between bars, the swipe along the scene's top edge): the swipe
 // along the top edge reveals the hidden button "Esci" over the dimmed game, inside the swipe's arming zone
 // and over the hint button; its tap opens the counting screen with nothing posted and no summary. With
 // NUBIO_SCREENSHOT_DIR set the revealed button is written there as a PNG to be looked at.
@@ -27,7 +28,8 @@ TEST_P(BalloonsUscita, TheSwipeRevealsTheHiddenButtonAndItsTapLeavesUnposted) {
     EXPECT_EQ(comando->object()->name(), "Counting") << "named after the parameter scene it opens";
 
     // The swipe, in screen pixels: from the top-left corner to the top-right one.
-    const Vec2 s = GetParam().schermo;
+    // In screen pixels: the viewport, letterboxed inside a 4:3 window.
+    const Vec2 s = h().engine().screen_size();
     std::vector<Vec2> punti;
     for (int i = 0; i <= 12; ++i)
         punti.push_back({s.x * (0.03f + 0.94f * static_cast<float>(i) / 12), s.y * 0.98f});
@@ -52,7 +54,8 @@ TEST_P(BalloonsUscita, TheSwipeRevealsTheHiddenButtonAndItsTapLeavesUnposted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Finestre, BalloonsUscita,
-                         ::testing::Values(Finestra{"1920", {1920, 1080}}, Finestra{"1280", {1280, 720}}),
+                         ::testing::Values(Finestra{"1920", {1920, 1080}}, Finestra{"1280", {1280, 720}},
+                                           Finestra{"1024", {1024, 768}}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace

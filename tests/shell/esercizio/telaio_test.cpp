@@ -198,6 +198,38 @@ TEST_F(Telaio, NarrowScreensGetTheOrthographicSize6) {
     EXPECT_FLOAT_EQ(Gioco()->maincamera->orthographic_size, 5);
 }
 
+TEST_F(Telaio, AFourByThreeWindowLetterboxesTheWorldWithTheCanvasAndTheSwipeFollowsTheViewport) {
+    struct Caso {
+        Vec2 finestra;
+        Vec2 viewport;
+    };
+    const Caso casi[] = {{{1024, 768}, {1024, 576}}, {{1920, 1080}, {1920, 1080}}, {{800, 600}, {800, 450}}};
+    std::optional<Vec3> angoloLargo;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.finestra.x);
+        GestoreGiocoProva::risultati.reset();
+        ShellHarness& h = Avvia(c.finestra);
+        Gioca(kDueProve);
+        // The world is drawn in the letterboxed viewport of the reference shape, so the rule keeps the size
+        // laid out and the child sees the same world: the viewport's top-right corner is the same world
+        // point.
+        EXPECT_EQ(h.engine().screen_size(), c.viewport);
+        ASSERT_NE(Gioco()->maincamera, nullptr);
+        EXPECT_FLOAT_EQ(Gioco()->maincamera->orthographic_size, 5);
+        const Vec3 angolo = Gioco()->maincamera->screen_to_world(c.viewport, h.engine().screen_size());
+        if (!angoloLargo)
+            angoloLargo = angolo;
+        EXPECT_NEAR(angolo.x, angoloLargo->x, 1e-3);
+        EXPECT_NEAR(angolo.y, angoloLargo->y, 1e-3);
+        // The adult's swipe goes along the viewport's top edge, where the scene is; its tap leaves.
+        Scorri(h);
+        h.advance(0.3);
+        ASSERT_TRUE(Gioco()->comandoNascosto->gesto.attiva);
+        h.tap("ScurisciSfondo/ParametriProva");
+        ASSERT_TRUE(h.wait_for_scene("ParametriProva"));
+    }
+}
+
 TEST_F(Telaio, GivingUpAfterAFailedDetailStepSaysTheResultsWereNotSaved) {
     ShellHarness& h = Avvia();
     h.http().on(HttpMethod::Post, "/esercizio", HttpResponse::answer(201, R"({"id":9})"));
