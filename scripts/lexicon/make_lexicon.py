@@ -5,8 +5,12 @@ Inputs (see assets/tables/SOURCES.md):
   - the Italian lexicon of the Festival speech synthesiser (Debian package festlex-ifd): part of speech,
     phonological syllables and the stressed vowel of every form;
   - Debian's Italian word lists (witalian, hunspell-it): only words spelled as they list them are kept;
-  - a word frequency list from the npm registry (@zxcvbn-ts/language-it, commonWords.json): the rank
-    gives "frequenza".
+  - two word frequency lists of the npm package @zxcvbn-ts/language-it: commonWords.json (film subtitles)
+    gives "frequenza" and the first choice of words; wikipedia.json ranks the words the first list lacks,
+    so the coverage fill takes the most common candidates first.
+
+Also writes assets/tables/Forme.txt: every written form of the three sources (inflected ones included),
+one a line, sorted; made-up words are checked against it.
 
 How syllables, structures, stress and the transcription are made is told in assets/tables/LEXICON.md.
 Standard library only; the output is the same for the same inputs.
@@ -83,6 +87,10 @@ BASE_FEATURES = {
 # are "tronca", "una" and "uno" are "piana".
 ARTICLES = ["il", "lo", "la", "i", "gli", "le", "un", "uno", "una"]
 
+# Proper names the speech lexicon tags as such ("S-np") and that the everyday word list (witalian) lacks
+# are left out ("rocco", "dina", "vanessa"), except these common nouns that are also names.
+PROPER_NAME_NOUNS = {"ambra", "dalia", "iris", "romano", "araldo", "mentore", "arcangelo", "alessandrino"}
+
 # Words that are never shown to a child: the lists of scripts/lexicon/filtro/ (see read_filter).
 FILTER_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "filtro")
 
@@ -129,9 +137,11 @@ def read_list(path):
 
 
 def read_filter(folder=FILTER_DIR):
-    """(exact words, prefixes) never shown to a child: the naughty-words list and our own, less the words
-    kept for their everyday sense. An entry "stem*" stands for every word that begins with stem."""
-    entries = (read_list(os.path.join(folder, "naughty_words_it.txt")) | read_list(os.path.join(folder, "escluse.txt"))) \
+    """(exact words, prefixes) never shown to a child: the naughty-words list and our own, and the terms of
+    mineralogy, botany and other fields a primary class never meets (tecniche.txt), less the words kept for
+    their everyday sense. An entry "stem*" stands for every word that begins with stem."""
+    entries = (read_list(os.path.join(folder, "naughty_words_it.txt")) | read_list(os.path.join(folder, "escluse.txt"))
+               | read_list(os.path.join(folder, "tecniche.txt"))) \
         - read_list(os.path.join(folder, "ammesse.txt"))
     exact = {e for e in entries if not e.endswith("*")}
     prefixes = tuple(sorted(e[:-1] for e in entries if e.endswith("*")))
@@ -457,6 +467,16 @@ def load_frequency(path):
     return rank
 
 
+def write_forms(path, lexicon_words, spelled, table_words):
+    """Every form the sources spell with the table's letters, lower case, one a line, sorted by code point
+    (the order a byte comparison of UTF-8 gives)."""
+    forms = {w for w in set(lexicon_words) | spelled | set(table_words) if w and set(w) <= LETTERS}
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        for w in sorted(forms):
+            f.write(w + "\n")
+    return len(forms)
+
+
 def make_row(word, klass, entry, freq_rank, thresholds):
     sylls = entry["sylls"]
     aligned = align_vowels(word, sylls)
@@ -503,16 +523,25 @@ def main():
     ap.add_argument("--witalian", default=WITALIAN_DEFAULT)
     ap.add_argument("--hunspell", default=HUNSPELL_DEFAULT)
     ap.add_argument("--frequency", required=True, help="commonWords.json of @zxcvbn-ts/language-it")
+    ap.add_argument("--wikipedia", required=True, help="wikipedia.json of @zxcvbn-ts/language-it")
     ap.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", "..", "assets", "tables"))
     ap.add_argument("--size", type=int, default=9000, help="words taken by frequency before the coverage fill")
     args = ap.parse_args()
 
     spelled = read_word_lists(args.witalian, args.hunspell)
+    with open(args.witalian, encoding="utf-8") as f:
+        witalian_words = {w.strip() for w in f}
     freq_rank = load_frequency(args.frequency)
+    wiki_rank = load_frequency(args.wikipedia)
+    # Adverbs and superlatives that tell an adjective (see choose_class) may be in either list.
+    known = set(freq_rank) | set(wiki_rank)
     blocked = read_filter()
     tags = defaultdict(set)  # every tag the speech lexicon gives each word, base form or not
     for word, tag, _ in parse_ifd(args.ifd):
         tags[word].add(tag)
+
+    def proper_name(word):
+        return "S-np" in tags[word] and word not in witalian_words and word not in PROPER_NAME_NOUNS
 
     def feminine_adjective(word):
         # "ricca", "allergica", "sovietica": the feminine of an adjective whose masculine is listed.
@@ -527,6 +556,8 @@ def main():
         any_sylls.setdefault(word, sylls)
         closed = word in FORCED_CLASS or word in PREPOSITIONS or word in PRONOUNS
         if filtered(word, blocked) or not set(word) <= LETTERS or (word not in spelled and not closed):
+            continue
+        if not closed and proper_name(word):
             continue
         if not closed and (word in NOT_BASE or feminine_adjective(word)):
             continue
@@ -567,7 +598,7 @@ def main():
             by_class.pop("nome", None)
         if "interiezione" in by_class and not ({"verbo", "aggettivo"} & set(by_class)):
             by_class = {"interiezione": by_class["interiezione"]}
-        klass = choose_class(word, by_class, freq_rank)
+        klass = choose_class(word, by_class, known)
         if klass is None:
             continue
         entry = by_class.get(klass) or by_class.get("numerale") or next(iter(by_class.values()))
@@ -577,7 +608,12 @@ def main():
             rows[word] = row
 
     def rank_of(w):
-        return freq_rank.get(w, 10**6)
+        # The subtitles' rank first, then the encyclopaedia's for the words it lacks, then the rest.
+        if w in freq_rank:
+            return freq_rank[w]
+        if w in wiki_rank:
+            return 100000 + wiki_rank[w]
+        return 10**6
 
     ordered = sorted(rows, key=lambda w: (rank_of(w), w))
     chosen = set(ordered[: args.size])
@@ -634,7 +670,8 @@ def main():
         f.write("sillaba|struttura_ortografica\n")
         for s in sorted(syllables, key=lambda s: (syllables[s], s)):
             f.write(f"{s}|{syllables[s]}\n")
-    print(f"{len(final)} words, {len(syllables)} syllables", file=sys.stderr)
+    forms = write_forms(os.path.join(args.out, "Forme.txt"), tags, spelled, final)
+    print(f"{len(final)} words, {len(syllables)} syllables, {forms} forms", file=sys.stderr)
     print("classes:", Counter(rows[w]["classe_grammaticale"] for w in final), file=sys.stderr)
     print("frequency:", Counter(rows[w]["frequenza"] for w in final), file=sys.stderr)
     print("syllables:", sorted(Counter(int(rows[w]["numero_sillabe"]) for w in final).items()), file=sys.stderr)

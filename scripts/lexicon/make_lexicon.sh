@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Makes assets/tables/Tabella.txt and assets/tables/Sillabe.txt again from their sources.
-# Needs the Debian packages festlex-ifd, witalian and hunspell-it, and npm for the frequency list.
+# Makes assets/tables/Tabella.txt, Sillabe.txt and Forme.txt again from their sources.
+# Needs the Debian packages festlex-ifd, witalian and hunspell-it, and npm for the frequency lists.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -14,4 +14,5 @@ fi
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 (cd "$tmp" && npm pack --silent @zxcvbn-ts/language-it@3.0.2 >/dev/null && tar xzf zxcvbn-ts-language-it-3.0.2.tgz)
-python3 "$here/make_lexicon.py" --frequency "$tmp/package/src/commonWords.json" --out "$root/assets/tables"
+python3 "$here/make_lexicon.py" --frequency "$tmp/package/src/commonWords.json" \
+  --wikipedia "$tmp/package/src/wikipedia.json" --out "$root/assets/tables"

@@ -15,10 +15,6 @@ void CostruttoreLista::Inizia() {
     listaSillabe.Condividi(sillabe);
 }
 
-void CostruttoreLista::MescolaTabella() {
-    Tabella::RandomizzaRighe(parole, pick);
-}
-
 void CostruttoreLista::GeneraParole(const FiltriParole& filtri, const VariantiParole& varianti) {
     if (lista.ÈCondivisa(parole))
         Tabella::RandomizzaRighe(parole, pick);

@@ -25,8 +25,6 @@ class CostruttoreLista {
 
     // The scene start: both lists become the shared tables themselves.
     void Inizia();
-    // The tachistoscope's first list: the shared word table shuffled in place, nothing filtered.
-    void MescolaTabella();
     // Word generation: the first one shuffles the shared table (the list is still the table itself); then the
     // rows of the shared table that pass every test, in its order, become the list.
     void GeneraParole(const FiltriParole& filtri, const VariantiParole& varianti);

@@ -225,6 +225,9 @@ class GestoreParole : public Controller {
     PannelloListe* liste = nullptr;
 
   protected:
+    // The screen's generator, made from the random service when the screen starts (the builder's draws and
+    // the run's shuffle come from it, so a seeded run is repeatable).
+    RandomGenerator& Generatore() { return *rnd_; }
     // Whether the hidden exit is live this frame (a run is showing).
     virtual bool UscitaAttiva() const = 0;
     // Told when the hidden exit has just been armed (true) or disarmed (false).

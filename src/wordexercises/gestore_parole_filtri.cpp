@@ -98,14 +98,9 @@ void GestoreParole::ScriviNumero(TipoContenuto tipo, int n) {
 void GestoreParole::CaricaDatabase() {
     MostraCaricamento(caricamento, true);
     costruttore->Inizia();
-    if (varianti.primaListaSenzaFiltri) {
-        costruttore->MescolaTabella();
-        const std::size_t n = std::min<std::size_t>(10, costruttore->Dimensione(TipoContenuto::Parole));
-        for (std::size_t i = 0; i < n; ++i)
-            CreaBottoneParola(costruttore->Testo(TipoContenuto::Parole, i), static_cast<int>(i), "Parola");
-    } else {
-        start_sequence(GeneraLista(), "GeneraLista");
-    }
+    // The opening list is made with the filters as the panel shows them (its first step runs now and
+    // shuffles the shared table, which the list still is): a teacher reads those filters as the list's.
+    start_sequence(GeneraLista(), "GeneraLista");
     AdattaNumeroDiParole();
     MostraCaricamento(caricamento, false);
 }

@@ -8,6 +8,7 @@
 #include "wordexercises/parole_ui.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace nubio {
 
@@ -39,7 +40,9 @@ Task GestoreParole::CambiaElemento(int posizione) {
         auto& pool = costruttore->listaNonParole;
         if (!generatoreNonParole_ || static_cast<std::size_t>(posizione) >= pool.size())
             co_return;
-        if (std::optional<std::string> nuova = generatoreNonParole_->Una(costruttore->pick)) {
+        // The new one differs from every non-word of the pool.
+        const std::unordered_set<std::string> evitare(pool.begin(), pool.end());
+        if (std::optional<std::string> nuova = generatoreNonParole_->Una(costruttore->pick, &evitare)) {
             pool[static_cast<std::size_t>(posizione)] = *nuova;
             ui::ScriviTestoAdattato(ui::Figlio(riga, 0), *nuova, 34, 20);
         }

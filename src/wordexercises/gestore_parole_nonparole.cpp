@@ -20,6 +20,13 @@ namespace {
 constexpr std::string_view kNessunaNonParola =
     "Con queste lettere iniziali e queste strutture non si può formare nessuna non parola.";
 
+// When the syllables give fewer different non-words than asked (one syllable, an initial, a structure, the
+// train's ten letters).
+std::string MenoNonParole(std::size_t fatte, int chieste) {
+    return "Con questi filtri si possono formare solo " + std::to_string(fatte) + " non parole diverse su " +
+           std::to_string(chieste) + ".";
+}
+
 } // namespace
 
 std::shared_ptr<const GeneratoreNonParole> GestoreParole::NuovoGeneratoreNonParole() const {
@@ -35,7 +42,8 @@ std::shared_ptr<const GeneratoreNonParole> GestoreParole::NuovoGeneratoreNonParo
     parole.reserve(costruttore->parole.size());
     for (const Tabella::Riga& riga : costruttore->parole)
         parole.insert(riga.parola);
-    return std::make_shared<const GeneratoreNonParole>(costruttore->sillabe, std::move(parole), std::move(r));
+    return std::make_shared<const GeneratoreNonParole>(costruttore->sillabe, std::move(parole), std::move(r),
+                                                       Forme::Condivise());
 }
 
 Task GestoreParole::CambiaNumeroDiNonParole(int quantità) {
@@ -64,6 +72,10 @@ Task GestoreParole::CambiaNumeroDiNonParole(int quantità) {
         };
         Task attendi = attesa->Attendi<std::vector<std::string>>(std::move(lavoro), std::move(applica));
         co_await attendi;
+        if (pool.empty())
+            start_sequence(ApriPopup("Attenzione", std::string(kNessunaNonParola), 0), "ApriPopup");
+        else if (pool.size() < static_cast<std::size_t>(n))
+            start_sequence(ApriPopup("Attenzione", MenoNonParole(pool.size(), n), 0), "ApriPopup");
     } else {
         start_sequence(ApriPopup("Attenzione", std::string(kNessunaNonParola), 0), "ApriPopup");
     }
@@ -102,9 +114,13 @@ void GestoreParole::PassoNonParole(int quantità) {
     if (!generatoreNonParole_)
         generatoreNonParole_ = NuovoGeneratoreNonParole();
     const GeneratoreNonParole& gen = *generatoreNonParole_;
+    // A new non-word differs from every one in the pool, hidden ones included.
+    std::unordered_set<std::string> evitare(pool.begin(), pool.end());
     auto aggiungi = [&](int riga) {
-        if (std::optional<std::string> t = gen.Una(costruttore->pick))
+        if (std::optional<std::string> t = gen.Una(costruttore->pick, &evitare)) {
+            evitare.insert(*t);
             pool.push_back(*t);
+        }
         if (riga >= 0 && static_cast<std::size_t>(riga) < pool.size())
             CreaBottoneParola(pool[static_cast<std::size_t>(riga)], riga, "NonParola");
     };

@@ -187,8 +187,6 @@ std::string TitoloLista(TipoContenuto tipo, std::size_t candidati, int voluti) {
     std::string titolo(TestoContenuto(tipo));
     if (candidati == 0)
         return titolo + " (0/" + n + ")";
-    if (tipo == TipoContenuto::NonParole)
-        return titolo + " (" + n + "/" + n + ")";
     const auto mostrati = std::min<std::size_t>(candidati, static_cast<std::size_t>(std::max(voluti, 0)));
     return titolo + " (" + std::to_string(mostrati) + "/" + n + ")";
 }

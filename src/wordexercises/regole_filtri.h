@@ -99,11 +99,11 @@ inline constexpr std::array<std::string_view, 27> kTastiTastiera = {
 // the keyboard.
 bool ScrivibileSullaTastiera(std::string_view parola, int lettere);
 
-// The list title: the option text, then "(shown/wanted)"; 0 shown for an empty list, and for non-words the
-// wanted count on both sides.
+// The list title: the option text, then "(shown/wanted)", shown being min(made, wanted) for every content
+// type (non-words too: a list that came out short says so).
 std::string TitoloLista(TipoContenuto tipo, std::size_t candidati, int voluti);
-// The title a content-type switch writes before its generation: as TitoloLista, but non-words always show
-// the wanted count on both sides.
+// The title a content-type switch writes before its generation: as TitoloLista, but non-words, whose list
+// is about to be made, show the wanted count on both sides until it is.
 std::string TitoloCambioContenuto(TipoContenuto tipo, std::size_t candidati, int voluti);
 
 } // namespace nubio

@@ -30,9 +30,6 @@ struct VariantiParole {
     bool soloTastiera;
     // The style panel between the settings and the run (tachistoscope).
     bool pannelloStile;
-    // The scene opens on the first ten words of the freshly shuffled table, unfiltered (tachistoscope); the
-    // writing exercise runs a generation at once instead.
-    bool primaListaSenzaFiltri;
     // Forward label on the settings panel: the tachistoscope goes on to its style panel, the writing exercise
     // starts its run.
     std::string_view avantiImpostazioni;
@@ -56,7 +53,6 @@ inline constexpr VariantiParole kVariantiTachistoscopio{
     .lettereMassime = 0,
     .soloTastiera = false,
     .pannelloStile = true,
-    .primaListaSenzaFiltri = true,
     .avantiImpostazioni = "Avanti",
     .pannelloGioco = "MostraLista",
     .contenitoreListe = "contentListePaziente",
@@ -75,7 +71,6 @@ inline constexpr VariantiParole kVariantiDorurir{
     .lettereMassime = 10,
     .soloTastiera = true,
     .pannelloStile = false,
-    .primaListaSenzaFiltri = false,
     .avantiImpostazioni = "Inizia",
     .pannelloGioco = "ScenaGioco",
     .contenitoreListe = "contenitoreListe",

@@ -29,15 +29,20 @@ Tabella::Riga Word(std::string parola, std::string senza, std::string fonologia 
 
 TEST(CoppieMinimeDoppie, GroupsByTheFirstDoubleOfTheTestOrder) {
     const std::vector<Tabella::Riga> rows = {
-        Word("palla", "pala"),       Word("gatto", ""), // no partner: no pair
-        Word("cappello", "cappelo"),                    // "ll" is tested before "pp"
-        Word("cappello", "capello"),                    // still holds "ll": no pair, even though it lost "pp"
-        Word("BBa", "Ba"),                              // doubled capitals are not found
-        Word("nonno", "nono"),       Word("babbo", "babo"), Word("pizza", "piza"),
+        Word("palla", "pala"),
+        Word("gatto", ""),           // no partner: no pair
+        Word("cappello", "cappelo"), // "ll" is tested before "pp"
+        Word("cappello", "capello"), // still holds "ll": no pair, even though it lost "pp"
+        Word("BBa", "Ba"),           // doubled capitals are not found
+        Word("nonno", "nono"),
+        Word("babbo", "babo"),
+        Word("pizza", "piza"),
+        Word("sottotetto", "sototeto"), // "tt" twice: the two spellings differ in two places, no pair
+        Word("tettoia", "tetoia"),      // "tt" once (the later "t" is single): a pair
     };
     const std::vector<C> all = Tabella::CoppieMinimeDoppieTutte(rows);
     EXPECT_THAT(all, ElementsAre(C{"babo", "babbo"}, C{"pala", "palla"}, C{"cappelo", "cappello"},
-                                 C{"nono", "nonno"}, C{"piza", "pizza"}));
+                                 C{"nono", "nonno"}, C{"tetoia", "tettoia"}, C{"piza", "pizza"}));
     Tabella t;
     ASSERT_EQ(t.listaCoppieMinimeDoppie.size(), 14u);
     EXPECT_THAT(*t.listaCoppieMinimeDoppie[0], ElementsAre(C{"babo", "babbo"}));
@@ -58,18 +63,20 @@ TEST(CoppieMinimeDoppie, ASecondBuildReplacesTheGroupsAndEveryTableSeesThem) {
     EXPECT_THAT(Tabella::listL, IsEmpty());
 }
 
-TEST(CoppieMinimeFonemi, ReplacesEveryOccurrenceAndKeepsTheOrderOfTheFirstList) {
+TEST(CoppieMinimeFonemi, OnePlaceAtATimeEachPairOnceInTheOrderOfTheRows) {
     const std::vector<Tabella::Riga> rows = {
-        Word("pane", "", "pane"),   Word("bane", "", "bane"), Word("papa", "", "papa"),
-        Word("baba", "", "baba"),   Word("bapa", "", "bapa"), Word("pane2", "", "pane"),
-        Word("pollo", "", "pollo"), Word("cane", "", "cane"),
+        Word("pane", "", "pane"),   Word("bane", "", "bane"),   Word("papa", "", "papa"),
+        Word("baba", "", "baba"),   Word("bapa", "", "bapa"),   Word("pane2", "", "pane"),
+        Word("pollo", "", "pollo"), Word("cane", "", "cane"),   Word("mamma", "", "mamma"),
+        Word("nanna", "", "nanna"), Word("manna", "", "manna"),
     };
     const std::vector<C> pairs = Tabella::CoppieMinimeFonemi(rows, "p", "b");
-    // "papa" pairs with "baba" (both p's changed), never with "bapa"; the repeated "pane" gives its pair
-    // twice, each time with the first row's word; "pollo" finds no "bollo".
-    EXPECT_THAT(pairs,
-                ElementsAre(C{"pane", "bane"}, C{"papa", "baba"}, C{"bapa", "baba"}, C{"pane", "bane"}));
+    // "papa" pairs with "bapa" (its first p swapped), never with "baba", which differs in two places;
+    // "bapa" then pairs with "baba"; the repeated "pane" gives its pair once; "pollo" finds no "bollo".
+    EXPECT_THAT(pairs, ElementsAre(C{"pane", "bane"}, C{"papa", "bapa"}, C{"bapa", "baba"}));
     EXPECT_THAT(Tabella::CoppieMinimeFonemi(rows, "x", "b"), IsEmpty());
+    // "mamma" and "nanna" differ in two places and make no pair; "manna" (its one m swapped) gives "nanna".
+    EXPECT_THAT(Tabella::CoppieMinimeFonemi(rows, "m", "n"), ElementsAre(C{"manna", "nanna"}));
 }
 
 TEST(CoppieMinimeFonemi, MultiCharacterPhonemesAreReplacedAsAWhole) {

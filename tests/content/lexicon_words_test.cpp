@@ -133,7 +133,8 @@ TEST(LexiconFilter, NoVulgarWordInTheOtherTables) {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(NUBIO_TABLES_DIR)) {
         const std::string n = e.path().stem().string();
-        if (e.path().extension() == ".txt" && n != "Tabella" && n != "Sillabe") {
+        // The forms list is never shown: made-up words are only checked against it.
+        if (e.path().extension() == ".txt" && n != "Tabella" && n != "Sillabe" && n != "Forme") {
             names.push_back(n);
         }
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """After the tachistoscope flow: four "tachi" records for the student, one detail row per item of the saved
 list, the items as shown (in the list's order, or shuffled but the same items), the presses where the flow made
-them, the syllable counts of built words as the word table has them."""
+them, the syllable counts of the words as the word table has them (a saved list's too, as the writing
+exercise sends them)."""
 import json
 import os
 import sqlite3
@@ -63,7 +64,7 @@ for n, ((rid, game, sid, body), (modo, verifica, fields, ordered, accuracy)) in 
     if ordered is False and words == items:
         print(f"note: run {n} was shuffled into the list's own order")
     for i, d in enumerate(details):
-        keys = (["numSillabe"] if fields is built_fields else []) + (["accuratezza"] if accuracy else []) + ["parola"]
+        keys = (["numSillabe"] if d.get("parola") in sillabe else []) + (["accuratezza"] if accuracy else []) + ["parola"]
         if list(d) != keys:
             problems.append(f"run {n}, item {i + 1}: detail fields {list(d)}, not {keys}")
         if "numSillabe" in d and d["numSillabe"] != sillabe.get(d["parola"]):

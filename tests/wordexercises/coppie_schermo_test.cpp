@@ -59,6 +59,16 @@ class CoppieSchermo : public ParoleTest, public ::testing::WithParamInterface<co
         };
     }
     AttesaLavoro* Attesa() { return Gestore()->attesa; }
+    // The writing exercise dictates both words of a pair, so it never offers one whose single spelling is
+    // a misspelling: of these pairs "babo/babbo" and "teto/tetto" are left out there ("pala", "polo" and
+    // "gato" are Italian forms too).
+    bool Scrittura() const { return std::string(GetParam()) == "Dorurir"; }
+    std::vector<std::string> Offerte(std::vector<std::string> coppie) const {
+        if (Scrittura())
+            std::erase_if(coppie,
+                          [](const std::string& c) { return c == "babo/babbo" || c == "teto/tetto"; });
+        return coppie;
+    }
 };
 
 TEST_P(CoppieSchermo, DoppieDiTutteLeLettereNellOrdineDelleLettere) {
@@ -77,8 +87,9 @@ TEST_P(CoppieSchermo, DoppieDiTutteLeLettereNellOrdineDelleLettere) {
         if (r.parola == "tetto" || r.parola == "gatto")
             ti.push_back(r.senza_doppia + "/" + r.parola);
     tutte.insert(tutte.end(), ti.begin(), ti.end());
+    tutte = Offerte(tutte);
     EXPECT_EQ(Righe_(), tutte);
-    EXPECT_EQ(Titolo(), "Coppie minime (5/10)");
+    EXPECT_EQ(Titolo(), "Coppie minime (" + std::to_string(tutte.size()) + "/10)");
     EXPECT_EQ(GestoreInterfaccia::tabella.listaCoppieMinimeDoppie[5]->size(), 2u)
         << "the L group is left filled";
     EXPECT_TRUE(Attivo("rigaTipoCoppia"));
@@ -98,10 +109,15 @@ TEST_P(CoppieSchermo, DoppieDiTutteLeLettereNellOrdineDelleLettere) {
     Tocca("PopUpStrutturaSillabicaDoppie/Lettere/Z", 0.1);
     EXPECT_TRUE(Righe_().empty());
     EXPECT_EQ(Titolo(), "Coppie minime (0/10)");
-    // One pair: its row and the change-list button are locked.
+    // A group whose only pair starts with a misspelling is empty in the writing exercise.
     Tocca("letteraDoppie", 0.1);
     Tocca("PopUpStrutturaSillabicaDoppie/Lettere/B", 0.1);
-    ASSERT_EQ(Righe_(), std::vector<std::string>{"babo/babbo"});
+    EXPECT_EQ(Righe_(), Offerte({"babo/babbo"}));
+    // One pair: its row and the change-list button are locked.
+    Tocca("letteraDoppie", 0.1);
+    Tocca(Scrittura() ? "PopUpStrutturaSillabicaDoppie/Lettere/T" : "PopUpStrutturaSillabicaDoppie/Lettere/B",
+          0.1);
+    ASSERT_EQ(Righe_(), std::vector<std::string>{Scrittura() ? "gato/gatto" : "babo/babbo"});
     EXPECT_FALSE(Premibile(Riga_(0)->child(1)));
     EXPECT_FALSE(Premibile(Riga_(0)->child(2)));
     EXPECT_FALSE(Premibile(Trova("colonnaLista/cambiaListaButton")));
@@ -135,7 +151,7 @@ TEST_P(CoppieSchermo, ScambioDiFonemi) {
     EXPECT_EQ(Testo("primoFonema"), "");
     EXPECT_EQ(Testo("secondoFonema"), "");
     EXPECT_TRUE(Attivo("letteraDoppie"));
-    EXPECT_EQ(Righe_().size(), 5u);
+    EXPECT_EQ(Righe_().size(), Scrittura() ? 3u : 5u);
 }
 
 TEST_P(CoppieSchermo, IlPopupDeiFonemi) {

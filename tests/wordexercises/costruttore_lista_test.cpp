@@ -99,12 +99,23 @@ TEST_F(CostruttoreTest, UnFiltroCambiatoERimessoDaLaStessaLista) {
     EXPECT_EQ(Tabella_(parole), tabella);
 }
 
-TEST_F(CostruttoreTest, LaPrimaListaDelTachistoscopioMescolaSenzaFiltrare) {
+TEST_F(CostruttoreTest, LaPrimaListaRispettaIFiltriMostrati) {
+    // Both screens open on a generation: the shared table is shuffled, then filtered by the filters the
+    // panel shows (here 1 to 2 syllables), so no longer word reaches the opening list.
     const auto prima = Tabella_(parole);
-    c.MescolaTabella();
+    FiltriParole iniziali;
+    iniziali.da = 1;
+    iniziali.a = 2;
+    c.GeneraParole(iniziali, kVariantiTachistoscopio);
     EXPECT_NE(Tabella_(parole), prima);
-    EXPECT_TRUE(c.lista.ÈCondivisa(parole));
-    EXPECT_EQ(c.Dimensione(TipoContenuto::Parole), parole.size());
+    EXPECT_FALSE(c.lista.ÈCondivisa(parole));
+    ASSERT_GT(c.Dimensione(TipoContenuto::Parole), 0u);
+    for (std::size_t i = 0; i < c.Dimensione(TipoContenuto::Parole); ++i) {
+        const int sillabe = std::stoi(c.lista[i].numero_sillabe);
+        EXPECT_GE(sillabe, 1) << c.lista[i].parola;
+        EXPECT_LE(sillabe, 2) << c.lista[i].parola;
+    }
+    EXPECT_EQ(c.Dimensione(TipoContenuto::Parole), 6u) << "all but tavolo and cavallo";
 }
 
 TEST_F(CostruttoreTest, SillabeSenzaStrutturaRestanoLaTabellaCondivisa) {

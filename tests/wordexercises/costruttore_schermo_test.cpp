@@ -47,20 +47,27 @@ class CostruttoreSchermo : public ParoleTest {
     }
 };
 
-TEST_F(CostruttoreSchermo, IlTachistoscopioApreSuDieciParoleMescolateSenzaFiltri) {
+TEST_F(CostruttoreSchermo, IlTachistoscopioApreSuDieciParoleCheRispettanoIFiltriMostrati) {
     Tabelle();
     const auto prima = Ordine();
     Apri("Tachistoscopio");
     EXPECT_NE(Ordine(), prima) << "the shared table itself was shuffled";
-    EXPECT_EQ(Righe_(), PrimeParole(10)) << "the first ten of the shared table, whatever the range says";
+    // The filters read "da 1 a 3" and every dropdown "Tutte": the opening list is the first ten words of
+    // the shuffled table that pass them, so "pomodoro" and "temperamatite" never open it.
+    std::vector<std::string> attese;
+    for (const Tabella::Riga& r : GestoreInterfaccia::tabella.GetRowList())
+        if (std::stoi(r.numero_sillabe) <= 3 && attese.size() < 10)
+            attese.push_back(r.parola);
+    EXPECT_EQ(Righe_(), attese);
     EXPECT_EQ(Titolo(), "Parole (10/10)");
-    // The first generation shuffles the shared table once more, then filters it.
-    const auto dopoApertura = Ordine();
+    // A later generation filters the table in its current order: changing a filter and back gives the
+    // same list.
     Tocca("creaNuovaLista");
     Scegli("campoClasseGrammaticale", 1); // "Nome"
-    EXPECT_NE(Ordine(), dopoApertura);
     for (const std::string& p : Righe_())
         EXPECT_NE(p, "corre");
+    Scegli("campoClasseGrammaticale", 0);
+    EXPECT_EQ(Righe_(), attese);
 }
 
 TEST_F(CostruttoreSchermo, LaScritturaLasciaFuoriDalPrimoElencoCiòCheNonSiPuòScrivere) {
@@ -244,7 +251,7 @@ TEST_F(CostruttoreSchermo, NumeriScrittiRiportatiNeiLimiti) {
     } casi[] = {{"0", "1", false, true, 1},
                 {"", "1", false, true, 1},
                 {"-4", "1", false, true, 1},
-                {"250", "99", true, false, 24},
+                {"250", "99", true, false, 22}, // the 22 words of 1 to 3 syllables, the filters shown
                 {"12", "12", true, true, 12}};
     for (const Caso& c : casi) {
         h_->type("numeroDiParole/Controlli/Numero", c.scritto);

@@ -1,15 +1,17 @@
 // The non-word generator as properties over many seeded draws on small syllable tables: every non-word keeps
-// the range and the chosen structures, none of two or more syllables is a word, an infeasible request gives
-// nothing, and the writing exercise's limit holds.
+// the range and the chosen structures, is spelled as an Italian word could be, is no word nor form whatever
+// its length, an infeasible request gives nothing, and the writing exercise's limit holds.
 #include "righe_prova.h"
 #include "shell/platform/random.h"
 #include "wordexercises/generatore_non_parole.h"
 #include "wordexercises/regole_filtri.h"
+#include "wordexercises/regole_non_parole.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
+#include <unordered_set>
 
 namespace nubio {
 namespace {
@@ -49,7 +51,7 @@ TEST(GeneratoreNonParole, RispettaIntervalloStruttureEParole) {
         {{.minimo = 3, .massimo = 3, .strutture = {"CV", "CV", "CV"}}},
         {{.minimo = 2, .massimo = 2, .iniziale = "c", .strutture = {"CV", "CCV"}}},
         {{.minimo = 1, .massimo = 1, .iniziale = "tr"}},
-        {{.minimo = 4, .massimo = 4, .strutture = {"CVC", "V", "Tutte", "CCCV"}}},
+        {{.minimo = 4, .massimo = 4, .strutture = {"CVC", "CV", "Tutte", "CCCV"}}},
     };
     const auto strutture = Strutture();
     RandomGenerator g(17);
@@ -73,31 +75,77 @@ TEST(GeneratoreNonParole, RispettaIntervalloStruttureEParole) {
             }
             EXPECT_TRUE(testo.starts_with(c.r.iniziale)) << testo;
             const int posizioni = static_cast<int>(perPosizione.size());
+            EXPECT_EQ(posizioni, static_cast<int>(pezzi->size())) << testo << ": one syllable per position";
             EXPECT_GE(posizioni, c.r.minimo) << testo;
             EXPECT_LE(posizioni, c.r.massimo) << testo;
             lunghezze.insert(posizioni);
-            if (pezzi->size() >= 2)
-                EXPECT_FALSE(parole.contains(testo)) << testo;
+            EXPECT_FALSE(parole.contains(testo)) << testo;
+            EXPECT_TRUE(nonparole::PuòChiudere(pezzi->back().sillaba)) << testo;
+            for (std::size_t k = 1; k < pezzi->size(); ++k)
+                EXPECT_TRUE(nonparole::UnioneAmmessa((*pezzi)[k - 1].sillaba, (*pezzi)[k].sillaba)) << testo;
         }
         // Each non-word draws its own length: every length of the range comes out.
         EXPECT_EQ(static_cast<int>(lunghezze.size()), c.r.massimo - c.r.minimo + 1);
     }
 }
 
-TEST(GeneratoreNonParole, UnaParolaFormataPrendeUnaSillabaInPiù) {
-    // Only "ca" and "sa": "casa" is a word, so a two-syllable non-word that spells it grows.
+TEST(GeneratoreNonParole, UnaParolaORUnaFormaVieneRiestrattaQualunqueSiaLaLunghezza) {
     const auto sillabe = Sillabe_({{"ca", "CV"}, {"sa", "CV"}});
-    GeneratoreNonParole gen(sillabe, {"casa", "saca", "caca", "sasa"}, {.minimo = 2, .massimo = 2});
     RandomGenerator g(3);
-    for (int i = 0; i < 100; ++i) {
-        auto pezzi = gen.Costruisci(Estrazioni(g));
-        ASSERT_TRUE(pezzi);
-        EXPECT_EQ(pezzi->size(), 3u) << "every pair is a word: a third syllable at position 2";
-        EXPECT_EQ(pezzi->back().posizione, 2);
+    // Every text of two syllables is a word: nothing comes out, and nothing longer either.
+    GeneratoreNonParole tutte(sillabe, {"casa", "saca", "caca", "sasa"}, {.minimo = 2, .massimo = 2});
+    EXPECT_TRUE(tutte.Fattibile());
+    EXPECT_FALSE(tutte.Una(Estrazioni(g)));
+    // Two are words of the table, one an inflected form of the forms list: only "sasa" is left.
+    const auto forme = std::make_shared<const Forme>("caca\n");
+    GeneratoreNonParole due(sillabe, {"casa", "saca"}, {.minimo = 2, .massimo = 2}, forme);
+    for (const std::string& t : due.Molte(20, Estrazioni(g)))
+        EXPECT_EQ(t, "sasa");
+    EXPECT_EQ(due.Molte(20, Estrazioni(g)).size(), 1u) << "different non-words only";
+    // One syllable is compared too.
+    GeneratoreNonParole una(sillabe, {"ca"}, {.minimo = 1, .massimo = 1});
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(una.Una(Estrazioni(g)).value_or(""), "sa");
+}
+
+TEST(GeneratoreNonParole, GliAccentiSoloInFondo) {
+    // Accented syllables of the table: "tà" and "sù" may end a non-word, never stand inside one; "chéa"
+    // (its accent before its last letter) can never be drawn.
+    const auto sillabe = Sillabe_({{"tà", "CV"}, {"sù", "CV"}, {"chéa", "CCVV"}, {"ma", "CV"}, {"fe", "CV"}});
+    RandomGenerator g(21);
+    GeneratoreNonParole gen(sillabe, {}, {.minimo = 1, .massimo = 3});
+    std::set<std::string> finali;
+    for (const std::string& t : gen.Molte(60, Estrazioni(g))) {
+        EXPECT_EQ(t.find("chéa"), std::string::npos) << t;
+        for (const char* a : {"tà", "sù"}) {
+            const std::size_t i = t.find(a);
+            if (i != std::string::npos) {
+                EXPECT_EQ(i + std::string(a).size(), t.size()) << t << ": an accent only ends the word";
+                finali.insert(a);
+            }
+        }
     }
-    // One syllable is never compared with the words.
-    GeneratoreNonParole una(sillabe, {"ca", "sa"}, {.minimo = 1, .massimo = 1});
-    EXPECT_TRUE(una.Una(Estrazioni(g)));
+    EXPECT_EQ(finali.size(), 2u) << "both accented syllables do end non-words";
+    // Only accented syllables and a length of two: no non-word can be made.
+    GeneratoreNonParole mai(Sillabe_({{"tà", "CV"}, {"sù", "CV"}}), {}, {.minimo = 2, .massimo = 2});
+    EXPECT_FALSE(mai.Fattibile());
+}
+
+TEST(GeneratoreNonParole, MolteDiverseOPocheSeLeSillabeNonBastano) {
+    RandomGenerator g(13);
+    GeneratoreNonParole gen(kSillabe, {}, {.minimo = 2, .massimo = 3});
+    const auto v = gen.Molte(99, Estrazioni(g));
+    EXPECT_EQ(v.size(), 99u);
+    EXPECT_EQ(std::set<std::string>(v.begin(), v.end()).size(), v.size()) << "no non-word twice";
+    // One syllable from a table of five that can end a word, two of them words: three at most.
+    GeneratoreNonParole poche(
+        Sillabe_({{"ca", "CV"}, {"pa", "CV"}, {"so", "CV"}, {"fi", "CV"}, {"lu", "CV"}}), {"so", "fi"},
+        {.minimo = 1, .massimo = 1});
+    const auto tre = poche.Molte(10, Estrazioni(g));
+    EXPECT_EQ(std::set<std::string>(tre.begin(), tre.end()), (std::set<std::string>{"ca", "pa", "lu"}));
+    // Growing a list avoids what it already holds.
+    const std::unordered_set<std::string> già = {"ca", "pa"};
+    EXPECT_EQ(poche.Molte(10, Estrazioni(g), &già), std::vector<std::string>{"lu"});
 }
 
 TEST(GeneratoreNonParole, RichiesteImpossibiliNonDannoNulla) {
@@ -113,6 +161,7 @@ TEST(GeneratoreNonParole, RichiesteImpossibiliNonDannoNulla) {
          {.minimo = 3, .massimo = 3, .strutture = {"CV", "CV", "VVC"}}},
         {"a structure no syllable has, at position 2",
          {.minimo = 2, .massimo = 2, .strutture = {"CV", "CCVVC"}}},
+        {"a last structure that cannot end a word", {.minimo = 2, .massimo = 2, .strutture = {"CV", "CVC"}}},
     };
     for (const Caso& c : casi) {
         GeneratoreNonParole gen(kSillabe, {}, c.r);
@@ -122,6 +171,11 @@ TEST(GeneratoreNonParole, RichiesteImpossibiliNonDannoNulla) {
     }
     GeneratoreNonParole vuoto({}, {}, {.minimo = 1, .massimo = 2});
     EXPECT_FALSE(vuoto.Fattibile());
+    // Every syllable of each position exists, but a closed syllable never comes before a vowel ("con-a"):
+    // the request is tried and gives nothing, without looping.
+    GeneratoreNonParole chiuse(kSillabe, {}, {.minimo = 2, .massimo = 2, .strutture = {"CVC", "V"}});
+    EXPECT_TRUE(chiuse.Fattibile());
+    EXPECT_FALSE(chiuse.Una(Estrazioni(g)));
 }
 
 TEST(GeneratoreNonParole, IlLimiteDellaScrittura) {
@@ -129,10 +183,21 @@ TEST(GeneratoreNonParole, IlLimiteDellaScrittura) {
     GeneratoreNonParole gen(kSillabe, {}, {.minimo = 3, .massimo = 4, .lettereMassime = 10});
     for (const std::string& t : gen.Molte(200, Estrazioni(g)))
         EXPECT_TRUE(ScrivibileSullaTastiera(t, 10)) << t; // never "ka", never more than ten letters
+    // Five syllables within ten letters: every syllable is drawn so that the rest still fits, and the count
+    // is reached even though most draws of five would run over.
+    GeneratoreNonParole cinque(kSillabe, {}, {.minimo = 5, .massimo = 5, .lettereMassime = 10});
+    const auto v = cinque.Molte(20, Estrazioni(g));
+    EXPECT_EQ(v.size(), 20u);
+    for (const std::string& t : v)
+        EXPECT_TRUE(ScrivibileSullaTastiera(t, 10)) << t;
+    // Six syllables of at least two letters cannot fit: that length is not offered.
+    GeneratoreNonParole sei(Sillabe_({{"ca", "CV"}, {"sa", "CV"}, {"to", "CV"}}), {},
+                            {.minimo = 6, .massimo = 6, .lettereMassime = 10});
+    EXPECT_FALSE(sei.Fattibile());
     // Only syllables the keyboard lacks: nothing comes out, and the generator gives up instead of looping.
     GeneratoreNonParole mai(Sillabe_({{"ka", "CV"}, {"jo", "CV"}}), {},
                             {.minimo = 1, .massimo = 2, .lettereMassime = 10});
-    EXPECT_TRUE(mai.Fattibile());
+    EXPECT_FALSE(mai.Fattibile());
     EXPECT_FALSE(mai.Una(Estrazioni(g)));
 }
 

@@ -516,10 +516,11 @@ TEST_P(ListeSchermo, EscapeAspettaLaRichiestaEPoiChiudeIlPopup) {
 }
 
 // Three pairs are six items, first then second of each, and the pair kind's members follow the chooser.
+// (Pairs of two real words, which both screens offer: the writing exercise never dictates a misspelling.)
 TEST_P(ListeSchermo, TreCoppieSonoSeiElementiAlternati) {
     Tabelle({{.parola = "palla", .senzaDoppia = "pala"},
-             {.parola = "babbo", .senzaDoppia = "babo"},
-             {.parola = "tetto", .senzaDoppia = "teto"},
+             {.parola = "carro", .senzaDoppia = "caro"},
+             {.parola = "nonno", .senzaDoppia = "nono"},
              {.parola = "pane", .fonologia = "pane"},
              {.parola = "bane", .fonologia = "bane"}});
     ApriConListe(GetParam());
@@ -527,14 +528,14 @@ TEST_P(ListeSchermo, TreCoppieSonoSeiElementiAlternati) {
     Tocca("creaNuovaLista");
     Scegli("contenutoDellaLista", 1);
     fine();
-    ASSERT_EQ(Righe_(), (std::vector<std::string>{"babo/babbo", "pala/palla", "teto/tetto"}));
+    ASSERT_EQ(Righe_(), (std::vector<std::string>{"pala/palla", "nono/nonno", "caro/carro"}));
     h_->http().queue(HttpResponse::answer(201, R"({"Lista":{"id":60}})"));
     ApriSalvataggio("Tre coppie");
     Conferma();
     ASSERT_EQ(Quante(HttpMethod::Post), 1);
     EXPECT_EQ(
         RichiesteListe().back().body,
-        R"({"nome":"Tre coppie","contenuto":"Coppie minime","elenco":"babo babbo pala palla teto tetto",)"
+        R"({"nome":"Tre coppie","contenuto":"Coppie minime","elenco":"pala palla nono nonno caro carro",)"
         R"("tipo_struttura":"Doppie","stringa_struttura":"Tutte","paziente_id":"17"})");
 
     Tocca("PopUp/Intestazione/Chiudi");

@@ -206,7 +206,10 @@ TEST(TitoloLista, FormulaPerTipo) {
         {TipoContenuto::CoppieMinime, 3, 5, "Coppie minime (3/5)", "Coppie minime (3/5)"},
         {TipoContenuto::Sillabe, 1, 1, "Sillabe (1/1)", "Sillabe (1/1)"},
         {TipoContenuto::NonParole, 0, 5, "Non parole (0/5)", "Non parole (5/5)"},
-        {TipoContenuto::NonParole, 2, 5, "Non parole (5/5)", "Non parole (5/5)"},
+        // A non-word list that came out short says so; the switch shows the wanted count until it is made.
+        {TipoContenuto::NonParole, 2, 5, "Non parole (2/5)", "Non parole (5/5)"},
+        {TipoContenuto::NonParole, 98, 99, "Non parole (98/99)", "Non parole (99/99)"},
+        {TipoContenuto::NonParole, 30, 20, "Non parole (20/20)", "Non parole (20/20)"},
     };
     for (const Caso& c : casi) {
         EXPECT_EQ(TitoloLista(c.tipo, c.candidati, c.voluti), c.lista);

@@ -363,7 +363,7 @@ TEST_F(Corsa, ListaSalvata) {
     EXPECT_EQ(r["sillabaAccentata"], "") << "a member the list lacks";
     EXPECT_EQ(r["inizialeParola"], "");
     const Json d = Corpo(Inviati("/new").at(0));
-    EXPECT_FALSE(d[0].contains("numSillabe")) << "a saved word list gives no syllable count";
+    EXPECT_EQ(d[0]["numSillabe"], "2") << "a saved word list gives its counts, as the writing exercise's does";
     EXPECT_EQ(d[0]["accuratezza"], "True");
     EXPECT_TRUE(Attivo("ScenaListePaziente"));
     EXPECT_EQ(Gestore()->modalità, "");

@@ -2,7 +2,9 @@
 // rows of each mode, the palette, the letter case, the shuffles' shapes, the press accounting, the manual
 // navigation, the results and their times, the record and detail bodies, the syllable counts.
 #include "righe_prova.h"
+#include "shell/platform/random.h"
 
+#include "wordexercises/scrittura/corpi_scrittura.h"
 #include "wordexercises/tachistoscopio/regole_corsa.h"
 #include "wordexercises/tachistoscopio/regole_impostazioni.h"
 
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <set>
 
 namespace nubio::testing {
 namespace {
@@ -84,53 +87,47 @@ TEST(TachistoscopioImpostazioni, GrafiaDegliElementi) {
 
 // ---- shuffles ----
 
-// Records the sizes it is asked to draw from and answers from a script (0 when it runs out).
-struct Estrazioni {
-    std::vector<int> chieste;
-    std::vector<int> risposte;
-    PickIndex pick() {
-        return [this](int n) {
-            chieste.push_back(n);
-            const std::size_t i = chieste.size() - 1;
-            return i < risposte.size() ? risposte[i] : 0;
-        };
-    }
-};
-
-TEST(TachistoscopioMescola, ListeCorteRestanoComeSonoETreNeEstraeSoloLUltimo) {
-    for (std::vector<std::string> l : {std::vector<std::string>{}, {"a"}, {"a", "b"}}) {
-        Estrazioni e;
+TEST(TachistoscopioMescola, OgniOrdineÈPossibile) {
+    RandomGenerator g(11);
+    for (std::vector<std::string> l : {std::vector<std::string>{}, {"a"}}) {
         const auto prima = l;
-        Mescola(l, false, e.pick());
+        Mescola(l, false, g);
         EXPECT_EQ(l, prima);
-        EXPECT_TRUE(e.chieste.empty());
     }
-    Estrazioni e{{}, {0}};
-    std::vector<std::string> tre = {"a", "b", "c"};
-    Mescola(tre, false, e.pick());
-    EXPECT_EQ(e.chieste, std::vector<int>{3}) << "one draw, for the last position";
-    EXPECT_EQ(tre, (std::vector<std::string>{"c", "b", "a"}));
-    // The index shuffle of the pairs has the same shape: i from the last index down to 2.
-    Estrazioni i{{}, {1, 0}};
-    EXPECT_EQ(RandomizzaArray({0, 1, 2, 3}, i.pick()), (std::vector<int>{2, 3, 0, 1}));
-    EXPECT_EQ(i.chieste, (std::vector<int>{4, 3}));
-    Estrazioni d;
-    EXPECT_EQ(RandomizzaArray({0, 1}, d.pick()), (std::vector<int>{0, 1}));
-    EXPECT_TRUE(d.chieste.empty());
+    // Every order of two and of three items comes out, the first two trading places too; pairs move the
+    // same way, as units.
+    struct Caso {
+        std::vector<std::string> elementi;
+        bool coppie;
+        std::size_t ordini;
+    } casi[] = {
+        {{"a", "b"}, false, 2},
+        {{"a", "b", "c"}, false, 6},
+        {{"pala", "palla", "caro", "carro"}, true, 2},
+        {{"pala", "palla", "caro", "carro", "fato", "fatto"}, true, 6},
+    };
+    for (const Caso& c : casi) {
+        std::set<std::vector<std::string>> visti;
+        for (int prova = 0; prova < 300; ++prova) {
+            std::vector<std::string> l = c.elementi;
+            Mescola(l, c.coppie, g);
+            visti.insert(l);
+        }
+        EXPECT_EQ(visti.size(), c.ordini) << c.elementi.size() << " items";
+    }
 }
 
 TEST(TachistoscopioMescola, LeCoppieRestanoInsiemeENelLoroOrdine) {
     const std::vector<std::string> coppie = {"pala",  "palla", "caro",  "carro", "nono",
                                              "nonno", "tuta",  "tutta", "fato",  "fatto"};
-    std::mt19937 g(7);
-    auto pick = [&g](int n) { return std::uniform_int_distribution<int>(0, n - 1)(g); };
+    RandomGenerator g(7);
     std::map<std::vector<std::string>, int> visti;
     for (int prova = 0; prova < 200; ++prova) {
         for (bool dispari : {false, true}) {
             std::vector<std::string> l = coppie;
             if (dispari)
                 l.push_back("solo");
-            Mescola(l, true, pick);
+            Mescola(l, true, g);
             ASSERT_EQ(l.size(), coppie.size() + (dispari ? 1 : 0));
             for (std::size_t k = 0; k + 1 < coppie.size(); k += 2) {
                 auto it = std::find(coppie.begin(), coppie.end(), l[k]);
@@ -364,11 +361,20 @@ TEST(TachistoscopioRecord, NumSillabe) {
         {"saved syllables", salvata("Sillabe"), 0, "anything", "1"},
         {"saved non-words that happen to be words", salvata("Non parole"), 0, "tavolo", "3"},
         {"saved non-words", salvata("Non parole"), 0, "tavilo", std::nullopt},
-        {"saved words", salvata("Parole"), 0, "tavolo", std::nullopt},
-        {"saved pairs", salvata("Coppie minime"), 1, "palla", std::nullopt},
+        // Saved word and pair lists give their counts too, as the writing exercise's record does.
+        {"saved words", salvata("Parole"), 0, "tavolo", "3"},
+        {"saved pairs", salvata("Coppie minime"), 1, "palla", "2"},
+        {"saved pairs, a first word no row has", salvata("Coppie minime"), 0, "zufolo", std::nullopt},
     };
-    for (const Caso& c : casi)
+    for (const Caso& c : casi) {
         EXPECT_EQ(NumSillabe(c.origine, c.posizione, c.elemento, righe), c.atteso) << c.nome;
+        // Both screens send the same fields for the same saved list.
+        if (c.origine.salvata)
+            EXPECT_EQ(NumSillabe(c.origine, c.posizione, c.elemento, righe),
+                      scrittura::NumSillabe(true, TipoContenuto::Parole, c.origine.contenutoSalvato,
+                                            c.elemento, righe))
+                << c.nome;
+    }
 }
 
 TEST(TachistoscopioRecord, DettagliConESenzaVerifica) {

@@ -86,11 +86,14 @@ Tabella::GruppiCoppieMinimeDoppie(const std::vector<Riga>& lista) {
             continue;
         }
         for (int i = 0; i < 14; ++i) {
-            if (r.parola.find(kDoppie[i]) == std::string::npos) {
+            const std::size_t primo = r.parola.find(kDoppie[i]);
+            if (primo == std::string::npos) {
                 continue;
             }
-            // The first doubled letter found decides; a partner that still holds it makes no pair.
-            if (r.senza_doppia.find(kDoppie[i]) == std::string::npos) {
+            // The first doubled letter found decides; a partner that still holds it makes no pair, and nor
+            // does a word that doubles it twice ("sottotetto"): its single spelling differs in two places.
+            if (r.senza_doppia.find(kDoppie[i]) == std::string::npos &&
+                r.parola.find(kDoppie[i], primo + 2) == std::string::npos) {
                 gruppi[static_cast<std::size_t>(i)].push_back(Coppia{r.senza_doppia, r.parola});
             }
             break;
@@ -126,21 +129,24 @@ std::vector<Tabella::Coppia> Tabella::CoppieMinimeFonemi(const std::vector<Riga>
             withC2.insert(r.fonologia);
         }
     }
+    // A minimal pair differs in one place: each occurrence of c1 is swapped on its own ("mamma" gives
+    // "namma" and "manma", never "nanna"), and each pair of words is given once.
+    std::unordered_set<std::string> given;
+    std::string g;
     for (const Riga& r : lista) {
         const std::string& f = r.fonologia;
-        if (f.find(c1) == std::string::npos) {
-            continue;
-        }
-        std::string g;
-        g.reserve(f.size());
-        std::size_t pos = 0;
-        for (std::size_t hit; (hit = f.find(c1, pos)) != std::string::npos; pos = hit + c1.size()) {
-            g.append(f, pos, hit - pos);
+        for (std::size_t hit = f.find(c1); hit != std::string::npos; hit = f.find(c1, hit + 1)) {
+            g.assign(f, 0, hit);
             g.append(c2);
-        }
-        g.append(f, pos, std::string::npos);
-        if (withC2.count(g) != 0) {
-            out.push_back(Coppia{*firstWord.at(f), *firstWord.at(g)});
+            g.append(f, hit + c1.size(), std::string::npos);
+            if (withC2.count(g) == 0) {
+                continue;
+            }
+            const std::string& prima = *firstWord.at(f);
+            const std::string& seconda = *firstWord.at(g);
+            if (given.insert(prima + '|' + seconda).second) {
+                out.push_back(Coppia{prima, seconda});
+            }
         }
     }
     return out;

@@ -70,14 +70,16 @@ class Tabella : public ContentTable {
     static void RandomizzaCoppie(std::vector<Coppia>& lista, const PickIndex& pick = {});
 
     // Builds every double-consonant pair of lista (senza_doppia, parola), grouped B..Z; the 14 process-wide
-    // groups are emptied first and left holding the same pairs.
+    // groups are emptied first and left holding the same pairs. A word that doubles its letter twice
+    // ("sottotetto") gives no pair: the two spellings would differ in two places.
     static std::vector<Coppia> CoppieMinimeDoppieTutte(const std::vector<Riga>& lista);
     // The same 14 groups (B..Z, each in row order) without touching the process-wide ones, so a worker can
     // build them from a copy of the rows; AssegnaGruppiDoppie then installs them (on the main loop) and gives
     // them joined.
     static std::array<std::vector<Coppia>, 14> GruppiCoppieMinimeDoppie(const std::vector<Riga>& lista);
     static std::vector<Coppia> AssegnaGruppiDoppie(std::array<std::vector<Coppia>, 14> gruppi);
-    // Pairs of words whose transcriptions become equal when every c1 is replaced by c2.
+    // Pairs of words whose transcriptions differ in one place, c1 in the first where c2 is in the second:
+    // each occurrence of c1 is replaced on its own; each pair of words comes once, in the rows' order.
     static std::vector<Coppia> CoppieMinimeFonemi(const std::vector<Riga>& lista, std::string_view c1,
                                                   std::string_view c2);
 

@@ -184,7 +184,7 @@ Task GestoreDorurir::Esecuzione() {
     origine.tipo = Contenuto();
     origine.contenutoSalvato = contenutoSalvato;
     if (ui::IndiceScelta(DropdownShuffle) == 1)
-        tachistoscopio::Mescola(elementi, tachistoscopio::SonoCoppie(origine), costruttore->pick);
+        tachistoscopio::Mescola(elementi, tachistoscopio::SonoCoppie(origine), Generatore());
     // The builder never offers what the train cannot hold; a saved list may: such items are left out and
     // the results say how many.
     scrittura::ElementiTreno sulTreno = scrittura::SoloSulTreno(elementi);

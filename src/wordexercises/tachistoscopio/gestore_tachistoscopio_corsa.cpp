@@ -129,7 +129,7 @@ Task GestoreTachistoscopio::CorsaMostraLista() {
         co_return;
     }
     if (corsa.mescola)
-        Mescola(listaDaMostrare, SonoCoppie(origine), costruttore->pick);
+        Mescola(listaDaMostrare, SonoCoppie(origine), Generatore());
 
     // The countdown: presses count nothing yet.
     for (const PassoConto& passo : kContoAllaRovescia) {

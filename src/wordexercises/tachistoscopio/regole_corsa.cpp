@@ -1,6 +1,7 @@
 #include "wordexercises/tachistoscopio/regole_corsa.h"
 
 #include "engine/ui/rich_text.h"
+#include "shell/esercizio/estrazioni.h"
 #include "wordexercises/liste/liste_regole.h"
 
 #include <algorithm>
@@ -21,29 +22,20 @@ std::vector<std::string> SenzaVuoti(std::vector<std::string> elementi) {
     return elementi;
 }
 
-std::vector<int> RandomizzaArray(std::vector<int> arraySupporto, const PickIndex& pick) {
-    // For i from the last index down to 2 with k in 0..i: the table shuffle's swaps for n down to 3.
-    ShuffleTable(arraySupporto, 3, pick);
-    return arraySupporto;
-}
-
-void Mescola(std::vector<std::string>& elementi, bool coppie, const PickIndex& pick) {
-    if (!coppie) {
-        Tabella::Randomizza(elementi, pick);
-        return;
-    }
-    const int numeroCoppie = static_cast<int>(elementi.size() / 2);
-    std::vector<int> indici(static_cast<std::size_t>(numeroCoppie));
+void Mescola(std::vector<std::string>& elementi, bool coppie, RandomGenerator& rng) {
+    // Units: single items, or pairs (an unpaired last item of a pair list is not one and stays last).
+    const std::size_t passo = coppie ? 2 : 1;
+    const std::size_t unità = elementi.size() / passo;
+    std::vector<int> indici(unità);
     std::iota(indici.begin(), indici.end(), 0);
-    indici = RandomizzaArray(std::move(indici), pick);
+    estrazioni::Mescola(indici, rng);
     std::vector<std::string> mescolati;
     mescolati.reserve(elementi.size());
-    for (int i : indici) {
-        mescolati.push_back(elementi[static_cast<std::size_t>(2 * i)]);
-        mescolati.push_back(elementi[static_cast<std::size_t>(2 * i + 1)]);
-    }
-    if (elementi.size() % 2 == 1)
-        mescolati.push_back(elementi.back());
+    for (int i : indici)
+        for (std::size_t k = 0; k < passo; ++k)
+            mescolati.push_back(std::move(elementi[static_cast<std::size_t>(i) * passo + k]));
+    for (std::size_t k = unità * passo; k < elementi.size(); ++k)
+        mescolati.push_back(std::move(elementi[k]));
     elementi = std::move(mescolati);
 }
 
@@ -176,13 +168,6 @@ namespace {
 enum class Ricerca { Nessuna, Uno, Parola, SenzaDoppia };
 
 Ricerca RicercaPer(const OrigineElementi& o, std::size_t posizione) {
-    if (o.salvata) {
-        if (o.contenutoSalvato == TestoContenuto(TipoContenuto::Sillabe))
-            return Ricerca::Uno;
-        if (o.contenutoSalvato == TestoContenuto(TipoContenuto::NonParole))
-            return Ricerca::Parola;
-        return Ricerca::Nessuna;
-    }
     switch (o.tipo) {
     case TipoContenuto::Parole:
         return Ricerca::Parola;
@@ -202,6 +187,10 @@ Ricerca RicercaPer(const OrigineElementi& o, std::size_t posizione) {
 
 std::optional<std::string> NumSillabe(const OrigineElementi& origine, std::size_t posizione,
                                       std::string_view elemento, const std::vector<Tabella::Riga>& righe) {
+    // A saved list is read by the saved lists' rule, the one the writing exercise uses: both screens send
+    // the same fields for the same list.
+    if (origine.salvata)
+        return liste::NumSillabe(origine.contenutoSalvato, elemento, righe);
     const Ricerca r = RicercaPer(origine, posizione);
     if (r == Ricerca::Nessuna)
         return std::nullopt;

@@ -16,6 +16,10 @@
 #include <string_view>
 #include <vector>
 
+namespace nubio {
+class RandomGenerator;
+}
+
 namespace nubio::tachistoscopio {
 
 // Where the items of a run come from.
@@ -37,15 +41,10 @@ bool SonoCoppie(const OrigineElementi& origine);
 // The items without the empty ones (a saved text with double spaces), in order.
 std::vector<std::string> SenzaVuoti(std::vector<std::string> elementi);
 
-// The index shuffle of the pairs: an array of 2 or fewer entries stays as it is; otherwise for i from the
-// last index down to 2, entry i is swapped with an entry drawn in 0..i, so entries 0 and 1 never trade
-// places with each other.
-std::vector<int> RandomizzaArray(std::vector<int> arraySupporto, const PickIndex& pick);
-
-// The run's shuffle: pairs are moved as units, each keeping its first word before its second (an unpaired
-// last item of a saved list stays last); any other list is shuffled item by item with the word table's
-// rule (the first two items never trade places).
-void Mescola(std::vector<std::string>& elementi, bool coppie, const PickIndex& pick);
+// The run's shuffle, the kit's uniform one (every order equally likely, the first two items too): pairs are
+// moved as units, each keeping its first word before its second (an unpaired last item of a saved list
+// stays last); any other list is shuffled item by item.
+void Mescola(std::vector<std::string>& elementi, bool coppie, RandomGenerator& rng);
 
 // ---- presentation ----
 
