@@ -16,8 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <string_view>
-#include <unordered_set>
 
 namespace nubio {
 
@@ -112,23 +110,6 @@ void SoloScrivibili(std::vector<Tabella::Coppia>& coppie, const VariantiParole& 
     });
 }
 
-// The writing exercise dictates each word of a pair and the child writes what was said: a double-consonant
-// pair whose single spelling is no Italian word ("fruto/frutto") would dictate a misspelling, so only pairs
-// of two real words ("pala/palla", "caro/carro") are offered there. The tachistoscope shows both spellings.
-void SoloParoleVere(std::vector<Tabella::Coppia>& coppie, const VariantiParole& v,
-                    const std::vector<Tabella::Riga>& righe) {
-    if (!v.soloTastiera)
-        return;
-    std::unordered_set<std::string_view> parole;
-    parole.reserve(righe.size());
-    for (const Tabella::Riga& r : righe)
-        parole.insert(r.parola);
-    const std::shared_ptr<const Forme> forme = Forme::Condivise();
-    std::erase_if(coppie, [&](const Tabella::Coppia& c) {
-        return !parole.contains(c.prima) && !forme->Contiene(c.prima);
-    });
-}
-
 } // namespace
 
 void GestoreParole::GestioneStrutturaSillabicaDoppie() {
@@ -145,7 +126,7 @@ void GestoreParole::GestioneStrutturaSillabicaDoppie() {
         }
     }
     SoloScrivibili(costruttore->listaCoppia, varianti);
-    SoloParoleVere(costruttore->listaCoppia, varianti, costruttore->parole);
+    SoloCoppieDettabili(costruttore->listaCoppia, varianti, costruttore->parole, *Forme::Condivise());
     AdattaNumeroDiParole();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_set>
 
 namespace nubio {
 
@@ -180,6 +181,19 @@ bool ScrivibileSullaTastiera(std::string_view parola, int lettere) {
         }
     }
     return lettere <= 0 || conteggio <= lettere;
+}
+
+void SoloCoppieDettabili(std::vector<Tabella::Coppia>& coppie, const VariantiParole& v,
+                         const std::vector<Tabella::Riga>& righe, const Forme& forme) {
+    if (!v.soloTastiera)
+        return;
+    std::unordered_set<std::string_view> parole;
+    parole.reserve(righe.size());
+    for (const Tabella::Riga& r : righe)
+        parole.insert(r.parola);
+    std::erase_if(coppie, [&](const Tabella::Coppia& c) {
+        return !parole.contains(c.prima) && !forme.Contiene(c.prima);
+    });
 }
 
 std::string TitoloLista(TipoContenuto tipo, std::size_t candidati, int voluti) {

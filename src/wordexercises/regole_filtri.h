@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/content/forme.h"
 #include "shell/content/sillabe.h"
 #include "shell/content/tabella.h"
 #include "wordexercises/varianti.h"
@@ -98,6 +99,13 @@ inline constexpr std::array<std::string_view, 27> kTastiTastiera = {
 // Whether the child can write the item on the train: at most `lettere` characters (0: any), each a key of
 // the keyboard.
 bool ScrivibileSullaTastiera(std::string_view parola, int lettere);
+
+// The writing exercise dictates each word of a pair and the child writes what was said: a double-consonant
+// pair whose single spelling is no Italian word ("fruto/frutto") would dictate a misspelling, so there only
+// pairs whose first word is a word of the table or one of the forms ("pala/palla", "caro/carro") are kept.
+// The tachistoscope, which shows both spellings, keeps them all.
+void SoloCoppieDettabili(std::vector<Tabella::Coppia>& coppie, const VariantiParole& v,
+                         const std::vector<Tabella::Riga>& righe, const Forme& forme);
 
 // The list title: the option text, then "(shown/wanted)", shown being min(made, wanted) for every content
 // type (non-words too: a list that came out short says so).
