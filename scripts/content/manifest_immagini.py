@@ -17,6 +17,19 @@ import quesiti_schede  # noqa: E402
 from immagini_schede import IMMAGINI  # noqa: E402
 
 SCHEDE = "Immagini/DisciplineScolastiche/Schede/"
+ORIENTAMENTO = "Immagini/DisciplineScolastiche/Geografia/Orientamento/"
+# The shop grid's 25 shops in their numbers' order: the trade and the sign's glyph.
+NEGOZI = [("panetteria", "una pagnotta"), ("macelleria", "una bistecca"), ("pescheria", "un pesce"),
+          ("fruttivendolo", "una mela rossa"), ("farmacia", "una pillola"), ("fiorista", "un tulipano"),
+          ("libreria", "una pila di libri"), ("negozio di giocattoli", "un orsacchiotto"),
+          ("negozio di scarpe", "una scarpa da ginnastica"), ("negozio di vestiti", "una maglietta"),
+          ("gelateria", "un cono gelato"), ("pizzeria", "una fetta di pizza"), ("bar", "una tazza fumante"),
+          ("ufficio postale", "una busta da lettera"), ("banca", "un sacco di monete"),
+          ("parrucchiere", "un paio di forbici"), ("ottico", "un paio di occhiali"), ("gioielleria", "un diamante"),
+          ("negozio di musica", "una chitarra"), ("negozio di sport", "un pallone da calcio"),
+          ("negozio di animali", "un cane"), ("negozio di telefoni", "un cellulare"),
+          ("ferramenta", "un martello e una chiave inglese"), ("pasticceria", "una torta di compleanno"),
+          ("supermercato", "un carrello della spesa")]
 SFONDI = SCHEDE + "Sfondi/"
 
 INTESTAZIONE = """# Picture manifest
@@ -96,6 +109,22 @@ def testo():
                       "Il bersaglio rotondo bianco con gli anelli blu e arancione su cui sta ogni figura."))
     parti.append(riga("Immagini/DisciplineScolastiche/Lingue/Indicatore",
                       "Una freccia arancione che punta in basso, sopra la figura giusta dopo un errore."))
+    parti.append("\n## Shop grid (geography)\n")
+    parti.append("The shop grid's pictures (`scripts/assets/make_orientamento_art.py` draws them): a shop front "
+                 "tells its trade by the sign over its awning, never by a written name.\n")
+    parti.append("| Resource path | What it shows |")
+    parti.append("|---|---|")
+    for n, (nome, segno) in enumerate(NEGOZI):
+        parti.append(riga(ORIENTAMENTO + f"Negozi/{n}",
+                          f"La vetrina di un negozio ({nome}) con l'insegna: {segno}, e due piccoli in vetrina."))
+    parti.append(riga(ORIENTAMENTO + "IlluminazioneCella",
+                      "Un quadrato bianco arrotondato, trasparente all'interno: la luce di una casella."))
+    parti.append(riga(ORIENTAMENTO + "IlluminazioneCorretto",
+                      "Un quadrato bianco arrotondato con un bordo spesso e un segno di spunta."))
+    parti.append(riga(ORIENTAMENTO + "Cartellone", "Un cartellone di legno su due pali, con il pannello bianco."))
+    parti.append(riga(ORIENTAMENTO + "ButtonLocation", "Un bottone rotondo arancione con una puntina rossa."))
+    parti.append(riga(ORIENTAMENTO + "Anteprima",
+                      "Una piccola griglia con lettere e numeri, qualche negozio e il cartellone accanto."))
     return "\n".join(parti) + "\n"
 
 

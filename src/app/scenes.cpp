@@ -13,6 +13,7 @@
 #include "shell/accesso/registra_accesso.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/menu/registra_menu.h"
+#include "subjects/registra_discipline.h"
 #include "teachertools/codici_qr/registra_codici_qr.h"
 #include "wordexercises/registra_parole.h"
 
@@ -30,6 +31,7 @@ void register_all_scenes(SceneRegistry& registry) {
     RegistraGrammatica(registry);
     RegistraImpiccato(registry);
     RegistraLingue(registry);
+    RegistraDiscipline(registry);
     RegistraCodiciQR(registry);
 }
 

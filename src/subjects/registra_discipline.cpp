@@ -1,0 +1,15 @@
+#include "subjects/registra_discipline.h"
+
+#include "engine/object.h"
+#include "engine/scene_registry.h"
+#include "subjects/orientamento/gestore_orientamento.h"
+#include "subjects/orientamento/gestore_orientamento_parametri.h"
+
+namespace nubio {
+
+void RegistraDiscipline(SceneRegistry& registry) {
+    registry.add("OrientamentoParametri", &GestoreOrientamentoParametri::Costruisci);
+    registry.add("Orientamento", &GestoreOrientamento::Costruisci);
+}
+
+} // namespace nubio
