@@ -1,12 +1,15 @@
 // nubio-backend: the local back end.
-//   nubio-backend serve --db FILE [--port N] [--bind ADDR] [--session-ttl SECONDS]
-//   nubio-backend add-teacher --db FILE --email E --first-name F --last-name L [--replace]  (password on
-//   stdin)
+//   nubio-backend serve --db FILE [--port N] [--bind ADDR] [--session-ttl SECONDS] [--ai-url URL]
+//                       [--ai-model NAME]   (the model server's key, if any, in NUBIO_AI_KEY)
+//   nubio-backend add-teacher --db FILE --email E --first-name F --last-name L [--replace] [--ai-pin PIN]
+//   (password on stdin; without --ai-pin a PIN for the AI page is drawn and printed)
+#include "backend/ai_chat.h"
 #include "backend/backend_server.h"
 
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <pthread.h>
@@ -18,12 +21,16 @@ namespace {
 constexpr long kMinPasswordChars = 10;
 
 int usage() {
-    std::cerr << "usage:\n"
-                 "  nubio-backend serve --db FILE [--port N] [--bind ADDR] [--session-ttl SECONDS]\n"
-                 "  nubio-backend add-teacher --db FILE --email E --first-name F --last-name L [--replace]\n"
-                 "    (the password, 10 characters or more, is read from standard input; --replace changes "
-                 "an existing\n"
-                 "    teacher)\n";
+    std::cerr
+        << "usage:\n"
+           "  nubio-backend serve --db FILE [--port N] [--bind ADDR] [--session-ttl SECONDS]\n"
+           "    [--ai-url URL] [--ai-model NAME]  (an OpenAI-compatible chat-completions address for the AI\n"
+           "    page, its key in NUBIO_AI_KEY; without it the page answers offline)\n"
+           "  nubio-backend add-teacher --db FILE --email E --first-name F --last-name L [--replace]\n"
+           "    [--ai-pin PIN]\n"
+           "    (the password, 10 characters or more, is read from standard input; --replace changes "
+           "an existing\n"
+           "    teacher)\n";
     return 2;
 }
 
@@ -61,7 +68,8 @@ void log_line(const std::string& line) {
 int serve(const std::map<std::string, std::string>& flags) {
     nubio::backend::ServerOptions options;
     for (const auto& [name, value] : flags) {
-        if (name != "db" && name != "port" && name != "bind" && name != "session-ttl") {
+        if (name != "db" && name != "port" && name != "bind" && name != "session-ttl" && name != "ai-url" &&
+            name != "ai-model") {
             std::cerr << "nubio-backend: unknown option --" << name << "\n";
             return 2;
         }
@@ -87,6 +95,20 @@ int serve(const std::map<std::string, std::string>& flags) {
             return 2;
         }
         options.backend.session_ttl_seconds = number;
+    }
+    if (flags.count("ai-url")) {
+        const std::string& url = flags.at("ai-url");
+        if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+            std::cerr << "nubio-backend: --ai-url must be an http:// or https:// address\n";
+            return 2;
+        }
+        options.backend.ai_url = url;
+    }
+    if (flags.count("ai-model")) {
+        options.backend.ai_model = flags.at("ai-model");
+    }
+    if (const char* key = std::getenv("NUBIO_AI_KEY")) {
+        options.backend.ai_key = key;
     }
     options.backend.log = log_line;
 
@@ -124,7 +146,7 @@ int add_teacher(const std::map<std::string, std::string>& flags) {
     }
     for (const auto& [name, value] : flags) {
         if (name != "db" && name != "email" && name != "first-name" && name != "last-name" &&
-            name != "replace") {
+            name != "replace" && name != "ai-pin") {
             std::cerr << "nubio-backend: unknown option --" << name << "\n";
             return 2;
         }
@@ -157,8 +179,16 @@ int add_teacher(const std::map<std::string, std::string>& flags) {
         std::cerr << "nubio-backend: " << *error << "\n";
         return 1;
     }
-    std::printf("teacher %lld: %s\n", static_cast<long long>(std::get<std::int64_t>(id)),
-                flags.at("email").c_str());
+    const std::int64_t teacher = std::get<std::int64_t>(id);
+    const std::string pin = flags.count("ai-pin") ? flags.at("ai-pin") : nubio::backend::new_ai_pin();
+    if (auto error = nubio::backend::set_ai_pin(server.state(), teacher, pin)) {
+        std::cerr << "nubio-backend: " << *error << "\n";
+        return 1;
+    }
+    std::printf("teacher %lld: %s\n", static_cast<long long>(teacher), flags.at("email").c_str());
+    if (!flags.count("ai-pin")) {
+        std::printf("AI PIN: %s\n", pin.c_str());
+    }
     return 0;
 }
 

@@ -270,6 +270,12 @@ Reply Router::dispatch(BackendState& state, const std::string& method, const std
     }
     if (best->auth != Auth::None) {
         auto teacher = authenticate(state, best->auth, header("authorization"));
+        if (!teacher && best->auth == Auth::AiToken) {
+            return json_reply(
+                401, Json{{"ok", false},
+                          {"content", ""},
+                          {"error", "Sessione scaduta: accedi di nuovo per utilizzare la generazione AI."}});
+        }
         if (!teacher) {
             return text_reply(401, "Unauthorized");
         }

@@ -21,9 +21,10 @@ using Json = nlohmann::ordered_json;
 
 // How a route checks its caller.
 enum class Auth {
-    None,   // open (login, logout, password reset, root)
-    Token,  // "authorization": the stored token (login token + "user" + teacher id)
-    Bearer, // "authorization": "Bearer " + the stored token (saved-list routes)
+    None,    // open (login, logout, password reset, root)
+    Token,   // "authorization": the stored token (login token + "user" + teacher id)
+    Bearer,  // "authorization": "Bearer " + the stored token (saved-list routes)
+    AiToken, // as Token, for the AI page: a refusal answers {"ok": false, "error": ...} as the page's others
 };
 
 // Which handler pool a route runs on: the slow password checks have a small pool of their own, so a flood
@@ -89,6 +90,14 @@ struct BackendOptions {
     // check the logins of accounts and addresses with no recent failures.
     std::size_t password_helpers = 3;
     std::size_t reserved_password_helpers = 1;
+    // The AI page's language model: an OpenAI-compatible chat-completions address (empty: the page answers
+    // offline from its templates), the model's name, the key sent as "Bearer" (never logged), the time-out
+    // (under the app's 90 s) and the largest answer taken.
+    std::string ai_url;
+    std::string ai_model;
+    std::string ai_key;
+    long ai_timeout_ms = 60'000;
+    std::size_t ai_max_answer_bytes = 256 * 1024;
 };
 
 // The shared state of the handlers: the database (used under `lock`), the options, the failed-login

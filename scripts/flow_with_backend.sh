@@ -41,11 +41,14 @@ trap cleanup EXIT
 export NUBIO_FLOW_EMAIL="maestra.flow@nubio.local"
 NUBIO_FLOW_PASSWORD="$(head -c 12 /dev/urandom | od -An -tx1 | tr -d ' \n')"
 export NUBIO_FLOW_PASSWORD
+# The flow teacher's PIN for the AI page.
+NUBIO_FLOW_AI_PIN="$(od -An -N4 -tu4 /dev/urandom | tr -d ' \n' | tail -c 6)"
+export NUBIO_FLOW_AI_PIN
 export NUBIO_FLOW_DB="$work/backend.sqlite"
 export NUBIO_FLOW_SCREENSHOTS="${NUBIO_FLOW_SCREENSHOTS:-$work}"
 printf '%s\n' "$NUBIO_FLOW_PASSWORD" |
   "$build/nubio-backend" add-teacher --db "$NUBIO_FLOW_DB" --email "$NUBIO_FLOW_EMAIL" \
-    --first-name Giulia --last-name Bianchi >/dev/null
+    --first-name Giulia --last-name Bianchi --ai-pin "$NUBIO_FLOW_AI_PIN" >/dev/null
 
 # The back end picks a free port itself and says which once it accepts connections: a port chosen here and
 # handed over could be taken meanwhile by another back end of a parallel run (whose teacher would then refuse
