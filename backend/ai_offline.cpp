@@ -100,14 +100,14 @@ std::string teaching_text(std::string_view prompt) {
     t +=
         "Testo preparato in modalità offline, senza un modello di linguaggio: è una traccia da adattare.\n\n";
     t += "Introduzione\n";
-    t += "Oggi parliamo di " + argomento + " (" + materia + ", difficoltà " + difficolta +
+    t += "Oggi parliamo di «" + argomento + "» (" + materia + ", difficoltà " + difficolta +
          "). Prima di cominciare, proviamo a ricordare che cosa sappiamo già su questo argomento e a "
          "scriverlo in poche parole.\n\n";
     t += "I punti principali\n";
-    t += "1. Che cos'è: definiamo " + argomento +
+    t += "1. Che cos'è: definiamo «" + argomento + "»" +
          " con parole semplici e un esempio della vita di ogni giorno.\n";
     t += "2. Come funziona: scomponiamo l'argomento in due o tre parti e per ognuna troviamo un esempio.\n";
-    t += "3. Perché è importante: colleghiamo " + argomento + " a qualcosa che abbiamo già studiato in " +
+    t += "3. Perché è importante: colleghiamo «" + argomento + "» a qualcosa che abbiamo già studiato in " +
          materia + ".\n\n";
     t += "Strategia di studio\n";
     if (!area_a.empty()) {

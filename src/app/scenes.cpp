@@ -15,6 +15,7 @@
 #include "shell/menu/registra_menu.h"
 #include "subjects/registra_discipline.h"
 #include "teachertools/codici_qr/registra_codici_qr.h"
+#include "teachertools/questionario/registra_questionario.h"
 #include "wordexercises/registra_parole.h"
 
 namespace nubio {
@@ -33,6 +34,7 @@ void register_all_scenes(SceneRegistry& registry) {
     RegistraLingue(registry);
     RegistraDiscipline(registry);
     RegistraCodiciQR(registry);
+    RegistraQuestionario(registry);
 }
 
 } // namespace nubio

@@ -56,6 +56,7 @@ TEST(Config, TheQrPageFollowsTheBackEndAndTheVideoMarkersCanBeSet) {
         std::nullopt, env_of({{"NUBIO_CONFIG_DIR", none}, {"NUBIO_BACKEND_URL", "http://127.0.0.1:5555/"}}));
     ASSERT_TRUE(local.ok()) << local.error().message;
     EXPECT_EQ(local.value().qr_service_url, "http://127.0.0.1:5555") << "printing asks the back end in use";
+    EXPECT_EQ(local.value().edu_host, "http://127.0.0.1:5555") << "so does the AI page";
     EXPECT_EQ(local.value().video_watch_marker, "youtube.com/watch?");
     EXPECT_EQ(local.value().video_short_marker, "youtu.be/");
 

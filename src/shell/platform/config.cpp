@@ -40,6 +40,7 @@ std::string root_of(const std::string& base) {
 struct SetByHand {
     bool probe = false;
     bool qr = false;
+    bool edu = false;
 };
 
 bool apply(Config& config, std::string_view key, const std::string& value, SetByHand& set, std::string& why) {
@@ -54,6 +55,7 @@ bool apply(Config& config, std::string_view key, const std::string& value, SetBy
         set.probe = true;
     } else if (key == "edu_host") {
         config.edu_host = value;
+        set.edu = true;
     } else if (key == "qr_service_url") {
         config.qr_service_url = value;
         set.qr = true;
@@ -185,10 +187,13 @@ Expected<Config> load_config(const std::optional<std::filesystem::path>& file, c
     if (!set.probe) {
         config.probe_url = root_of(config.backend_url);
     }
+    std::string root = root_of(config.backend_url);
+    root.pop_back();
     if (!set.qr) {
-        std::string root = root_of(config.backend_url);
-        root.pop_back();
         config.qr_service_url = root;
+    }
+    if (!set.edu) {
+        config.edu_host = root;
     }
     return config;
 }

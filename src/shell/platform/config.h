@@ -16,6 +16,8 @@ enum class AccessVariant { Android, Ios };
 struct Config {
     std::string backend_url = "http://127.0.0.1:8765";
     std::string probe_url = "http://127.0.0.1:8765/";
+    // The education host (the privacy notice, the AI page): the local back end's, following backend_url unless
+    // set itself.
     std::string edu_host = "http://127.0.0.1:8765";
     // The QR picture page printing opens: the local back end's, following backend_url unless set itself.
     std::string qr_service_url = "http://127.0.0.1:8765";
