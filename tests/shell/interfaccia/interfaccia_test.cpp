@@ -247,9 +247,7 @@ TEST_P(StrumentoTest, SenzaScenaNonApreNullaEScriveUnaRiga) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Strumenti, StrumentoTest,
-                         ::testing::Values(std::pair{"valutaStileDiApprendimentoButton",
-                                                     "ValutazioneStileApprendimento"},
-                                           std::pair{"mappeConcettualiButton", "MappeConcettuali"}),
+                         ::testing::Values(std::pair{"mappeConcettualiButton", "MappeConcettuali"}),
                          [](const auto& info) { return std::string(info.param.second); });
 
 // ---- sorting ----
