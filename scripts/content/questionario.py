@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes tables/QuestionarioStileApprendimento.txt, the learning-style questionnaire's content, written for
+"""Writes testi/QuestionarioStileApprendimento.txt, the learning-style questionnaire's content, written for
 this project in Italian: the 40 statements in their scoring order (each a first-person sentence about a study
 habit; the style each one feeds is fixed by the screen's scoring table), the four answer captions from the
 weakest to the strongest, and the subjects and difficulties of the teaching-material view.
@@ -69,7 +69,7 @@ RIGHE = [
 
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-    path = os.path.join(root, "assets", "tables", "QuestionarioStileApprendimento.txt")
+    path = os.path.join(root, "assets", "testi", "QuestionarioStileApprendimento.txt")
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write("tipo|numero|testo\n")
         for tipo, numero, testo in RIGHE:

@@ -27,7 +27,7 @@ class GestoreValutazioneStileApprendimento : public Controller {
     ~GestoreValutazioneStileApprendimento() override;
 
     static constexpr std::string_view QuestionarioUrl = "/rua/nubio/questionario";
-    static constexpr std::string_view kTabella = "tables/QuestionarioStileApprendimento.txt";
+    static constexpr std::string_view kTabella = "testi/QuestionarioStileApprendimento.txt";
 
     void start() override;
     void update(double dt) override;

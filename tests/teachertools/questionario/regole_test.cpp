@@ -147,7 +147,7 @@ TEST(QuestionarioRecord, TheSaveBodyTheCreatedIdAndThePrompt) {
 }
 
 TEST(QuestionarioContenuto, TheShippedTableGivesFortyStatementsAndFourAnswers) {
-    std::ifstream f(std::string(NUBIO_ASSETS_DIR) + "/tables/QuestionarioStileApprendimento.txt");
+    std::ifstream f(std::string(NUBIO_ASSETS_DIR) + "/testi/QuestionarioStileApprendimento.txt");
     std::stringstream testo;
     testo << f.rdbuf();
     Contenuto c;
