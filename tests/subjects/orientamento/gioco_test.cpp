@@ -214,6 +214,78 @@ TEST_F(GiocoOrientamento, ThePathRunsToGreenOnTheClock) {
     EXPECT_EQ(g->quantità, 0);
 }
 
+// The Part's three targets, placed by hand in an open trial: "1A" green at once; "5E" one more cell of row 5
+// and of column E at 0, 0.5, 1 and 1.5 s, green at 2 s; "2D" 2A and 1D together, then 2B, then 2C, green
+// at 1.5 s. Every green lasts 2 s.
+TEST_F(GiocoOrientamento, ThePathScheduleOfTheThreeCornerCases) {
+    struct Caso {
+        const char* target;
+        std::vector<std::vector<std::string>> accese; // cells lit at 0, 0.5, 1, ... s
+    };
+    const std::vector<Caso> casi{
+        {"1A", {}},
+        {"5E", {{"5A", "1E"}, {"5B", "2E"}, {"5C", "3E"}, {"5D", "4E"}}},
+        {"2D", {{"2A", "1D"}, {"2B"}, {"2C"}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.target);
+        Avvia("Orientamento", Chiavi("0", "1", "1|1"));
+        ASSERT_TRUE(AspettaProva());
+        GestoreOrientamento* g = Gioco();
+        // The target moves to the case's cell.
+        for (int i = 0; i < 25; ++i)
+            ui::Mostra(GestoreOrientamento::StratoNegozio(g->Cella(i)), false);
+        Object* cella = g->CellaDiNome(c.target);
+        ui::Figlio(GestoreOrientamento::StratoNegozio(cella), 0)->get<Image>()->sprite =
+            GestoreOrientamento::ImmagineNegozio(g->Target());
+        ui::Mostra(GestoreOrientamento::StratoNegozio(cella), true);
+        ASSERT_EQ(g->CellaTarget(), c.target);
+        Rispondi(std::string(c.target) == "1A" ? "3C" : "1A");
+        std::set<std::string> accese;
+        // A hair after each step's time: the steps of the wrong answer's frame have run.
+        h().advance(0.01);
+        for (std::size_t k = 0; k < c.accese.size(); ++k) {
+            SCOPED_TRACE(0.5 * static_cast<double>(k));
+            accese.insert(c.accese[k].begin(), c.accese[k].end());
+            for (int i = 0; i < 25; ++i) {
+                const std::string n = g->Cella(i)->name();
+                EXPECT_EQ(Colore(g, n),
+                          accese.count(n) ? GestoreOrientamento::kPercorso : GestoreOrientamento::kScuro)
+                    << n;
+            }
+            h().advance(0.5);
+        }
+        EXPECT_EQ(Colore(g, c.target), GestoreOrientamento::kVerde)
+            << "green at " << 0.5 * static_cast<double>(c.accese.size()) << " s";
+        h().advance(1.95);
+        EXPECT_EQ(Colore(g, c.target), GestoreOrientamento::kVerde) << "for 2 s";
+        h().advance(0.1);
+        EXPECT_FALSE(ui::Mostrato(GestoreOrientamento::StratoIlluminazione(cella)));
+    }
+}
+
+// While the location button comes back after a close it takes no tap: the popup cannot open under the close
+// that is still waiting (whose end would switch the dimming off under it).
+TEST_F(GiocoOrientamento, NoOpeningWhileTheButtonComesBackAfterAClose) {
+    Avvia("Orientamento", Chiavi("0", "1", "3|7"));
+    ASSERT_TRUE(AspettaProva());
+    GestoreOrientamento* g = Gioco();
+    h().tap("locationButton");
+    ASSERT_TRUE(AspettaPopup());
+    h().tap("popUpGriglia/Chiudi");
+    h().frames(2);
+    g->ApriPopupGriglia();
+    h().advance(0.6);
+    EXPECT_FALSE(g->PopupAperto());
+    EXPECT_FALSE(g->scurisci->attiva);
+    EXPECT_TRUE(g->LocationPronto());
+    h().tap("locationButton");
+    ASSERT_TRUE(AspettaPopup());
+    EXPECT_TRUE(g->scurisci->attiva) << "the dimming stays on under the open popup";
+    h().advance(1.0);
+    EXPECT_TRUE(g->scurisci->attiva);
+}
+
 TEST_F(GiocoOrientamento, ARunEndsWithTheThreeLineSummaryOnTheScreen) {
     Avvia("Orientamento", Chiavi("0", "2", "2|4"));
     ASSERT_TRUE(AspettaProva());
