@@ -8,11 +8,13 @@
 #include "engine/object.h"
 #include "engine/render/null_backend.h"
 #include "engine/ui/dropdown.h"
+#include "shell/content/forme.h"
 #include "shell/content/table_assets.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/platform/memory_settings.h"
 #include "shell/platform/random.h"
 #include "shell/platform/services.h"
+#include "wordexercises/costruttore_lista.h"
 #include "wordexercises/generatore_non_parole.h"
 #include "wordexercises/gestore_parole.h"
 #include "wordexercises/registra_parole.h"
@@ -133,10 +135,12 @@ void BM_CostruzioneFonemi(benchmark::State& state) {
 }
 BENCHMARK(BM_CostruzioneFonemi)->Unit(benchmark::kMillisecond);
 
-// A full regeneration of 99 non-words of 2 to 3 syllables: the copies of the tables made for the worker, then
-// the non-words.
-void BM_NonParole99(benchmark::State& state) {
+// A full regeneration of 99 non-words, as the screen makes it: the copy of the word texts made for the
+// worker, then the non-words, each checked against the table and the shared forms list (read once, before
+// the timing). Ranges: 2..3 on the tachistoscope, 5..5 within the writing exercise's ten letters.
+void NonParole99(benchmark::State& state, int minimo, int massimo, int lettere) {
     CaricaTabelle();
+    const std::shared_ptr<const Forme> forme = Forme::Condivise();
     RandomGenerator g(42);
     const PickIndex pick = [&g](int n) { return static_cast<int>(g.uniform_int(0, n - 1)); };
     std::size_t fatte = 0;
@@ -146,13 +150,53 @@ void BM_NonParole99(benchmark::State& state) {
         for (const auto& r : GestoreInterfaccia::tabella.GetRowList())
             parole.insert(r.parola);
         GeneratoreNonParole gen(GestoreInterfaccia::sillaba.GetRowList(), std::move(parole),
-                                {.minimo = 2, .massimo = 3});
+                                {.minimo = minimo, .massimo = massimo, .lettereMassime = lettere}, forme);
         fatte = gen.Molte(99, pick).size();
         benchmark::DoNotOptimize(fatte);
     }
+    if (fatte != 99)
+        state.SkipWithError("fewer than 99 non-words");
     state.counters["non_words"] = double(fatte);
+    state.counters["forms"] = double(forme->Numero());
+}
+void BM_NonParole99(benchmark::State& state) {
+    NonParole99(state, 2, 3, 0);
+}
+void BM_NonParole99CinqueSillabeScrittura(benchmark::State& state) {
+    NonParole99(state, 5, 5, 10);
 }
 BENCHMARK(BM_NonParole99)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NonParole99CinqueSillabeScrittura)->Unit(benchmark::kMillisecond);
+
+// Reading the forms list from its file (once per process, on the first non-word list).
+void BM_LetturaForme(benchmark::State& state) {
+    std::size_t n = 0;
+    for (auto _ : state) {
+        n = Forme::DaFile(TableAssets::DefaultFolder() / "Forme.txt")->Numero();
+        benchmark::DoNotOptimize(n);
+    }
+    state.counters["forms"] = double(n);
+}
+BENCHMARK(BM_LetturaForme)->Unit(benchmark::kMillisecond);
+
+// A word list alone, without a screen: the whole lexicon filtered by the writing exercise's rules for 1..3
+// syllables.
+void BM_ListaParole(benchmark::State& state) {
+    CaricaTabelle();
+    std::vector<Tabella::Riga> righe = GestoreInterfaccia::tabella.GetRowList();
+    std::vector<Sillabe::Riga> sillabe = GestoreInterfaccia::sillaba.GetRowList();
+    RandomGenerator g(7);
+    CostruttoreLista c(righe, sillabe, [&g](int n) { return static_cast<int>(g.uniform_int(0, n - 1)); });
+    FiltriParole f;
+    f.da = 1;
+    f.a = 3;
+    for (auto _ : state) {
+        c.GeneraParole(f, kVariantiDorurir);
+        benchmark::DoNotOptimize(c.Dimensione(TipoContenuto::Parole));
+    }
+    state.counters["candidates"] = double(c.Dimensione(TipoContenuto::Parole));
+}
+BENCHMARK(BM_ListaParole)->Unit(benchmark::kMillisecond);
 
 // The content-type switch, words to syllables and back, each with its rows rebuilt.
 void BM_CambioContenuto(benchmark::State& state) {

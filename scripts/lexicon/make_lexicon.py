@@ -96,7 +96,8 @@ FILTER_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "filtro")
 
 # Readings of the speech lexicon that are wrong for these words: inflected or shortened forms it tags as
 # base forms ("corre" as an infinitive, "bel" as a noun).
-NOT_BASE = {"corre", "bel", "gran", "buon", "san", "sant", "quel", "bei", "angoscio", "allergica", "poverina"}
+NOT_BASE = {"corre", "bel", "gran", "buon", "san", "sant", "quel", "bei", "angoscio", "allergica", "poverina",
+            "incarica"}
 # Interjections the speech lexicon only knows as nouns.
 INTERJECTIONS = {"grazie", "ciao", "evviva", "urrà"}
 # Words with a noun and an adjective reading whose noun sense is the one a child meets first (the rule
@@ -106,7 +107,11 @@ capitale materiale minerale vegetale giornale mondo piano lato parco universo de
 continente manifesto vigile sovrano quotidiano dubbio paziente dipendente grafico esemplare obiettivo futuro segreto
 digiuno saldo accessorio parallelo inconveniente amico nemico fico""".split())
 # Classes the speech lexicon gets wrong for single words ("pile", the fleece, is no adjective).
-CLASS_FIX = {"pile": "nome", "allergico": "aggettivo", "contenitore": "nome"}
+CLASS_FIX = {"pile": "nome", "allergico": "aggettivo", "contenitore": "nome", "voto": "nome", "macro": "nome",
+             "ancora": "avverbio", "stacco": "nome", "portante": "aggettivo", "ionico": "aggettivo",
+             "emotivo": "aggettivo"}
+# Ordinal numbers are adjectives, as in school grammar ("settimo", "tredicesimo").
+ORDINAL = re.compile(r"(terzo|quarto|quinto|sesto|settimo|ottavo|nono|decimo|\w+esimo)")
 # Cardinal numbers, which the speech lexicon often gives as nouns: they are adjectives here, as in
 # school grammar ("numerale", a kind of adjective).
 CARDINAL = re.compile(r"(due|tre|quattro|cinque|sei|sette|otto|nove|dieci|undici|dodici|tredici|quattordici"
@@ -188,6 +193,8 @@ def choose_class(word, by_class, common):
         return "interiezione"
     if word in CLASS_FIX:
         return CLASS_FIX[word]
+    if ORDINAL.fullmatch(word) and not ({"verbo", "articolo", "preposizione", "congiunzione", "pronome"} & set(by_class)):
+        return "aggettivo"
     if CARDINAL.fullmatch(word) and not ({"articolo", "preposizione", "congiunzione", "pronome"} & set(by_class)):
         return "aggettivo"
     if "numerale" in by_class and not ({"articolo", "preposizione", "congiunzione", "pronome"} & set(by_class)):
@@ -596,7 +603,9 @@ def main():
             by_class.pop("pronome", None)
         if word in participles and word not in PARTICIPLE_NOUNS:
             by_class.pop("nome", None)
-        if "interiezione" in by_class and not ({"verbo", "aggettivo"} & set(by_class)):
+        # A noun that is also an exclamation ("diavolo!") is a noun; only words that are nothing else, or
+        # the interjections listed, are interjections.
+        if "interiezione" in by_class and not ({"verbo", "aggettivo", "nome"} & set(by_class)):
             by_class = {"interiezione": by_class["interiezione"]}
         klass = choose_class(word, by_class, known)
         if klass is None:

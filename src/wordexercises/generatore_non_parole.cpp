@@ -106,17 +106,18 @@ GeneratoreNonParole::Costruisci(const PickIndex& pick, const std::unordered_set<
         // Each try draws its length again: a length whose non-words are all taken does not hold up the rest.
         const int lunghezza =
             lunghezze_[static_cast<std::size_t>(estrai(static_cast<int>(lunghezze_.size())))];
-        // The fewest letters the positions after p still need.
+        // The letters the positions after p still need: in the first half of the tries two each at least (a
+        // consonant and a vowel: a lone vowel rarely follows another), then the fewest any syllable has.
+        const int almeno = t < kTentativi / 2 ? 2 : 1;
         std::vector<int> resto(static_cast<std::size_t>(lunghezza) + 1, 0);
         for (int p = lunghezza - 1; p >= 1; --p)
             resto[static_cast<std::size_t>(p)] =
                 resto[static_cast<std::size_t>(p) + 1] +
-                (p + 1 == lunghezza ? minimeFinali_[static_cast<std::size_t>(p) + 1]
-                                    : minimeInterne_[static_cast<std::size_t>(p) + 1]);
+                std::max(almeno, p + 1 == lunghezza ? minimeFinali_[static_cast<std::size_t>(p) + 1]
+                                                    : minimeInterne_[static_cast<std::size_t>(p) + 1]);
         std::vector<Pezzo> pezzi;
         std::string testo;
         int lettere = 0;
-        const std::string* precedente = nullptr;
         for (int p = 1; p <= lunghezza; ++p) {
             const std::vector<std::size_t>& c = Candidate(p, p == lunghezza);
             const int margine = limite == std::numeric_limits<int>::max()
@@ -124,7 +125,7 @@ GeneratoreNonParole::Costruisci(const PickIndex& pick, const std::unordered_set<
                                     : limite - lettere - resto[static_cast<std::size_t>(p)];
             auto va = [&](std::size_t i) {
                 return lettere_[i] <= margine &&
-                       (!precedente || nonparole::UnioneAmmessa(*precedente, sillabe_[i]));
+                       (testo.empty() || nonparole::UnioneAmmessa(testo, sillabe_[i]));
             };
             // A few draws over all the candidates, then one among those that fit: uniform over those either
             // way.
@@ -142,10 +143,10 @@ GeneratoreNonParole::Costruisci(const PickIndex& pick, const std::unordered_set<
                     break;
                 scelta = adatte[static_cast<std::size_t>(estrai(static_cast<int>(adatte.size())))];
             }
-            precedente = &sillabe_[*scelta];
+            const std::string& sillaba = sillabe_[*scelta];
             lettere += lettere_[*scelta];
-            testo += *precedente;
-            pezzi.push_back({p, *precedente});
+            testo += sillaba;
+            pezzi.push_back({p, sillaba});
         }
         if (static_cast<int>(pezzi.size()) != lunghezza || ÈParola(testo) ||
             (evitare && evitare->contains(testo)))

@@ -76,6 +76,22 @@ bool DopoS(std::string_view a) {
     return a.size() == 1 || (a.size() == 2 && (a[1] == 'r' || Digramma(a)));
 }
 
+// The vowel letters a syllable ends or begins with (an accented vowel counts once).
+int VocaliInFondo(std::string_view s) {
+    int n = 0;
+    for (std::size_t i = s.size(); i > 0 && !Consonante(s[i - 1]); --i)
+        if ((static_cast<unsigned char>(s[i - 1]) & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+int VocaliInTesta(std::string_view s) {
+    int n = 0;
+    for (std::size_t i = 0; i < s.size() && !Consonante(s[i]); ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
 } // namespace
 
 std::string_view Coda(std::string_view sillaba) {
@@ -127,13 +143,11 @@ bool UnioneAmmessa(std::string_view prima, std::string_view seconda) {
     if (coda.empty() && !a.empty())
         return true;
     if (coda.empty()) {
-        // Two vowels in hiatus ("po-e-ta", "pa-u-ra"), never the same one twice ("caa") nor a third vowel
-        // after two ("paia" + "o").
+        // Two vowels in hiatus ("po-e-ta", "pa-u-ra"), never the same one twice ("caa") and never a run of
+        // three ("to" + "ao", "pai" + "o").
         if (prima.empty() || seconda.empty())
             return false;
-        const bool dueVocali = prima.size() >= 2 && !Consonante(prima[prima.size() - 2]) &&
-                               static_cast<unsigned char>(prima.back()) < 0x80;
-        return prima.back() != seconda.front() && !dueVocali;
+        return prima.back() != seconda.front() && VocaliInFondo(prima) + VocaliInTesta(seconda) <= 2;
     }
     if (coda.size() > 1 || a.empty())
         return false;

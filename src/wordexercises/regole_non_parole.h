@@ -20,11 +20,13 @@ bool HaAccento(std::string_view testo);
 // ("tà", "ché"; not "chéa", "sun").
 bool PuòChiudere(std::string_view sillaba);
 // Whether `seconda` may follow `prima`: after an open syllable any onset but a silent h, or a different
-// vowel in hiatus ("po-e-ta"; not "ca-a", nor a third vowel in a row); after a closed one
+// vowel in hiatus ("po-e-ta"; not "ca-a", nor three vowels in a row: "to-ao"); after a closed one
 // only an onset Italian writes after that coda: the same consonant doubled ("pal-la", "oc-chio", "ac-qua"),
 // a liquid or nasal before a consonant it meets in Italian words ("par-te", "al-tro", "cam-po", "con-tro",
 // "in-stal-la"), "s" before a stop ("pas-ta"). A coda of two consonants, a closed syllable before a vowel,
 // and any other meeting ("t-str", "c-p", "n-b") are refused.
+// `prima` may be the whole text so far: its last letters are what the next syllable meets ("li-cco-to-a"
+// + "o" makes a run of three vowels).
 bool UnioneAmmessa(std::string_view prima, std::string_view seconda);
 
 } // namespace nubio::nonparole

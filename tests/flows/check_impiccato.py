@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """After the hangman flow: the back end holds exactly one "impiccato" record, for a student of the teacher,
-with the run's settings, and three detail rows that match the keys the flow pressed: "trovato" guessed after
-a wrong E, "mondo" lost after Z and Q, "ufficio" guessed after a hint on F; reaction times in whole
+with the run's settings, and three detail rows that match the keys the flow pressed: "cerca" guessed after
+a wrong O, "fiume" lost after Z and Q, "guerra" guessed after a hint on U; reaction times in whole
 milliseconds, the lost word's holding the 1.6 s of its closing steps."""
 import json
 import os
@@ -25,11 +25,11 @@ else:
     details = [json.loads(b) for (b,) in db.execute(
         "SELECT body FROM exercise_details WHERE record_id = ? ORDER BY position", (record_id,))]
     want_details = [
-        {"parola": "trovato", "accuratezza": "True", "lettereErrate": ["e"],
-         "tastiScelti": ["e", "t", "r", "o", "v", "a"]},
-        {"parola": "mondo", "accuratezza": "False", "lettereErrate": ["z", "q"], "tastiScelti": ["z", "q"]},
-        {"parola": "ufficio", "accuratezza": "True", "lettereSuggerite": ["f"],
-         "tastiScelti": ["u", "i", "c", "o"]},
+        {"parola": "cerca", "accuratezza": "True", "lettereErrate": ["o"],
+         "tastiScelti": ["o", "c", "e", "r", "a"]},
+        {"parola": "fiume", "accuratezza": "False", "lettereErrate": ["z", "q"], "tastiScelti": ["z", "q"]},
+        {"parola": "guerra", "accuratezza": "True", "lettereSuggerite": ["u"],
+         "tastiScelti": ["g", "e", "r", "a"]},
     ]
     if len(details) != 3:
         problems.append(f"{len(details)} detail rows, not 3")

@@ -13,10 +13,10 @@ problems = []
 if [r[1] for r in records] != ["dorurir", "dorurir"]:
     problems.append(f"records: the database holds {[r[1] for r in records]}, the flow ran two writing runs")
 want = [
-    ("Copia", "Stampato minuscolo", [("cibo", "cibo", "True"), ("piacere", "piace", "False"),
-                                     ("tondo", "tondo", "True")]),
-    ("Dettato", "Stampato maiuscolo", [("cibo", "CIBO", "True"), ("piacere", "PIACERE", "True"),
-                                       ("tondo", "TONDI", "False")]),
+    ("Copia", "Stampato minuscolo", [("lesione", "lesione", "True"), ("sbarra", "sbar", "False"),
+                                     ("caos", "caos", "True")]),
+    ("Dettato", "Stampato maiuscolo", [("lesione", "LESIONE", "True"), ("sbarra", "SBARRA", "True"),
+                                       ("caos", "CAOT", "False")]),
 ]
 for (rid, _, body), (compito, grafia, righe) in zip(records, want):
     rec = json.loads(body)

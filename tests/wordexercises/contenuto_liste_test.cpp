@@ -109,9 +109,10 @@ TEST(ContenutoListe, LaScritturaFaVentiNonParoleDiCinqueSillabe) {
         ASSERT_EQ(pezzi->size(), 5u);
         std::string testo;
         for (std::size_t k = 0; k < pezzi->size(); ++k) {
-            testo += (*pezzi)[k].sillaba;
             if (k > 0)
-                EXPECT_TRUE(nonparole::UnioneAmmessa((*pezzi)[k - 1].sillaba, (*pezzi)[k].sillaba)) << testo;
+                EXPECT_TRUE(nonparole::UnioneAmmessa(testo, (*pezzi)[k].sillaba))
+                    << testo << "-" << (*pezzi)[k].sillaba;
+            testo += (*pezzi)[k].sillaba;
         }
         EXPECT_LE(nonparole::Lettere(testo), 10) << testo;
     }

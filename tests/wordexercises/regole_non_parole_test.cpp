@@ -50,6 +50,11 @@ TEST(RegoleNonParole, UnioniAmmesseERifiutate) {
         {"pa", "u", true},
         {"ca", "a", false},
         {"pai", "o", false},
+        {"to", "ao", false},
+        {"ci", "ao", false},
+        {"ma", "io", false},
+        {"me", "a", true},
+        {"licoltoa", "o", false}, // the text so far ends in two vowels already
         {"ca", "ha", false},
         // Doubled consonants, alone or heading their cluster.
         {"pal", "la", true},
