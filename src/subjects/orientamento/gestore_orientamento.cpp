@@ -188,8 +188,10 @@ void GestoreOrientamento::ApriPopupGriglia() {
     letteraScelta.clear();
     numeroScelto.clear();
     for (int g = 0; g < 2; ++g)
-        for (Object* t : Tasti(g))
+        for (Object* t : Tasti(g)) {
             ui::Interagibile(t, true);
+            ui::Mostra(t->find_child("Scelta"), false);
+        }
     start_sequence(AperturaPopup(), "AperturaPopup");
 }
 
@@ -237,6 +239,8 @@ void GestoreOrientamento::GestisciTastoPopUpGrigliaSelezionato(Object* tasto) {
     for (Object* t : Tasti(lettera ? 0 : 1))
         ui::Interagibile(t, false);
     (lettera ? letteraScelta : numeroScelto) = tasto->name();
+    // The chosen key keeps its mark while its row is off.
+    ui::Mostra(tasto->find_child("Scelta"), true);
     if (letteraScelta.empty() || numeroScelto.empty())
         return;
     popupAperto_ = false;

@@ -35,6 +35,7 @@ constexpr float kTabellone = 2 * kMargine + o::kLato * kCella + (o::kLato - 1) *
 const Color kStrada = Color::rgb255(128, 138, 150);
 const Color kMarciapiede = Color::rgb255(236, 239, 226);
 const Color kFondo = Color::rgb255(206, 230, 198);
+const Color kVerdeScelta = Color::rgb255(46, 160, 67);
 
 Object* Immagine(Object& parent, std::string nome, const RectTransform& rect, const std::string& sprite,
                  Color colore = {1, 1, 1, 1}) {
@@ -112,6 +113,14 @@ void Location(Object& scena, GestoreOrientamento& g) {
     g.locationButton = b;
 }
 
+// The mark of a chosen key: a green disc with a tick on its top-right corner, hidden until it is chosen.
+void Segno(Object& tasto) {
+    Object* segno = Carta(tasto, "Scelta", RectTransform::at({1, 1}, {-8, -8}, {56, 56}), kVerdeScelta, 28);
+    segno->get<Image>()->raycast_target = false;
+    Testo(*segno, "Text", RectTransform::stretch(), "\u2713", 36, TextAlign::Center, kBianco, true);
+    segno->set_active(false);
+}
+
 Object* PopupGriglia(Object& canvas) {
     constexpr float kL = 1200;
     constexpr float kA = 660;
@@ -128,11 +137,10 @@ Object* PopupGriglia(Object& canvas) {
     Object* numeri = make_panel(*tasti, "Numeri", RectTransform::stretch());
     for (int i = 0; i < o::kLato; ++i) {
         const float x = 145 + static_cast<float>(i) * 190;
-        Pulsante(*lettere, std::string(1, o::kColonne[static_cast<std::size_t>(i)]),
-                 Riquadro(x, 306, 150, 140), std::string(1, o::kColonne[static_cast<std::size_t>(i)]),
-                 kOrange, kBianco, 72);
-        Pulsante(*numeri, std::to_string(i + 1), Riquadro(x, 86, 150, 140), std::to_string(i + 1), kDarkBlue,
-                 kBianco, 72);
+        const std::string lettera(1, o::kColonne[static_cast<std::size_t>(i)]);
+        Segno(*Pulsante(*lettere, lettera, Riquadro(x, 306, 150, 140), lettera, kOrange, kBianco, 72));
+        Segno(*Pulsante(*numeri, std::to_string(i + 1), Riquadro(x, 86, 150, 140), std::to_string(i + 1),
+                        kDarkBlue, kBianco, 72));
     }
     Object* chiudi =
         Pulsante(*p, "Chiudi", Riquadro(kL - 124, kA - 118, 84, 84), "X", kBluChiaro, kDarkBlue, 36);

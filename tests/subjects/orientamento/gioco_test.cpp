@@ -96,6 +96,8 @@ TEST_F(GiocoOrientamento, ReopeningKeepsTheFirstOnsetAndClearsAHalfChoice) {
     h().tap("popUpGriglia/Tasti/Lettere/C");
     EXPECT_EQ(g->letteraScelta, "C");
     EXPECT_FALSE(h().interactable("popUpGriglia/Tasti/Lettere/A"));
+    EXPECT_TRUE(h().visible("popUpGriglia/Tasti/Lettere/C/Scelta")) << "the chosen letter is marked";
+    EXPECT_FALSE(h().visible("popUpGriglia/Tasti/Lettere/A/Scelta"));
     h().tap("popUpGriglia/Chiudi");
     h().advance(0.1);
     EXPECT_FALSE(g->PopupAperto());
@@ -110,6 +112,7 @@ TEST_F(GiocoOrientamento, ReopeningKeepsTheFirstOnsetAndClearsAHalfChoice) {
     ASSERT_TRUE(AspettaPopup());
     EXPECT_EQ(g->letteraScelta, "");
     EXPECT_TRUE(h().interactable("popUpGriglia/Tasti/Lettere/A"));
+    EXPECT_FALSE(h().visible("popUpGriglia/Tasti/Lettere/C/Scelta")) << "the mark goes with the choice";
     EXPECT_EQ(g->listaOnset, std::vector<int>{onset}) << "one onset, the first opening's";
     EXPECT_TRUE(g->treazioneattivo);
     const std::string t = g->CellaTarget();
