@@ -87,7 +87,12 @@ TEST_F(GiocoOrientamento, ReopeningKeepsTheFirstOnsetAndClearsAHalfChoice) {
     GestoreOrientamento* g = Gioco();
     h().advance(0.5);
     h().tap("locationButton");
+    Animation* a = g->locationButton->get<Animation>();
+    EXPECT_FLOAT_EQ(a->speed(GestoreOrientamento::kClipApparizioneLocation), -2) << "the button leaves at -2";
+    h().advance(0.15);
+    EXPECT_FALSE(g->PopupAperto()) << "the popup opens after half the clip";
     ASSERT_TRUE(AspettaPopup());
+    EXPECT_FALSE(ui::Mostrato(g->locationButton));
     ASSERT_EQ(g->listaOnset.size(), 1u);
     const int onset = g->listaOnset[0];
     EXPECT_GE(onset, 500);
@@ -171,7 +176,10 @@ TEST_F(GiocoOrientamento, TheHintLeavesOnlyTheTargetAndComesBackNextTrial) {
     EXPECT_EQ(ConNegozio().size(), 1u);
     Rispondi(g->CellaTarget());
     EXPECT_EQ(g->corretti, 1);
+    EXPECT_TRUE(g->scurisci->attiva) << "after a right answer the dimming stays until the next trial";
     ASSERT_TRUE(h().wait_for([&] { return g->LocationPronto(); }, "the second trial"));
+    h().advance(0.3);
+    EXPECT_FALSE(g->scurisci->attiva) << "the hidden top-edge button, shown again, switched it off";
     EXPECT_TRUE(g->SuggerimentoMostrato()) << "the hint button is back for the next trial";
     EXPECT_EQ(ConNegozio().size(), 6u);
 }
