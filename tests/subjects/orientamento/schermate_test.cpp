@@ -7,6 +7,8 @@
 
 #include "subjects/orientamento/regole_orientamento.h"
 
+#include <ostream>
+
 namespace nubio::testing {
 namespace {
 
@@ -14,6 +16,11 @@ struct Finestra {
     const char* nome;
     Vec2 schermo;
 };
+
+// The window's name in the test's name (not its bytes, which change from build to build).
+void PrintTo(const Finestra& f, std::ostream* os) {
+    *os << f.nome;
+}
 
 class SchermateOrientamento : public OrientamentoTest, public ::testing::WithParamInterface<Finestra> {
   protected:
