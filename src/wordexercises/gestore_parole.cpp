@@ -258,11 +258,6 @@ void GestoreParole::update(double dt) {
         if (uscita->gesto.attiva != eraArmata)
             UscitaCambiata(uscita->gesto.attiva);
     }
-    // The exit's label fades with its button.
-    if (uscita->immagine)
-        if (Object* etichetta = object()->find_child("Testo"))
-            if (auto* t = etichetta->get<Text>())
-                t->color.a = uscita->immagine->color.a;
     LeggiEscape();
 }
 

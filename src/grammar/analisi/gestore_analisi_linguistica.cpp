@@ -154,10 +154,6 @@ void GestoreAnalisiLinguistica::update(double dt) {
         if (uscita->ToccoConInputSpento(engine()))
             esci();
     }
-    // The exit's label fades with its button.
-    if (uscita->immagine)
-        if (auto* t = ui::TestoDi(object()->find_child("Testo")))
-            t->color.a = uscita->immagine->color.a;
     LeggiEscape();
 }
 

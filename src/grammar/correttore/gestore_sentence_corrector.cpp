@@ -199,10 +199,6 @@ void GestoreSentenceCorrector::update(double dt) {
         treazione += dt;
     if (ui::Mostrato(ScenaGioco))
         uscita->Aggiorna(engine().input(), dt);
-    // The exit's label fades with its button.
-    if (uscita->immagine)
-        if (auto* t = ui::TestoDi(object()->find_child("Testo")))
-            t->color.a = uscita->immagine->color.a;
     LeggiEscape();
 }
 

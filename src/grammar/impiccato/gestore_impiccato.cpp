@@ -187,11 +187,6 @@ void GestoreImpiccato::update(double dt) {
         const float pieno = UIBarraEnergia->rect().size_delta.x - 110;
         fill->rect().size_delta.x = std::max(0.0f, riempimentoBarra) * pieno;
     }
-    // The exit's label fades with its button.
-    if (comandoNascosto)
-        if (Graphic* g = comandoNascosto->object()->get<Graphic>())
-            if (Text* t = ui::TestoDi(ui::Figlio(comandoNascosto->object(), 0)))
-                t->color.a = std::clamp(g->color.a, 0.0f, 1.0f);
 
     // Escape only on the settings panel or over the message popup; never during a run, and never while a
     // run's results are being posted (leaving would abandon a record without its details).

@@ -37,7 +37,7 @@ struct Riepilogo {
     // The first words of the first line (kEsercizi, kParole, kFrasi).
     std::string_view etichetta = kEsercizi;
     // A line before everything else (kNonSalvati, kNessunoStudente), or empty.
-    std::string_view nota;
+    std::string_view nota = {};
 };
 
 // "Esercizi corretti: c/t", then "\nOnset medio: Oms" when there are onsets, then "\nTempo di reazione

@@ -10,6 +10,8 @@
 #include "shell/widgets/puntatore.h"
 #include "shell/widgets/scurisci.h"
 
+#include <algorithm>
+
 namespace nubio {
 
 ModoComandoNascosto ModoComandoNascosto::BordoAlto() {
@@ -69,6 +71,16 @@ void ComandoNascosto::Tappabile(bool si) {
 void ComandoNascosto::update(double dt) {
     if (modo.aggiornaDaSé)
         Aggiorna(engine().input(), dt);
+    // Whoever changed the picture (a screen's own exit steps too), its label follows it.
+    SeguiEtichetta();
+}
+
+void ComandoNascosto::SeguiEtichetta() {
+    Graphic* g = Immagine();
+    Object* o = g ? g->object() : nullptr;
+    if (Object* etichetta = o ? o->find_child("Testo") : nullptr)
+        if (Text* t = etichetta->get<Text>())
+            t->color.a = std::clamp(g->color.a, 0.0f, 1.0f);
 }
 
 void ComandoNascosto::Aggiorna(const Input& input, double dt) {
@@ -132,11 +144,7 @@ void ComandoNascosto::Dissolvi(double dt) {
     } else if (g->color.a > 0) {
         g->color.a -= passo;
     }
-    // The label fades with its button.
-    if (Object* o = g->object())
-        if (Object* etichetta = o->find_child("Testo"))
-            if (Text* t = etichetta->get<Text>())
-                t->color.a = g->color.a;
+    SeguiEtichetta();
 }
 
 void ComandoNascosto::Tocco() {
@@ -162,6 +170,7 @@ bool ComandoNascosto::Esci() {
     Tappabile(false);
     if (Graphic* g = Immagine())
         g->color = {1, 1, 1, 0};
+    SeguiEtichetta();
     return true;
 }
 
@@ -171,6 +180,7 @@ void ComandoNascosto::Disarma() {
     Tappabile(false);
     if (Graphic* g = Immagine())
         g->color = {1, 1, 1, 0};
+    SeguiEtichetta();
 }
 
 void ComandoNascosto::ResetComandoNascosto() {
@@ -185,6 +195,7 @@ void ComandoNascosto::ResetComandoNascosto() {
             g->color = {0, 0, 0, 0};
     gesto.Azzera();
     i = 0;
+    SeguiEtichetta();
 }
 
 bool ComandoNascosto::ToccoConInputSpento(Engine& engine) {

@@ -57,7 +57,7 @@ struct ModoComandoNascosto {
 // (from the left zone of the top band to its right zone, never leftwards) arms it; armed it fades in and,
 // as its mode says, dims the screen and becomes tappable; a release outside the arming zone disarms it. Put
 // it on a button with a picture; its overlay is its parent's Scurisci unless `ScurisciSfondo` is set, and
-// the label in its child "Testo", if any, fades with the picture.
+// the label in its child "Testo", if any, follows the picture's alpha every frame (between 0 and 1).
 class ComandoNascosto : public CopyableComponent<ComandoNascosto> {
   public:
     ComandoNascosto() : modo(ModoComandoNascosto::BordoAlto()) {}
@@ -104,6 +104,7 @@ class ComandoNascosto : public CopyableComponent<ComandoNascosto> {
     Graphic* Immagine() const;
     void Tappabile(bool si);
     void Dissolvi(double dt);
+    void SeguiEtichetta();
     bool premutoConInputSpento_ = false;
 };
 

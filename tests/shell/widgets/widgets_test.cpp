@@ -5,6 +5,7 @@
 #include "engine/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "shell/sessione/chiavi_sessione.h"
 #include "shell/widgets/comando_nascosto.h"
@@ -182,6 +183,11 @@ TEST(ComandoNascostoEsercizio, ArmingAndEsciSwitchTheOverlayAndTheButtonInTheSam
     uscita.pulsante = esci->get<Button>();
     uscita.pulsante->interactable = false;
     uscita.immagine->color.a = 0;
+    // Its label follows the picture, whoever changes it.
+    Text* etichetta = make_text(*esci, "Testo", RectTransform::stretch(), "Esci")->get<Text>();
+    etichetta->color.a = 1;
+    h.frames(1);
+    EXPECT_EQ(etichetta->color.a, 0.f) << "the label of a transparent button is transparent";
 
     EXPECT_FALSE(uscita.Esci()) << "not armed: nothing happens";
     EXPECT_FALSE(s.scurisci->attiva);
@@ -200,7 +206,9 @@ TEST(ComandoNascostoEsercizio, ArmingAndEsciSwitchTheOverlayAndTheButtonInTheSam
     EXPECT_TRUE(uscita.pulsante->interactable);
     EXPECT_GT(uscita.immagine->color.a, 0.f);
 
+    EXPECT_GT(etichetta->color.a, 0.f) << "the label fades in with its button";
     EXPECT_TRUE(uscita.Esci());
+    EXPECT_EQ(etichetta->color.a, 0.f) << "and goes with it at once";
     EXPECT_FALSE(uscita.gesto.attiva);
     EXPECT_FALSE(s.scurisci->attiva);
     EXPECT_FALSE(uscita.pulsante->interactable);
