@@ -214,14 +214,8 @@ void CostruisciSquadre(Object& area) {
              kOrange, kBianco, 32);
 }
 
-Object* Popup(Object& canvas, std::string name, float w, float h) {
-    Object* p = Carta(canvas, std::move(name), RectTransform::at({0.5f, 0.5f}, {0, 0}, {w, h}), kBianco, 36);
-    p->set_active(false);
-    return p;
-}
-
 void CostruisciPopupClasse(Object& canvas) {
-    Object* p = Popup(canvas, "popUpClasseSelezionata", 980, 560);
+    Object* p = CartaPopup(canvas, "popUpClasseSelezionata", {980, 560});
     Testo(*p, "Titolo", Riquadro(60, 440, 760, 80), "", 44, TextAlign::Left, kDarkBlue, true);
     Object* chiudi = Pulsante(*p, "Chiudi", Riquadro(880, 460, 70, 70), "X", kBluChiaro, kDarkBlue, 34);
     chiudi->get<Image>()->corner_radius = 35;
@@ -235,7 +229,7 @@ void CostruisciPopupClasse(Object& canvas) {
 
 void CostruisciPopupElimina(Object& canvas) {
     // As tall as its longest message (three lines) over the buttons, so no empty band sits above it.
-    Object* p = Popup(canvas, "popUpEliminazioneRimozione", 900, 390);
+    Object* p = CartaPopup(canvas, "popUpEliminazioneRimozione", {900, 390});
     Testo(*p, "Messaggio", Riquadro(60, 170, 780, 180), "", 36, TextAlign::Center, kDarkBlue, true);
     Pulsante(*p, "Annulla", Riquadro(60, 50, 360, 96), "Annulla", kBluChiaro, kDarkBlue, 32);
     Pulsante(*p, "Conferma", Riquadro(480, 50, 360, 96), "Elimina", kRossoTesto, kBianco, 32);

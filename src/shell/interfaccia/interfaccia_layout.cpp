@@ -162,12 +162,6 @@ void CostruisciScenaSfide(Object& area) {
     panel->set_active(false);
 }
 
-Object* Popup(Object& canvas, std::string name, float w, float h) {
-    Object* p = Carta(canvas, std::move(name), RectTransform::at({0.5f, 0.5f}, {0, 0}, {w, h}), kBianco, 36);
-    p->set_active(false);
-    return p;
-}
-
 Object* Chiudi(Object& parent, const RectTransform& rect) {
     Object* b = Pulsante(parent, "Chiudi", rect, "X", kBluChiaro, kDarkBlue, 34);
     b->get<Image>()->corner_radius = rect.size_delta.y / 2;
@@ -175,7 +169,7 @@ Object* Chiudi(Object& parent, const RectTransform& rect) {
 }
 
 void CostruisciPopupStudente(Object& canvas) {
-    Object* p = Popup(canvas, "popUpStudenteSelezionato", 980, 600);
+    Object* p = CartaPopup(canvas, "popUpStudenteSelezionato", {980, 600});
     Testo(*p, "Titolo", Riquadro(60, 480, 760, 80), "", 44, TextAlign::Left, kDarkBlue, true);
     Chiudi(*p, Riquadro(880, 500, 70, 70));
     Pulsante(*p, "DisciplineScolasticheButton", Riquadro(60, 190, 420, 150), "Discipline scolastiche",
@@ -190,7 +184,7 @@ void CostruisciPopupStudente(Object& canvas) {
 }
 
 void CostruisciPopupOrdina(Object& canvas) {
-    Object* p = Popup(canvas, "popUpOrdina", 760, 800);
+    Object* p = CartaPopup(canvas, "popUpOrdina", {760, 800});
     Object* head = make_panel(*p, "Intestazione", Riquadro(0, 690, 760, 110));
     Testo(*head, "Titolo", Riquadro(50, 10, 560, 80), "Ordina studenti", 42, TextAlign::Left, kDarkBlue,
           true);
@@ -211,7 +205,7 @@ void CostruisciPopupOrdina(Object& canvas) {
 }
 
 void CostruisciPopupProfilo(Object& canvas) {
-    Object* p = Popup(canvas, "popUpProfilo", 760, 560);
+    Object* p = CartaPopup(canvas, "popUpProfilo", {760, 560});
     Object* head = make_panel(*p, "Intestazione", Riquadro(0, 450, 760, 110));
     Testo(*head, "Titolo", Riquadro(50, 10, 560, 80), "Il tuo profilo", 42, TextAlign::Left, kDarkBlue, true);
     Chiudi(*head, Riquadro(660, 20, 70, 70));

@@ -87,4 +87,14 @@ Object* BarraSuperiore(Object& canvas, const std::string& titolo, const std::str
     return bar;
 }
 
+Object* CartaPopup(Object& canvas, std::string name, Vec2 size) {
+    Object* p = Carta(canvas, std::move(name), RectTransform::at({0.5f, 0.5f}, {0, 0}, size), kBianco, 36);
+    p->set_active(false);
+    return p;
+}
+
+RectTransform InBassoPopup(float x, float w, float y) {
+    return RectTransform::at({0.5f, 0}, {x, y}, {w, 96}, {0.5f, 0});
+}
+
 } // namespace nubio::disegno

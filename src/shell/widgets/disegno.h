@@ -56,6 +56,12 @@ Object* Testo(Object& parent, std::string name, const RectTransform& rect, const
 Object* Pulsante(Object& parent, std::string name, const RectTransform& rect, const std::string& label,
                  Color color, Color label_color, float size);
 
+// A popup card: white, rounded, in the middle of the screen at the given size, hidden until shown.
+Object* CartaPopup(Object& canvas, std::string name, Vec2 size);
+
+// A popup's button row: a button of width w whose centre is x from the popup's centre, y above its foot.
+RectTransform InBassoPopup(float x, float w, float y = 56);
+
 // Height of the top bar of the menus and the parameter screens.
 inline constexpr float kAltezzaBarra = 180;
 

@@ -138,16 +138,6 @@ void Anteprima(Object& area) {
     pane->set_active(false);
 }
 
-Object* Popup(Object& canvas, const std::string& nome, Vec2 dimensione) {
-    Object* p = Carta(canvas, nome, RectTransform::at({0.5f, 0.5f}, {0, 0}, dimensione), kBianco, 36);
-    p->set_active(false);
-    return p;
-}
-
-RectTransform InBasso(float x, float w) {
-    return RectTransform::at({0.5f, 0}, {x, 56}, {w, 96}, {0.5f, 0});
-}
-
 } // namespace
 
 Object* CostruisciScena(Engine& engine, Object& root) {
@@ -163,15 +153,15 @@ Object* CostruisciScena(Engine& engine, Object& root) {
 
     esercizio_layout::CostruisciScurisci(*canvas, "ScurisciSfondoUI");
 
-    Object* salva = Popup(*canvas, "PopUpSalvaCodice", {900, 420});
+    Object* salva = CartaPopup(*canvas, "PopUpSalvaCodice", {900, 420});
     Testo(*salva, "Testo", Margini(64, 64, 70, 190), "Codice QR salvato.", 40, TextAlign::Center, kDarkBlue,
           true);
-    Pulsante(*salva, "Chiudi", InBasso(0, 380), "Chiudi", kBluChiaro, kDarkBlue, 34);
+    Pulsante(*salva, "Chiudi", InBassoPopup(0, 380), "Chiudi", kBluChiaro, kDarkBlue, 34);
 
-    Object* elimina = Popup(*canvas, "PopUpEliminaCodice", {1000, 500});
+    Object* elimina = CartaPopup(*canvas, "PopUpEliminaCodice", {1000, 500});
     Testo(*elimina, "Testo", Margini(64, 64, 70, 190), "", 40, TextAlign::Center, kDarkBlue);
-    Pulsante(*elimina, "Annulla", InBasso(-220, 380), "Annulla", kBluChiaro, kDarkBlue, 34);
-    Pulsante(*elimina, "Conferma", InBasso(220, 380), "Elimina", kRossoTesto, kBianco, 34);
+    Pulsante(*elimina, "Annulla", InBassoPopup(-220, 380), "Annulla", kBluChiaro, kDarkBlue, 34);
+    Pulsante(*elimina, "Conferma", InBassoPopup(220, 380), "Elimina", kRossoTesto, kBianco, 34);
 
     esercizio_layout::CostruisciPopUp(*canvas, "PopUpNotifica");
 

@@ -24,16 +24,6 @@ namespace {
 
 const Color kBluOpzione = Color::rgb255(18, 53, 91);
 
-Object* Popup(Object& canvas, const std::string& nome, Vec2 dimensione) {
-    Object* p = Carta(canvas, nome, RectTransform::at({0.5f, 0.5f}, {0, 0}, dimensione), kBianco, 36);
-    p->set_active(false);
-    return p;
-}
-
-RectTransform InBasso(float x, float w) {
-    return RectTransform::at({0.5f, 0}, {x, 48}, {w, 96}, {0.5f, 0});
-}
-
 void Valutazione(Object& area) {
     Object* v = make_panel(area, "scenaValutazione", RectTransform::stretch());
     Object* risultati = SchedaConTitolo(*v, "Risultati", Riquadro(40, 40, 1180, 820), "");
@@ -123,18 +113,18 @@ void Materiale(Object& area) {
 }
 
 void Popups(Object& canvas) {
-    Object* annulla = Popup(canvas, "PopUpAnnullaConferma", {1000, 460});
+    Object* annulla = CartaPopup(canvas, "PopUpAnnullaConferma", {1000, 460});
     Testo(*annulla, "Testo", Margini(64, 64, 70, 180), "", 40, TextAlign::Center, kDarkBlue, true);
-    Pulsante(*annulla, "Resta", InBasso(-220, 380), "Resta", kBluChiaro, kDarkBlue, 34);
-    Pulsante(*annulla, "Esci", InBasso(220, 380), "Esci", kRossoTesto, kBianco, 34);
+    Pulsante(*annulla, "Resta", InBassoPopup(-220, 380, 48), "Resta", kBluChiaro, kDarkBlue, 34);
+    Pulsante(*annulla, "Esci", InBassoPopup(220, 380, 48), "Esci", kRossoTesto, kBianco, 34);
 
-    Object* riprova = Popup(canvas, "PopUpRiprova", {1000, 460});
+    Object* riprova = CartaPopup(canvas, "PopUpRiprova", {1000, 460});
     Testo(*riprova, "Testo", Margini(64, 64, 70, 180), "Non è stato possibile comunicare con il server.", 38,
           TextAlign::Center, kDarkBlue, true);
-    Pulsante(*riprova, "Chiudi", InBasso(-220, 380), "Chiudi", kBluChiaro, kDarkBlue, 34);
-    Pulsante(*riprova, "Riprova", InBasso(220, 380), "Riprova", kOrange, kBianco, 34);
+    Pulsante(*riprova, "Chiudi", InBassoPopup(-220, 380, 48), "Chiudi", kBluChiaro, kDarkBlue, 34);
+    Pulsante(*riprova, "Riprova", InBassoPopup(220, 380, 48), "Riprova", kOrange, kBianco, 34);
 
-    Object* pin = Popup(canvas, "PopUpPin", {900, 520});
+    Object* pin = CartaPopup(canvas, "PopUpPin", {900, 520});
     Testo(*pin, "Titolo", Margini(64, 64, 56, 400), "Inserisci il PIN", 44, TextAlign::Left, kDarkBlue, true);
     Testo(*pin, "Spiegazione", Margini(64, 64, 130, 320),
           "Il PIN per la generazione AI ti è stato dato con l'account.", 28, TextAlign::TopLeft,
@@ -142,8 +132,8 @@ void Popups(Object& canvas) {
     Object* campo =
         make_input_field(*pin, "campoPin", Margini(64, 64, 220, 210), "PIN", ContentType::Password);
     campo->get<Image>()->color = kSfondo;
-    Pulsante(*pin, "Chiudi", InBasso(-200, 340), "Annulla", kBluChiaro, kDarkBlue, 34);
-    Pulsante(*pin, "Conferma", InBasso(200, 340), "Conferma", kOrange, kBianco, 34);
+    Pulsante(*pin, "Chiudi", InBassoPopup(-200, 340, 48), "Annulla", kBluChiaro, kDarkBlue, 34);
+    Pulsante(*pin, "Conferma", InBassoPopup(200, 340, 48), "Conferma", kOrange, kBianco, 34);
 }
 
 } // namespace

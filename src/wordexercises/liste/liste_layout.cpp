@@ -22,18 +22,6 @@ constexpr float kAltezzaRiga = 84;
 // Names longer than this stay readable and within what the back end keeps.
 constexpr int kLunghezzaNome = 100;
 
-// A popup card in the middle of the screen, hidden; its children are found by index, so nothing else comes
-// before them.
-Object* Popup(Object& canvas, const std::string& nome, Vec2 dimensione) {
-    Object* p = Carta(canvas, nome, RectTransform::at({0.5f, 0.5f}, {0, 0}, dimensione), kBianco, 36);
-    p->set_active(false);
-    return p;
-}
-
-RectTransform InBasso(float x, float w) {
-    return RectTransform::at({0.5f, 0}, {x, 56}, {w, 96}, {0.5f, 0});
-}
-
 // The row template: a button named by the list's id at run time.
 void ModelloRiga(Object& pannello) {
     Object* riga = Carta(pannello, "modelloRigaLista", Riquadro(0, 0, 1000, kAltezzaRiga), kSfondo, 18);
@@ -98,24 +86,24 @@ Object* CostruisciScenaListePaziente(Object& area, const std::string& contenitor
 }
 
 Object* CostruisciPopupSalvaLista(Object& canvas) {
-    Object* p = Popup(canvas, "PopUpSalvaLista", {1100, 580});
+    Object* p = CartaPopup(canvas, "PopUpSalvaLista", {1100, 580});
     Testo(*p, "Titolo", Margini(64, 64, 52, 460), "Salva la lista", 48, TextAlign::Left, kDarkBlue, true);
     Testo(*p, "Etichetta", Margini(64, 64, 130, 340),
           "Dai un nome alla lista (almeno tre caratteri): la ritroverai tra le liste salvate dello studente.",
           30, TextAlign::TopLeft, kGrigioTesto);
-    Pulsante(*p, "Annulla", InBasso(-230, 400), "Annulla", kBluChiaro, kDarkBlue, 34);
+    Pulsante(*p, "Annulla", InBassoPopup(-230, 400), "Annulla", kBluChiaro, kDarkBlue, 34);
     Object* campo = make_input_field(*p, "nomeLista", Margini(64, 64, 250, 230), "Nome della lista");
     if (auto* f = campo->get<InputField>())
         f->character_limit = kLunghezzaNome;
-    Pulsante(*p, "Conferma", InBasso(230, 400), "Salva", kOrange, kBianco, 34);
+    Pulsante(*p, "Conferma", InBassoPopup(230, 400), "Salva", kOrange, kBianco, 34);
     return p;
 }
 
 Object* CostruisciPopupEliminaLista(Object& canvas) {
-    Object* p = Popup(canvas, "PopUpEliminaLista", {1000, 500});
+    Object* p = CartaPopup(canvas, "PopUpEliminaLista", {1000, 500});
     Testo(*p, "Testo", Margini(64, 64, 70, 190), "", 40, TextAlign::Center, kDarkBlue, true);
-    Pulsante(*p, "Annulla", InBasso(-220, 380), "Annulla", kBluChiaro, kDarkBlue, 34);
-    Pulsante(*p, "Conferma", InBasso(220, 380), "Elimina", kRossoTesto, kBianco, 34);
+    Pulsante(*p, "Annulla", InBassoPopup(-220, 380), "Annulla", kBluChiaro, kDarkBlue, 34);
+    Pulsante(*p, "Conferma", InBassoPopup(220, 380), "Elimina", kRossoTesto, kBianco, 34);
     return p;
 }
 

@@ -12,6 +12,14 @@
 namespace nubio {
 namespace {
 
+Studente Persona(std::string id, std::string nome, std::string cognome) {
+    Studente s;
+    s.Id = std::move(id);
+    s.Nome = std::move(nome);
+    s.Cognome = std::move(cognome);
+    return s;
+}
+
 using testing::ShellHarness;
 using testing::ShellOptions;
 
@@ -29,7 +37,7 @@ class QuestionarioSchermata : public ::testing::Test {
         h_ = std::make_unique<ShellHarness>(o);
         h_->set_setting_text("token", "tok-user1");
         h_->set_setting_text("idUtente", "1");
-        StatoApp::listaStudenti = {Studente{"3", "Sara", "Sala"}};
+        StatoApp::listaStudenti = {Persona("3", "Sara", "Sala")};
         StatoApp::idStudenteSelezionato = "3";
         caricamento_ = std::move(caricamento);
         h_->http().set_handler([this](const HttpRequest& r) {

@@ -12,6 +12,14 @@
 namespace nubio {
 namespace {
 
+Studente Persona(std::string id, std::string nome, std::string cognome) {
+    Studente s;
+    s.Id = std::move(id);
+    s.Nome = std::move(nome);
+    s.Cognome = std::move(cognome);
+    return s;
+}
+
 class QuestionarioSchermate : public ::testing::TestWithParam<Vec2> {
   protected:
     void TearDown() override {
@@ -33,7 +41,7 @@ TEST_P(QuestionarioSchermate, OgniStatoSenzaTestiFuoriMisura) {
     };
     h.set_setting_text("token", "tok-user1");
     h.set_setting_text("idUtente", "1");
-    StatoApp::listaStudenti = {Studente{"3", "Alessandra", "Bevilacqua"}, Studente{"4", "Luca", "Rossi"}};
+    StatoApp::listaStudenti = {Persona("3", "Alessandra", "Bevilacqua"), Persona("4", "Luca", "Rossi")};
     h.http().on(HttpMethod::Get, "/rua/nubio/questionario/", HttpResponse::answer(200, "[]"));
     h.http().on(HttpMethod::Post, "/rua/nubio/questionario", HttpResponse::answer(201, R"({"id":"5"})"));
     h.http().on(HttpMethod::Post, "/Nubio/ai-chat.php",
