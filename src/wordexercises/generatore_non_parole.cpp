@@ -91,7 +91,14 @@ const std::vector<std::size_t>& GeneratoreNonParole::Candidate(int posizione, bo
 }
 
 bool GeneratoreNonParole::ÈParola(const std::string& testo) const {
-    return parole_.contains(testo) || (forme_ && forme_->Contiene(testo));
+    auto parola = [this](const std::string& t) {
+        return parole_.contains(t) || (forme_ && forme_->Contiene(t));
+    };
+    if (parola(testo))
+        return true;
+    // "stà" is no word, but reads as a misspelling of "sta".
+    const std::string senza = nonparole::SenzaAccenti(testo);
+    return senza != testo && parola(senza);
 }
 
 std::optional<std::vector<GeneratoreNonParole::Pezzo>>

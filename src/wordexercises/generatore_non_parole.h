@@ -61,7 +61,7 @@ class GeneratoreNonParole {
     std::vector<std::string> Molte(int n, const PickIndex& pick,
                                    const std::unordered_set<std::string>* evitare = nullptr) const;
 
-    // Whether the text is a word of the table or one of the forms.
+    // Whether the text is a word of the table or one of the forms, with its accent or without it.
     bool ÈParola(const std::string& testo) const;
 
     const RichiestaNonParole& Richiesta() const { return richiesta_; }

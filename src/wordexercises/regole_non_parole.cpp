@@ -135,6 +135,48 @@ bool PuòChiudere(std::string_view sillaba) {
     return !HaAccento(sillaba.substr(0, fine));
 }
 
+std::string SenzaAccenti(std::string_view testo) {
+    std::string out;
+    out.reserve(testo.size());
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        const auto c = static_cast<unsigned char>(testo[i]);
+        if (c == 0xC3 && i + 1 < testo.size()) {
+            // à á è é ì í ò ó ù ú are C3 A0..BA in UTF-8.
+            switch (static_cast<unsigned char>(testo[i + 1])) {
+            case 0xA0:
+            case 0xA1:
+                out += 'a';
+                ++i;
+                continue;
+            case 0xA8:
+            case 0xA9:
+                out += 'e';
+                ++i;
+                continue;
+            case 0xAC:
+            case 0xAD:
+                out += 'i';
+                ++i;
+                continue;
+            case 0xB2:
+            case 0xB3:
+                out += 'o';
+                ++i;
+                continue;
+            case 0xB9:
+            case 0xBA:
+                out += 'u';
+                ++i;
+                continue;
+            default:
+                break;
+            }
+        }
+        out += testo[i];
+    }
+    return out;
+}
+
 bool UnioneAmmessa(std::string_view prima, std::string_view seconda) {
     const std::string_view a = Attacco(seconda);
     if (!a.empty() && a[0] == 'h')

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace nubio::nonparole {
@@ -19,6 +20,9 @@ bool HaAccento(std::string_view testo);
 // Whether the syllable may end a word: it ends in a vowel, and a written accent, if any, is its last letter
 // ("tà", "ché"; not "chéa", "sun").
 bool PuòChiudere(std::string_view sillaba);
+// The text with its written accents taken off ("stà" gives "sta"): a made-up word that is a word once its
+// accent is gone reads as a misspelling of it.
+std::string SenzaAccenti(std::string_view testo);
 // Whether `seconda` may follow `prima`: after an open syllable any onset but a silent h, or a different
 // vowel in hiatus ("po-e-ta"; not "ca-a", nor three vowels in a row: "to-ao"); after a closed one
 // only an onset Italian writes after that coda: the same consonant doubled ("pal-la", "oc-chio", "ac-qua"),

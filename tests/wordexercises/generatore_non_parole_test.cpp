@@ -126,6 +126,10 @@ TEST(GeneratoreNonParole, GliAccentiSoloInFondo) {
         }
     }
     EXPECT_EQ(finali.size(), 2u) << "both accented syllables do end non-words";
+    // A non-word that is a word once its accent is gone reads as a misspelling: "stà" never comes out.
+    GeneratoreNonParole sta(Sillabe_({{"stà", "CCV"}, {"fù", "CV"}}), {"sta"}, {.minimo = 1, .massimo = 1});
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(sta.Una(Estrazioni(g)).value_or(""), "fù");
     // Only accented syllables and a length of two: no non-word can be made.
     GeneratoreNonParole mai(Sillabe_({{"tà", "CV"}, {"sù", "CV"}}), {}, {.minimo = 2, .massimo = 2});
     EXPECT_FALSE(mai.Fattibile());

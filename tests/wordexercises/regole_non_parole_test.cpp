@@ -37,6 +37,16 @@ TEST(RegoleNonParole, CosaPuòChiudereUnaParola) {
         EXPECT_EQ(PuòChiudere(c.sillaba), c.chiude) << c.sillaba;
 }
 
+TEST(RegoleNonParole, SenzaAccenti) {
+    struct Caso {
+        const char* testo;
+        const char* senza;
+    } casi[] = {{"stà", "sta"},   {"perché", "perche"}, {"più", "piu"}, {"così", "cosi"},
+                {"però", "pero"}, {"casa", "casa"},     {"", ""},       {"àèéìíòóùú", "aeeiioouu"}};
+    for (const Caso& c : casi)
+        EXPECT_EQ(SenzaAccenti(c.testo), c.senza) << c.testo;
+}
+
 TEST(RegoleNonParole, UnioniAmmesseERifiutate) {
     struct Caso {
         const char* prima;
