@@ -14,12 +14,12 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "shell/esercizio/pannelli.h"
-#include "shell/sessione/stato_app.h"
 #include "shell/platform/random.h"
 #include "shell/platform/services.h"
 #include "shell/sessione/caricamento.h"
 #include "shell/sessione/chiavi_sessione.h"
 #include "shell/sessione/sessione.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/sessione/toast.h"
 #include "shell/widgets/popup_gesture.h"
 #include "shell/widgets/scurisci.h"
@@ -30,7 +30,6 @@ namespace nubio {
 
 namespace {
 
-constexpr double kBloccoPannello = 0.05;
 constexpr std::string_view kTestoListaVuota = "La lista non ha elementi al suo interno.";
 
 Scurisci* Velo(Object* o) {
@@ -62,9 +61,9 @@ void GestoreParole::start() {
     eventi = &engine().events();
     rnd_ = new_random_generator();
     RandomGenerator* g = rnd_.get();
-    costruttore = std::make_unique<CostruttoreLista>(
-        StatoApp::tabella.GetRowList(), StatoApp::sillaba.GetRowList(),
-        [g](int n) { return static_cast<int>(g->uniform_int(0, n - 1)); });
+    costruttore =
+        std::make_unique<CostruttoreLista>(StatoApp::tabella.GetRowList(), StatoApp::sillaba.GetRowList(),
+                                           [g](int n) { return static_cast<int>(g->uniform_int(0, n - 1)); });
     TrovaRiferimenti();
     attesa = object()->add<AttesaLavoro>();
     attesa->caricamento = caricamento;
@@ -324,7 +323,7 @@ void GestoreParole::CambiaScenaIndietro() {
 
 Task GestoreParole::ApriScenaFiltri() {
     modalità = "Crea";
-    co_await InputBloccato(kBloccoPannello);
+    co_await InputBloccato(ui::kAttesaBreve);
     ui::ScriviTesto(ui::Figlio(ButtonAvanti, 0), "Avanti");
     ui::Mostra(ButtonAvanti, true);
     ui::Mostra(Indietro, true);
@@ -343,7 +342,7 @@ Task GestoreParole::ApriScenaFiltri() {
 }
 
 Task GestoreParole::ApriScenaImpostazioni() {
-    co_await InputBloccato(kBloccoPannello);
+    co_await InputBloccato(ui::kAttesaBreve);
     ui::ScriviTesto(ui::Figlio(ButtonAvanti, 0), std::string(varianti.avantiImpostazioni));
     ui::Mostra(ButtonAvanti, true);
     ui::Mostra(Indietro, true);
@@ -357,7 +356,7 @@ Task GestoreParole::ApriScenaImpostazioni() {
 
 Task GestoreParole::ApriScenaStile() {
     FermaAnteprime();
-    co_await InputBloccato(kBloccoPannello);
+    co_await InputBloccato(ui::kAttesaBreve);
     ui::ScriviTesto(ui::Figlio(ButtonAvanti, 0), "Inizia");
     ui::Mostra(ScenaListePaziente, false);
     ui::Mostra(ScenaImpostazioni, false);
@@ -369,7 +368,7 @@ Task GestoreParole::ApriScenaStile() {
 Task GestoreParole::ApriScenaMenu() {
     modalità.clear();
     FermaAnteprime();
-    co_await InputBloccato(kBloccoPannello);
+    co_await InputBloccato(ui::kAttesaBreve);
     ui::Mostra(ButtonAvanti, false);
     // Kept on this panel too: after an exit or a run on a saved list it is the way out of the exercise.
     ui::Mostra(Indietro, true);
@@ -382,7 +381,7 @@ Task GestoreParole::ApriScenaMenu() {
 }
 
 Task GestoreParole::Esci() {
-    co_await InputBloccato(kBloccoPannello);
+    co_await InputBloccato(ui::kAttesaBreve);
     engine().load_scene("AbilitàStrumentali");
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/widgets.h"
+#include "shell/widgets/ui.h"
 
 namespace nubio {
 
@@ -116,7 +117,7 @@ Task GestoreGalleria::ApriPannello() {
     if (!pannello)
         co_return;
     engine().events().set_input_blocked(true);
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     engine().events().set_input_blocked(false);
     pannello->set_active(true);
     auto* anim = pannello->get<Animation>();

@@ -18,11 +18,12 @@
 #include "grammar/analisi/codici_analisi.h"
 #include "shell/esercizio/contatore.h"
 #include "shell/esercizio/esercizio_layout.h"
+#include "shell/esercizio/pannelli.h"
 #include "shell/esercizio/righe_parole.h"
-#include "shell/sessione/stato_app.h"
 #include "shell/platform/random.h"
 #include "shell/platform/services.h"
 #include "shell/platform/tts.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/widgets/popup_gesture.h"
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
@@ -33,7 +34,6 @@ namespace nubio {
 
 namespace {
 
-constexpr double kBloccoPannello = 0.05;
 constexpr contatore::Limiti kLimitiFrasi{1, 99};
 constexpr std::string_view kTitoloAttenzione = "Attenzione";
 constexpr std::string_view kListaVuota = "La lista non ha elementi al suo interno.";
@@ -174,9 +174,7 @@ void GestoreAnalisiLinguistica::BloccaInput(bool bloccato) {
 }
 
 Task GestoreAnalisiLinguistica::InputBloccato(double secondi) {
-    BloccaInput(true);
-    co_await wait_seconds(secondi);
-    BloccaInput(false);
+    co_await pannelli::InputBloccato(eventi, secondi);
 }
 
 void GestoreAnalisiLinguistica::Suona() {
@@ -373,15 +371,7 @@ void GestoreAnalisiLinguistica::CambiaScenaIndietro() {
 }
 
 Task GestoreAnalisiLinguistica::ApriPopup(std::string titolo, std::string testo) {
-    co_await wait_seconds(kBloccoPannello);
-    ui::ScriviTesto(ui::Figlio(ui::Figlio(PopUp, 0), 0), titolo);
-    if (Text* t = ui::TestoDi(ui::Figlio(PopUp, 1)))
-        t->alignment = TextAlign::Left;
-    ui::ScriviTesto(ui::Figlio(PopUp, 1), testo);
-    esercizio_layout::AdattaPopUp(PopUp);
-    if (Scurisci* s = Velo(ScurisciSfondo))
-        s->Attiva(true);
-    ui::Mostra(PopUp, true);
+    co_await pannelli::ApriMessaggio(PopUp, Velo(ScurisciSfondo), std::move(titolo), std::move(testo));
 }
 
 Task GestoreAnalisiLinguistica::ApriPopUpGesture() {
@@ -389,7 +379,7 @@ Task GestoreAnalisiLinguistica::ApriPopUpGesture() {
 }
 
 Task GestoreAnalisiLinguistica::WaitChiudi() {
-    co_await InputBloccato(kBloccoPannello);
+    co_await InputBloccato(ui::kAttesaBreve);
     if (ui::Mostrato(PopUp))
         ui::Mostra(PopUp, false);
     else if (ui::Mostrato(popUpGesture))
@@ -399,7 +389,7 @@ Task GestoreAnalisiLinguistica::WaitChiudi() {
 }
 
 Task GestoreAnalisiLinguistica::ApriScenaFiltri() {
-    co_await InputBloccato(kBloccoPannello);
+    co_await InputBloccato(ui::kAttesaBreve);
     ui::ScriviTesto(ui::Figlio(ButtonAvanti, 0), "Avanti");
     ui::Mostra(ButtonAvanti, true);
     ui::Mostra(Indietro, true);
@@ -412,7 +402,7 @@ Task GestoreAnalisiLinguistica::ApriScenaFiltri() {
 }
 
 Task GestoreAnalisiLinguistica::Esci() {
-    co_await InputBloccato(kBloccoPannello);
+    co_await InputBloccato(ui::kAttesaBreve);
     engine().load_scene("DisciplineScolastiche");
 }
 

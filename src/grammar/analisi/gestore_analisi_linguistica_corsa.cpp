@@ -236,7 +236,7 @@ Task GestoreAnalisiLinguistica::GestioneConfermaFrase() {
 }
 
 Task GestoreAnalisiLinguistica::ApriPopupFine() {
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     ui::Mostra(ScenaGioco, false);
     uscita->Disarma();
     if (Scurisci* s = Velo(ScurisciSfondo))

@@ -33,8 +33,6 @@ namespace nubio {
 
 namespace {
 
-constexpr double kBloccoPannello = 0.05;
-
 Scurisci* Velo(Object* o) {
     return o ? o->get<Scurisci>() : nullptr;
 }
@@ -262,7 +260,7 @@ void GestoreSentenceCorrector::CambiaScenaIndietro() {
 
 Task GestoreSentenceCorrector::ApriScenaFiltri() {
     modalità = "Crea";
-    co_await InputBloccato(kBloccoPannello);
+    co_await InputBloccato(ui::kAttesaBreve);
     ui::ScriviTesto(ui::Figlio(ButtonAvanti, 0), "Avanti");
     ui::Mostra(ButtonAvanti, true);
     ui::Mostra(Indietro, true);
@@ -278,7 +276,7 @@ Task GestoreSentenceCorrector::ApriScenaFiltri() {
 }
 
 Task GestoreSentenceCorrector::ApriScenaImpostazioni() {
-    co_await InputBloccato(kBloccoPannello);
+    co_await InputBloccato(ui::kAttesaBreve);
     ui::ScriviTesto(ui::Figlio(ButtonAvanti, 0), "Inizia");
     ui::Mostra(ButtonAvanti, true);
     ui::Mostra(Indietro, true);
@@ -293,7 +291,7 @@ Task GestoreSentenceCorrector::ApriScenaImpostazioni() {
 
 Task GestoreSentenceCorrector::ApriScenaMenu() {
     modalità.clear();
-    co_await InputBloccato(kBloccoPannello);
+    co_await InputBloccato(ui::kAttesaBreve);
     ui::Mostra(ButtonAvanti, false);
     // Kept on this panel too: after an exit or a run on a saved list it is the way out of the exercise.
     ui::Mostra(Indietro, true);
@@ -305,7 +303,7 @@ Task GestoreSentenceCorrector::ApriScenaMenu() {
 }
 
 Task GestoreSentenceCorrector::Esci() {
-    co_await InputBloccato(kBloccoPannello);
+    co_await InputBloccato(ui::kAttesaBreve);
     engine().load_scene("AbilitàStrumentali");
 }
 
@@ -323,7 +321,7 @@ Task GestoreSentenceCorrector::ApriPopupInfo() {
 }
 
 Task GestoreSentenceCorrector::ApriPopupStrutturaSillabicaDoppia() {
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     if (Scurisci* s = Velo(ScurisciSfondo))
         s->Attiva(true);
     ui::Mostra(PopUpStrutturaSillabicaDoppie, true);

@@ -15,8 +15,8 @@
 #include "shell/esercizio/pannelli.h"
 #include "shell/esercizio/righe_parole.h"
 #include "shell/esercizio/risultati.h"
-#include "shell/sessione/stato_app.h"
 #include "shell/sessione/caricamento.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
 
@@ -121,7 +121,7 @@ void GestoreSentenceCorrector::FineCorsa() {
 }
 
 Task GestoreSentenceCorrector::ApriPopupFine() {
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     ui::Mostra(ScenaGioco, false);
     uscita->Esci();
     if (uscita->immagine)

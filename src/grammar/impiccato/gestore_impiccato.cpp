@@ -17,8 +17,8 @@
 #include "shell/esercizio/pannelli.h"
 #include "shell/esercizio/risultati.h"
 #include "shell/esercizio/tastiera.h"
-#include "shell/sessione/stato_app.h"
 #include "shell/sessione/caricamento.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/widgets/comando_nascosto.h"
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
@@ -227,7 +227,7 @@ Task GestoreImpiccato::WaitChiudi() {
 }
 
 Task GestoreImpiccato::Esci() {
-    co_await pannelli::InputBloccato(eventi, kAttesa);
+    co_await pannelli::InputBloccato(eventi, ui::kAttesaBreve);
     engine().load_scene("AbilitàStrumentali");
 }
 

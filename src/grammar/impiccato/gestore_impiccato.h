@@ -33,8 +33,6 @@ class GestoreImpiccato : public Controller {
     GestoreImpiccato();
     ~GestoreImpiccato() override;
 
-    // Seconds of every popup opening and closing and of the waits that block input.
-    static constexpr double kAttesa = 0.05;
     // The popups' titles and texts.
     static constexpr std::string_view kTitoloInformazioni = "Informazioni";
     static constexpr std::string_view kTestoInfoCutoff =

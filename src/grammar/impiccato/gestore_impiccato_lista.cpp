@@ -10,9 +10,9 @@
 #include "shell/esercizio/catena_valori.h"
 #include "shell/esercizio/contatore.h"
 #include "shell/esercizio/pannelli.h"
-#include "shell/sessione/stato_app.h"
 #include "shell/platform/random.h"
 #include "shell/platform/services.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/widgets/ui.h"
 
 #include <algorithm>
@@ -194,7 +194,7 @@ void GestoreImpiccato::GestioneCampoPrecompila() {
 }
 
 Task GestoreImpiccato::GestioneCampoMostraNascondiParola() {
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     const bool mascherata = Mascherata();
     ui::Mostra(mostraButton, !mascherata);
     ui::Mostra(nascondiButton, mascherata);
@@ -312,7 +312,7 @@ void GestoreImpiccato::CambiaNumeroDiLettere() {
 
 Task GestoreImpiccato::IniziaImpiccato() {
     PlayBottoni();
-    co_await pannelli::InputBloccato(eventi, kAttesa);
+    co_await pannelli::InputBloccato(eventi, ui::kAttesaBreve);
     if (listaSupporto.empty()) {
         co_await ApriPopup(std::string(kTitoloAttenzione), std::string(kTestoListaVuota));
         co_return;

@@ -11,10 +11,10 @@
 #include "engine/ui/text.h"
 #include "reading/archivio_brani.h"
 #include "reading/comune/brano_esempio.h"
-#include "shell/sessione/stato_app.h"
 #include "shell/platform/services.h"
 #include "shell/platform/text.h"
 #include "shell/platform/tts.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/widgets/ui.h"
 
 namespace nubio {
@@ -203,7 +203,7 @@ void GestoreComprensione::DeselezionaBrano() {
 // The settings
 
 Task GestoreComprensione::ApriScenaImpostazioni() {
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     for (Object* d : {DropdownModalitàDiPresentazione, DropdownGrafia, DropdownDimensione,
                       DropdownColoreTesto, DropdownColoreSfondo})
         if (Dropdown* s = ui::Scelta(d))

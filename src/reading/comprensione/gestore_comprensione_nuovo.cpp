@@ -29,7 +29,7 @@ Object* CampoTitolo(Object* popup) {
 } // namespace
 
 Task GestoreComprensione::ApriPopUpNuovoBrano() {
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     if (ScurisciSfondo)
         ScurisciSfondo->Attiva(true);
     ui::ScriviCampo(CampoTitolo(PopUpNuovoBrano), "");
@@ -38,7 +38,7 @@ Task GestoreComprensione::ApriPopUpNuovoBrano() {
 }
 
 Task GestoreComprensione::ApriScenaNuovoBrano() {
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     const std::string titolo = ui::TestoCampo(CampoTitolo(PopUpNuovoBrano));
     if (rc::Vuoto(titolo)) {
         MostraToast(rc::kCompilaTitolo);
@@ -59,7 +59,7 @@ Task GestoreComprensione::SfogliaButtonClick() {
 }
 
 Task GestoreComprensione::ApriScenaAggiungiDomande() {
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     const std::string testo = ui::TestoCampo(testoNuovoBrano);
     if (rc::Vuoto(testo)) {
         MostraToast(rc::kInserisciTesto);
@@ -83,7 +83,7 @@ void GestoreComprensione::NuovaDomanda() {
 
 Task GestoreComprensione::ApriScenaCreaModificaDomanda() {
     ui::Suona(object());
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     ui::Mostra(ListaDomande(), false);
     ui::Mostra(ScenaCreaModificaDomanda, true);
     if (Object* vista = ui::Figlio(ScenaCreaModificaDomanda, 1)) {
@@ -127,7 +127,7 @@ void GestoreComprensione::DeselezionaDomandaDaAggiungere() {
 }
 
 Task GestoreComprensione::ConfermaCreaModificaDomanda() {
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     const rc::CampiDomanda campi = LeggiModulo();
     Domanda* modificata = domandaSelezionata.empty() ? nullptr : DomandaDi(domandaSelezionata);
     switch (rc::VerificaDomanda(campi, modificata)) {
@@ -229,7 +229,7 @@ void GestoreComprensione::SvuotaDomande() {
 }
 
 Task GestoreComprensione::SalvaNuovoBranoButtonClick() {
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     if (SlotMostrati() < rc::kDomandeMinime) {
         start_sequence(ApriPopup("Attenzione", std::string(rc::kAlmenoCinque)), "ApriPopup");
         co_return;

@@ -29,7 +29,7 @@ Task GestoreComprensione::ApriScenaMostraBrano() {
     // speed rather than the previous run's time.
     tempoLetturaAttivo = false;
     tempoLettura = 0;
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     if (!branoSelezionato)
         co_return;
     ui::Mostra(titoloComprensione, false);
@@ -92,7 +92,7 @@ void GestoreComprensione::StopVoce() {
 
 Task GestoreComprensione::ApriScenaMostraDomande() {
     tempoLetturaAttivo = false;
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     FermaVoce();
     // A speech that has not begun never begins: the passage's step sequence ends here (this one has no wait
     // left, so it runs to its end).

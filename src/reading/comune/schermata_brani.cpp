@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "shell/esercizio/esercizio_layout.h"
+#include "shell/esercizio/pannelli.h"
 #include "shell/platform/file_picker.h"
 #include "shell/platform/services.h"
 #include "shell/platform/tts.h"
@@ -46,25 +47,16 @@ bool SchermataBrani::PopupAperto() const {
 }
 
 Task SchermataBrani::AttesaBloccata(double s) {
-    if (eventi)
-        eventi->set_input_blocked(true);
-    co_await wait_seconds(s);
-    if (eventi)
-        eventi->set_input_blocked(false);
+    co_await pannelli::InputBloccato(eventi, s);
 }
 
 Task SchermataBrani::ApriPopup(std::string titolo, std::string testo) {
-    co_await wait_seconds(kAttesa);
-    ui::ScriviTesto(ui::Figlio(ui::Figlio(PopUp, 0), 0), titolo);
-    ui::ScriviTesto(ui::Figlio(PopUp, 1), testo);
-    esercizio_layout::AdattaPopUp(PopUp);
-    if (ScurisciSfondo)
-        ScurisciSfondo->Attiva(true);
-    ui::Mostra(PopUp, true);
+    co_await pannelli::ApriMessaggio(PopUp, ScurisciSfondo, std::move(titolo), std::move(testo),
+                                     std::nullopt);
 }
 
 Task SchermataBrani::ApriConferma(Object* popup, std::string testo, std::function<void()> sì) {
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     ui::ScriviTesto(ui::Figlio(popup, 0), testo);
     Object* bottone = ui::Figlio(popup, 2);
     ui::TogliTocchi(bottone);
@@ -75,7 +67,7 @@ Task SchermataBrani::ApriConferma(Object* popup, std::string testo, std::functio
 }
 
 Task SchermataBrani::WaitChiudi() {
-    co_await AttesaBloccata(kAttesa);
+    co_await AttesaBloccata(ui::kAttesaBreve);
     for (Object* p : popupChiudibili) {
         if (ui::Mostrato(p)) {
             ui::Mostra(p, false);
@@ -87,7 +79,7 @@ Task SchermataBrani::WaitChiudi() {
 }
 
 Task SchermataBrani::Esci(std::string scena) {
-    co_await AttesaBloccata(kAttesa);
+    co_await AttesaBloccata(ui::kAttesaBreve);
     engine().load_scene(scena);
 }
 

@@ -20,9 +20,6 @@ class Scurisci;
 // the dimming overlay, the toast, Escape closing an open popup (and nothing else), the way out to a menu.
 class SchermataBrani : public Controller {
   public:
-    // Seconds every panel switch, popup opening and closing waits.
-    static constexpr double kAttesa = 0.05;
-
     // The message popup "PopUp": title its first child's first child, close button its first child's
     // second child, message its second child.
     Object* PopUp = nullptr;

@@ -147,7 +147,7 @@ Task GestoreQuizBrani::ApriScenaMostraBrano() {
     ui::Mostra(Sfondo, true);
     ui::Mostra(gestureUscita, true);
     MostraFotogramma(0);
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     ui::Mostra(ScenaListaBrani, false);
     ui::ScriviTestoSemplice(testoBrano, branoSelezionato ? branoSelezionato->testo : std::string());
     ui::Mostra(ScenaMostraBrano, true);
@@ -229,7 +229,7 @@ Task GestoreQuizBrani::ApriScenaMostraDomande() {
     ui::Mostra(Gufo, false);
     ui::Mostra(Sfondo, false);
     ui::Mostra(gestureUscita, false);
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     FermaSequenze();
     animazioneGufoHandle = {};
     EtichettaAvanti();

@@ -12,8 +12,8 @@
 #include "reading/archivio_brani.h"
 #include "reading/comune/brano_esempio.h"
 #include "reading/testo_brano.h"
-#include "shell/sessione/stato_app.h"
 #include "shell/platform/text.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/widgets/ui.h"
 
 namespace nubio {
@@ -204,7 +204,7 @@ void GestoreReader::AvviaSequenza(Task t, const char* nome) {
 }
 
 Task GestoreReader::ApriScenaBraniPaziente() {
-    co_await AttesaBloccata(kAttesa);
+    co_await AttesaBloccata(ui::kAttesaBreve);
     ui::Mostra(ScenaFiltri, false);
     ui::Mostra(ScenaBraniPaziente, true);
     ui::ScriviTesto(ui::Figlio(ButtonAvanti, 0), "Usa questo brano");
@@ -212,7 +212,7 @@ Task GestoreReader::ApriScenaBraniPaziente() {
 }
 
 Task GestoreReader::ApriScenaFiltri() {
-    co_await AttesaBloccata(kAttesa);
+    co_await AttesaBloccata(ui::kAttesaBreve);
     ui::ScriviTesto(ui::Figlio(ButtonAvanti, 0), "Avanti");
     ui::Mostra(ButtonAvanti, true);
     if (ui::Mostrato(ScenaBraniPaziente) && elenco.elementoBranoSelezionato)
@@ -231,7 +231,7 @@ Task GestoreReader::ApriScenaFiltri() {
 }
 
 Task GestoreReader::ApriScenaStile() {
-    co_await AttesaBloccata(kAttesa);
+    co_await AttesaBloccata(ui::kAttesaBreve);
     ui::ScriviTesto(ui::Figlio(ButtonAvanti, 0), "Inizia");
     ui::Mostra(ButtonAvanti, true);
     ui::Mostra(ScenaFiltri, false);

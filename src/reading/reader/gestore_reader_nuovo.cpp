@@ -29,7 +29,7 @@ Object* CampoCategoria(Object* popup) {
 } // namespace
 
 Task GestoreReader::ApriPopUpNuovoBrano() {
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     if (ScurisciSfondo)
         ScurisciSfondo->Attiva(true);
     ui::ScriviCampo(CampoTitolo(PopUpNuovoBrano), "");
@@ -40,7 +40,7 @@ Task GestoreReader::ApriPopUpNuovoBrano() {
 }
 
 Task GestoreReader::ApriScenaNuovoBrano() {
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     const std::string titolo = ui::TestoCampo(CampoTitolo(PopUpNuovoBrano));
     if (testo_brano::Vuoto(titolo)) {
         MostraToast("Compila il campo titolo");
@@ -73,7 +73,7 @@ void GestoreReader::ChiudiScenaNuovoBrano() {
 }
 
 Task GestoreReader::SalvaNuovoBrano() {
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     const std::string testo = ui::TestoCampo(testoNuovoBrano);
     if (testo_brano::Vuoto(testo)) {
         MostraToast("Inserisci il testo del brano");

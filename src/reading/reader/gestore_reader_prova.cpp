@@ -20,7 +20,7 @@ void GestoreReader::ApriRun() {
 }
 
 Task GestoreReader::ApriScenaMostraBrano() {
-    co_await AttesaBloccata(kAttesa);
+    co_await AttesaBloccata(ui::kAttesaBreve);
     ui::Mostra(ScenaMostraBrano, true);
     ui::ScriviTesto(ui::Figlio(ButtonAvanti, 0), "Termina");
     ui::Mostra(ScenaStile, false);

@@ -224,7 +224,7 @@ std::string GestoreAccesso::TestoLoginFallito(long status, const std::string& co
 
 Task GestoreAccesso::Login(std::string email, std::string password) {
     MostraCaricamento(caricamento, true);
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     auto fallisci = [this](std::string_view testo) {
         MostraToast(testo);
         MostraCaricamento(caricamento, false);
@@ -368,7 +368,7 @@ std::string GestoreAccesso::TestoResetFallito(const std::string& corpo) {
 }
 
 Task GestoreAccesso::RichiediReset() {
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     const std::string email = ui::TestoCampo(emailRichiediReset);
     if (!EmailIsValid(email)) {
         MostraToast(kTestoEmailNonValida);
@@ -420,7 +420,7 @@ void GestoreAccesso::CambiaVisibilitàPassword(Object* campo, Object* occhio) {
 }
 
 Task GestoreAccesso::IndietroStep() {
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     auto passo = [this](std::size_t i) {
         return i < stepRegistrazione.size() ? stepRegistrazione[i] : nullptr;
     };
@@ -445,21 +445,21 @@ Task GestoreAccesso::IndietroStep() {
 }
 
 Task GestoreAccesso::ApriPopup() {
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     if (ScurisciSfondo)
         ScurisciSfondo->Attiva(true);
     ui::Mostra(popUpContattaci, true);
 }
 
 Task GestoreAccesso::WaitChiudi() {
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     ui::Mostra(popUpContattaci, false);
     if (ScurisciSfondo)
         ScurisciSfondo->Attiva(false);
 }
 
 Task GestoreAccesso::ApriSitoDopoAttesa() {
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     co_await ApriCollegamento(IndirizzoSito(), [this](const std::string& t) { MostraToast(t); });
 }
 

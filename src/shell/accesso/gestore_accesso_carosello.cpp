@@ -31,7 +31,7 @@ void GestoreAccesso::AvviaScheda(int n) {
 }
 
 Task GestoreAccesso::ApriScheda(int n) {
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     for (int k = 1; k <= 3; ++k)
         ui::Interagibile(Scheda(k), k != n);
 

@@ -9,6 +9,7 @@
 #include "engine/ui/input_field.h"
 #include "shell/esercizio/anteprima_video.h"
 #include "shell/esercizio/esercizio_layout.h"
+#include "shell/esercizio/pannelli.h"
 #include "shell/sessione/toast.h"
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
@@ -177,17 +178,12 @@ void GestoreParametri::ImpostaVideo(const std::string& nome) {
 }
 
 Task GestoreParametri::ApriPopup(std::string titolo, std::string messaggio) {
-    co_await wait_seconds(kAttesaApertura);
-    ui::ScriviTesto(ui::Figlio(ui::Figlio(PopUp, 0), 0), titolo);
-    ui::ScriviTesto(ui::Figlio(PopUp, 1), messaggio);
-    esercizio_layout::AdattaPopUp(PopUp);
-    if (ScurisciSfondo)
-        ScurisciSfondo->Attiva(true);
-    ui::Mostra(PopUp, true);
+    co_await pannelli::ApriMessaggio(PopUp, ScurisciSfondo, std::move(titolo), std::move(messaggio),
+                                     std::nullopt);
 }
 
 Task GestoreParametri::ApriPopUpGesture() {
-    co_await wait_seconds(kAttesaApertura);
+    co_await wait_seconds(ui::kAttesaBreve);
     if (ScurisciSfondo)
         ScurisciSfondo->Attiva(true);
     ui::Mostra(popUpGesture, true);
@@ -208,7 +204,7 @@ Task GestoreParametri::WaitChiudi() {
 }
 
 Task GestoreParametri::Esci() {
-    co_await wait_seconds(kAttesaApertura);
+    co_await wait_seconds(ui::kAttesaBreve);
     engine().load_scene(ScenaMenu());
 }
 

@@ -30,8 +30,7 @@ class GestoreParametri : public Controller {
   public:
     // Bounds of the trial count.
     static constexpr contatore::Limiti kLimitiProve{1, 99};
-    // Seconds before a popup opens, before it closes, and before the back button leaves.
-    static constexpr double kAttesaApertura = 0.05;
+    // Seconds before a popup closes and before the back button leaves (a popup opens after ui::kAttesaBreve).
     static constexpr double kAttesaChiusura = 0.2;
     // Titles of the popups.
     static constexpr std::string_view kTitoloInformazioni = "Informazioni";

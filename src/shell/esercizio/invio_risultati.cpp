@@ -142,7 +142,7 @@ Task InvioRisultati::ApriPopupRiprova(int passo, bool scaduta) {
         else
             start_sequence(PostDE(idRecord_), "PostDE");
     });
-    co_await wait_seconds(kAttesaPopup);
+    co_await wait_seconds(ui::kAttesaBreve);
     Object* messaggio = ui::Figlio(ui::Figlio(config_.popUpRiprova, 0), 0);
     ui::ScriviTesto(messaggio, std::string(scaduta ? kTestoSessioneScaduta : kTestoRiprova));
     ui::Mostra(config_.popUpRiprova, true);

@@ -57,8 +57,6 @@ class InvioRisultati : public Component {
     // Message of the retry popup after a 401 answer: a retry will not help until the teacher logs in again.
     static constexpr std::string_view kTestoSessioneScaduta =
         "La sessione è scaduta: i risultati non sono stati salvati.\nPer salvarli serve un nuovo accesso.";
-    // Seconds between a failed step and the retry popup.
-    static constexpr double kAttesaPopup = 0.05;
 
     // Takes the configuration and wires the give-up button (the second child of the popup's first child).
     void Configura(ConfigurazioneInvio configurazione);

@@ -16,18 +16,19 @@ Task InputBloccato(EventSystem* eventi, double secondi) {
         eventi->set_input_blocked(false);
 }
 
-void ScriviMessaggio(Object* popup, std::string_view titolo, std::string_view testo, TextAlign allineamento) {
+void ScriviMessaggio(Object* popup, std::string_view titolo, std::string_view testo,
+                     std::optional<TextAlign> allineamento) {
     ui::ScriviTesto(ui::Figlio(ui::Figlio(popup, 0), 0), std::string(titolo));
     Object* corpo = ui::Figlio(popup, 1);
-    if (auto* t = ui::TestoDi(corpo))
-        t->alignment = allineamento;
+    if (auto* t = ui::TestoDi(corpo); t && allineamento)
+        t->alignment = *allineamento;
     ui::ScriviTesto(corpo, std::string(testo));
     esercizio_layout::AdattaPopUp(popup);
 }
 
 Task ApriMessaggio(Object* popup, Scurisci* velo, std::string titolo, std::string testo,
-                   TextAlign allineamento) {
-    co_await wait_seconds(kAttesaPopup);
+                   std::optional<TextAlign> allineamento) {
+    co_await wait_seconds(ui::kAttesaBreve);
     ScriviMessaggio(popup, titolo, testo, allineamento);
     if (velo)
         velo->Attiva(true);
@@ -35,7 +36,7 @@ Task ApriMessaggio(Object* popup, Scurisci* velo, std::string titolo, std::strin
 }
 
 Task ChiudiPrimo(EventSystem* eventi, std::vector<Object*> popup, Scurisci* velo) {
-    co_await InputBloccato(eventi, 0.05);
+    co_await InputBloccato(eventi, ui::kAttesaBreve);
     for (Object* p : popup)
         if (ui::Mostrato(p)) {
             ui::Mostra(p, false);

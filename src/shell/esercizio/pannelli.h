@@ -3,6 +3,7 @@
 #include "engine/sequence.h"
 #include "engine/ui/text.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,19 +19,17 @@ class Scurisci;
 // child 1) opened over the dimming overlay, and the closing of the first popup shown.
 namespace pannelli {
 
-// The wait before a popup opens.
-inline constexpr double kAttesaPopup = 0.05;
-
 // Blocks every touch of the scene for `secondi`, then gives them back.
 Task InputBloccato(EventSystem* eventi, double secondi);
 
-// Writes the message popup's title and text (aligned as asked) and fits its height to the text.
+// Writes the message popup's title and text (aligned as asked; without an alignment the text keeps its
+// own) and fits its height to the text.
 void ScriviMessaggio(Object* popup, std::string_view titolo, std::string_view testo,
-                     TextAlign allineamento = TextAlign::Left);
+                     std::optional<TextAlign> allineamento = TextAlign::Left);
 
-// After kAttesaPopup: the message written, the overlay on, the popup shown.
+// After ui::kAttesaBreve: the message written, the overlay on, the popup shown.
 Task ApriMessaggio(Object* popup, Scurisci* velo, std::string titolo, std::string testo,
-                   TextAlign allineamento = TextAlign::Left);
+                   std::optional<TextAlign> allineamento = TextAlign::Left);
 
 // Input blocked for 0.05 s; then the first shown of `popup` (in that order) is hidden and the overlay
 // switched off (also when none was shown).

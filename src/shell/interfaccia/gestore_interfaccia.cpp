@@ -404,7 +404,7 @@ Task GestoreInterfaccia::ApriPopupStudenteSelezionato() {
             break;
         }
     ui::ScriviTestoSemplice(ui::Figlio(popUpStudenteSelezionato, 0), titolo);
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     AttivaScurisci(true);
     ui::Mostra(popUpStudenteSelezionato, true);
 }

@@ -210,7 +210,7 @@ Task GestoreInterfaccia::ApriPopupClasseSelezionata() {
     if (Classe* classe = TrovaClasse(listaClassi, idClasseSelezionata)) {
         ui::ScriviTestoSemplice(ui::Figlio(popUpClasseSelezionata, 0), classe->Anno + " " + classe->Sezione);
     }
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     AttivaScurisci(true);
     ui::Mostra(popUpClasseSelezionata, true);
 }
@@ -304,7 +304,7 @@ Task GestoreInterfaccia::ApriScenaCreaModificaClasse() {
     ui::Mostra(primariaButton, false);
     ui::Mostra(secondariaButton, false);
     ui::Suona(bottoni);
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     ui::Mostra(scenaSfide, false);
     ui::Mostra(indietroButton, true);
     ui::Mostra(scenaCreaClasse, true);
@@ -312,7 +312,7 @@ Task GestoreInterfaccia::ApriScenaCreaModificaClasse() {
 
 Task GestoreInterfaccia::CreaClasse() {
     TrovaRiferimentiRegistro();
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     const std::string scuola = ui::TestoCampo(campoScuola);
     const std::string sezione = ui::TestoCampo(campoSezione);
     if (auto errore =
@@ -411,7 +411,7 @@ Task GestoreInterfaccia::ApriPopupEliminaClasse() {
         conferma->on_click.remove_all();
         conferma->on_click.add([this] { AvviaConferma(EliminaClasse(), "EliminaClasse"); });
     }
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     AttivaScurisci(true);
     ui::Mostra(popUpEliminazioneRimozione, true);
 }

@@ -137,7 +137,7 @@ Task GestoreInterfaccia::ApriScenaSfide() {
 // Other scenes
 
 Task GestoreInterfaccia::ApriScena(std::string nomeScena) {
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     // An unknown scene is logged by the engine and changes nothing here.
     if (engine().load_scene_async(nomeScena))
         ui::Mostra(caricamento, true);
@@ -169,7 +169,7 @@ Task GestoreInterfaccia::ApriPopupOrdina() {
         for (int i = 0; i < 14; ++i)
             ui::Mostra(ui::Figlio(opzioni, i), i < 6);
     }
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     AttivaScurisci(true);
     ui::Mostra(popUpOrdina, true);
 }
@@ -185,7 +185,7 @@ void GestoreInterfaccia::OrdinaStudenti(int criterio, bool Ascending) {
 }
 
 Task GestoreInterfaccia::WaitChiudi() {
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     for (Object* popup : {popUpEliminazioneRimozione, popUpStudenteSelezionato, popUpClasseSelezionata,
                           popUpProfilo, popUpOrdina})
         if (ui::Mostrato(popup)) {
@@ -218,7 +218,7 @@ void GestoreInterfaccia::IndietroButtonClick() {
 }
 
 Task GestoreInterfaccia::Contattaci() {
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     co_await ApriCollegamento(servizi::LinkMailContatti(), [this](const std::string& t) { MostraToast(t); });
 }
 
@@ -241,7 +241,7 @@ Task GestoreInterfaccia::LogOut() {
     servizi::InviaLogout();
     servizi::CancellaImpostazioni();
     idStudenteSelezionato.clear();
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     engine().load_scene("Accesso");
 }
 

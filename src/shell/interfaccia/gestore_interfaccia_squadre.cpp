@@ -67,7 +67,7 @@ Object* GestoreInterfaccia::ListaSquadra(int squadra) const {
 Task GestoreInterfaccia::ApriScenaCreaSquadre() {
     TrovaRiferimentiRegistro();
     ui::Suona(bottoni);
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     ui::Mostra(infoProfilo, false);
     ui::Mostra(pannelloStudentiButton, false);
     ui::Mostra(pannelloToolsButton, false);

@@ -61,7 +61,7 @@ void GestoreInterfaccia::NuovoStudenteButtonClick() {
 Task GestoreInterfaccia::ApriScenaCreaModificaProfiloStudente() {
     TrovaRiferimentiRegistro();
     ui::Suona(bottoni);
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     ui::Mostra(scenaStudenti, false);
     ui::Mostra(ordinaButton, false);
     ui::Mostra(indietroButton, true);
@@ -81,7 +81,7 @@ void GestoreInterfaccia::GestisciInserimentoDataDiNascita(const std::string& tes
 
 Task GestoreInterfaccia::ConfermaCreaModificaStudente() {
     TrovaRiferimentiRegistro();
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     const std::string nome = ui::TestoCampo(campoNome);
     const std::string cognome = ui::TestoCampo(campoCognome);
     const int sesso = ui::IndiceScelta(campoSesso);
@@ -199,7 +199,7 @@ Task GestoreInterfaccia::ApriPopupEliminaStudente() {
         conferma->on_click.remove_all();
         conferma->on_click.add([this] { AvviaConferma(EliminaStudente(), "EliminaStudente"); });
     }
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     AttivaScurisci(true);
     ui::Mostra(popUpEliminazioneRimozione, true);
 }
@@ -221,7 +221,7 @@ Task GestoreInterfaccia::ApriPopupEliminaStudenteEClasse(std::string idClasse) {
         conferma->on_click.add(
             [this, idClasse] { AvviaConferma(EliminaStudenteClasse(idClasse), "EliminaStudente"); });
     }
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     AttivaScurisci(true);
     ui::Mostra(popUpEliminazioneRimozione, true);
 }

@@ -8,9 +8,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
-#include "shell/sessione/stato_app.h"
 #include "shell/platform/text.h"
 #include "shell/sessione/caricamento.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/widgets/ui.h"
 
 namespace nubio {
@@ -64,8 +64,7 @@ void MenuEsercizi::TrovaStudente() {
             return;
         }
     // The menus are opened from the selected-student popup; without a selection the header stays empty.
-    log_warning(object()->name() + ": no student with id '" + StatoApp::idStudenteSelezionato +
-                "'");
+    log_warning(object()->name() + ": no student with id '" + StatoApp::idStudenteSelezionato + "'");
 }
 
 void MenuEsercizi::RiempiIntestazione() {
@@ -219,7 +218,7 @@ Task MenuEsercizi::ApriScenaPannello(Object* bottone, Object* pannello) {
 }
 
 Task MenuEsercizi::ApriScenaStrumento(std::string nomeScena) {
-    co_await wait_seconds(kAttesaApertura);
+    co_await wait_seconds(ui::kAttesaBreve);
     auto caricamentoScena = engine().load_scene_async(nomeScena);
     // An unknown scene is logged by the engine and changes nothing: the menu stays usable.
     MostraCaricamento(caricamento, caricamentoScena != nullptr);

@@ -27,8 +27,6 @@ class MenuEsercizi : public Controller {
     static inline const Vec2 kPosizioneIndicatore{-25.f, 0.f};
     // Object name of the header's note shown in place of the names when no student is selected.
     static constexpr std::string_view kSegnapostoStudente = "nessunoStudenteSelezionato";
-    // Seconds between an exercise button's press and the start of its scene's load.
-    static constexpr double kAttesaApertura = 0.05;
 
     // The selected student, found when the scene opens (empty when none is selected).
     Studente studenteSelezionato;

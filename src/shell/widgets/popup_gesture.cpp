@@ -4,6 +4,7 @@
 #include "shell/sessione/chiavi_sessione.h"
 #include "shell/sessione/sessione.h"
 #include "shell/widgets/scurisci.h"
+#include "shell/widgets/ui.h"
 
 namespace nubio {
 
@@ -14,7 +15,7 @@ bool PopUpGestureDaMostrare() {
 Task ApriPopUpGesture(Scurisci* scurisci, Object* popUpGesture) {
     if (PopUpGestureDaMostrare())
         Sessione::ScriviIntero(kChiaveIstruzioni, 1);
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     if (scurisci)
         scurisci->Attiva(true);
     if (popUpGesture)

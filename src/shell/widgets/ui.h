@@ -17,6 +17,10 @@ class Text;
 // reads give an empty value, writes do nothing.
 namespace ui {
 
+// The short wait of every panel step: before a popup opens, the input lock of a panel switch or a popup's
+// close, before a scene opened by a button starts loading.
+inline constexpr double kAttesaBreve = 0.05;
+
 // ---- finding objects ----
 
 // The child at index i, or null (also when parent is null or i is out of range).

@@ -23,7 +23,6 @@ using namespace liste;
 
 namespace {
 
-constexpr double kAttesaPopup = 0.05;
 // The preview never shrinks below its card's visible area, so its first line keeps its place.
 constexpr float kAltezzaMinimaAnteprima = 80;
 
@@ -208,7 +207,7 @@ Task PannelloListe::SalvaLista() {
     if (!Inizia(salvataggioInCorso_))
         co_return;
     auto fine = [this] { Finisci(salvataggioInCorso_); };
-    co_await wait_seconds(kAttesaPopup);
+    co_await wait_seconds(ui::kAttesaBreve);
     const std::string nome = ui::TestoCampo(campoNome_);
     if (auto errore = ErroreNome(nome)) {
         fine();
@@ -345,7 +344,7 @@ Task PannelloListe::EliminaLista() {
 // Helpers
 
 Task PannelloListe::ApriDopoAttesa(Object* popup) {
-    co_await wait_seconds(kAttesaPopup);
+    co_await wait_seconds(ui::kAttesaBreve);
     Velo(true);
     ui::Mostra(popup, true);
 }

@@ -50,12 +50,30 @@ TEST(Pannelli, AMessageIsWrittenAndShownOverTheOverlayAfterItsWaitWithoutLocking
         pannelli::ApriMessaggio(p.messaggio, p.velo, "Attenzione", "La lista è vuota.", TextAlign::Center));
     EXPECT_FALSE(ui::Mostrato(p.messaggio));
     EXPECT_FALSE(p.eventi->input_blocked());
-    h.advance(pannelli::kAttesaPopup + 0.02);
+    h.advance(ui::kAttesaBreve + 0.02);
     ASSERT_TRUE(ui::Mostrato(p.messaggio));
     EXPECT_TRUE(p.velo->attiva);
     EXPECT_EQ(ui::LeggiTesto(ui::Figlio(ui::Figlio(p.messaggio, 0), 0)), "Attenzione");
     EXPECT_EQ(ui::LeggiTesto(ui::Figlio(p.messaggio, 1)), "La lista è vuota.");
     EXPECT_EQ(ui::TestoDi(ui::Figlio(p.messaggio, 1))->alignment, TextAlign::Center);
+}
+
+TEST(Pannelli, AMessageWithoutAnAlignmentKeepsTheOneItsScreenGaveTheText) {
+    for (TextAlign propria : {TextAlign::Center, TextAlign::Left}) {
+        ShellHarness h(UnaScena());
+        Prova p(h);
+        ui::TestoDi(ui::Figlio(p.messaggio, 1))->alignment = propria;
+        p.sequenze->start_sequence(
+            pannelli::ApriMessaggio(p.messaggio, p.velo, "Informazioni", "Testo.", std::nullopt));
+        h.advance(ui::kAttesaBreve + 0.02);
+        ASSERT_TRUE(ui::Mostrato(p.messaggio));
+        EXPECT_EQ(ui::TestoDi(ui::Figlio(p.messaggio, 1))->alignment, propria);
+        // The default still left-aligns, whatever the text had.
+        ui::Mostra(p.messaggio, false);
+        p.sequenze->start_sequence(pannelli::ApriMessaggio(p.messaggio, p.velo, "Informazioni", "Testo."));
+        h.advance(ui::kAttesaBreve + 0.02);
+        EXPECT_EQ(ui::TestoDi(ui::Figlio(p.messaggio, 1))->alignment, TextAlign::Left);
+    }
 }
 
 TEST(Pannelli, ClosingHidesOnlyTheFirstPopupShownInTheScreensOrderAfterTheLock) {
