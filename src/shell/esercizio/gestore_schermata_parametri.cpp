@@ -152,7 +152,7 @@ void GestoreSchermataParametri::CampoToccato(const RigaSchermata& riga) {
         return;
     start_sequence(
         [](GestoreSchermataParametri* g, Object* p) -> Task {
-            co_await wait_seconds(kAttesaApertura);
+            co_await wait_seconds(ui::kAttesaBreve);
             if (g->ScurisciSfondo)
                 g->ScurisciSfondo->Attiva(true);
             ui::Mostra(p, true);
