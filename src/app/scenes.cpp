@@ -10,6 +10,7 @@
 #include "grammar/scene/registra_grammatica.h"
 #include "languages/registra_lingue.h"
 #include "reading/scene/registra_lettura.h"
+#include "sheets/registra_sheets.h"
 #include "shell/accesso/registra_accesso.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/menu/registra_menu.h"
@@ -33,6 +34,7 @@ void register_all_scenes(SceneRegistry& registry) {
     RegistraImpiccato(registry);
     RegistraLingue(registry);
     RegistraDiscipline(registry);
+    RegistraSchede(registry);
     RegistraCodiciQR(registry);
     RegistraQuestionario(registry);
 }

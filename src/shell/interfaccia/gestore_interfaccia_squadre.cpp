@@ -16,7 +16,7 @@
 #include "shell/interfaccia/interfaccia_ui.h"
 #include "shell/interfaccia/registro_regole.h"
 #include "shell/interfaccia/registro_servizi.h"
-#include "shell/menu/gestore_discipline_scolastiche_sfida.h"
+#include "sheets/sfida/gestore_discipline_scolastiche_sfida.h"
 #include "shell/platform/random.h"
 
 #include <algorithm>

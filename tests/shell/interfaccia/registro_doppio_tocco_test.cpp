@@ -4,7 +4,7 @@
 #include "registro_fixture.h"
 
 #include "engine/log.h"
-#include "shell/menu/gestore_discipline_scolastiche_sfida.h"
+#include "sheets/sfida/gestore_discipline_scolastiche_sfida.h"
 
 #include <functional>
 

@@ -6,7 +6,7 @@
 
 #include "engine/ui/image.h"
 #include "shell/interfaccia/registro_regole.h"
-#include "shell/menu/gestore_discipline_scolastiche_sfida.h"
+#include "sheets/sfida/gestore_discipline_scolastiche_sfida.h"
 #include "shell/platform/random.h"
 #include "shell/platform/services.h"
 
