@@ -13,6 +13,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "shell/esercizio/liste/pannello_liste.h"
 #include "shell/esercizio/pannelli.h"
 #include "shell/platform/random.h"
 #include "shell/platform/services.h"
@@ -24,7 +25,6 @@
 #include "shell/widgets/popup_gesture.h"
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
-#include "wordexercises/liste/pannello_liste.h"
 
 namespace nubio {
 

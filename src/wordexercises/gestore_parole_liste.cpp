@@ -1,9 +1,9 @@
 // The word screens' saved-lists panel: what a save reads from the list builder and how a list is used.
 
 #include "engine/object.h"
+#include "shell/esercizio/liste/pannello_liste.h"
 #include "shell/widgets/ui.h"
 #include "wordexercises/gestore_parole.h"
-#include "wordexercises/liste/pannello_liste.h"
 #include "wordexercises/parole_ui.h"
 #include "wordexercises/regole_liste.h"
 

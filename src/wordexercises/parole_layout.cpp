@@ -11,11 +11,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "shell/esercizio/esercizio_layout.h"
+#include "shell/esercizio/liste/liste_layout.h"
 #include "shell/sessione/caricamento.h"
 #include "shell/sessione/toast.h"
 #include "shell/widgets/disegno.h"
 #include "shell/widgets/scurisci.h"
-#include "wordexercises/liste/liste_layout.h"
 #include "wordexercises/regole_filtri.h"
 
 #include <string>

@@ -4,9 +4,9 @@
 // stored token and a scripted download answer, the small word tables of the set-up tests.
 #include "parole_fixture.h"
 
+#include "shell/esercizio/liste/pannello_liste.h"
 #include "shell/platform/fake_http_client.h"
 #include "shell/platform/reachability.h"
-#include "wordexercises/liste/pannello_liste.h"
 
 #include <utility>
 

@@ -6,6 +6,7 @@
 #include "engine/animation.h"
 #include "engine/ui/widgets.h"
 #include "shell/esercizio/esercizio_layout.h"
+#include "shell/esercizio/liste/liste_layout.h"
 #include "shell/platform/json.h"
 #include "shell/sessione/caricamento.h"
 #include "shell/sessione/chiavi_sessione.h"
@@ -14,7 +15,6 @@
 #include "shell/widgets/disegno.h"
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
-#include "wordexercises/liste/liste_layout.h"
 
 namespace nubio::testing {
 namespace {

@@ -1,7 +1,7 @@
 // The saved lists without a screen: request paths, the save body of every content type on both word screens,
 // "elenco" written and read back (sentences whole), the name rule, the answers, and the runs' lookups.
+#include "shell/esercizio/liste/liste_regole.h"
 #include "shell/platform/json.h"
-#include "wordexercises/liste/liste_regole.h"
 #include "wordexercises/regole_liste.h"
 
 #include <gtest/gtest.h>

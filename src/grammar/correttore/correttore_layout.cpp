@@ -13,11 +13,11 @@
 #include "engine/ui/widgets.h"
 #include "grammar/correttore/regole_correttore.h"
 #include "shell/esercizio/esercizio_layout.h"
+#include "shell/esercizio/liste/liste_layout.h"
 #include "shell/esercizio/righe_anteprima.h"
 #include "shell/sessione/caricamento.h"
 #include "shell/sessione/toast.h"
 #include "shell/widgets/disegno.h"
-#include "wordexercises/liste/liste_layout.h"
 
 #include <string>
 #include <vector>

@@ -18,6 +18,7 @@
 #include "grammar/correttore/regole_correttore.h"
 #include "shell/esercizio/esercizio_layout.h"
 #include "shell/esercizio/invio_risultati.h"
+#include "shell/esercizio/liste/pannello_liste.h"
 #include "shell/esercizio/pannelli.h"
 #include "shell/platform/random.h"
 #include "shell/platform/services.h"
@@ -27,7 +28,6 @@
 #include "shell/widgets/popup_gesture.h"
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
-#include "wordexercises/liste/pannello_liste.h"
 
 namespace nubio {
 

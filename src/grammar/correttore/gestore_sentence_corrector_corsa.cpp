@@ -11,12 +11,12 @@
 #include "grammar/correttore/gestore_sentence_corrector.h"
 #include "grammar/correttore/regole_correttore.h"
 #include "shell/esercizio/gestore_prove.h"
+#include "shell/esercizio/liste/pannello_liste.h"
 #include "shell/esercizio/righe_parole.h"
 #include "shell/esercizio/tastiera.h"
 #include "shell/platform/random.h"
 #include "shell/widgets/popup_gesture.h"
 #include "shell/widgets/ui.h"
-#include "wordexercises/liste/pannello_liste.h"
 
 #include <algorithm>
 

@@ -10,11 +10,11 @@
 #include "grammar/correttore/gestore_sentence_corrector.h"
 #include "grammar/correttore/regole_correttore.h"
 #include "shell/esercizio/contatore.h"
+#include "shell/esercizio/liste/liste_regole.h"
+#include "shell/esercizio/liste/pannello_liste.h"
 #include "shell/platform/random.h"
 #include "shell/sessione/stato_app.h"
 #include "shell/widgets/ui.h"
-#include "wordexercises/liste/liste_regole.h"
-#include "wordexercises/liste/pannello_liste.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "grammar/correttore/regole_correttore.h"
 
 #include "engine/utf8.h"
+#include "shell/esercizio/liste/liste_regole.h"
 #include "shell/esercizio/tastiera.h"
 #include "shell/platform/unicode.h"
-#include "wordexercises/liste/liste_regole.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "wordexercises/scrittura/corpi_scrittura.h"
 
+#include "shell/esercizio/liste/liste_regole.h"
 #include "shell/platform/json.h"
-#include "wordexercises/liste/liste_regole.h"
 
 namespace nubio::scrittura {
 

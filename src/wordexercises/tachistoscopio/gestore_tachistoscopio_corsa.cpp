@@ -10,14 +10,14 @@
 #include "engine/ui/text.h"
 #include "shell/esercizio/esercizio_layout.h"
 #include "shell/esercizio/invio_risultati.h"
+#include "shell/esercizio/liste/liste_regole.h"
+#include "shell/esercizio/liste/pannello_liste.h"
 #include "shell/esercizio/risultati.h"
-#include "shell/sessione/stato_app.h"
 #include "shell/sessione/caricamento.h"
+#include "shell/sessione/stato_app.h"
 #include "shell/widgets/popup_gesture.h"
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
-#include "wordexercises/liste/liste_regole.h"
-#include "wordexercises/liste/pannello_liste.h"
 #include "wordexercises/tachistoscopio/gestore_tachistoscopio.h"
 
 namespace nubio {

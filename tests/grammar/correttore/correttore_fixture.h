@@ -14,10 +14,10 @@
 #include "engine/ui/text.h"
 #include "grammar/correttore/gestore_sentence_corrector.h"
 #include "shell/content/table_assets.h"
+#include "shell/esercizio/liste/pannello_liste.h"
 #include "shell/esercizio/righe_parole.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/platform/fake_http_client.h"
-#include "wordexercises/liste/pannello_liste.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "engine/component.h"
 #include "engine/sequence.h"
+#include "shell/esercizio/liste/liste_regole.h"
 #include "shell/platform/json.h"
 #include "shell/sessione/passo_richiesta.h"
-#include "wordexercises/liste/liste_regole.h"
 
 #include <functional>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "wordexercises/liste/liste_regole.h"
+#include "shell/esercizio/liste/liste_regole.h"
 
 #include "engine/utf8.h"
 #include "shell/platform/text.h"

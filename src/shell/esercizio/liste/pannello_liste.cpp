@@ -1,6 +1,6 @@
 // The saved-lists panel: the download, the rows and their selection, use, save and delete.
 
-#include "wordexercises/liste/pannello_liste.h"
+#include "shell/esercizio/liste/pannello_liste.h"
 
 #include "engine/engine.h"
 #include "engine/object.h"

@@ -1,6 +1,6 @@
 // The saved-lists panel's layout: the rows and the preview, the save popup, the delete confirmation.
 
-#include "wordexercises/liste/liste_layout.h"
+#include "shell/esercizio/liste/liste_layout.h"
 
 #include "engine/object.h"
 #include "engine/ui/button.h"
