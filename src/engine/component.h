@@ -65,6 +65,10 @@ class Component {
     virtual void on_pointer_press() {}
     virtual void on_pointer_drag() {}
     virtual void on_pointer_release() {}
+    /// The primary pointer, held down, moved onto this object's collider (the top-most one under it) from
+    /// elsewhere: a press that began on another collider or on none. The collider pressed first gets
+    /// on_pointer_press instead, and no enter while the pointer stays on it.
+    virtual void on_pointer_enter() {}
 
     /// Contacts of this object's colliders with others, where at least one of the two is a trigger: enter
     /// in the first frame the two overlap, exit in the first frame they no longer do (moved apart,

@@ -4,12 +4,16 @@
 #include "engine/scene_registry.h"
 #include "subjects/orientamento/gestore_orientamento.h"
 #include "subjects/orientamento/gestore_orientamento_parametri.h"
+#include "subjects/pixel_art/gestore_pixel_art.h"
+#include "subjects/pixel_art/gestore_pixel_art_parametri.h"
 
 namespace nubio {
 
 void RegistraDiscipline(SceneRegistry& registry) {
     registry.add("OrientamentoParametri", &GestoreOrientamentoParametri::Costruisci);
     registry.add("Orientamento", &GestoreOrientamento::Costruisci);
+    registry.add("PixelArtParametri", &GestorePixelArtParametri::Costruisci);
+    registry.add("PixelArt", &GestorePixelArt::Costruisci);
 }
 
 } // namespace nubio

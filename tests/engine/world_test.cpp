@@ -15,6 +15,7 @@ struct Grab : Component {
     void on_pointer_press() override { seen.push_back("press"); }
     void on_pointer_drag() override { seen.push_back("drag"); }
     void on_pointer_release() override { seen.push_back("release"); }
+    void on_pointer_enter() override { seen.push_back("enter"); }
 };
 } // namespace
 
@@ -56,4 +57,50 @@ TEST_F(EngineTest, TouchReachesTheTopMostColliderAndFollowsThePress) {
     circle->enabled = false;
     EXPECT_EQ(Physics::raycast_screen(engine, {960, 540}), low->get<Collider>());
     EXPECT_EQ(Physics::raycast_screen(engine, {10, 10}), nullptr);
+}
+
+TEST_F(EngineTest, AHeldPointerEntersEachColliderItMovesOnto) {
+    engine.create_object("Camera")->add<Camera>();
+    // Three unit cells side by side at world x -1, 0 and 1 (screen 108 pixels a unit at 1080 high).
+    std::vector<Grab*> cells;
+    for (int i = 0; i < 3; ++i) {
+        Object* o = engine.create_object("Cella" + std::to_string(i));
+        o->transform().position = {float(i - 1), 0, 0};
+        o->add<Collider>()->size = {1, 1};
+        cells.push_back(o->add<Grab>());
+    }
+    auto at = [](float world_x) { return Vec2{960 + world_x * 108, 540}; };
+    using T = InputEvent::Type;
+    struct Step {
+        T type;
+        float x;
+    };
+    // A move without a press enters nothing; a press on the first cell, then across all three and back to
+    // the middle one; off the cells and onto the last again; released; moved again unheld.
+    const std::vector<Step> steps = {{T::PointerMove, 0}, {T::PointerDown, -1}, {T::PointerMove, -1.2f},
+                                     {T::PointerMove, 0},  {T::PointerMove, 0.1f}, {T::PointerMove, 1},
+                                     {T::PointerMove, 0},  {T::PointerMove, 3},   {T::PointerMove, 1},
+                                     {T::PointerUp, 1},    {T::PointerMove, 0}};
+    for (const Step& s : steps) {
+        engine.input().push(InputEvent::pointer_event(s.type, at(s.x)));
+        frames(1);
+    }
+    EXPECT_EQ(cells[0]->seen, (std::vector<std::string>{"press", "drag", "drag", "drag", "drag", "drag", "drag",
+                                                        "drag", "release"}));
+    EXPECT_EQ(cells[1]->seen, (std::vector<std::string>{"enter", "enter"})) << "once per arrival";
+    EXPECT_EQ(cells[2]->seen, (std::vector<std::string>{"enter", "enter"}));
+}
+
+TEST_F(EngineTest, APressBeganOffTheCollidersEntersTheFirstOneReached) {
+    engine.create_object("Camera")->add<Camera>();
+    Object* o = engine.create_object("Cella");
+    o->add<Collider>()->size = {1, 1};
+    auto* cell = o->add<Grab>();
+    engine.input().push(InputEvent::pointer_event(InputEvent::Type::PointerDown, {960 + 300, 540}));
+    frames(1);
+    engine.input().push(InputEvent::pointer_event(InputEvent::Type::PointerMove, {960, 540}));
+    frames(1);
+    engine.input().push(InputEvent::pointer_event(InputEvent::Type::PointerUp, {960, 540}));
+    frames(1);
+    EXPECT_EQ(cell->seen, (std::vector<std::string>{"enter"})) << "not pressed, so no drag or release";
 }

@@ -202,13 +202,30 @@ void PointerReactions::run(Engine& engine) {
         held_ = nullptr;
         const std::optional<Vec2> at = Physics::world_press(engine);
         const auto hits = at ? Physics::overlap_point(engine, *at) : std::vector<Collider*>{};
+        over_ = hits.empty() ? nullptr : hits.front()->object();
         if (!hits.empty()) {
             held_ = hits.front()->object();
             each(held_, [](Component& c) { c.on_pointer_press(); });
         }
-    } else if (held_ && in.pointer_held()) {
-        each(held_, [](Component& c) { c.on_pointer_drag(); });
+    } else if (in.pointer_held()) {
+        if (held_)
+            each(held_, [](Component& c) { c.on_pointer_drag(); });
+        // Entering another collider while held: the UI drawn over the world keeps the pointer from it.
+        Object* under = nullptr;
+        if (!engine.events().input_blocked() &&
+            !engine.events().raycast(engine.screen_to_canvas(in.pointer_position()))) {
+            const auto hits = Physics::overlap_point(engine, screen_to_world(engine, in.pointer_position()));
+            if (!hits.empty())
+                under = hits.front()->object();
+        }
+        if (under && under != over_) {
+            over_ = under;
+            each(under, [](Component& c) { c.on_pointer_enter(); });
+        }
+        over_ = under;
     }
+    if (in.pointer_up())
+        over_ = nullptr;
     if (held_ && in.pointer_up()) {
         Object* o = held_;
         held_ = nullptr;
@@ -219,6 +236,8 @@ void PointerReactions::run(Engine& engine) {
 void PointerReactions::forget(Object* object) {
     if (held_ == object)
         held_ = nullptr;
+    if (over_ == object)
+        over_ = nullptr;
 }
 
 } // namespace nubio

@@ -68,7 +68,8 @@ class Physics {
 };
 
 /// Delivers press, drag and release of the primary pointer to world colliders (a frame-loop pass). A press
-/// on a UI touch target (drawn above the world) reaches no collider.
+/// on a UI touch target (drawn above the world) reaches no collider. While the pointer is held, each move
+/// onto another top-most collider tells that collider's object it was entered (a drag across cells).
 class PointerReactions {
   public:
     /// Runs once per frame after the UI dispatch.
@@ -78,6 +79,8 @@ class PointerReactions {
 
   private:
     Object* held_ = nullptr;
+    // The object whose collider was top-most under the held pointer in the last frame.
+    Object* over_ = nullptr;
 };
 
 } // namespace nubio

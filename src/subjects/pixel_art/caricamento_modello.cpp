@@ -1,0 +1,26 @@
+#include "subjects/pixel_art/caricamento_modello.h"
+
+#include "engine/resources/resource_manager.h"
+#include "shell/esercizio/attesa_lavoro.h"
+
+namespace nubio {
+
+Task CaricamentoModello::Carica(AttesaLavoro& attesa, std::string nome,
+                                std::function<void(Result<pixel_art::Celle>)> fatto) {
+    const int questa = ++richiesta_;
+    pronto_ = false;
+    inCorso_ = true;
+    const ResourceManager* risorse = &ResourceManager::shared();
+    return attesa.Attendi<Result<pixel_art::Celle>>(
+        [risorse, nome = std::move(nome)] { return pixel_art::LeggiModello(*risorse, nome); },
+        [this, questa, fatto = std::move(fatto)](Result<pixel_art::Celle> celle) {
+            if (questa != richiesta_)
+                return; // another model was asked for meanwhile
+            inCorso_ = false;
+            pronto_ = static_cast<bool>(celle);
+            if (fatto)
+                fatto(std::move(celle));
+        });
+}
+
+} // namespace nubio
