@@ -13,6 +13,7 @@ sys.path.insert(0, QUI)
 
 import linea_del_tempo  # noqa: E402
 import parole_lingue  # noqa: E402
+import pixel_art  # noqa: E402
 import quesiti_schede  # noqa: E402
 from immagini_schede import IMMAGINI  # noqa: E402
 
@@ -109,6 +110,15 @@ def testo():
                       "Il bersaglio rotondo bianco con gli anelli blu e arancione su cui sta ogni figura."))
     parti.append(riga("Immagini/DisciplineScolastiche/Lingue/Indicatore",
                       "Una freccia arancione che punta in basso, sopra la figura giusta dopo un errore."))
+
+    parti.append("\n## Pixel art models (media folder)\n")
+    parti.append("The pixel-art exercise reads each model from the media folder (`assets/video/`), 16 x 16 pixels "
+                 "in the palette's colours, written as letter grids in `scripts/content/pixel_art.py` and "
+                 "saved by `scripts/assets/make_pixel_art.py`.\n")
+    parti.append("| Resource path | What it shows |")
+    parti.append("|---|---|")
+    for percorso, descrizione in pixel_art.immagini():
+        parti.append(riga(percorso, descrizione))
     parti.append("\n## Shop grid (geography)\n")
     parti.append("The shop grid's pictures (`scripts/assets/make_orientamento_art.py` draws them): a shop front "
                  "tells its trade by the sign over its awning, never by a written name.\n")

@@ -228,6 +228,104 @@ def immagini():
     return [(PERCORSO + nome + ".png", descrizione) for nome, descrizione, _ in MODELLI]
 
 
+INTESTAZIONE_FLOW = """# Written by scripts/content/pixel_art.py --flow from model "1"'s letter grid (do not edit by hand).
+# A teacher opens pixel art from the school-subjects menu, picks model "1" and the child copies it: row by
+# row, each run of one colour other than the grid's white painted by a tap (one cell) or a drag along it,
+# picking the colour first when it changes; finished, the chooser says "corretto". Started again on model
+# "0" and finished unpainted, it says "errato".
+wait-scene Accesso 10
+type emailSignIn ${NUBIO_FLOW_EMAIL}
+type passwordSignIn ${NUBIO_FLOW_PASSWORD}
+tap buttonAccedi
+wait-scene Interfaccia 30
+wait 1.5
+tap contentStudenti/1
+wait 0.1
+tap popUpStudenteSelezionato/DisciplineScolasticheButton
+wait-scene DisciplineScolastiche 10
+wait 0.3
+tap bottoniPannelli/Arte
+wait 0.6
+tap PixelArtButton
+wait-scene PixelArtParametri 10
+wait 0.1
+wait-hidden caricamento 10
+screenshot ${NUBIO_FLOW_SCREENSHOTS}/pixel_art_scelta.png
+tap Disegni
+tap Item 1: 1
+wait 0.1
+wait-hidden caricamento 10
+tap iniziaButton
+wait-scene PixelArt 10
+wait 0.1
+wait-hidden caricamento 10
+"""
+
+FINE_FLOW = """tap fineButton
+wait-scene PixelArtParametri 10
+wait-visible PopUp 2
+expect-text PopUp/Intestazione/Titolo Risultati
+wait-text PopUp/Messaggio Esercizio svolto in modo corretto
+screenshot ${NUBIO_FLOW_SCREENSHOTS}/pixel_art_corretto.png
+tap PopUp/Intestazione/Chiudi
+wait-hidden PopUp 2
+expect-text Disegni/Label 0
+wait-hidden caricamento 10
+tap iniziaButton
+wait-scene PixelArt 10
+wait 0.1
+wait-hidden caricamento 10
+tap fineButton
+wait-scene PixelArtParametri 10
+wait-visible PopUp 2
+wait-text PopUp/Messaggio Esercizio svolto in modo errato
+tap PopUp/Intestazione/Chiudi
+wait-hidden PopUp 2
+tap indietroButton
+wait-scene DisciplineScolastiche 10
+"""
+
+
+def flow(nome="1"):
+    """The flow that paints model `nome` right, then finishes model "0" unpainted."""
+    righe = next(r for n, _, r in MODELLI if n == nome)
+    indice = {lettera: i for i, (lettera, _, _) in enumerate(PALETTE)}
+    bianco = PALETTE[0][0]
+    linee = [INTESTAZIONE_FLOW.rstrip("\n")]
+    scelto = bianco
+    for r, riga in enumerate(righe):
+        c = 0
+        while c < 16:
+            fine = c
+            while fine + 1 < 16 and riga[fine + 1] == riga[c]:
+                fine += 1
+            if riga[c] != bianco:
+                if riga[c] != scelto:
+                    linee.append(f"tap Tavolozza/Colore{indice[riga[c]]}")
+                    scelto = riga[c]
+                if fine == c:
+                    linee.append(f"tap Quadro/Riga{r}/{c}")
+                else:
+                    linee.append(f"drag Quadro/Riga{r}/{c} -> Quadro/Riga{r}/{fine} in {0.05 * (fine - c + 1):.2f}")
+            c = fine + 1
+        if r == 7:
+            linee.append("screenshot ${NUBIO_FLOW_SCREENSHOTS}/pixel_art_meta.png")
+    return "\n".join(linee) + "\n" + FINE_FLOW
+
+
 if __name__ == "__main__":
+    import os
+    import sys
     verifica()
+    percorso = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "flows",
+                            "pixel_art.flow")
+    if "--flow" in sys.argv:
+        with open(percorso, "w", encoding="utf-8", newline="") as f:
+            f.write(flow())
+    elif "--verifica-flow" in sys.argv:
+        with open(percorso, encoding="utf-8") as f:
+            if f.read() != flow():
+                print("tests/flows/pixel_art.flow differs from what scripts/content/pixel_art.py --flow writes",
+                      file=sys.stderr)
+                sys.exit(1)
     print(f"{len(MODELLI)} modelli, {len(PALETTE)} colori")

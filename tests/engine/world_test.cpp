@@ -77,16 +77,16 @@ TEST_F(EngineTest, AHeldPointerEntersEachColliderItMovesOnto) {
     };
     // A move without a press enters nothing; a press on the first cell, then across all three and back to
     // the middle one; off the cells and onto the last again; released; moved again unheld.
-    const std::vector<Step> steps = {{T::PointerMove, 0}, {T::PointerDown, -1}, {T::PointerMove, -1.2f},
-                                     {T::PointerMove, 0},  {T::PointerMove, 0.1f}, {T::PointerMove, 1},
-                                     {T::PointerMove, 0},  {T::PointerMove, 3},   {T::PointerMove, 1},
-                                     {T::PointerUp, 1},    {T::PointerMove, 0}};
+    const std::vector<Step> steps = {{T::PointerMove, 0}, {T::PointerDown, -1},   {T::PointerMove, -1.2f},
+                                     {T::PointerMove, 0}, {T::PointerMove, 0.1f}, {T::PointerMove, 1},
+                                     {T::PointerMove, 0}, {T::PointerMove, 3},    {T::PointerMove, 1},
+                                     {T::PointerUp, 1},   {T::PointerMove, 0}};
     for (const Step& s : steps) {
         engine.input().push(InputEvent::pointer_event(s.type, at(s.x)));
         frames(1);
     }
-    EXPECT_EQ(cells[0]->seen, (std::vector<std::string>{"press", "drag", "drag", "drag", "drag", "drag", "drag",
-                                                        "drag", "release"}));
+    EXPECT_EQ(cells[0]->seen, (std::vector<std::string>{"press", "drag", "drag", "drag", "drag", "drag",
+                                                        "drag", "drag", "release"}));
     EXPECT_EQ(cells[1]->seen, (std::vector<std::string>{"enter", "enter"})) << "once per arrival";
     EXPECT_EQ(cells[2]->seen, (std::vector<std::string>{"enter", "enter"}));
 }

@@ -21,8 +21,8 @@ DescrizioneSchermata GestorePixelArtParametri::DescrizioneDiPixelArt() {
     std::vector<std::string> nomi;
     for (int i = 0; i < kModelli; ++i)
         nomi.push_back(std::to_string(i));
-    d.righe.push_back(
-        righe_schermata::Scelta("Disegno", "Disegni", nomi, "istruzioniButton", std::string(kTestoIstruzioni)));
+    d.righe.push_back(righe_schermata::Scelta("Disegno", "Disegni", nomi, "istruzioniButton",
+                                              std::string(kTestoIstruzioni)));
     return d;
 }
 
@@ -32,6 +32,8 @@ void GestorePixelArtParametri::DopoCollegamento() {
     attesa = object()->get<AttesaLavoro>();
     if (!attesa)
         attesa = object()->add<AttesaLavoro>();
+    // Touches wait behind the loading indicator while a model is read.
+    attesa->caricamento = Trova("caricamento");
     // The start opens the exercise by the model's name, with no hand-over.
     ui::TogliTocchi(iniziaButton);
     ui::SuTocco(iniziaButton, "iniziaButton", [this] { Inizia(); });
@@ -62,15 +64,17 @@ void GestorePixelArtParametri::CaricaAnteprima(const std::string& nome) {
         }
         for (int r = 0; r < pixel_art::kLato; ++r)
             for (int c = 0; c < pixel_art::kLato; ++c)
-                if (Image* img = ui::Figlio(ui::Figlio(Quadro, r), c) ? ui::Figlio(ui::Figlio(Quadro, r), c)->get<Image>()
-                                                                       : nullptr)
+                if (Image* img = ui::Figlio(ui::Figlio(Quadro, r), c)
+                                     ? ui::Figlio(ui::Figlio(Quadro, r), c)->get<Image>()
+                                     : nullptr)
                     img->color = celle.value()[static_cast<size_t>(r * pixel_art::kLato + c)];
     }));
 }
 
 void GestorePixelArtParametri::Inizia() {
     if (!anteprima_.Pronto()) {
-        log_warning("PixelArtParametri: the model '" + GestorePixelArt::immagine + "' has not arrived; not starting");
+        log_warning("PixelArtParametri: the model '" + GestorePixelArt::immagine +
+                    "' has not arrived; not starting");
         return;
     }
     if (!engine().scenes().contains("PixelArt")) {

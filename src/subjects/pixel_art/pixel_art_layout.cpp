@@ -47,13 +47,15 @@ constexpr float kRiempimento = 0.92f;
 const Color kCornice = Color::rgb255(120, 130, 145);
 
 // A grid of 16 rows of 16 sprite cells centred on `centro`, over its frame; row 0 at the top.
-Object* GrigliaMondo(Engine& e, Object& root, const std::string& nome, Vec2 centro, float passo, Color inizio) {
+Object* GrigliaMondo(Engine& e, Object& root, const std::string& nome, Vec2 centro, float passo,
+                     Color inizio) {
     Object* griglia = OggettoMondo(e, &root, nome, centro);
     const float lato = passo * kLato;
     Object* cornice = OggettoMondo(e, &root, nome + "Cornice", centro);
     Figura(*cornice, "", {lato + passo * 0.3f, lato + passo * 0.3f}, 0)->color = kCornice;
     for (int r = 0; r < kLato; ++r) {
-        Object* riga = OggettoMondo(e, griglia, "Riga" + std::to_string(r), {0, lato / 2 - passo * (r + 0.5f)});
+        Object* riga =
+            OggettoMondo(e, griglia, "Riga" + std::to_string(r), {0, lato / 2 - passo * (r + 0.5f)});
         for (int c = 0; c < kLato; ++c) {
             Object* cella = OggettoMondo(e, riga, std::to_string(c), {-lato / 2 + passo * (c + 0.5f), 0});
             Figura(*cella, "", {passo * kRiempimento, passo * kRiempimento}, 1)->color = inizio;
@@ -110,8 +112,9 @@ void GestorePixelArt::Costruisci(Engine& e, Object& root) {
         const float y = i < 5 ? 120 : 14;
         Object* bordo = Carta(*tavolozza, "Bordo" + std::to_string(i), Riquadro(x, y, 96, 96), kCornice, 48);
         bordo->get<Image>()->raycast_target = false;
-        Object* b = Pulsante(*tavolozza, "Colore" + std::to_string(i), RectTransform::at({0, 0}, {x + 48, y + 48}, {88, 88}), "",
-                             colori[i], kBianco, 10);
+        Object* b =
+            Pulsante(*tavolozza, "Colore" + std::to_string(i),
+                     RectTransform::at({0, 0}, {x + 48, y + 48}, {88, 88}), "", colori[i], kBianco, 10);
         b->get<Image>()->corner_radius = 44;
         auto* a = b->add<Animation>();
         a->add_clip(ClipScelto());
@@ -130,12 +133,14 @@ void GestorePixelArt::Costruisci(Engine& e, Object& root) {
     animazione->add_clip(ClipPennello());
     g->puntaPennello = punta;
     g->Pennello = animazione;
-    g->fineButton = Pulsante(*canvas, "fineButton", Riquadro(1680, 40, 220, 110), "Ho finito", kOrange, kBianco, 40);
+    g->fineButton =
+        Pulsante(*canvas, "fineButton", Riquadro(1680, 40, 220, 110), "Ho finito", kOrange, kBianco, 40);
     ui::SuTocco(g->fineButton, "fineButton", [g] { g->verificaCorrettezza(); });
 
     Scurisci* velo = esercizio_layout::CostruisciScurisci(*canvas);
     esercizio_layout::CostruisciComandoNascosto(*velo->object(), std::string(kScenaParametri));
-    CreaCaricamento(*canvas);
+    // Touches wait behind the loading indicator while the model is read.
+    g->attesa->caricamento = CreaCaricamento(*canvas);
 }
 
 void GestorePixelArtParametri::Costruisci(Engine& e, Object& root) {
@@ -144,7 +149,8 @@ void GestorePixelArtParametri::Costruisci(Engine& e, Object& root) {
     if (Object* schermo = root.find_descendant("Schermo")) {
         const float lato = 340;
         const float passo = lato / kLato;
-        Object* quadro = make_panel(*schermo, "Quadro", RectTransform::at({0.5f, 0.5f}, {0, 0}, {lato, lato}));
+        Object* quadro =
+            make_panel(*schermo, "Quadro", RectTransform::at({0.5f, 0.5f}, {0, 0}, {lato, lato}));
         for (int r = 0; r < kLato; ++r) {
             Object* riga = make_panel(*quadro, "Riga" + std::to_string(r),
                                       Riquadro(0, lato - passo * static_cast<float>(r + 1), lato, passo));

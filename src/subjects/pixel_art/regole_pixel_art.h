@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math.h"
-#include "engine/result.h"
 #include "engine/resources/rgba_image.h"
+#include "engine/result.h"
 
 #include <string>
 #include <string_view>

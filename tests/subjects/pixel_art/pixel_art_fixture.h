@@ -80,11 +80,16 @@ class PixelArtTest : public ::testing::Test {
         Object* quadro = h_->find("Quadro");
         for (int r = 0; r < 16; ++r)
             for (int c = 0; c < 16; ++c)
-                celle.push_back(quadro->child(static_cast<size_t>(r))->child(static_cast<size_t>(c))->get<Image>()->color);
+                celle.push_back(quadro->child(static_cast<size_t>(r))
+                                    ->child(static_cast<size_t>(c))
+                                    ->get<Image>()
+                                    ->color);
         return celle;
     }
     Color ColoreCella(const std::string& griglia, int r, int c) {
-        return h_->find(griglia + "/Riga" + std::to_string(r) + "/" + std::to_string(c))->get<Sprite>()->color;
+        return h_->find(griglia + "/Riga" + std::to_string(r) + "/" + std::to_string(c))
+            ->get<Sprite>()
+            ->color;
     }
     Vec2 Punto(int r, int c) {
         Result<Vec2> p =

@@ -45,7 +45,8 @@ TEST_P(SchermatePixelArt, Schermate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Finestre, SchermatePixelArt,
-                         ::testing::Values(Finestra{"grande", {1920, 1080}}, Finestra{"piccola", {1280, 720}}),
+                         ::testing::Values(Finestra{"grande", {1920, 1080}},
+                                           Finestra{"piccola", {1280, 720}}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace

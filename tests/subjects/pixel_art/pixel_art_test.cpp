@@ -37,11 +37,13 @@ TEST_F(PixelArtTest, StartOpensTheExerciseOnTheChosenModelWithAWhiteGridAndBrush
     AspettaLetture();
     ASSERT_TRUE(Esercizio()->ModelloPronto());
     EXPECT_EQ(GestorePixelArt::ColoriDi(h().find("Esempio")), Modello("3"));
-    EXPECT_EQ(GestorePixelArt::ColoriDi(h().find("Quadro")), pixel_art::Celle(256, pixel_art::Palette().front()));
+    EXPECT_EQ(GestorePixelArt::ColoriDi(h().find("Quadro")),
+              pixel_art::Celle(256, pixel_art::Palette().front()));
     EXPECT_EQ(Esercizio()->coloreScelto, (Color{1, 1, 1, 1}));
     Object* velo = h().find("ScurisciSfondo");
     ASSERT_GT(velo->child_count(), 0u);
-    EXPECT_EQ(velo->child(0)->name(), "PixelArtParametri") << "the adult's hidden button leads to the chooser";
+    EXPECT_EQ(velo->child(0)->name(), "PixelArtParametri")
+        << "the adult's hidden button leads to the chooser";
 }
 
 TEST_F(PixelArtTest, StartIsWithheldWhileTheChosenModelHasNotArrived) {

@@ -17,7 +17,8 @@ namespace {
 
 using namespace pixel_art;
 
-// A 16 x 16 picture whose every pixel says where it is: red = x, green = y from the top, blue = 7, alpha = 200.
+// A 16 x 16 picture whose every pixel says where it is: red = x, green = y from the top, blue = 7, alpha =
+// 200.
 RgbaImage Coordinate() {
     RgbaImage im = RgbaImage::filled(16, 16, 0);
     for (int y = 0; y < 16; ++y)
@@ -104,7 +105,8 @@ TEST(RegolePixelArt, ReadingAModelFromAFolder) {
         std::filesystem::temp_directory_path() / ("pixel_art_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(radice / "video" / "PixelArt");
     ASSERT_EQ(save_png(radice / "video" / "PixelArt" / "a.png", Coordinate()), "");
-    ASSERT_EQ(save_png(radice / "video" / "PixelArt" / "grande.png", RgbaImage::filled(17, 16, 0xff0000ff)), "");
+    ASSERT_EQ(save_png(radice / "video" / "PixelArt" / "grande.png", RgbaImage::filled(17, 16, 0xff0000ff)),
+              "");
     std::ofstream(radice / "video" / "PixelArt" / "rotto.png") << "not a picture";
     std::ofstream(radice / "segreto.png") << "outside";
     ResourceManager risorse(radice);
@@ -130,7 +132,8 @@ TEST(RegolePixelArt, TheShippedModelsUseOnlyThePalette) {
         ASSERT_TRUE(celle) << celle.error();
         std::set<size_t> usati;
         for (const Color& c : *celle) {
-            auto it = std::find_if(palette.begin(), palette.end(), [&](const Color& p) { return ColoriUguali(p, c); });
+            auto it = std::find_if(palette.begin(), palette.end(),
+                                   [&](const Color& p) { return ColoriUguali(p, c); });
             ASSERT_NE(it, palette.end()) << c.to_hex();
             usati.insert(static_cast<size_t>(it - palette.begin()));
         }
