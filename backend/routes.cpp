@@ -297,6 +297,7 @@ Reply Router::dispatch(BackendState& state, const std::string& method, const std
         return detail_reply(400, "JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     }
     request.body = std::move(body);
+    request.idempotency_key = header("idempotency-key");
     return best->handler(state, request);
 }
 

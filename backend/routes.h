@@ -50,6 +50,8 @@ struct RouteRequest {
     std::int64_t teacher_id = 0;
     // The client's address.
     std::string peer;
+    // The "Idempotency-Key" header, when sent: the app's identity of a request it may send again.
+    std::optional<std::string> idempotency_key;
 
     // Param i as a number (":id" params are always digits).
     std::int64_t id(size_t i) const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace nubio::backend {
 
@@ -26,7 +27,21 @@ CREATE TABLE IF NOT EXISTS exercise_details (
     body TEXT NOT NULL
 );
 CREATE INDEX IF NOT EXISTS details_by_record ON exercise_details(record_id);
+CREATE TABLE IF NOT EXISTS record_requests (
+    teacher_id INTEGER NOT NULL REFERENCES teachers(id) ON DELETE CASCADE,
+    request_key TEXT NOT NULL,
+    record_id INTEGER NOT NULL REFERENCES exercise_records(id) ON DELETE CASCADE,
+    PRIMARY KEY (teacher_id, request_key)
+);
+CREATE INDEX IF NOT EXISTS record_requests_by_record ON record_requests(record_id);
 )sql";
+
+// An idempotency key: 1 to 128 letters, digits, '-' or '_'.
+bool usable_key(const std::string& key) {
+    return !key.empty() && key.size() <= 128 && std::all_of(key.begin(), key.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '-' || c == '_';
+    });
+}
 
 const std::array<const char*, 14> kGames = {"autonomie", "baloons", "token",    "cards",    "battery",
                                             "ninja",     "plane",   "snowman",  "sweets",   "cars",
@@ -50,17 +65,52 @@ Reply post_record(BackendState& state, const RouteRequest& request) {
     if (!student) {
         return detail_reply(400, "\"userId\" must be a student id");
     }
+    const std::string* key = request.idempotency_key ? &*request.idempotency_key : nullptr;
+    if (key && !usable_key(*key)) {
+        return detail_reply(400, "\"Idempotency-Key\" must be 1 to 128 letters, digits, '-' or '_'");
+    }
     std::lock_guard lock(state.lock);
     if (auto refused = unless_own_student(state, *student, request.teacher_id)) {
         return *refused;
     }
+    if (key) {
+        // The same request sent again (its first answer was lost) answers the record it made.
+        auto earlier =
+            state.db.query("SELECT r.id, r.game, r.body FROM record_requests k JOIN exercise_records r "
+                           "ON r.id = k.record_id WHERE k.teacher_id = ?1 AND k.request_key = ?2",
+                           {request.teacher_id, *key});
+        auto* found = std::get_if<std::vector<SqlRow>>(&earlier);
+        if (!found) {
+            return server_error(state, std::get<SqlError>(earlier));
+        }
+        if (!found->empty()) {
+            const SqlRow& first = found->front();
+            if (first.text(1) != game || first.text(2) != request.body) {
+                return detail_reply(409, "this Idempotency-Key was used for another record");
+            }
+            return json_reply(201, Json{{"id", first.integer(0)}});
+        }
+    }
+    Transaction tx(state.db);
     auto done = state.db.run("INSERT INTO exercise_records (game, teacher_id, student_id, body, created_at) "
                              "VALUES (?1, ?2, ?3, ?4, ?5)",
                              {game, request.teacher_id, *student, request.body, state.now()});
     if (auto* e = std::get_if<SqlError>(&done)) {
         return server_error(state, *e);
     }
-    return json_reply(201, Json{{"id", state.db.last_insert_id()}});
+    const std::int64_t id = state.db.last_insert_id();
+    if (key) {
+        auto kept = state.db.run(
+            "INSERT INTO record_requests (teacher_id, request_key, record_id) VALUES (?1, ?2, ?3)",
+            {request.teacher_id, *key, id});
+        if (auto* e = std::get_if<SqlError>(&kept)) {
+            return server_error(state, *e);
+        }
+    }
+    if (!tx.commit()) {
+        return detail_reply(500, "Internal error");
+    }
+    return json_reply(201, Json{{"id", id}});
 }
 
 Reply post_details(BackendState& state, const RouteRequest& request) {

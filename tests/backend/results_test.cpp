@@ -160,6 +160,67 @@ TEST_F(Results, StudentIdsOutsideTheIdRangeAreRefusedNotWrapped) {
         << "a plain number is fine";
 }
 
+TEST_F(Results, ARecordSentAgainWithItsIdempotencyKeyIsStoredOnce) {
+    const std::string body = JsonObjectWriter().text("userId", student_).text("quantita", "3").str();
+    auto record = [&](const std::string& token, const std::string& game, const std::string& text,
+                      const char* key) {
+        HttpRequest r = rest_->result_record(game, token, text);
+        if (key)
+            r.headers.push_back({"Idempotency-Key", key});
+        return http_.send(r);
+    };
+    auto id_of = [](const HttpResponse& a) {
+        auto json = json_parse_object(a.body);
+        return json ? json_member_text(json.value(), "id").value_or("") : "";
+    };
+    auto records = [&] {
+        return count("SELECT COUNT(*) FROM exercise_records WHERE student_id = ?1", std::stoll(student_));
+    };
+
+    // The first answer was lost: the app sends the same request again.
+    const HttpResponse first = record(token_, "ninja", body, "run-7f3a");
+    const HttpResponse again = record(token_, "ninja", body, "run-7f3a");
+    ASSERT_EQ(first.status, 201);
+    EXPECT_EQ(again.status, 201);
+    EXPECT_EQ(id_of(again), id_of(first)) << "the first record's id again";
+    EXPECT_EQ(records(), 1);
+
+    struct Case {
+        const char* what;
+        std::string game, text;
+        const char* key;
+        long status;
+        std::int64_t records_after;
+    };
+    const Case cases[] = {
+        {"the key with another body", "ninja",
+         JsonObjectWriter().text("userId", student_).text("quantita", "4").str(), "run-7f3a", 409, 1},
+        {"the key with another game", "plane", body, "run-7f3a", 409, 1},
+        {"a key with a space", "ninja", body, "run 1", 400, 1},
+        {"an empty key", "ninja", body, "", 400, 1},
+        {"a new key", "ninja", body, "run-8000", 201, 2},
+        {"no key: a new record as before", "ninja", body, nullptr, 201, 3},
+        {"no key again", "ninja", body, nullptr, 201, 4},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(record(token_, c.game, c.text, c.key).status, c.status) << c.what;
+        EXPECT_EQ(records(), c.records_after) << c.what;
+    }
+
+    // Keys belong to a teacher: another one's identical key makes its own record.
+    backend_.add_teacher("u@scuola.it", "Ugo", "Uno", "pw");
+    const std::string other = login("u@scuola.it", "pw");
+    const std::string own = add_student(other, "Elia", "Esse");
+    const std::string other_body = JsonObjectWriter().text("userId", own).text("quantita", "3").str();
+    const HttpResponse theirs = record(other, "ninja", other_body, "run-7f3a");
+    EXPECT_EQ(theirs.status, 201);
+    EXPECT_NE(id_of(theirs), id_of(first));
+
+    // A record deleted with its student frees nothing: the late retry answers 404.
+    ASSERT_TRUE(http_.send(rest_->authorized(HttpMethod::Delete, "/rua/user/" + student_, token_)).success());
+    EXPECT_EQ(record(token_, "ninja", body, "run-7f3a").status, 404);
+}
+
 TEST_F(Results, DeletingAStudentDeletesItsResults) {
     HttpResponse first =
         http_.send(rest_->result_record("cards", token_, JsonObjectWriter().text("userId", student_).str()));

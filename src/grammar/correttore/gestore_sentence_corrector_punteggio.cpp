@@ -165,9 +165,7 @@ void GestoreSentenceCorrector::ConfiguraInvio() {
     c.popUpRiprova = popUpRiprova;
     c.fine = [this](EsitoInvio esito) {
         MostraCaricamento(caricamento, false);
-        nota_ = esito == EsitoInvio::Salvato           ? std::string_view{}
-                : esito == EsitoInvio::NessunoStudente ? risultati::kNessunoStudente
-                                                       : risultati::kNonSalvati;
+        nota_ = NotaEsito(esito);
         start_sequence(MostraRisultati(), "MostraRisultati");
     };
     invio->Configura(std::move(c));

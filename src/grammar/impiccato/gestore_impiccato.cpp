@@ -299,11 +299,7 @@ std::string GestoreImpiccato::CorpoDettagli() const {
 }
 
 std::string GestoreImpiccato::TestoRisultati(EsitoInvio esito) const {
-    std::string_view nota;
-    if (esito == EsitoInvio::Rinuncia)
-        nota = risultati::kNonSalvati;
-    else if (esito == EsitoInvio::NessunoStudente)
-        nota = risultati::kNessunoStudente;
+    const std::string_view nota = NotaEsito(esito);
     return impiccato::TestoRisultati(paroleCorrette, static_cast<int>(listaImpiccato.size()), aiutiUtilizzati,
                                      nota);
 }

@@ -303,10 +303,7 @@ std::string GestoreProve::Riepilogo(EsitoInvio esito) const {
     if (config_.riepilogo)
         return config_.riepilogo();
     // A run that was never meant to be saved carries no note about saving.
-    const std::string_view nota = !config_.invia                         ? std::string_view()
-                                  : esito == EsitoInvio::Rinuncia        ? risultati::kNonSalvati
-                                  : esito == EsitoInvio::NessunoStudente ? risultati::kNessunoStudente
-                                                                         : std::string_view();
+    const std::string_view nota = config_.invia ? NotaEsito(esito) : std::string_view();
     return risultati::Testo({corretti, corretti + errati, config_.conOnset ? &listaOnset : nullptr,
                              config_.conReazione ? &listaTreazione : nullptr, config_.etichetta, nota});
 }

@@ -20,9 +20,15 @@ enum class OrdineIntestazioni {
 // How a run's posting ended, as its hook is told.
 enum class EsitoInvio {
     Salvato,         // the record and its details are on the back end
-    Rinuncia,        // a step failed and the teacher gave up: nothing more was posted
+    Rinuncia,        // the record step failed and the teacher gave up: nothing was stored
+    SoloRecord,      // the details step failed and the teacher gave up: the record is stored without them
+    DopoAccesso,     // the session had expired: the run waits and is posted after the next login
     NessunoStudente, // no student selected: nothing was posted at all
 };
+
+// The line a summary puts first for a posting's end ("" after a saved one), so the teacher never reads a
+// sentence the back end contradicts.
+std::string_view NotaEsito(EsitoInvio esito);
 
 // What a game or exercise gives the poster.
 struct ConfigurazioneInvio {
@@ -46,17 +52,16 @@ struct ConfigurazioneInvio {
 
 // The two-step result poster: the exercise record first, then, under the id its answer gives, the detail
 // records. A failed step opens the retry popup, which repeats only that step (the details go again to the
-// same record id) or gives up. The bodies carry children's data and never reach the log: the log gets the
-// path, the status and the record id. A run without a selected student posts nothing. Put it on the
-// controller's object, so its steps end with the scene.
+// same record id) or gives up. The record carries an "Idempotency-Key" header, the same on every retry
+// of a run, so a record whose answer was lost is not stored twice. A 401 (expired session) keeps the run
+// for the next login of the same teacher (risultati_in_sospeso) and ends at once. The bodies carry children's
+// data and never reach the log: the log gets the path, the status and the record id. A run without a selected
+// student posts nothing. Put it on the controller's object, so its steps end with the scene.
 class InvioRisultati : public Component {
   public:
     // Message of the retry popup after a failed step.
     static constexpr std::string_view kTestoRiprova =
         "Non è stato possibile salvare i risultati.\nVuoi riprovare?";
-    // Message of the retry popup after a 401 answer: a retry will not help until the teacher logs in again.
-    static constexpr std::string_view kTestoSessioneScaduta =
-        "La sessione è scaduta: i risultati non sono stati salvati.\nPer salvarli serve un nuovo accesso.";
 
     // Takes the configuration and wires the give-up button (the second child of the popup's first child).
     void Configura(ConfigurazioneInvio configurazione);
@@ -80,15 +85,20 @@ class InvioRisultati : public Component {
     // The two steps and the popup, as step sequences (also started by the retry button).
     Task PostTE();
     Task PostDE(std::string idTE);
-    // `passo` 0 repeats the record, 1 the details; `scaduta` picks the expired-session text.
-    Task ApriPopupRiprova(int passo, bool scaduta);
+    // `passo` 0 repeats the record, 1 the details.
+    Task ApriPopupRiprova(int passo);
+    // The record request's identity for this run ("" before the first step).
+    const std::string& Chiave() const { return chiave_; }
 
   private:
     enum class Stato { Pronto, InCorso, Terminato };
     void Termina(EsitoInvio esito);
+    // Keeps the run for the next login and ends (after a 401).
+    void RimandaAlProssimoAccesso();
     ConfigurazioneInvio config_;
     Stato stato_ = Stato::Pronto;
     std::string idRecord_;
+    std::string chiave_;
 };
 
 } // namespace nubio

@@ -16,8 +16,13 @@ inline constexpr std::string_view kParole = "Parole corrette";
 inline constexpr std::string_view kFrasi = "Frasi corrette";
 
 // The line put before the summary when the results did not reach the back end: the teacher gave up after a
-// failed post, or the session had expired.
+// failed record step.
 inline constexpr std::string_view kNonSalvati = "Risultati non salvati.";
+// The line put before the summary when the teacher gave up after the record was stored: the back end keeps
+// the run's record without the trials.
+inline constexpr std::string_view kSenzaDettagli = "Risultati salvati senza il dettaglio delle prove.";
+// The line put before the summary when the session had expired: the run is posted after the next login.
+inline constexpr std::string_view kDopoAccesso = "I risultati saranno salvati dopo il prossimo accesso.";
 // The line put before the summary when no student was selected, so nothing was posted.
 inline constexpr std::string_view kNessunoStudente = "Risultati non salvati: nessuno studente selezionato.";
 
@@ -36,7 +41,7 @@ struct Riepilogo {
     const std::vector<int>* treazione = nullptr;
     // The first words of the first line (kEsercizi, kParole, kFrasi).
     std::string_view etichetta = kEsercizi;
-    // A line before everything else (kNonSalvati, kNessunoStudente), or empty.
+    // A line before everything else (kNonSalvati, kSenzaDettagli, kDopoAccesso, kNessunoStudente), or empty.
     std::string_view nota = {};
 };
 

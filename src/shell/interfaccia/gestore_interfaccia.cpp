@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "shell/content/table_assets.h"
+#include "shell/esercizio/risultati_in_sospeso.h"
 #include "shell/interfaccia/interfaccia_layout.h"
 #include "shell/interfaccia/interfaccia_servizi.h"
 #include "shell/interfaccia/interfaccia_ui.h"
@@ -114,6 +115,9 @@ void GestoreInterfaccia::start() {
     start_sequence(RiempiContentStudenti(), "RiempiContentStudenti");
     listaClassi = ListaClassiFromStored(servizi::Testo("listaClassi"));
     start_sequence(RiempiContentClassi(), "RiempiContentClassi");
+    // Results of runs whose session had expired go to the back end now that the teacher is logged in.
+    if (!object()->get<InvioRisultatiInSospeso>())
+        object()->add<InvioRisultatiInSospeso>();
 
     if (servizi::Intero("Loading").value_or(0) == 1) {
         servizi::ScriviIntero("Loading", 0);

@@ -67,6 +67,7 @@ LinuxServices::LinuxServices(Config config) : parts_(std::make_unique<Parts>()),
     s.config = &p.config;
     s.random = p.random.get();
     s.files = p.files.get();
+    s.state_folder = state_dir();
 }
 
 LinuxServices::~LinuxServices() {
@@ -81,6 +82,7 @@ LinuxServices::~LinuxServices() {
     s.config = previous_.config;
     s.random = previous_.random;
     s.files = previous_.files;
+    s.state_folder = previous_.state_folder;
 }
 
 struct FakeServices::Parts {
@@ -114,6 +116,7 @@ FakeServices::FakeServices(Config config) : parts_(std::make_unique<Parts>()), p
     s.config = &p.config;
     s.random = &p.random;
     s.files = &p.files;
+    s.state_folder.clear();
 }
 
 FakeServices::~FakeServices() {
@@ -127,6 +130,7 @@ FakeServices::~FakeServices() {
     s.config = previous_.config;
     s.random = previous_.random;
     s.files = previous_.files;
+    s.state_folder = previous_.state_folder;
 }
 
 void FakeServices::use_real_http(const std::string& backend_url) {

@@ -2,6 +2,7 @@
 
 #include "shell/platform/config.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace nubio {
@@ -32,6 +33,9 @@ struct Services {
     Browser* browser = nullptr;
     VideoService* video = nullptr;
     FilePicker* files = nullptr;
+    // The app's state folder (the log, result posts waiting for a login), mode 0700; empty: nothing of the
+    // state is written to disk (tests that want it set their own folder).
+    std::filesystem::path state_folder;
 };
 
 // The installed services.

@@ -432,10 +432,7 @@ std::string GestoreDorurir::TestoRisultati(EsitoInvio esito) const {
     r.onset = &listaOnset;
     r.treazione = &listaTreazione;
     r.etichetta = risultati::kParole;
-    if (esito == EsitoInvio::Rinuncia)
-        r.nota = risultati::kNonSalvati;
-    else if (esito == EsitoInvio::NessunoStudente)
-        r.nota = risultati::kNessunoStudente;
+    r.nota = NotaEsito(esito);
     std::string testo = risultati::Testo(r);
     if (const std::string nota = scrittura::NotaEsclusi(esclusi); !nota.empty())
         testo += "\n" + nota;

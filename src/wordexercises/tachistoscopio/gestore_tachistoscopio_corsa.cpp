@@ -232,11 +232,7 @@ Task GestoreTachistoscopio::MostraRisultati(EsitoInvio esito) {
     std::optional<int> corrette;
     if (corsa.verifica)
         corrette = pressioni.Corrette();
-    std::string_view nota;
-    if (esito == EsitoInvio::Rinuncia)
-        nota = risultati::kNonSalvati;
-    else if (esito == EsitoInvio::NessunoStudente)
-        nota = risultati::kNessunoStudente;
+    const std::string_view nota = NotaEsito(esito);
     TornaAllaLista();
     ScriviPopUp("Risultati", TestoRisultati(tempoImpiegato, n, corrette, nota), TextAlign::Left);
     esercizio_layout::AdattaPopUp(PopUp);

@@ -59,10 +59,11 @@ TEST_F(Invio, FourSentencesWithTwoErrorsPostTheRecordAndEightDetails) {
         record[0].body.value_or(""),
         R"({"userId":"17","contenuto":"Errori fonologici","tipoErrore":"Omissione","compito":"Trova le parole",)"
         R"("quantita":"4","numErrori":"2","grafia":"Stampato minuscolo"})");
-    ASSERT_EQ(record[0].headers.size(), 3u);
+    ASSERT_EQ(record[0].headers.size(), 4u);
     EXPECT_EQ(record[0].headers[0].name, "Content-Type");
     EXPECT_EQ(record[0].headers[2].name, "authorization");
     EXPECT_EQ(record[0].headers[2].value, "tok");
+    EXPECT_EQ(record[0].headers[3].name, "Idempotency-Key") << "the record's identity for a retry";
     const auto dettagli = Richieste("/dati/55/new");
     ASSERT_EQ(dettagli.size(), 1u);
     EXPECT_EQ(dettagli[0].headers[0].name, "Content-Type");

@@ -294,9 +294,12 @@ TEST_F(Corsa, AThreeWordRunIsPostedAsOneRecordAndOneDetailPerWord) {
     for (const HttpRequest& q : r) {
         std::vector<std::string> intestazioni;
         for (const auto& i : q.headers)
-            intestazioni.push_back(i.name + "=" + i.value);
-        EXPECT_EQ(intestazioni, (std::vector<std::string>{"Content-Type=application/json",
-                                                          "x-app-rua=", "authorization=tokenuser3"}));
+            intestazioni.push_back(i.name == "Idempotency-Key" ? i.name : i.name + "=" + i.value);
+        std::vector<std::string> attese = {"Content-Type=application/json",
+                                           "x-app-rua=", "authorization=tokenuser3"};
+        if (&q == &r[0])
+            attese.push_back("Idempotency-Key"); // the record's identity, for a retry after a lost answer
+        EXPECT_EQ(intestazioni, attese);
     }
     EXPECT_EQ(r[0].body, R"({"userId":"17","quantita":"3","erroriConcessi":"2","riempimento":"Nessuna",)"
                          R"("suggerimentiConcessi":"4","classeGrammaticale":"Tutte","frequenza":"Alta",)"

@@ -1,6 +1,7 @@
 // The two-step result poster on scripted HTTP: the exact requests of each step, a retry that repeats only
-// the failed step, the expired-session text, give-up, no post without a selected student, ids encoded in
-// paths, and bodies kept out of the log.
+// the failed step with the same request identity, an expired session keeping the run for the next login,
+// give-up saying what was kept, no post without a selected student, ids encoded in paths, and bodies kept
+// out of the log.
 #include "app_test_support.h"
 
 #include "engine/engine.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/widgets.h"
 #include "shell/esercizio/esercizio_layout.h"
 #include "shell/esercizio/invio_risultati.h"
+#include "shell/esercizio/risultati.h"
+#include "shell/esercizio/risultati_in_sospeso.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/platform/fake_http_client.h"
 #include "shell/sessione/caricamento.h"
@@ -26,11 +29,20 @@ constexpr const char* kRecord =
 constexpr const char* kDettagli =
     R"([{"numEsercizio":"1","corretto":"True"},{"numEsercizio":"2","corretto":"False"}])";
 
+// The headers of a request, but the value of the record's identity (checked on its own).
 std::vector<std::string> Intestazioni(const HttpRequest& r) {
     std::vector<std::string> out;
     for (const auto& h : r.headers)
-        out.push_back(h.name + "=" + h.value);
+        out.push_back(h.name == "Idempotency-Key" ? h.name : h.name + "=" + h.value);
     return out;
+}
+
+// The record's identity header ("" when the request has none).
+std::string Chiave(const HttpRequest& r) {
+    for (const auto& h : r.headers)
+        if (h.name == "Idempotency-Key")
+            return h.value;
+    return {};
 }
 
 class Invio : public ::testing::Test {
@@ -57,6 +69,7 @@ class Invio : public ::testing::Test {
         h_->frames(1);
     }
     void TearDown() override {
+        risultati_in_sospeso::SvuotaMemoria();
         h_.reset();
         GestoreInterfaccia::idStudenteSelezionato.clear();
     }
@@ -87,8 +100,13 @@ TEST_F(Invio, PostsTheRecordThenItsDetailsWithEachStepsHeaderOrder) {
     auto r = Richieste();
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].url, h_->config_value("backend_url") + "/rua/edu/ninja/esercizio");
-    EXPECT_EQ(Intestazioni(r[0]), (std::vector<std::string>{"Content-Type=application/json",
-                                                            "x-app-rua=", "authorization=tok\"enuser3"}));
+    EXPECT_EQ(Intestazioni(r[0]), (std::vector<std::string>{"Content-Type=application/json", "x-app-rua=",
+                                                            "authorization=tok\"enuser3", "Idempotency-Key"}))
+        << "the record's identity comes after the three headers the back end reads";
+    EXPECT_EQ(Chiave(r[0]).size(), 32u);
+    EXPECT_EQ(Chiave(r[0]).find_first_not_of("0123456789abcdef"), std::string::npos) << Chiave(r[0]);
+    EXPECT_EQ(Chiave(r[0]), invio_->Chiave());
+    EXPECT_EQ(Chiave(r[1]), "") << "the details are replaced on a repeat anyway";
     EXPECT_EQ(r[0].body, kRecord);
     EXPECT_EQ(r[1].url, h_->config_value("backend_url") + "/rua/edu/ninja/dati/42/new");
     EXPECT_EQ(Intestazioni(r[1]), (std::vector<std::string>{"authorization=tok\"enuser3",
@@ -131,23 +149,83 @@ TEST_F(Invio, AFailedDetailStepIsRetriedAloneUnderTheSameRecordId) {
     EXPECT_FALSE(popup_->active_self());
 }
 
-TEST_F(Invio, An401ShowsTheExpiredSessionTextAndGivingUpPostsNothingMore) {
-    Risposte({HttpResponse::answer(401, R"({"detail":"Unauthorized"})")});
-    invio_->Avvia();
-    h_->frames(2);
-    h_->advance(0.1);
-    ASSERT_TRUE(popup_->active_self());
-    EXPECT_EQ(Messaggio(), InvioRisultati::kTestoSessioneScaduta);
-    EXPECT_FALSE(h_->setting_text(kChiaveToken)->empty()) << "the teacher stays logged in";
+TEST_F(Invio, An401KeepsTheRunForTheNextLoginAndEndsAtOnce) {
+    h_->set_setting_text("idUtente", "3");
+    struct Caso {
+        const char* cosa;
+        std::vector<HttpResponse> risposte;
+        std::string idRecord;
+    };
+    const Caso casi[] = {
+        {"the record refused", {HttpResponse::answer(401, "Unauthorized")}, ""},
+        {"the details refused",
+         {HttpResponse::answer(201, R"({"id":42})"), HttpResponse::answer(401, "Unauthorized")},
+         "42"},
+    };
+    for (const Caso& c : casi) {
+        risultati_in_sospeso::SvuotaMemoria();
+        esiti_.clear();
+        h_->http().clear_requests();
+        ASSERT_TRUE(invio_->NuovaCorsa());
+        Risposte(c.risposte);
+        invio_->Avvia();
+        h_->frames(3);
+        h_->advance(0.1);
+        EXPECT_FALSE(popup_->active_self()) << c.cosa << ": no retry can help before a new login";
+        EXPECT_EQ(esiti_, std::vector<EsitoInvio>{EsitoInvio::DopoAccesso}) << c.cosa;
+        EXPECT_EQ(NotaEsito(esiti_.at(0)), risultati::kDopoAccesso);
+        EXPECT_FALSE(h_->setting_text(kChiaveToken)->empty()) << "the teacher stays logged in";
+        const auto attesa = risultati_in_sospeso::Elenco();
+        ASSERT_EQ(attesa.size(), 1u) << c.cosa;
+        EXPECT_EQ(attesa[0].idUtente, "3");
+        EXPECT_EQ(attesa[0].parolaGioco, "ninja");
+        EXPECT_EQ(attesa[0].record, kRecord);
+        EXPECT_EQ(attesa[0].dettagli, kDettagli);
+        EXPECT_EQ(attesa[0].chiave, Chiave(Richieste().at(0)));
+        EXPECT_EQ(attesa[0].idRecord, c.idRecord) << c.cosa;
+        EXPECT_FALSE(attesa[0].recordAutorizzazionePrima);
+        EXPECT_TRUE(attesa[0].dettagliAutorizzazionePrima);
+        EXPECT_EQ(h_->log_text().find("Bambino-Segreto"), std::string::npos);
+    }
+}
 
-    h_->tap("popUpRiprova/Contenuto/Esci senza salvare");
-    h_->frames(2);
-    EXPECT_EQ(esiti_, std::vector<EsitoInvio>{EsitoInvio::Rinuncia});
-    EXPECT_FALSE(popup_->active_self());
-    EXPECT_EQ(Richieste().size(), 1u);
+TEST_F(Invio, GivingUpSaysWhatTheBackEndKept) {
+    struct Caso {
+        const char* cosa;
+        std::vector<HttpResponse> risposte;
+        EsitoInvio esito;
+        std::string_view nota;
+    };
+    const Caso casi[] = {
+        {"no record", {HttpResponse::answer(500, "no")}, EsitoInvio::Rinuncia, risultati::kNonSalvati},
+        {"a record without details",
+         {HttpResponse::answer(201, R"({"id":42})"), HttpResponse::answer(500, "no")},
+         EsitoInvio::SoloRecord,
+         risultati::kSenzaDettagli},
+    };
+    for (const Caso& c : casi) {
+        esiti_.clear();
+        h_->http().clear_requests();
+        ASSERT_TRUE(invio_->NuovaCorsa());
+        Risposte(c.risposte);
+        invio_->Avvia();
+        h_->frames(3);
+        h_->advance(0.1);
+        ASSERT_TRUE(popup_->active_self()) << c.cosa;
+        EXPECT_EQ(Messaggio(), InvioRisultati::kTestoRiprova);
+        h_->tap("popUpRiprova/Contenuto/Esci senza salvare");
+        h_->frames(2);
+        EXPECT_EQ(esiti_, std::vector<EsitoInvio>{c.esito}) << c.cosa;
+        EXPECT_EQ(NotaEsito(c.esito), c.nota) << c.cosa;
+        EXPECT_FALSE(popup_->active_self());
+        EXPECT_EQ(Richieste().size(), c.risposte.size()) << c.cosa << ": nothing more is posted";
+    }
+    EXPECT_TRUE(risultati_in_sospeso::Elenco().empty()) << "a give-up keeps nothing for later";
     invio_->Avvia();
     h_->frames(2);
-    EXPECT_EQ(Richieste().size(), 1u) << "an ended posting never starts again";
+    EXPECT_EQ(Richieste().size(), 2u) << "an ended posting never starts again";
+    EXPECT_EQ(NotaEsito(EsitoInvio::Salvato), "");
+    EXPECT_EQ(NotaEsito(EsitoInvio::NessunoStudente), risultati::kNessunoStudente);
 }
 
 TEST_F(Invio, ARetryAfterAFailedRecordPostsTheRecordAgainAndTheAnswerWithoutIdCountsAsFailed) {
@@ -167,6 +245,8 @@ TEST_F(Invio, ARetryAfterAFailedRecordPostsTheRecordAgainAndTheAnswerWithoutIdCo
     EXPECT_EQ(r[2].url, h_->config_value("backend_url") + "/rua/edu/ninja/esercizio");
     EXPECT_EQ(r[3].url, h_->config_value("backend_url") + "/rua/edu/ninja/dati/a%2Fb%20c/new")
         << "an id from an answer goes into the path encoded";
+    EXPECT_EQ(Chiave(r[2]), Chiave(r[0])) << "a retried record is the same request";
+    EXPECT_EQ(Chiave(r[1]), Chiave(r[0]));
     EXPECT_EQ(esiti_, std::vector<EsitoInvio>{EsitoInvio::Salvato});
     EXPECT_EQ(invio_->IdRecord(), "a/b c");
 }
@@ -191,7 +271,7 @@ TEST_F(Invio, ANewRunPostsAFreshRecordButNotWhilePosting) {
     h_->advance(0.1);
     h_->tap("popUpRiprova/Contenuto/Esci senza salvare");
     h_->frames(1);
-    ASSERT_EQ(esiti_, std::vector<EsitoInvio>{EsitoInvio::Rinuncia});
+    ASSERT_EQ(esiti_, std::vector<EsitoInvio>{EsitoInvio::SoloRecord});
 
     ASSERT_TRUE(invio_->NuovaCorsa());
     EXPECT_EQ(invio_->IdRecord(), "");
@@ -201,7 +281,8 @@ TEST_F(Invio, ANewRunPostsAFreshRecordButNotWhilePosting) {
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[2].url, h_->config_value("backend_url") + "/rua/edu/ninja/esercizio");
     EXPECT_EQ(r[3].url, h_->config_value("backend_url") + "/rua/edu/ninja/dati/43/new");
-    EXPECT_EQ(esiti_, (std::vector<EsitoInvio>{EsitoInvio::Rinuncia, EsitoInvio::Salvato}));
+    EXPECT_NE(Chiave(r[2]), Chiave(r[0])) << "a new run is a new record";
+    EXPECT_EQ(esiti_, (std::vector<EsitoInvio>{EsitoInvio::SoloRecord, EsitoInvio::Salvato}));
 }
 
 TEST_F(Invio, EachPartsOwnHeaderOrderHolds) {

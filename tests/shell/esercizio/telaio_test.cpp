@@ -230,7 +230,7 @@ TEST_F(Telaio, AFourByThreeWindowLetterboxesTheWorldWithTheCanvasAndTheSwipeFoll
     }
 }
 
-TEST_F(Telaio, GivingUpAfterAFailedDetailStepSaysTheResultsWereNotSaved) {
+TEST_F(Telaio, GivingUpAfterAFailedDetailStepSaysTheRecordWasKeptWithoutItsTrials) {
     ShellHarness& h = Avvia();
     h.http().on(HttpMethod::Post, "/esercizio", HttpResponse::answer(201, R"({"id":9})"));
     h.http().on(HttpMethod::Post, "/dati/9/new", HttpResponse::answer(500, "{}"));
@@ -248,9 +248,10 @@ TEST_F(Telaio, GivingUpAfterAFailedDetailStepSaysTheResultsWereNotSaved) {
     ASSERT_TRUE(h.wait_for_scene("ParametriProva"));
     EXPECT_EQ(Richieste().size(), 2u);
     ASSERT_TRUE(GestoreGiocoProva::risultati);
-    EXPECT_EQ(GestoreGiocoProva::risultati->rfind(
-                  "Risultati non salvati.\nEsercizi corretti: 1/1\nOnset medio: ", 0),
-              0u)
+    EXPECT_EQ(
+        GestoreGiocoProva::risultati->rfind(
+            "Risultati salvati senza il dettaglio delle prove.\nEsercizi corretti: 1/1\nOnset medio: ", 0),
+        0u)
         << *GestoreGiocoProva::risultati;
 }
 
