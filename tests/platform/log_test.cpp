@@ -59,6 +59,55 @@ TEST(FileLog, WritesRedactedLinesToAPrivateFile) {
     struct stat st {};
     ::stat(file.c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ::stat(file.parent_path().c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << "the state folder is the owner's alone";
+}
+
+TEST(FileLog, AStateFolderMadeOpenBeforeIsClosedAgain) {
+    testing::TempDir dir;
+    const auto folder = dir / "state";
+    std::filesystem::create_directories(folder);
+    ::chmod(folder.c_str(), 0755);
+    { std::ofstream(folder / "nubio.log") << "old line\n"; }
+    ::chmod((folder / "nubio.log").c_str(), 0644);
+    FileLog log(folder / "nubio.log", /*to_stderr=*/false);
+    struct stat st {};
+    ::stat(folder.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ::stat((folder / "nubio.log").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(LoggableBody, KeepsTheShapeAndMemberNamesAndReplacesEveryTextByItsLength) {
+    struct Case {
+        const char* body;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {R"({"firstName":"Niccolò","lastName":"Rossi","gender":"False","birthDate":"2015-03-04"})",
+         R"({"firstName": <7 chars>, "lastName": <5 chars>, "gender": <5 chars>, "birthDate": <10 chars>})"},
+        {R"({"operator_id":"3","scuola":"Dante","users":[12,13]})",
+         R"({"operator_id": <1 chars>, "scuola": <5 chars>, "users": [12, 13]})"},
+        {R"({"apps":[{"id":5,"firstName":"Sara","Class_Users":[]}]})",
+         R"({"apps": [{"id": 5, "firstName": <4 chars>, "Class_Users": []}]})"},
+        {R"({"detail":"Not found"})", R"({"detail": <9 chars>})"},
+        {R"([true,null,1.5,"x"])", R"([true, null, 1.5, <1 chars>])"},
+        {"Invalid password", "<16 bytes>"},
+        {"", "<0 bytes>"},
+        {R"({"nome":"Bambino)", "<16 bytes>"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(loggable_body(c.body), c.logged) << c.body;
+    }
+    std::string lunga = "[";
+    for (int i = 0; i < 200; ++i) {
+        lunga += std::string(i ? "," : "") + R"({"firstName":"Anna"})";
+    }
+    lunga += "]";
+    const std::string logged = loggable_body(lunga, 100);
+    EXPECT_EQ(logged.size(), 103u);
+    EXPECT_EQ(logged.substr(100), "...");
+    EXPECT_EQ(logged.find("Anna"), std::string::npos);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "engine/ui/toggle.h"
 #include "shell/platform/browser.h"
 #include "shell/platform/config.h"
+#include "shell/platform/log.h"
 #include "shell/platform/rest_client.h"
 #include "shell/platform/services.h"
 #include "shell/platform/text.h"
@@ -291,7 +292,8 @@ Task GestoreAccesso::Login(std::string email, std::string password) {
 
 void GestoreAccesso::FallimentoDownload(std::string_view riga, const std::string& corpo) {
     Sessione::CancellaImpostazioni();
-    Sessione::Diagnostica(corpo);
+    // A download's body is the teacher's students: only its shape goes to the log.
+    Sessione::Diagnostica(loggable_body(corpo));
     Sessione::Diagnostica(riga);
     MostraCaricamento(caricamento, false);
     MostraToast(kTestoDownloadFallito);
@@ -390,7 +392,7 @@ Task GestoreAccesso::RichiediReset() {
         ui::ScriviCampo(emailRichiediReset, "");
         ui::Mostra(paginaResetCompletato, true);
     } else {
-        Sessione::Diagnostica("Accesso: reset refused: " + risposta.body);
+        Sessione::Diagnostica("Accesso: reset refused: " + loggable_body(risposta.body));
         MostraToast(TestoResetFallito(risposta.body));
     }
     MostraCaricamento(caricamento, false);

@@ -130,7 +130,8 @@ class GestoreInterfaccia : public Controller {
     Task Contattaci();
     // Shows a toast; "Sessione scaduta, Logout." also ends the session.
     void MostraToast(const std::string& messaggio);
-    // Ends the session: logout request, stored settings cleared, selection cleared, scene "Accesso".
+    // Ends the session: logout request (waited for off the main loop, with the loading indicator and touches
+    // blocked), stored settings cleared, selection cleared, scene "Accesso".
     Task LogOut();
     // Runs the reachability probe with the loading indicator, then calls action with its result.
     Task VerificaConnessioneInternet(std::function<void(bool)> action);
@@ -308,6 +309,8 @@ class GestoreInterfaccia : public Controller {
     void RiempiBadgeProfilo();
     void ApriModificaStudente(const Studente& studente);
     void AttivaScurisci(bool scurisci);
+    // A logout is under way (a second request for one, from the toast, is ignored).
+    bool logoutInCorso_ = false;
 };
 
 class SceneRegistry;

@@ -14,6 +14,7 @@
 #include "shell/interfaccia/interfaccia_ui.h"
 #include "shell/interfaccia/registro_regole.h"
 #include "shell/interfaccia/registro_servizi.h"
+#include "shell/platform/log.h"
 #include "shell/sessione/passo_richiesta.h"
 #include "shell/sessione/sessione.h"
 
@@ -353,7 +354,7 @@ Task GestoreInterfaccia::CreaClasse() {
                                    kCreazioneClasseFallita, &risposta, &esito);
     if (esito != EsitoRichiesta::Successo) {
         servizi::Diagnostica("class " + std::string(nuova ? "create" : "change") +
-                             " failed: " + risposta.body);
+                             " failed: " + loggable_body(risposta.body));
         co_return;
     }
     std::string nuovoId;
@@ -363,7 +364,7 @@ Task GestoreInterfaccia::CreaClasse() {
     Classe* classe = nuova ? nullptr : TrovaClasse(listaClassi, idClasse);
     if (nuova ? nuovoId.empty() : classe == nullptr) {
         servizi::Diagnostica("class " + std::string(nuova ? "create" : "change") +
-                             " failed: " + risposta.body);
+                             " failed: " + loggable_body(risposta.body));
         PassoRegistro().Rifiuta(kCreazioneClasseFallita);
         co_return;
     }
@@ -426,7 +427,7 @@ Task GestoreInterfaccia::EliminaClasse() {
         kEliminazioneClasseFallita, &risposta, &esito);
     if (esito != EsitoRichiesta::Successo) {
         if (esito != EsitoRichiesta::Irraggiungibile && esito != EsitoRichiesta::GiaInCorso) {
-            servizi::Diagnostica("class delete failed: " + risposta.body);
+            servizi::Diagnostica("class delete failed: " + loggable_body(risposta.body));
         }
         co_return;
     }

@@ -10,8 +10,10 @@
 #include "engine/ui/image.h"
 #include "shell/interfaccia/interfaccia_servizi.h"
 #include "shell/interfaccia/interfaccia_ui.h"
+#include "shell/sessione/caricamento.h"
 #include "shell/sessione/chiavi_sessione.h"
 #include "shell/sessione/collegamento.h"
+#include "shell/sessione/sessione.h"
 #include "shell/sessione/toast.h"
 #include "shell/sessione/verifica_connessione.h"
 #include "shell/widgets/scurisci.h"
@@ -236,12 +238,20 @@ Task GestoreInterfaccia::VerificaConnessioneInternet(std::function<void(bool)> a
 }
 
 Task GestoreInterfaccia::LogOut() {
+    if (logoutInCorso_)
+        co_return;
+    logoutInCorso_ = true;
     ui::Suona(bottoni);
-    // Blocking on purpose: the session is over before the access screen opens; the answer is ignored.
-    servizi::InviaLogout();
+    // The request comes first and keeps its 5 s limit, but waits off the main loop: frames keep coming,
+    // with the loading indicator on and every touch blocked, until the answer (ignored) or the failure.
+    MostraCaricamento(caricamento, true);
+    engine().events().set_input_blocked(true);
+    HttpResponse risposta;
+    co_await Sessione::Invia(Sessione::RichiestaLogout(), &risposta);
     servizi::CancellaImpostazioni();
     idStudenteSelezionato.clear();
     co_await wait_seconds(ui::kAttesaBreve);
+    engine().events().set_input_blocked(false);
     engine().load_scene("Accesso");
 }
 

@@ -13,6 +13,7 @@
 #include "shell/interfaccia/interfaccia_ui.h"
 #include "shell/interfaccia/registro_regole.h"
 #include "shell/interfaccia/registro_servizi.h"
+#include "shell/platform/log.h"
 #include "shell/sessione/passo_richiesta.h"
 #include "shell/sessione/sessione.h"
 
@@ -107,12 +108,12 @@ Task GestoreInterfaccia::ConfermaCreaModificaStudente() {
         co_await PassoRegistro().Invia(Sessione::RichiestaAutenticata(HttpMethod::Post, "/rua/user", corpo),
                                        kRegistrazioneStudenteFallita, &risposta, &esito);
         if (esito != EsitoRichiesta::Successo) {
-            servizi::Diagnostica("student create failed: " + risposta.body);
+            servizi::Diagnostica("student create failed: " + loggable_body(risposta.body));
             co_return;
         }
         const std::string nuovoId = IdCreato(risposta.body, "id", "user").value_or("");
         if (nuovoId.empty()) {
-            servizi::Diagnostica("student create failed: " + risposta.body);
+            servizi::Diagnostica("student create failed: " + loggable_body(risposta.body));
             PassoRegistro().Rifiuta(kRegistrazioneStudenteFallita);
             co_return;
         }
@@ -158,7 +159,7 @@ Task GestoreInterfaccia::ConfermaCreaModificaStudente() {
         Sessione::RichiestaAutenticata(HttpMethod::Patch, PercorsoStudente(id), corpo),
         kModificaStudenteFallita, &risposta, &esito);
     if (esito != EsitoRichiesta::Successo) {
-        servizi::Diagnostica("student change failed: " + risposta.body);
+        servizi::Diagnostica("student change failed: " + loggable_body(risposta.body));
         co_return;
     }
     // The list may have changed while the request ran: look the record up again.
@@ -261,7 +262,7 @@ Task GestoreInterfaccia::EliminaStudente() {
                                     kEliminazioneStudenteFallita, &risposta, &esito);
     if (esito != EsitoRichiesta::Successo) {
         if (esito != EsitoRichiesta::Irraggiungibile && esito != EsitoRichiesta::GiaInCorso) {
-            servizi::Diagnostica("student delete failed: " + risposta.body);
+            servizi::Diagnostica("student delete failed: " + loggable_body(risposta.body));
         }
         co_return;
     }
@@ -281,7 +282,7 @@ Task GestoreInterfaccia::EliminaStudenteClasse(std::string idClasse) {
                                     kEliminazioneStudenteFallita, &risposta, &esito);
     if (esito != EsitoRichiesta::Successo) {
         if (esito != EsitoRichiesta::Irraggiungibile && esito != EsitoRichiesta::GiaInCorso) {
-            servizi::Diagnostica("student delete failed: " + risposta.body);
+            servizi::Diagnostica("student delete failed: " + loggable_body(risposta.body));
         }
         co_return;
     }
@@ -309,7 +310,7 @@ Task GestoreInterfaccia::EliminaStudenteClasse(std::string idClasse) {
             idClasseSelezionata.clear();
         }
     } else {
-        servizi::Diagnostica("class delete after the student's failed: " + rispostaClasse.body);
+        servizi::Diagnostica("class delete after the student's failed: " + loggable_body(rispostaClasse.body));
         if (esitoClasse == EsitoRichiesta::SessioneScaduta) {
             PassoRegistro().Rifiuta(kSessioneScaduta);
             co_return;

@@ -139,13 +139,19 @@ HttpResponse perform(const HttpRequest& request, const HttpTimeouts& defaults,
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
 
     const CURLcode code = curl_easy_perform(h);
+    double seconds = -1;
+    curl_easy_getinfo(h, CURLINFO_TOTAL_TIME, &seconds);
     if (sink.too_large || code == CURLE_FILESIZE_EXCEEDED) {
-        return HttpResponse::fail(HttpFailure::TooLarge,
-                                  "answer larger than " + std::to_string(sink.limit) + " bytes");
+        HttpResponse r = HttpResponse::fail(HttpFailure::TooLarge,
+                                            "answer larger than " + std::to_string(sink.limit) + " bytes");
+        r.seconds = seconds;
+        return r;
     }
     if (code != CURLE_OK) {
         std::string text = error_text[0] ? error_text : curl_easy_strerror(code);
-        return HttpResponse::fail(failure_of(code), text);
+        HttpResponse r = HttpResponse::fail(failure_of(code), text);
+        r.seconds = seconds;
+        return r;
     }
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
@@ -153,7 +159,9 @@ HttpResponse perform(const HttpRequest& request, const HttpTimeouts& defaults,
         return HttpResponse::fail(HttpFailure::Redirected,
                                   "redirect not followed (" + std::to_string(status) + ")");
     }
-    return HttpResponse::answer(status, std::move(sink.body));
+    HttpResponse r = HttpResponse::answer(status, std::move(sink.body));
+    r.seconds = seconds;
+    return r;
 }
 
 } // namespace

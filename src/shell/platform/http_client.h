@@ -56,6 +56,9 @@ struct HttpResponse {
     HttpFailure failure = HttpFailure::None;
     // A readable text of the failure; empty when the exchange completed.
     std::string error;
+    // How long the exchange took on the network, as the client measured it, in seconds; below 0 when the
+    // client cannot tell (a scripted one).
+    double seconds = -1;
 
     // The exchange completed (an answer arrived, whatever its status).
     bool completed() const { return failure == HttpFailure::None; }

@@ -1,11 +1,15 @@
 #include "shell/platform/log.h"
 
+#include "shell/platform/json.h"
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <ctime>
 #include <iostream>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace nubio {
 
@@ -193,12 +197,69 @@ void Log::add_secret(std::string_view secret) {
 }
 
 FileLog::FileLog(std::filesystem::path file, bool to_stderr) : path_(std::move(file)), to_stderr_(to_stderr) {
-    std::error_code ec;
-    if (!path_.parent_path().empty()) {
-        std::filesystem::create_directories(path_.parent_path(), ec);
+    // The app's state folder holds children's data (results waiting for a login) beside the log: it is the
+    // owner's alone, like the settings folder, and so is the file (made 0600 before anything is written).
+    const std::filesystem::path folder = path_.parent_path();
+    if (!folder.empty()) {
+        std::error_code ec;
+        const bool existed = std::filesystem::exists(folder, ec);
+        std::filesystem::create_directories(folder, ec);
+        if (!existed || ::access(folder.c_str(), W_OK) == 0) {
+            ::chmod(folder.c_str(), 0700);
+        }
     }
-    out_.open(path_, std::ios::app);
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+    }
     ::chmod(path_.c_str(), 0600);
+    out_.open(path_, std::ios::app);
+}
+
+namespace {
+
+void describe(const Json& value, std::string& out) {
+    if (value.is_object()) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, member] : value.items()) {
+            out += first ? "" : ", ";
+            first = false;
+            out += '"' + key + "\": ";
+            describe(member, out);
+        }
+        out += '}';
+    } else if (value.is_array()) {
+        out += '[';
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            out += i ? ", " : "";
+            describe(value[i], out);
+        }
+        out += ']';
+    } else if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        const auto chars = std::count_if(text.begin(), text.end(),
+                                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+        out += "<" + std::to_string(chars) + " chars>";
+    } else {
+        out += value.dump();
+    }
+}
+
+} // namespace
+
+std::string loggable_body(std::string_view body, std::size_t max_chars) {
+    auto parsed = json_parse(body);
+    if (!parsed) {
+        return "<" + std::to_string(body.size()) + " bytes>";
+    }
+    std::string out;
+    describe(parsed.value(), out);
+    if (out.size() > max_chars) {
+        out.resize(max_chars);
+        out += "...";
+    }
+    return out;
 }
 
 void FileLog::emit(const std::string& line) {

@@ -14,6 +14,11 @@ namespace nubio {
 // value of any JSON member whose name holds "password" or "token", and "password=" / "token=" form fields.
 std::string redact_line(std::string_view line, std::span<const std::string> secrets);
 
+// A request or answer body as the log may show it, without a child's or a teacher's data: a JSON body keeps its
+// shape and member names, every text replaced by its length ("<5 chars>"), numbers, booleans and null as
+// they are; anything else is only its length ("<12 bytes>"). Long bodies are cut after `max_chars`.
+std::string loggable_body(std::string_view body, std::size_t max_chars = 400);
+
 // The diagnostic log. Lines are redacted where they are written, so the token and the password never
 // reach any sink. Safe to call from any thread.
 class Log {

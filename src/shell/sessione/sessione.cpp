@@ -38,6 +38,15 @@ std::string DescriviRisposta(const HttpResponse& r) {
     return std::to_string(r.status);
 }
 
+// " in 0.12 s" as the HTTP client measured the exchange; nothing when it cannot tell.
+std::string Durata(const HttpResponse& r) {
+    if (r.seconds < 0)
+        return {};
+    char testo[32];
+    std::snprintf(testo, sizeof testo, " in %.2f s", r.seconds);
+    return testo;
+}
+
 } // namespace
 
 std::string Sessione::TokenSalvato() {
@@ -110,11 +119,9 @@ Task Sessione::Invia(HttpRequest richiesta, HttpResponse* risposta) {
             *risposta = std::move(nessuna);
         co_return;
     }
-    const double inizio = sessione_detail::OraMotore();
     HttpResponse r = co_await http->start(std::move(richiesta));
-    char durata[32];
-    std::snprintf(durata, sizeof durata, "%.2f s", sessione_detail::OraMotore() - inizio);
-    Diagnostica(riga + ": " + DescriviRisposta(r) + " in " + durata);
+    // The client's own measure of the exchange: the app's clock may be a test's, whose seconds are not real.
+    Diagnostica(riga + ": " + DescriviRisposta(r) + Durata(r));
     if (risposta)
         *risposta = std::move(r);
 }
@@ -128,7 +135,7 @@ HttpResponse Sessione::InviaBloccante(const HttpRequest& richiesta) {
         return nessuna;
     }
     HttpResponse r = http->send(richiesta);
-    Diagnostica(riga + ": " + DescriviRisposta(r));
+    Diagnostica(riga + ": " + DescriviRisposta(r) + Durata(r));
     return r;
 }
 

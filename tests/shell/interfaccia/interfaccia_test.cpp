@@ -534,6 +534,7 @@ TEST_P(LogoutTest, DalPopupDelProfiloAncheColBackendGiù) {
 
     app->tap("infoProfilo");
     app->tap("popUpProfilo/LogOutButton");
+    app->frames(2); // the answer (or the failure) is read on the next frame
     EXPECT_TRUE(sessione->Vuota()) << "settings, token and remembered password are gone";
     EXPECT_EQ(GestoreInterfaccia::idStudenteSelezionato, "");
     ASSERT_EQ(sessione->CorpiLogout().size(), 1u);
@@ -544,6 +545,34 @@ TEST_P(LogoutTest, DalPopupDelProfiloAncheColBackendGiù) {
 
 INSTANTIATE_TEST_SUITE_P(Backend, LogoutTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Giu" : "Su"; });
+
+TEST_F(SchermoPrincipale, IlLogoutAspettaUnBackendCheNonRispondeSenzaFermareLaFinestra) {
+    Apri(kTre);
+    app->advance(2.0);
+    sessione->TrattieniRisposte(true);
+    app->tap("infoProfilo");
+    app->tap("popUpProfilo/LogOutButton");
+    const double inizio = app->engine().clock().now();
+    for (int i = 0; i < 60; ++i)
+        app->frames(1);
+    EXPECT_GT(app->engine().clock().now(), inizio) << "frames keep coming while the back end hangs";
+    EXPECT_TRUE(Trova("caricamento")->active_self()) << "with the loading indicator";
+    EXPECT_TRUE(app->engine().events().input_blocked());
+    EXPECT_FALSE(sessione->Vuota()) << "the request comes first: nothing is cleared before its end";
+    EXPECT_EQ(app->engine().scene_name(), "Interfaccia");
+    ASSERT_EQ(sessione->CorpiLogout().size(), 1u);
+    Gestore().MostraToast("Sessione scaduta, Logout.");
+    app->frames(2);
+    EXPECT_EQ(sessione->CorpiLogout().size(), 1u) << "one logout at a time";
+
+    EXPECT_EQ(sessione->RilasciaRisposte(), 1);
+    app->frames(2);
+    EXPECT_TRUE(sessione->Vuota());
+    app->advance(0.1);
+    EXPECT_EQ(app->engine().scene_name(), "Accesso");
+    EXPECT_FALSE(app->engine().events().input_blocked());
+    sessione->TrattieniRisposte(false);
+}
 
 TEST_F(SchermoPrincipale, IlToastDellaSessioneScadutaEsceGliAltriNo) {
     Apri(kTre);

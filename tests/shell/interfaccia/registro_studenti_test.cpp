@@ -375,6 +375,37 @@ INSTANTIATE_TEST_SUITE_P(
                    "Eliminazione studente fallita"}),
     [](const ::testing::TestParamInfo<CasoGuasto>& i) { return std::string(i.param.nome); });
 
+TEST_F(RegistroStudenti, IlDiarioDopoCreaModificaEliminaNonHaNomiNeDate) {
+    // A classmate downloaded at the login, then a child created, renamed and deleted.
+    h->add_student("Ottavia", "Quarantotto", true, "2013-07-21");
+    ApriDalBackend();
+    h->tap("nuovoStudenteButton");
+    h->wait_for([&] { return Attivo("scenaCreaModificaStudente"); }, "the student form");
+    Scrivi("campoNome", "Zefiro");
+    Scrivi("campoCognome", "Quintavalle");
+    Scegli("campoSesso", 1);
+    Digita("campoDataDiNascita", "04032015");
+    ConfermaEAspetta("confermaCreaModificaStudenteButton", "scenaCreaModificaStudente");
+    const Registro r = SulBackend();
+    std::string id;
+    for (const Studente& st : r.studenti)
+        if (st.Nome == "Zefiro")
+            id = st.Id;
+    ASSERT_FALSE(id.empty()) << h->log_text();
+    ApriModifica(id);
+    Scrivi("campoNome", "Zelinda");
+    ConfermaEAspetta("confermaCreaModificaStudenteButton", "scenaCreaModificaStudente");
+    ApriElimina(id);
+    ConfermaEAspetta("popUpEliminazioneRimozione/Conferma", "popUpEliminazioneRimozione");
+    ASSERT_EQ(SulBackend().studenti.size(), 1u);
+
+    const std::string diario = h->log_text();
+    for (const char* personale : {"Zefiro", "Quintavalle", "Zelinda", "Ottavia", "Quarantotto", "2015-03-04",
+                                  "04/03/2015", "2013-07-21"})
+        EXPECT_EQ(diario.find(personale), std::string::npos) << personale << " in the log:\n" << diario;
+    EXPECT_NE(diario.find("/rua/user"), std::string::npos) << "the routes are still there";
+}
+
 TEST_F(RegistroStudenti, EliminaUnoStudenteDiUnaClasseDiTre) {
     const std::string a = h->add_student("Marco", "Verdi");
     const std::string b = h->add_student("Anna", "Zeta", true);

@@ -146,6 +146,14 @@ void Sessione::BackendGiù(bool giù) {
     });
 }
 
+void Sessione::TrattieniRisposte(bool trattieni) {
+    p_->fakes.http().hold(trattieni);
+}
+
+int Sessione::RilasciaRisposte() {
+    return p_->fakes.http().release_pending();
+}
+
 std::vector<std::string> Sessione::CorpiLogout() const {
     std::vector<std::string> out;
     for (const HttpRequest& r : p_->fakes.http().requests())

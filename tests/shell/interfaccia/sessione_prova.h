@@ -34,6 +34,9 @@ class Sessione {
     bool Vuota() const;
     // Makes the logout request fail as if the back end were down (true) or answer 200 (false).
     void BackendGiù(bool giù);
+    // While held, requests wait for their answer (a back end that hangs) until RilasciaRisposte().
+    void TrattieniRisposte(bool trattieni);
+    int RilasciaRisposte();
     // The bodies of the logout requests seen so far.
     std::vector<std::string> CorpiLogout() const;
     // The addresses the browser was asked to open.
