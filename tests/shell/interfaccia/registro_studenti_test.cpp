@@ -341,7 +341,8 @@ TEST_P(GuastiStudenti, ToastEStatoInvariato) {
                                     : "confermaCreaModificaStudenteButton";
     EXPECT_EQ(TocchiEToast(bottone), c.toast);
     h->frames(20);
-    EXPECT_FALSE(Attivo("caricamento"));
+    // After an expired session the indicator stays on for the logout, until the access screen opens.
+    EXPECT_EQ(Attivo("caricamento"), c.guasto == Guasto::SessioneScaduta && h->scene() == "Interfaccia");
     if (c.guasto == Guasto::SessioneScaduta) {
         EXPECT_TRUE(h->wait_for_scene("Accesso"));
         EXPECT_FALSE(h->setting_text("listaStudenti").has_value());
