@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <sys/stat.h>
 
 namespace nubio {
@@ -65,6 +68,50 @@ TEST(FileSettings, CrashBetweenWriteAndRenameKeepsTheLastGoodFile) {
     ASSERT_TRUE(after_restart.set_text("idUtente", "9"));
     EXPECT_EQ(FileSettings(file).get_text("idUtente"), "9");
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+}
+
+TEST(FileSettings, DeferredWritesNeverWaitForTheDiskAndTheNewestValuesReachIt) {
+    testing::TempDir dir;
+    const auto file = dir / "config/settings.json";
+    std::mutex gate;
+    std::condition_variable opened;
+    bool open = false;
+    std::atomic<int> waiting{0};
+    {
+        FileSettings settings(file, nullptr, SettingsWrite::Deferred);
+        // A disk that does not finish its first write until the test says so.
+        settings.set_before_rename([&] {
+            ++waiting;
+            std::unique_lock lock(gate);
+            opened.wait(lock, [&] { return open; });
+            return true;
+        });
+        const std::string big(1 << 20, 'x');
+        ASSERT_TRUE(settings.set_text("listaStudenti", big).ok());
+        // Every change returns while the first write still waits for the disk, and is read back at once.
+        for (int i = 0; i < 20; ++i) {
+            ASSERT_TRUE(settings.set_int("Loading", i).ok());
+        }
+        ASSERT_TRUE(settings.set_text("nomeUtente", "Maria").ok());
+        EXPECT_EQ(settings.get_int("Loading"), 19);
+        EXPECT_EQ(settings.get_text("nomeUtente"), "Maria");
+        EXPECT_LE(waiting.load(), 1);
+        {
+            std::lock_guard lock(gate);
+            open = true;
+        }
+        opened.notify_all();
+        settings.flush();
+        EXPECT_LE(settings.writes(), 2) << "the changes made during a write are written together";
+        EXPECT_EQ(FileSettings(file).get_int("Loading"), 19) << "the newest values are on disk";
+        ASSERT_TRUE(settings.remove("nomeUtente").ok());
+    } // the destructor writes what is left
+    FileSettings after_restart(file);
+    EXPECT_EQ(after_restart.get_text("nomeUtente"), std::nullopt);
+    EXPECT_EQ(after_restart.get_text("listaStudenti")->size(), 1u << 20);
+    struct stat st {};
+    ::stat(file.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST(FileSettings, CorruptOrMissingFileReadsAsEmptyWithOneLogLine) {

@@ -4,7 +4,11 @@
 
 namespace nubio {
 
-FileSettings::FileSettings(std::filesystem::path path, Log* log) : path_(std::move(path)), log_(log) {
+FileSettings::FileSettings(std::filesystem::path path, Log* log, SettingsWrite write)
+    : path_(std::move(path)), log_(log), write_(write) {
+    if (write_ == SettingsWrite::Deferred) {
+        writer_ = std::thread([this] { writer_loop(); });
+    }
     auto content = read_whole_file(path_);
     if (!content) {
         if (log_) {
@@ -44,7 +48,58 @@ std::optional<std::int64_t> FileSettings::get_int(std::string_view key) const {
     return it->get<std::int64_t>();
 }
 
+FileSettings::~FileSettings() {
+    if (writer_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        writer_.join();
+    }
+}
+
+void FileSettings::writer_loop() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || pending_.has_value(); });
+        if (!pending_) {
+            return; // stopping with nothing left to write
+        }
+        Json next = std::move(*pending_);
+        pending_.reset();
+        writing_ = true;
+        lock.unlock();
+        Outcome written = write_file_atomically(path_, json_dump(next), before_rename_);
+        if (!written && log_) {
+            log_->write("settings: " + written.message() + " (kept in memory; written with the next change)");
+        }
+        lock.lock();
+        writing_ = false;
+        ++writes_;
+        written_.notify_all();
+    }
+}
+
+void FileSettings::flush() {
+    std::unique_lock lock(mutex_);
+    written_.wait(lock, [this] { return !pending_ && !writing_; });
+}
+
+int FileSettings::writes() const {
+    std::lock_guard lock(mutex_);
+    return writes_;
+}
+
 Outcome FileSettings::commit(Json next) {
+    if (write_ == SettingsWrite::Deferred) {
+        // Called with mutex_ held: readers see the change at once; the writer takes the newest values.
+        pending_ = next;
+        values_ = std::move(next);
+        wake_.notify_one();
+        return Outcome::success();
+    }
+    ++writes_;
     Outcome written = write_file_atomically(path_, json_dump(next), before_rename_);
     if (!written) {
         if (log_) {

@@ -47,7 +47,8 @@ LinuxServices::LinuxServices(Config config) : parts_(std::make_unique<Parts>()),
     p.rest = std::make_unique<RestClient>(p.config.backend_url);
     p.credentials = make_credential_store(config_dir() / "credentials.json");
     p.credentials->attach_log(p.log.get());
-    p.plain = std::make_unique<FileSettings>(config_dir() / "settings.json", p.log.get());
+    // Written off the main loop: the student list alone may be a megabyte, and each write ends in fsync.
+    p.plain = std::make_unique<FileSettings>(config_dir() / "settings.json", p.log.get(), SettingsWrite::Deferred);
     p.settings = std::make_unique<SecretRoutingSettings>(*p.plain, *p.credentials);
     if (auto token = p.settings->get_text(kTokenKey)) {
         p.log->add_secret(*token);
