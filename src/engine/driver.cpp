@@ -138,6 +138,13 @@ Result<Vec2> Driver::touch_point(const Object& o, std::string_view name) const {
     return R::ok(engine_.canvas_to_screen(centre));
 }
 
+void Driver::wait_to_press(Vec2 screen_pixels) {
+    // A person reaching for a control that has just appeared under the finger takes longer than a double
+    // click, which would drop the press.
+    if (double wait = engine_.events().wait_before_press(engine_.screen_to_canvas(screen_pixels)); wait > 0)
+        advance(wait);
+}
+
 Status Driver::tap(std::string_view path) {
     auto p = touch_point(path);
     if (!p)
@@ -149,6 +156,7 @@ Status Driver::hold(std::string_view path, double seconds) {
     auto p = touch_point(path);
     if (!p)
         return Status::failure("hold: " + p.error());
+    wait_to_press(*p);
     InputEvent move(InputEvent::Type::PointerMove);
     move.position = *p;
     engine_.input().push(move);
@@ -167,6 +175,7 @@ Status Driver::hold(std::string_view path, double seconds) {
 Status Driver::tap_at(Vec2 p) {
     if (Vec2 screen = engine_.screen_size(); !on_screen(p, screen))
         return Status::failure("tap: the point " + where(p) + " is off the " + where(screen) + " screen");
+    wait_to_press(p);
     InputEvent move(InputEvent::Type::PointerMove);
     move.position = p;
     engine_.input().push(move);
@@ -247,6 +256,7 @@ Status Driver::drag(const std::vector<Vec2>& points) {
     if (Vec2 screen = engine_.screen_size(); !on_screen(points.front(), screen))
         return Status::failure("drag: the press at " + where(points.front()) + " is off the " +
                                where(screen) + " screen");
+    wait_to_press(points.front());
     InputEvent down(InputEvent::Type::PointerDown);
     down.position = points.front();
     engine_.input().push(down);
@@ -264,6 +274,18 @@ Status Driver::drag(const std::vector<Vec2>& points) {
     return Status::success();
 }
 
+Status Driver::scroll(std::string_view path, float steps) {
+    auto p = touch_point(path);
+    if (!p)
+        return Status::failure("scroll: " + p.error());
+    InputEvent move(InputEvent::Type::PointerMove);
+    move.position = *p;
+    engine_.input().push(move);
+    engine_.input().push(InputEvent::wheel_steps({0, steps}));
+    frames(2);
+    return Status::success();
+}
+
 Status Driver::choose(std::string_view path, int index) {
     Object* o = find(path);
     auto* dd = o ? o->get<Dropdown>() : nullptr;
@@ -277,9 +299,26 @@ Status Driver::choose(std::string_view path, int index) {
     if (!dd->list())
         return Status::failure("choose: the list of '" + std::string(path) + "' did not open");
     std::string item = "Item " + std::to_string(index) + ": " + dd->options()[index];
-    Object* it = dd->list()->find("Content/" + item);
+    // By name among the rows: an option may hold a '/' ("Compl. di compagnia/unione").
+    Object* content = dd->list()->find_child("Content");
+    Object* it = content ? content->find_child(item) : nullptr;
     if (!it)
         return Status::failure("choose: no list item '" + item + "'");
+    // A list too long for the window scrolls: the wheel over it brings the item into view, as a person would.
+    {
+        const Vec2 over = engine_.canvas_to_screen(content->world_rect().center());
+        for (std::size_t step = 0; step <= dd->options().size(); ++step) {
+            const Rect shown = content->world_rect();
+            const Rect row = it->world_rect();
+            if (row.y >= shown.y - 0.5f && row.y + row.h <= shown.y + shown.h + 0.5f)
+                break;
+            InputEvent move(InputEvent::Type::PointerMove);
+            move.position = over;
+            engine_.input().push(move);
+            engine_.input().push(InputEvent::wheel_steps({0, row.y > shown.y + shown.h / 2 ? 1.f : -1.f}));
+            frames(1);
+        }
+    }
     auto p = touch_point(*it, item);
     if (!p)
         return Status::failure("choose: " + p.error());

@@ -19,7 +19,8 @@ class Object;
 /// first active object of that name. Every action steps frames of frame_dt and reports an error text
 /// instead of throwing. An action on an object reaches it only where a finger could: an object off
 /// screen, clipped away by a scroll view or covered by another touch target fails the action with a
-/// message naming the object.
+/// message naming the object. A press on a control that has just appeared where the last press was waits
+/// out the double-click time first, as a person's hand does (pushed raw events do not wait).
 class Driver {
   public:
     explicit Driver(Engine& engine, double frame_dt = 1.0 / 60);
@@ -62,7 +63,11 @@ class Driver {
     /// Drags through screen points (pixels, y upwards): down at the first (which must lie on the screen),
     /// moves, up at the last.
     Status drag(const std::vector<Vec2>& points);
-    /// Chooses an option of a dropdown through its list (opens it, taps the item).
+    /// Turns the mouse wheel by steps (> 0 shows what lies above) with the pointer where a finger would touch
+    /// the object, then runs one more frame.
+    Status scroll(std::string_view path, float steps);
+    /// Chooses an option of a dropdown through its list (opens it, scrolls the item into view with the
+    /// wheel where the list scrolls, taps the item).
     Status choose(std::string_view dropdown_path, int index);
 
     /// Runs frames covering at least seconds of fake time.
@@ -83,6 +88,9 @@ class Driver {
 
   private:
     Vec2 centre_on_screen(const Object& object) const;
+    /// Lets the double-click time run out first when a press at the point would be dropped as the
+    /// second press of a double click.
+    void wait_to_press(Vec2 screen_pixels);
     Engine& engine_;
     double dt_;
 };

@@ -123,6 +123,12 @@ Result<std::vector<FlowCommand>> parse_flow(std::string_view script) {
             if (sp == std::string_view::npos || !number(trim(rest.substr(sp + 1)), c.number) || c.number < 0)
                 return err("hold needs a PATH and a number of seconds");
             c.path = std::string(trim(rest.substr(0, sp)));
+        } else if (verb == "scroll") {
+            c.verb = FlowCommand::Verb::Scroll;
+            auto sp = rest.find_last_of(" \t");
+            if (sp == std::string_view::npos || !number(trim(rest.substr(sp + 1)), c.number))
+                return err("scroll needs a PATH and a number of wheel steps");
+            c.path = std::string(trim(rest.substr(0, sp)));
         } else if (verb == "key") {
             static const std::pair<std::string_view, Key> kKeys[] = {{"escape", Key::Escape},
                                                                      {"return", Key::Return},
@@ -247,7 +253,8 @@ FlowResult run_flow(Driver& d, const std::vector<FlowCommand>& commands, double 
         case V::Tap:
         case V::Type:
         case V::Drag:
-        case V::Hold: {
+        case V::Hold:
+        case V::Scroll: {
             if (c.verb == V::Drag && c.from_point) {
                 // A swipe from a point: nothing to wait for; the press lands wherever the point is.
                 const Vec2 a = d.engine().canvas_to_screen({float(c.from_x), float(c.from_y)});
@@ -265,10 +272,11 @@ FlowResult run_flow(Driver& d, const std::vector<FlowCommand>& commands, double 
                     return failed(st.error());
                 break;
             }
-            const char* verb = c.verb == V::Tap    ? "tap "
-                               : c.verb == V::Type ? "type "
-                               : c.verb == V::Drag ? "drag "
-                                                   : "hold ";
+            const char* verb = c.verb == V::Tap      ? "tap "
+                               : c.verb == V::Type   ? "type "
+                               : c.verb == V::Drag   ? "drag "
+                               : c.verb == V::Scroll ? "scroll "
+                                                     : "hold ";
             // The object may appear, or come within reach, a little later (a scene loading, a popup opening
             // or closing).
             auto ready = [&] {
@@ -290,6 +298,8 @@ FlowResult run_flow(Driver& d, const std::vector<FlowCommand>& commands, double 
                 st = d.type(c.path, c.text);
             else if (c.verb == V::Hold)
                 st = d.hold(c.path, c.number);
+            else if (c.verb == V::Scroll)
+                st = d.scroll(c.path, static_cast<float>(c.number));
             else if (c.to_point)
                 st = d.drag_to(c.path, d.engine().canvas_to_screen({float(c.x), float(c.y)}), c.number);
             else

@@ -19,6 +19,7 @@ struct FlowCommand {
         Type,
         Drag,
         Hold,
+        Scroll,
         Key,
         Wait,
         Frames,
@@ -62,8 +63,9 @@ struct FlowResult {
 /// Parses a flow script. Lines: "tap PATH", "type PATH TEXT", "drag PATH -> PATH", "drag PATH -> X,Y" (a
 /// point of the canvas in reference units, from its bottom-left corner, y upwards), either ending with
 /// " in SECONDS" for a steady drag of that time (to be watched in a preview), "hold PATH SECONDS" (a
-/// press held still), "key escape|return|tab|shift-tab|ctrl-a", "wait SECONDS", "frames N", "expect-scene
-/// NAME", "expect-text PATH TEXT", "expect-visible PATH", "expect-hidden PATH", "expect-interactable PATH",
+/// press held still), "scroll PATH STEPS" (mouse-wheel steps over the object, > 0 shows what lies above),
+/// "key escape|return|tab|shift-tab|ctrl-a", "wait SECONDS", "frames N", "expect-scene NAME", "expect-text
+/// PATH TEXT", "expect-visible PATH", "expect-hidden PATH", "expect-interactable PATH",
 /// "expect-not-interactable PATH", "screenshot FILE"; '#' starts a comment line; blank lines are skipped.
 /// TEXT is the rest of the line; in the TEXT of expect-text and wait-text "\n" stands for a line break and
 /// "\\" for a backslash. For flows that wait on something outside the fake clock (a real HTTP exchange):

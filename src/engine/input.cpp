@@ -87,4 +87,9 @@ void Input::begin_frame() {
     delta_ = position_ - before;
 }
 
+void Input::consume_escape() {
+    escape_ = false;
+    std::erase(keys_, Key::Escape);
+}
+
 } // namespace nubio

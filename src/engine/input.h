@@ -89,6 +89,8 @@ class Input {
     Vec2 wheel() const { return wheel_; }
     /// Escape (or the back key) went down this frame.
     bool escape_pressed() const { return escape_; }
+    /// Takes this frame's Escape out of the input (a widget that closed on it used it up).
+    void consume_escape();
     /// Keys that went down this frame.
     const std::vector<Key>& keys() const { return keys_; }
     /// Text typed this frame (UTF-8).

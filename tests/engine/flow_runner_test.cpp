@@ -234,6 +234,21 @@ TEST(FlowRun, ATapOutOfReachFailsNamingTheObjectUntilAFingerDragBringsItIntoView
     EXPECT_TRUE(r.ok) << r.message;
 }
 
+TEST(FlowRun, WheelStepsOverAListBringAClippedEntryIntoView) {
+    auto parsed = parse_flow("scroll Dropdown List/Content -3.5\n");
+    ASSERT_TRUE(parsed) << parsed.error();
+    EXPECT_EQ((*parsed)[0].path, "Dropdown List/Content");
+    EXPECT_DOUBLE_EQ((*parsed)[0].number, -3.5);
+    for (const char* bad : {"scroll", "scroll Griglia", "scroll Griglia giù"})
+        EXPECT_FALSE(parse_flow(bad)) << bad;
+
+    AppHarness h(galleria());
+    auto r = run_flow_text(h.driver(),
+                           "scroll Griglia -40\ntap Cella 30\nexpect-text CellaScelta Cella scelta: 30\n"
+                           "scroll Griglia 40\ntap Cella 1\nexpect-text CellaScelta Cella scelta: 1\n");
+    EXPECT_TRUE(r.ok) << r.message;
+}
+
 namespace {
 // Remembers how long the pointer was held on it, and where a world piece was dragged.
 struct Pressione : Component, PointerHandler {

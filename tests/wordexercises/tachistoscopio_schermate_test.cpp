@@ -36,6 +36,15 @@ TEST_P(SchermateTachistoscopio, ImpostazioniStileECorsa) {
     Tocca("ButtonAvanti", 0.2);
     h_->advance(0.3);
     Controlla("impostazioni");
+    // The open list of the presentation modes lies above the exposure row's buttons and takes the taps there.
+    Tocca("DropdownModalitàPresentazione", 0.1);
+    Controlla("impostazioni_lista_modalità");
+    for (const char* voce : {"Item 0: Tradizionale", "Item 1: Manuale"}) {
+        auto punto = h_->driver().touch_point(std::string("Dropdown List/Content/") + voce);
+        EXPECT_TRUE(punto) << (punto ? "" : punto.error());
+    }
+    h_->press_escape();
+    EXPECT_EQ(h_->engine().find("Dropdown List"), nullptr);
     Tocca("infoModalità", 0.2);
     Controlla("popup_informazioni");
     Tocca("PopUp/Intestazione/Chiudi", 0.2);

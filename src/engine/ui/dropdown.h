@@ -10,9 +10,10 @@ namespace nubio {
 
 class Object;
 
-/// A choice among text options. A tap opens a list ("Dropdown List", a full-screen blocker placed
-/// last on the canvas, with a child "Content" holding buttons named "Item <i>: <option>"); a tap on
-/// an item chooses it, a tap on the blocker closes the list.
+/// A choice among text options. A tap opens a list (a DropdownList: "Dropdown List", a full-screen
+/// blocker drawn above the whole screen, with a child "Content" holding buttons named "Item <i>: <option>",
+/// wholly inside the window and scrolling when they do not all fit); a tap on an item chooses it, a tap on
+/// the blocker or Escape closes the list.
 class Dropdown : public CopyableComponent<Dropdown, Selectable> {
   public:
     /// The Text that shows the chosen option.

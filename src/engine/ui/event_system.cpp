@@ -79,9 +79,63 @@ Object* EventSystem::raycast(Vec2 p) const {
     return hit;
 }
 
-void EventSystem::dispatch(const Input& input) {
+void EventSystem::set_open_popup(Object* popup, std::function<void()> close) {
+    popup_ = popup;
+    close_popup_ = popup ? std::move(close) : std::function<void()>{};
+}
+
+std::vector<Object*> EventSystem::reachable_near(Vec2 p) const {
+    // The press point and two rings around it as wide as a double click may stray.
+    std::vector<Object*> out;
+    auto add = [&](Vec2 q) {
+        Object* h = handler_object<PointerHandler>(raycast(q));
+        if (h && std::find(out.begin(), out.end(), h) == out.end())
+            out.push_back(h);
+    };
+    add(p);
+    constexpr float kDiagonal = 0.70710678f;
+    const Vec2 directions[] = {{1, 0},
+                               {-1, 0},
+                               {0, 1},
+                               {0, -1},
+                               {kDiagonal, kDiagonal},
+                               {-kDiagonal, kDiagonal},
+                               {kDiagonal, -kDiagonal},
+                               {-kDiagonal, -kDiagonal}};
+    for (float r : {double_click_distance / 2, double_click_distance})
+        for (Vec2 d : directions)
+            add(p + d * r);
+    return out;
+}
+
+bool EventSystem::drops_second_press(Vec2 p, Object* handler) const {
+    if (!handler || after_second_press_)
+        return false;
+    if (engine_.clock().now() - first_press_time_ > double_click_seconds ||
+        (p - first_press_position_).length() > double_click_distance)
+        return false;
+    return std::find(reachable_at_first_press_.begin(), reachable_at_first_press_.end(), handler) ==
+           reachable_at_first_press_.end();
+}
+
+double EventSystem::wait_before_press(Vec2 p) const {
+    if (!drops_second_press(p, handler_object<PointerHandler>(raycast(p))))
+        return 0;
+    return std::max(0.0, first_press_time_ + double_click_seconds - engine_.clock().now());
+}
+
+void EventSystem::dispatch(Input& input) {
     if (blocked_)
         return;
+    if (popup_ && input.escape_pressed()) {
+        // The open list takes the Escape: the screen behind it keeps its state.
+        input.consume_escape();
+        auto close = close_popup_;
+        popup_ = nullptr;
+        close_popup_ = {};
+        if (close)
+            close();
+    }
     Vec2 pos = engine_.screen_to_canvas(input.pointer_position());
     PointerEvent ev;
     ev.position = pos;
@@ -92,7 +146,23 @@ void EventSystem::dispatch(const Input& input) {
         for_handlers<ScrollHandler>(target, [&](ScrollHandler& h) { h.handle_scroll(input.wheel()); });
     }
 
+    bool dropped = false;
     if (input.pointer_down()) {
+        const double now = engine_.clock().now();
+        const bool second = !after_second_press_ && now - first_press_time_ <= double_click_seconds &&
+                            (pos - first_press_position_).length() <= double_click_distance;
+        if (second) {
+            dropped = drops_second_press(pos, handler_object<PointerHandler>(raycast(pos)));
+            after_second_press_ = true;
+        } else {
+            first_press_time_ = now;
+            first_press_position_ = pos;
+            reachable_at_first_press_ = reachable_near(pos);
+            after_second_press_ = false;
+        }
+    }
+
+    if (input.pointer_down() && !dropped) {
         press_target_ = raycast(pos);
         press_position_ = pos;
         last_position_ = pos;
@@ -216,6 +286,11 @@ void EventSystem::move_focus(bool backwards) {
 }
 
 void EventSystem::forget(Object* object) {
+    std::erase(reachable_at_first_press_, object);
+    if (popup_ == object) {
+        popup_ = nullptr;
+        close_popup_ = {};
+    }
     if (selected_ == object)
         selected_ = nullptr;
     if (press_target_ == object)

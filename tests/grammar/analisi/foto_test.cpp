@@ -23,6 +23,30 @@ class FotoAnalisi : public AnalisiTest, public ::testing::WithParamInterface<Dim
     }
 };
 
+TEST_P(FotoAnalisi, BothAnalysesOpenTheirElementListWithEveryEntryReachable) {
+    TabelleVere();
+    Apri(true, true, GetParam().schermo);
+    Scegli("DropdownClasse", 2);
+    for (int tipo : {1, 2}) {
+        Scegli("DropdownTipoAnalisi", tipo);
+        const std::vector<std::string> voci = Voci("DropdownElementoTestuale");
+        ASSERT_GE(voci.size(), 9u);
+        h().tap("DropdownElementoTestuale");
+        Object* lista = h().engine().find("Dropdown List/Content");
+        ASSERT_NE(lista, nullptr);
+        const Rect r = lista->world_rect();
+        EXPECT_TRUE(r.y >= 0 && r.y + r.h <= 1080) << "the list lies inside the window";
+        Guarda(tipo == 1 ? "elementi_logica" : "elementi_periodo");
+        h().press_escape();
+        // Every entry, the last first, is picked through the list, scrolled where it must be.
+        for (int i = static_cast<int>(voci.size()) - 1; i >= 0; --i) {
+            Scegli("DropdownElementoTestuale", i);
+            EXPECT_EQ(Scelta("DropdownElementoTestuale"), i) << voci[static_cast<std::size_t>(i)];
+        }
+        EXPECT_TRUE(h().visible("ButtonAvanti")) << "Escape with the list open left the set-up on screen";
+    }
+}
+
 TEST_P(FotoAnalisi, EveryStateLooksFinished) {
     TabelleVere();
     Apri(true, true, GetParam().schermo);

@@ -201,6 +201,25 @@ TEST_F(Impostazioni, EscapeClosesAPopupElseLeavesForTheMenu) {
     EXPECT_TRUE(h_->wait_for_scene("AbilitàStrumentali"));
 }
 
+TEST_F(Impostazioni, EscapeWithAListOpenClosesTheListAndKeepsTheSetUp) {
+    Frasi(FrasiSemplici(10));
+    Apri();
+    AFiltri();
+    AImpostazioni();
+    for (const char* menu : {"DropdownCompito", "DropdownGrafia"}) {
+        Tocca(menu);
+        ASSERT_NE(h_->engine().find("Dropdown List"), nullptr) << menu;
+        h_->press_escape();
+        h_->advance(0.2);
+        EXPECT_EQ(h_->engine().find("Dropdown List"), nullptr) << menu;
+        EXPECT_TRUE(Attivo("ScenaImpostazioni")) << menu << ": the set-up stays on screen";
+        EXPECT_EQ(h_->scene(), "SentenceCorrector");
+    }
+    h_->press_escape();
+    h_->advance(0.1);
+    EXPECT_TRUE(Attivo("ScenaFiltri")) << "with no list open, Escape goes back as before";
+}
+
 TEST_F(Impostazioni, TheFirstStartShowsTheGestureHelpInstead) {
     Frasi(FrasiSemplici(10));
     Apertura a;
