@@ -285,7 +285,8 @@ TEST_F(Impostazioni, StileELaSuperficieDellaCorsa) {
         Color colore, fondo;
     } casi[] = {
         {1, 2, 3, 4, "ESEMPIO", 64, Color::rgb255(0xEF, 0x53, 0x50), Color::rgb255(0x72, 0xA9, 0x8F)},
-        {2, 1, 2, 2, "esempio", 44, Color{0.5f, 0.5f, 0.5f, 1}, Color{0.5f, 0.5f, 0.5f, 1}},
+        // Grey on grey would not show: the text chosen first turns black.
+        {2, 1, 2, 2, "esempio", 44, Color{0, 0, 0, 1}, Color{0.5f, 0.5f, 0.5f, 1}},
         {0, 0, 0, 0, "Esempio", 54, Color{0, 0, 0, 1}, Color{1, 1, 1, 1}},
     };
     for (const Caso& c : casi) {
@@ -314,6 +315,49 @@ TEST_F(Impostazioni, StileELaSuperficieDellaCorsa) {
     h_->advance(0.1);
     EXPECT_EQ(Trova("MostraLista/BarraProgresso")->get<Image>()->color,
               (Color{0.9254902f, 0.4f, 0.10588235f, 1}));
+}
+
+TEST_F(Impostazioni, TestoESfondoNonHannoMaiLoStessoColore) {
+    Tocca("ButtonAvanti");
+    ASSERT_TRUE(Attivo("ScenaStile"));
+    struct Caso {
+        const char* cosa;
+        int testo, sfondo; // chosen in this order ("testo" first when primaTesto)
+        bool primaTesto;
+        int testoDopo, sfondoDopo;
+        const char* avviso;
+    } casi[] = {
+        {"black text, then a black background: the text turns white", 0, 1, true, 1, 1,
+         "Il testo e lo sfondo non possono avere lo stesso colore: il testo è ora «Bianco»."},
+        {"a black background, then black text: the background turns white", 0, 1, false, 0, 0,
+         "Il testo e lo sfondo non possono avere lo stesso colore: lo sfondo è ora «Bianco»."},
+        {"white on white: the background turns black", 1, 0, false, 1, 1,
+         "Il testo e lo sfondo non possono avere lo stesso colore: lo sfondo è ora «Nero»."},
+        {"red on red: the text turns black", 3, 3, true, 0, 3,
+         "Il testo e lo sfondo non possono avere lo stesso colore: il testo è ora «Nero»."},
+        {"blue on green: as chosen", 5, 4, true, 5, 4, ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        // From a readable pair that neither choice below repeats.
+        Scegli("campoColoreTesto", 2);
+        Scegli("campoColoreSfondo", 0);
+        h_->advance(3);
+        const std::string prima = h_->last_toast();
+        if (c.primaTesto) {
+            Scegli("campoColoreTesto", c.testo);
+            Scegli("campoColoreSfondo", c.sfondo);
+        } else {
+            Scegli("campoColoreSfondo", c.sfondo);
+            Scegli("campoColoreTesto", c.testo);
+        }
+        EXPECT_EQ(Trova("campoColoreTesto")->get<Dropdown>()->value(), c.testoDopo);
+        EXPECT_EQ(Trova("campoColoreSfondo")->get<Dropdown>()->value(), c.sfondoDopo);
+        EXPECT_NE(Trova("AnteprimaStile/Testo")->get<Text>()->color,
+                  Trova("AnteprimaStile")->get<Image>()->color)
+            << "the preview shows the word";
+        EXPECT_EQ(h_->last_toast() == prima ? std::string() : h_->last_toast(), c.avviso);
+    }
 }
 
 } // namespace

@@ -71,6 +71,22 @@ TEST(TachistoscopioImpostazioni, TavolozzaDelloStile) {
     }
 }
 
+TEST(TachistoscopioImpostazioni, LaCoppiaTestoSfondoUguale) {
+    // Text options: Nero, Bianco, Grigio, Rosso, Verde, Blu; background options: Bianco, Nero, then the same.
+    for (int testo = 0; testo < 6; ++testo)
+        for (int sfondo = 0; sfondo < 6; ++sfondo) {
+            const bool uguali =
+                (testo == 0 && sfondo == 1) || (testo == 1 && sfondo == 0) || (testo >= 2 && testo == sfondo);
+            EXPECT_EQ(ColoriUguali(testo, sfondo), uguali) << testo << " on " << sfondo;
+            EXPECT_FALSE(ColoriUguali(testo, SfondoLeggibile(testo))) << testo;
+            EXPECT_FALSE(ColoriUguali(TestoLeggibile(sfondo), sfondo)) << sfondo;
+        }
+    EXPECT_EQ(SfondoLeggibile(1), 1) << "white text: a black background";
+    EXPECT_EQ(SfondoLeggibile(0), 0) << "black text: a white one";
+    EXPECT_EQ(TestoLeggibile(1), 1) << "a black background: white text";
+    EXPECT_FALSE(ColoriUguali(7, 7)) << "outside the palette nothing is compared";
+}
+
 TEST(TachistoscopioImpostazioni, GrafiaDegliElementi) {
     struct Caso {
         const char* elemento;

@@ -4,9 +4,9 @@
 #include "engine/object.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
-#include "shell/esercizio/layout_hub.h"
 #include "games/preverbale/preverbale_layout.h"
 #include "games/preverbale/preverbale_regole.h"
+#include "shell/esercizio/layout_hub.h"
 #include "shell/esercizio/stepper_tenuto.h"
 #include "shell/widgets/ui.h"
 
@@ -186,11 +186,9 @@ void GestorePreverbale::Ripristina(const ParametriLetti& p) {
         return;
     }
     ui::ScriviCampo(CampoTempo(), std::to_string(tempo.value()));
-    // 5. Battery's time at a bound switches that button off.
-    if (battery && tempo.value() == preverbale::kLimitiTempo.massimo)
-        ui::Interagibile(tempoPiù, false);
-    if (battery && tempo.value() == preverbale::kLimitiTempo.minimo)
-        ui::Interagibile(tempoMeno, false);
+    // 5. The time's buttons as it says, for both games (as the trial count's): off at their bound.
+    ui::Interagibile(tempoPiù, tempo.value() < preverbale::kLimitiTempo.massimo);
+    ui::Interagibile(tempoMeno, tempo.value() > preverbale::kLimitiTempo.minimo);
 }
 
 } // namespace nubio

@@ -56,6 +56,9 @@ class GestoreTachistoscopio : public GestoreParole {
     void GestioneDimensione();
     void GestioneColoreTesto();
     void GestioneColoreSfondo();
+    // The style preview in the chosen colours.
+    void MostraColoreTesto();
+    void MostraColoreSfondo();
     // The two preview loops (started and stopped by their names).
     Task AvviaAnteprima() override;
     Task AvviaAnteprimaManuale();

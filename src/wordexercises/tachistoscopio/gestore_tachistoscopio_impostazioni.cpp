@@ -245,12 +245,33 @@ void GestoreTachistoscopio::GestioneDimensione() {
 }
 
 void GestoreTachistoscopio::GestioneColoreTesto() {
+    // Text on a background of its own colour would leave the run blank: the background changes instead.
+    const int testo = ui::IndiceScelta(campoColoreTesto);
+    if (Dropdown* sfondo = ui::Scelta(campoColoreSfondo); sfondo && ColoriUguali(testo, sfondo->value())) {
+        sfondo->set_value_without_notify(SfondoLeggibile(testo));
+        MostraColoreSfondo();
+        MostraToast(AvvisoColoriUguali(true, sfondo->caption()));
+    }
+    MostraColoreTesto();
+}
+
+void GestoreTachistoscopio::GestioneColoreSfondo() {
+    const int sfondo = ui::IndiceScelta(campoColoreSfondo);
+    if (Dropdown* testo = ui::Scelta(campoColoreTesto); testo && ColoriUguali(testo->value(), sfondo)) {
+        testo->set_value_without_notify(TestoLeggibile(sfondo));
+        MostraColoreTesto();
+        MostraToast(AvvisoColoriUguali(false, testo->caption()));
+    }
+    MostraColoreSfondo();
+}
+
+void GestoreTachistoscopio::MostraColoreTesto() {
     if (auto colore = ColoreTesto(ui::IndiceScelta(campoColoreTesto)))
         if (Text* t = ui::TestoDi(ui::Figlio(AnteprimaStile, 1)))
             t->color = *colore;
 }
 
-void GestoreTachistoscopio::GestioneColoreSfondo() {
+void GestoreTachistoscopio::MostraColoreSfondo() {
     if (auto colore = ColoreSfondo(ui::IndiceScelta(campoColoreSfondo)))
         if (auto* img = AnteprimaStile ? AnteprimaStile->get<Image>() : nullptr)
             img->color = *colore;

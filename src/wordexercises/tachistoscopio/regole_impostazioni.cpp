@@ -110,6 +110,27 @@ std::optional<Color> ColoreSfondo(int opzione) {
     return ColoreComune(opzione);
 }
 
+bool ColoriUguali(int testo, int sfondo) {
+    const std::optional<Color> t = ColoreTesto(testo);
+    const std::optional<Color> s = ColoreSfondo(sfondo);
+    return t && s && *t == *s;
+}
+
+int SfondoLeggibile(int testo) {
+    // The background options: 0 white, 1 black.
+    return ColoriUguali(testo, 0) ? 1 : 0;
+}
+
+int TestoLeggibile(int sfondo) {
+    // The text options: 0 black, 1 white.
+    return ColoriUguali(0, sfondo) ? 1 : 0;
+}
+
+std::string AvvisoColoriUguali(bool sfondoCambiato, std::string_view cambiato) {
+    return std::string("Il testo e lo sfondo non possono avere lo stesso colore: ") +
+           (sfondoCambiato ? "lo sfondo è ora «" : "il testo è ora «") + std::string(cambiato) + "».";
+}
+
 std::string ApplicaGrafia(std::string_view elemento, int opzione) {
     switch (opzione) {
     case 0: {

@@ -86,6 +86,16 @@ std::optional<float> DimensioneTesto(int opzione);
 std::optional<Color> ColoreTesto(int opzione);
 std::optional<Color> ColoreSfondo(int opzione);
 
+// Whether a text colour option and a background colour option give the same colour: the words would not show.
+bool ColoriUguali(int testo, int sfondo);
+// The background option that keeps a text colour readable (black, or white under white text), and the text
+// option that keeps a background readable (white on black, else black).
+int SfondoLeggibile(int testo);
+int TestoLeggibile(int sfondo);
+// What the style panel says when it changes the other colour of an equal pair; `cambiato` names the new
+// option.
+std::string AvvisoColoriUguali(bool sfondoCambiato, std::string_view cambiato);
+
 // An item in a letter-case option: 0 its first letter in capitals and the rest as written, 1 all capitals, 2
 // all small letters (accented letters too); any other option leaves it as written.
 std::string ApplicaGrafia(std::string_view elemento, int opzione);

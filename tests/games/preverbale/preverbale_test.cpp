@@ -1,7 +1,7 @@
 // The preverbal screen: each game's rows and texts, the time window's stepper as press traces (taps, holds,
 // a bound that ends a hold, typed values), the trial count, the range steppers, the hand-over of each game
 // byte for byte and the scene it opens, an option that is no game, and the return that restores the controls
-// with Battery's time fix-ups and shows "Risultati" once.
+// with the time's buttons off at their bounds and shows "Risultati" once.
 #include "../hub/hub_fixture.h"
 
 #include "engine/input.h"
@@ -228,7 +228,7 @@ TEST_F(Preverbale, AnOptionThatIsNoGameStartsNothing) {
     EXPECT_EQ(JsonParametri::Trova(h.engine()), nullptr) << "no empty hand-over is written";
 }
 
-TEST_F(Preverbale, TheReturnRestoresTheControlsWithBatterysTimeFixUps) {
+TEST_F(Preverbale, TheReturnRestoresTheControlsAndTheTimeButtonsAtTheirBounds) {
     struct Caso {
         const char* nome;
         std::vector<ChiaveParametro> consegna;
@@ -273,13 +273,26 @@ TEST_F(Preverbale, TheReturnRestoresTheControlsWithBatterysTimeFixUps) {
              EXPECT_TRUE(h.interactable("numeroDiEsercizi/Meno"));
              EXPECT_EQ(h.text("valoreNumeroDiEsercizi/Text"), "7");
          }},
-        {"Cards at 12000 keeps the time buttons as laid out", cards("12000"),
+        {"Cards at 12000: its \"+\" off, as the trial count's at its bound", cards("12000"),
          [this](ShellHarness& h) {
              EXPECT_EQ(h.text("dropDownListaGiochi/Label"), "Cards");
              EXPECT_EQ(Indice("dropDownDifficoltà"), 2);
              EXPECT_EQ(Tempo(), "12000");
-             EXPECT_TRUE(h.interactable("campoTempo/Più"));
+             EXPECT_FALSE(h.interactable("campoTempo/Più"));
+             EXPECT_TRUE(h.interactable("campoTempo/Meno"));
              EXPECT_FALSE(h.visible("rigaDifferenza"));
+         }},
+        {"Cards at 100: its \"-\" off", cards("100"),
+         [this](ShellHarness& h) {
+             EXPECT_EQ(Tempo(), "100");
+             EXPECT_FALSE(h.interactable("campoTempo/Meno"));
+             EXPECT_TRUE(h.interactable("campoTempo/Più"));
+         }},
+        {"Cards at 3000: both on", cards("3000"),
+         [this](ShellHarness& h) {
+             EXPECT_EQ(Tempo(), "3000");
+             EXPECT_TRUE(h.interactable("campoTempo/Meno"));
+             EXPECT_TRUE(h.interactable("campoTempo/Più"));
          }},
     };
     for (const Caso& c : casi) {

@@ -163,16 +163,20 @@ Task GestoreCards::Run() {
     // 6. The model is dealt and turns up.
     co_await wait_seconds(kAttesaModello);
     DorsoMazzo(0)->Distribuisci(Carta->world_position(), Carta, false);
-    // 7. The opponent's row, face-down, one card every half second.
+    // 7. The opponent's row, face-down, one card every half second. A back deals again only once its last
+    // deal is over: at a low frame rate (the turn goes 5° a frame) the model's back may still be on its way.
     co_await wait_seconds(kAttesaAvversario);
     for (int k = 0; k < n; ++k) {
+        Dorso* dorso = DorsoMazzo(k);
+        co_await wait_until([dorso] { return !dorso->InMovimento(); });
         Object* a = CartaAvversario(k);
         a->set_world_position(posizioniAvversario[livello][static_cast<std::size_t>(k)]);
         DorsoMazzo(k)->Distribuisci(a->world_position(), a, true);
         co_await wait_seconds(kAttesaCartaAvversario);
     }
-    // 8. The hand, dealt all at once.
+    // 8. The hand, dealt all at once by backs at rest.
     co_await wait_seconds(kAttesaMano);
+    co_await wait_until([this, n] { return MazzoFermo(n); });
     const cards::Mano mano = cards::CreaMano(c, s, n, *rng_);
     for (std::size_t f = 0; f < faccia->child_count(); ++f)
         faccia->child(f)->get<Sprite>()->sprite = imgSemi.at(static_cast<std::size_t>(mano.semeTarget));
@@ -190,11 +194,32 @@ Task GestoreCards::Run() {
     log_info("Cards: trial " + std::to_string(Indice() + 1) + ": model " + std::to_string(c) + ":" +
              std::to_string(s) + ", hand (count:suit) " + carte + ", opponent's match at " +
              std::to_string(indiceCartaAvvesario));
-    // 9 and 10. The window opens once the hand has turned up.
+    // 9 and 10. The window opens once the hand has turned up, and never before the model stands face-up.
     treazione = 0;
     co_await wait_seconds(kAttesaTimer);
+    co_await wait_until([this, n] { return TavoloScoperto(n); });
     MostraSuggerimento();
     AvviaTreazione();
+}
+
+bool GestoreCards::MazzoFermo(int n) const {
+    for (int k = 0; k < n; ++k)
+        if (const Dorso* d = DorsoMazzo(k); d && d->InMovimento())
+            return false;
+    return true;
+}
+
+bool GestoreCards::TavoloScoperto(int n) const {
+    auto scoperta = [](const Object* o) {
+        const auto* c = o ? o->get<nubio::Carta>() : nullptr;
+        return o && o->active_in_hierarchy() && c && !c->ruota && giro_carta::AngoloVerticale(*o) == 0;
+    };
+    if (!scoperta(Carta))
+        return false;
+    for (int k = 0; k < n; ++k)
+        if (!scoperta(CartaMano(k)))
+            return false;
+    return MazzoFermo(n);
 }
 
 void GestoreCards::Tocco(int k) {

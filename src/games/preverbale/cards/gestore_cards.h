@@ -90,6 +90,10 @@ class GestoreCards : public GestoreProve {
     void PreparaTavolo();
     void MostraEmoticon(int faccia);
     void SpegniMano();
+    // Whether the first n backs of the deck are at rest (none moving or turning).
+    bool MazzoFermo(int n) const;
+    // Whether the model and the first n hand cards stand face-up, shown and still, with the deck at rest.
+    bool TavoloScoperto(int n) const;
     std::unique_ptr<RandomGenerator> rng_;
 };
 
