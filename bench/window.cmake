@@ -2,7 +2,8 @@
 if(TARGET nubio_render_sdl)
   add_executable(nubio_bench_window_idle ${CMAKE_CURRENT_LIST_DIR}/window_idle.cpp)
   target_link_libraries(nubio_bench_window_idle
-    PRIVATE nubio_render_sdl nubio_accesso nubio_interfaccia nubio_engine nubio_platform nubio_model nubio_warnings
+    PRIVATE nubio_render_sdl nubio_accesso nubio_interfaccia nubio_giochi nubio_media nubio_engine nubio_platform nubio_model
+            nubio_warnings
             benchmark::benchmark)
 endif()
 # Process start to the window shown and to the first presented frame (spawns build/nubio).

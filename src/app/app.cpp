@@ -147,10 +147,12 @@ int run_app(const AppOptions& options, RenderBackend& backend, AudioDevice& audi
             engine.step(dt);
     } else {
         while (!engine.quit_requested()) {
-            double real = backend.pace_frame(engine.target_frame_rate());
-            if (options.headless && !backend.presents())
+            if (options.headless && !backend.presents()) {
                 std::this_thread::sleep_for(std::chrono::microseconds(1000000 / engine.target_frame_rate()));
-            engine.step(real > 0 && real < 0.25 ? real : dt);
+                engine.step(dt);
+            } else {
+                engine.step_paced();
+            }
         }
     }
     if (recorder) {

@@ -110,6 +110,8 @@ void AudioSource::start() {
 }
 
 void AudioSource::update(double) {
+    // Volume and pitch reach the device only: nothing drawn changes.
+    idle_update();
     if (!voice_)
         return;
     if (volume != applied_volume_) {

@@ -3,6 +3,7 @@
 #include "engine/sequence.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,8 +50,9 @@ class Component {
 
     /// Called once, right before the first update of the component.
     virtual void start() {}
-    /// Called once per frame with the frame time in seconds.
-    virtual void update(double dt) {}
+    /// Called once per frame with the frame time in seconds. An override that changes what is drawn or laid
+    /// out keeps the window's loop awake; one that changed nothing this frame says so with idle_update().
+    virtual void update(double dt) { idle_update(); }
     /// Called when the component's object is destroyed (also at a scene load); sequences are already stopped.
     virtual void on_destroy() {}
     /// Called once each time the object becomes active in the hierarchy ("whenever it comes into view"):
@@ -95,12 +97,25 @@ class Component {
     /// Whether start() has run.
     bool started() const { return started_; }
 
+  protected:
+    /// Tells the loop that this frame's update changed nothing drawn or laid out: a still window then skips
+    /// its layout pass and its draw list. The update next has something to do within wake_in seconds (0: at
+    /// the next frame, as a playing video does); until then a still window may sleep.
+    void idle_update(double wake_in = kNeverDue) {
+        idle_update_ = true;
+        wake_in_ = wake_in;
+    }
+    /// A wake-up time that never comes.
+    static constexpr double kNeverDue = std::numeric_limits<double>::infinity();
+
   private:
     friend class Object;
     friend class Engine;
     Object* object_ = nullptr;
     bool started_ = false;
     bool activation_notified_ = false;
+    bool idle_update_ = false;
+    double wake_in_ = kNeverDue;
 };
 
 /// Base for copyable components: clone() copies the component T (event listeners are not copied).

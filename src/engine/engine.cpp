@@ -3,6 +3,7 @@
 #include "engine/animation.h"
 #include "engine/log.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace nubio {
@@ -97,6 +98,7 @@ Object* Engine::instantiate(const Object& original, Object* parent) {
     auto copy = copy_tree(original, parent, map);
     copy->name_ += "(Clone)";
     Object* raw = copy.get();
+    mark_changed();
     parent->children_.push_back(std::move(copy));
     std::vector<Object*> stack{raw};
     while (!stack.empty()) {
@@ -271,6 +273,8 @@ void Engine::step(double dt) {
     in_frame_ = true;
     clock_.advance(dt);
     input_.set_screen_size(screen_size());
+    bool busy = false;
+    double wake_in = Component::kNeverDue;
     {
         // The platform speaks window pixels; the app sees the viewport, so bars around it are outside the
         // screen and every position lands where the same point of the canvas is drawn.
@@ -286,7 +290,9 @@ void Engine::step(double dt) {
             input_.push(std::move(e));
         }
     }
+    busy |= input_.has_queued();
     input_.begin_frame();
+    busy |= input_.pointer_held();
     events_.dispatch(input_);
     reactions_.run(*this);
 
@@ -298,16 +304,23 @@ void Engine::step(double dt) {
         if (!c->activation_notified_ && !(check_pending && c->object_->destroy_pending()) &&
             c->object_->active_in_hierarchy()) {
             c->activation_notified_ = true;
+            busy = true;
             c->on_activate();
         }
     for (Component* c : scratch_)
         if (!c->started_ && c->enabled && !(check_pending && c->object_->destroy_pending())) {
             c->started_ = true;
+            busy = true;
             c->start();
         }
     for (Component* c : scratch_)
-        if (c->started_ && c->enabled && !(!destroy_queue_.empty() && c->object_->destroy_pending()))
+        if (c->started_ && c->enabled && !(!destroy_queue_.empty() && c->object_->destroy_pending())) {
+            c->idle_update_ = false;
+            c->wake_in_ = Component::kNeverDue;
             c->update(dt);
+            busy |= !c->idle_update_;
+            wake_in = std::min(wake_in, c->wake_in_);
+        }
 
     sequences_.run_frame();
 
@@ -315,8 +328,11 @@ void Engine::step(double dt) {
     collect_components(*scene_root_, true, scratch_);
     collect_components(*persistent_root_, true, scratch_);
     for (Component* c : scratch_)
-        if (c->traits() & kTraitAnimation)
-            static_cast<Animation*>(c)->advance(dt);
+        if (c->traits() & kTraitAnimation) {
+            auto* a = static_cast<Animation*>(c);
+            busy |= a->is_playing();
+            a->advance(dt);
+        }
     audio_.advance(dt);
 
     colliders_.clear();
@@ -324,8 +340,11 @@ void Engine::step(double dt) {
         if ((c->traits() & kTraitCollider) && c->enabled && c->object_->active_in_hierarchy() &&
             (destroy_queue_.empty() || !c->object_->destroy_pending()))
             colliders_.push_back(static_cast<Collider*>(c));
+    const std::vector<std::pair<Collider*, Collider*>> contacts_before = triggers_.contacts();
     triggers_.run(colliders_);
+    busy |= contacts_before != triggers_.contacts();
 
+    busy |= !destroy_queue_.empty();
     flush_destroys();
     bool switched = false;
     if (!pending_scene_.empty()) {
@@ -335,6 +354,7 @@ void Engine::step(double dt) {
         switched = true;
     } else if (pending_async_) {
         auto op = pending_async_;
+        busy = true;
         if (clock_.frame() > op->requested_frame_) {
             pending_async_.reset();
             switch_scene(op->scene_);
@@ -345,14 +365,56 @@ void Engine::step(double dt) {
             op->progress_ = 0.9f;
         }
     }
-    rebuild_layout(nullptr);
+    busy |= switched;
+    if (sequences_.resumes() != seen_resumes_) {
+        seen_resumes_ = sequences_.resumes();
+        busy = true;
+    }
+    if (Vec2 size = backend_.screen_size(); !(size == seen_screen_size_)) {
+        seen_screen_size_ = size;
+        busy = true;
+    }
+    frame_busy_ = busy;
+    updates_wake_in_ = wake_in;
+    if (busy || changed_) {
+        changed_ = false;
+        ++change_count_;
+        settle_frames_ = 2;
+    }
+    // Headless, every frame is laid out as it always was: the harness reads and taps what the layout places.
+    // A window whose state stands still keeps the picture it shows and skips the layout and the draw list.
+    const bool refresh = settle_frames_ > 0 || !backend_.presents();
+    if (settle_frames_ > 0)
+        --settle_frames_;
+    if (refresh)
+        rebuild_layout(nullptr);
     // A scene that has just been built has not started: what its start() puts up (a loading screen, the
     // lists it restores) is not there yet. The window keeps the previous frame until the next one.
-    if (backend_.presents() && !switched)
+    if (refresh && backend_.presents() && !switched)
         backend_.present(build_draw_list());
     sequences_.run_end_of_frame();
+    if (sequences_.resumes() != seen_resumes_) {
+        seen_resumes_ = sequences_.resumes();
+        changed_ = true;
+    }
     in_frame_ = false;
     frame_ended.invoke();
+}
+
+void Engine::step_paced() {
+    // A still window sleeps in the event queue, at most this long: a wake-up now and then costs nothing.
+    constexpr double kLongestWait = 0.5;
+    const double idle = std::min(idle_seconds(), kLongestWait);
+    const double frame = 1.0 / target_fps_;
+    const double real = backend_.wait_frame(target_fps_, idle > frame ? idle : 0);
+    // A stall (a dragged window, a suspended machine) counts as one frame; a sleep counts as what it lasted.
+    step(real > 0 && real < 0.25 + std::max(0.0, idle) ? real : frame);
+}
+
+double Engine::idle_seconds() const {
+    if (frame_busy_ || changed_ || settle_frames_ > 0 || !pending_scene_.empty() || pending_async_)
+        return 0;
+    return std::min(updates_wake_in_, sequences_.seconds_until_due());
 }
 
 Status Engine::screenshot(const std::string& png_path) {

@@ -89,6 +89,9 @@ class Engine {
 
     /// Runs one frame of dt seconds.
     void step(double dt);
+    /// One frame of a window's loop: waits for the frame's time at the requested rate (while nothing moves, for
+    /// input or the next timed step instead) and steps by the real time that passed.
+    void step_paced();
     /// Whether a frame is being stepped right now.
     bool in_frame() const { return in_frame_; }
 
@@ -121,6 +124,18 @@ class Engine {
     /// Converts screen pixels (y upwards, viewport origin) to canvas units and back.
     Vec2 screen_to_canvas(Vec2 pixels) const { return pixels / ui_scale(); }
     Vec2 canvas_to_screen(Vec2 canvas) const { return canvas * ui_scale(); }
+
+    /// Counts the frames in which something drawn or laid out may have changed: input, a component started or
+    /// busy in its update, a sequence resumed, an animation playing, objects made, moved, switched or
+    /// destroyed, a runtime picture's new frame, a new screen size, a scene switch. While it stands still a
+    /// window's frame skips its layout pass and its draw list (the window keeps showing the last one).
+    std::uint64_t change_count() const { return change_count_; }
+    /// Tells the loop that the state changed outside what change_count() watches: the next frame lays out and
+    /// draws again.
+    void mark_changed() { changed_ = true; }
+    /// Real seconds the window's loop may wait for input before the next frame: 0 while anything moves or is
+    /// polled every frame, else the time to the next timed sequence step (infinity when none is due).
+    double idle_seconds() const;
 
     /// Lays out the UI below object (the whole tree when null) now: layout groups, fitted sizes, scroll
     /// views.
@@ -166,6 +181,16 @@ class Engine {
     std::vector<Component*> scratch_;
     std::vector<Collider*> colliders_;
     int target_fps_ = 60;
+    std::uint64_t change_count_ = 0;
+    std::uint64_t seen_resumes_ = 0;
+    std::uint64_t seen_picture_generation_ = 0;
+    Vec2 seen_screen_size_;
+    // Frames still laid out and drawn after the last change, so that what one frame's layout moves reaches
+    // the components and the picture on the next.
+    int settle_frames_ = 0;
+    bool changed_ = true;
+    bool frame_busy_ = true;
+    double updates_wake_in_ = 0;
     bool in_frame_ = false;
     bool quit_ = false;
     Engine* previous_current_ = nullptr;

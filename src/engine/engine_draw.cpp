@@ -50,6 +50,26 @@ const InputField* field_of_text(const Object& o) {
     return f && f->text_component == &o ? f : nullptr;
 }
 
+// Whether a command whose pixels all lie inside bounds is wholly cut away by clip: such commands (the rows a
+// scroll view has scrolled out of sight) are not put in the list. The margin covers the backend's rounding of
+// the clip to whole pixels.
+bool clipped_away(const std::optional<Rect>& clip, const Rect& bounds) {
+    if (!clip || !(bounds.w >= 0 && bounds.h >= 0)) // a mirrored placement is kept
+        return false;
+    constexpr float kMargin = 2;
+    return bounds.x + bounds.w < clip->x - kMargin || bounds.x > clip->x + clip->w + kMargin ||
+           bounds.y + bounds.h < clip->y - kMargin || bounds.y > clip->y + clip->h + kMargin;
+}
+
+// The pixels a rectangle turned by degrees about its centre can cover.
+Rect turned_bounds(const Rect& r, float degrees) {
+    if (degrees == 0)
+        return r;
+    const float half = std::hypot(r.w, r.h) / 2;
+    const Vec2 c = r.center();
+    return {c.x - half, c.y - half, 2 * half, 2 * half};
+}
+
 void sort_items(std::vector<WorldItem>& items) {
     std::stable_sort(items.begin(), items.end(),
                      [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
@@ -248,11 +268,13 @@ DrawList Engine::build_draw_list() {
                     continue;
                 DrawImage d;
                 d.rect = to_px(world_rect);
+                d.rotation = -o.transform().rotation.z;
+                if (clipped_away(clip, turned_bounds(d.rect, d.rotation)))
+                    continue;
                 d.color = col;
                 d.sprite = img->sprite;
                 d.style = img->style;
                 d.corner_radius = img->corner_radius * s * v.placement.scale.y;
-                d.rotation = -o.transform().rotation.z;
                 d.clip = clip;
                 list.commands.push_back(std::move(d));
             } else if (auto* txt = dynamic_cast<Text*>(comp.get())) {
@@ -290,10 +312,17 @@ DrawList Engine::build_draw_list() {
                         float run_ascent = measurer.ascent(p.run.size * ppu) / ppu;
                         Vec2 world_top{v.placement.pivot_world.x + (x0 + p.x) * sc.x,
                                        v.placement.pivot_world.y + (top - (l.ascent - run_ascent)) * sc.y};
+                        const Vec2 at{origin.x + world_top.x * s, origin.y + (c.y - world_top.y) * s};
+                        // The run's line box, with an em's room around it for slanted and tall glyphs.
+                        const float em = p.run.size * ppu;
+                        const Rect box{at.x - em, at.y - em, p.width * s * sc.x + 2 * em,
+                                       l.height * s * sc.y + 2 * em};
+                        if (sc.x > 0 && clipped_away(text_clip, box))
+                            continue;
                         DrawText d;
-                        d.position = {origin.x + world_top.x * s, origin.y + (c.y - world_top.y) * s};
+                        d.position = at;
                         d.text = p.run.text;
-                        d.font_size = p.run.size * ppu;
+                        d.font_size = em;
                         d.bold = p.run.bold;
                         d.italic = p.run.italic;
                         d.color = p.run.color;

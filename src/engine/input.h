@@ -70,6 +70,8 @@ class Input {
   public:
     /// Queues an event for the next frame.
     void push(InputEvent event) { queue_.push_back(std::move(event)); }
+    /// Whether events wait for the next frame.
+    bool has_queued() const { return !queue_.empty(); }
     /// Applies the queued events: called by the loop at the start of each frame.
     void begin_frame();
 

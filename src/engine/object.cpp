@@ -16,6 +16,7 @@ void Object::set_active(bool active) {
         return;
     const bool was = active_in_hierarchy();
     active_ = active;
+    engine_->mark_changed();
     if (active_in_hierarchy() != was)
         engine_->notify_activation(*this, !was);
 }
@@ -45,6 +46,7 @@ void Object::set_sibling_index(int index) {
     int to = std::clamp(index, 0, static_cast<int>(v.size()) - 1);
     if (from == to)
         return;
+    engine_->mark_changed();
     auto self = std::move(v[from]);
     v.erase(v.begin() + from);
     v.insert(v.begin() + to, std::move(self));
@@ -77,6 +79,7 @@ std::unique_ptr<Object> Object::detach_from_parent() {
 }
 
 void Object::adopt(std::unique_ptr<Object> child) {
+    engine_->mark_changed();
     child->parent_ = this;
     children_.push_back(std::move(child));
 }

@@ -4,6 +4,7 @@
 #include "engine/log.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace nubio {
 
@@ -86,6 +87,7 @@ void SequenceRunner::resume(SequenceState& s) {
     g_state = &s;
     s.wait = WaitKind::None;
     s.running = true;
+    ++resumes_;
     ++depth_;
     s.leaf.resume();
     --depth_;
@@ -196,6 +198,22 @@ void SequenceRunner::run_frame() {
     }
     if (--depth_ == 0)
         sweep();
+}
+
+double SequenceRunner::seconds_until_due() const {
+    double due = std::numeric_limits<double>::infinity();
+    const double now = clock_.now();
+    for (const auto& s : states_) {
+        if (s->stopped || s->finished)
+            continue;
+        if (s->wait != WaitKind::Seconds)
+            return 0;
+        // A wait set in this frame is never over before the next one, whatever its length.
+        if (s->wait_frame >= clock_.frame())
+            return 0;
+        due = std::min(due, std::max(0.0, s->until_time - now - kTimeEpsilon));
+    }
+    return due;
 }
 
 void SequenceRunner::run_end_of_frame() {

@@ -149,6 +149,13 @@ class SequenceRunner {
     /// Resumes the sequences that wait for the end of the frame.
     void run_end_of_frame();
 
+    /// How many times a sequence has been resumed (its first step included): what sequences change happens
+    /// only then.
+    std::uint64_t resumes() const { return resumes_; }
+    /// Frame-clock seconds until a waiting sequence is due: 0 when one waits for the next frame, the end of
+    /// the frame, a condition or a future (those are checked every frame), infinity with none waiting.
+    double seconds_until_due() const;
+
     /// The runner and sequence being resumed right now (used by the awaiters).
     static SequenceRunner* current_runner();
     static SequenceState* current_state();
@@ -163,6 +170,7 @@ class SequenceRunner {
     const FrameClock& clock_;
     std::vector<std::unique_ptr<SequenceState>> states_;
     std::uint64_t next_id_ = 0;
+    std::uint64_t resumes_ = 0;
     int depth_ = 0;
 };
 

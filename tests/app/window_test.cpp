@@ -142,7 +142,9 @@ TEST_F(WindowSceneTest, AFrameIsDrawnOnlyWhenSomethingChanged) {
     for (int i = 0; i < 30; ++i)
         engine->step(1.0 / 60);
     EXPECT_EQ(backend->frames_presented(), first) << "a still screen is not drawn again";
+    // Written from outside any frame (no input, step, update or animation did it): the writer says so.
     engine->scene_root().find_descendant("Foto4", true)->get<Image>()->color.a = 0.5f;
+    engine->mark_changed();
     engine->step(1.0 / 60);
     EXPECT_EQ(backend->frames_presented(), first + 1);
     engine->step(1.0 / 60);

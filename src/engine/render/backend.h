@@ -33,6 +33,12 @@ class RenderBackend {
     virtual double pace_frame(int frames_per_second) {
         return 1.0 / (frames_per_second > 0 ? frames_per_second : 60);
     }
+    /// Like pace_frame, but while nothing moves (idle_seconds > 0: no animation, no polled step, the next
+    /// timed step that far away) a window waits for input for up to that long; returns the real seconds since
+    /// the previous frame.
+    virtual double wait_frame(int frames_per_second, double idle_seconds) {
+        return pace_frame(frames_per_second);
+    }
     /// Shows or hides the on-screen keyboard / starts or stops text input events.
     virtual void set_text_input(bool on) {}
     /// The window's size in the desktop's units (what to open at next time); none without a window.

@@ -298,7 +298,10 @@ void InputField::start() {
 
 void InputField::update(double dt) {
     // The caret moves with keys and the layout with the window: keep the two in step every frame.
+    const float before = scroll_;
     keep_caret_in_view();
+    if (scroll_ == before)
+        idle_update();
 }
 
 void InputField::remap(const CloneMap& map) {

@@ -202,6 +202,8 @@ void GestoreAccesso::PrecompilaCredenziali() {
 }
 
 void GestoreAccesso::update(double) {
+    // Only starts a step on a key; the key's frame is drawn anyway.
+    idle_update();
     if (engine().input().escape_pressed() && ui::Mostrato(popUpContattaci))
         start_sequence(WaitChiudi(), "WaitChiudi");
 }

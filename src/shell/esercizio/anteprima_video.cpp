@@ -40,14 +40,24 @@ bool AnteprimaVideo::HaVideo() const {
 }
 
 void AnteprimaVideo::update(double dt) {
-    if (!player_)
+    if (!player_) {
+        idle_update();
         return;
+    }
     player_->update(dt);
+    // Between two of the video's frames nothing drawn changes: the window may rest.
+    bool nuovo = false;
     if (immagine_ && immagine_->sync()) {
+        nuovo = true;
         if (Image* img = object()->get<Image>())
             img->sprite = immagine_->sprite();
     }
+    const Image* img = object()->get<Image>();
+    const float prima = img ? img->color.a : 0.f;
     MostraImmagine(player_->has_video() && player_->width() > 0);
+    // A playing video has its next frame soon: the loop keeps its pace, only the drawing rests.
+    if (!nuovo && (!img || img->color.a == prima))
+        idle_update(player_->is_playing() ? 0.0 : kNeverDue);
 }
 
 void AnteprimaVideo::on_destroy() {

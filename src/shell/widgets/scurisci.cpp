@@ -16,14 +16,20 @@ void Scurisci::Attiva(bool scurisci) {
 
 void Scurisci::update(double dt) {
     Graphic* g = object()->get<Graphic>();
-    if (!g)
+    if (!g) {
+        idle_update();
         return;
+    }
     const float passo = static_cast<float>(2 * dt);
     if (attiva) {
         if (g->color.a < 0.4f)
             g->color.a += passo;
+        else
+            idle_update();
     } else if (g->color.a > 0) {
         g->color.a -= passo;
+    } else {
+        idle_update();
     }
 }
 

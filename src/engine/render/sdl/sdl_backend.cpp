@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <thread>
 
@@ -277,6 +278,24 @@ double SdlBackend::pace_frame(int frames_per_second) {
     }
     last_frame_ticks_ = now;
     return elapsed;
+}
+
+double SdlBackend::wait_frame(int frames_per_second, double idle_seconds) {
+    const double target = 1.0 / (frames_per_second > 0 ? frames_per_second : 60);
+    if (!window_ || !(idle_seconds > target))
+        return pace_frame(frames_per_second);
+    const double freq = double(SDL_GetPerformanceFrequency());
+    const double elapsed = double(SDL_GetPerformanceCounter() - last_frame_ticks_) / freq;
+    if (idle_seconds > elapsed) {
+        // Woken by the first event; the event stays in the queue for the frame to read. Rounded up so that
+        // the timed step is due when the frame runs.
+        const int ms = int(std::ceil((idle_seconds - elapsed) * 1000));
+        SDL_WaitEventTimeout(nullptr, ms);
+    }
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const double waited = double(now - last_frame_ticks_) / freq;
+    last_frame_ticks_ = now;
+    return waited;
 }
 
 void SdlBackend::set_text_input(bool on) {

@@ -35,6 +35,7 @@ class SdlBackend : public RenderBackend {
     Status screenshot(const DrawList& list, const std::string& png_path) override;
     void poll_events(std::vector<InputEvent>& out) override;
     double pace_frame(int frames_per_second) override;
+    double wait_frame(int frames_per_second, double idle_seconds) override;
     void set_text_input(bool on) override;
     std::optional<Vec2> window_size() const override;
 
