@@ -5,13 +5,16 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/render/sdl/sdl_backend.h"
+#include "engine/resources/runtime_images.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "engine/viewport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 namespace nubio {
 namespace {
@@ -156,6 +159,64 @@ TEST_F(WindowSceneTest, AFrameIsDrawnOnlyWhenSomethingChanged) {
     for (int i = 0; i < 10; ++i)
         engine->step(1.0 / 60);
     EXPECT_EQ(backend->frames_presented(), after);
+}
+
+// A changed frame paints only the rectangle that changed into the frame the window keeps, and the kept frame
+// is then exactly what painting the whole list gives.
+TEST_F(WindowSceneTest, AChangedFramePaintsOnlyItsDamagedRectangleAndLooksLikeAWholePaint) {
+    Object* nome = make_text(engine->scene_root(), "Nome", RectTransform::at({0.5f, 0.5f}, {0, 0}, {400, 60}),
+                             "Marco Rossi", 40);
+    Object* video = make_image(engine->scene_root(), "Video",
+                               RectTransform::at({1, 0}, {-40, 40}, {320, 180}, {1, 0}), "runtime:anteprima");
+    auto frame_of = [](std::uint8_t grey) {
+        RgbaImage img;
+        img.width = 32;
+        img.height = 18;
+        img.pixels.assign(std::size_t(32) * 18 * 4, grey);
+        return img;
+    };
+    RuntimeImages::shared().put("runtime:anteprima", frame_of(40));
+    for (int i = 0; i < 3; ++i)
+        engine->step(1.0 / 60);
+    const Vec2 window = backend->screen_size();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a text changed", [&] { nome->get<Text>()->text = "Anna Bianchi"; }},
+        {"a picture moved", [&] { engine->find("Foto4")->rect().anchored_position.x += 30; }},
+        {"a video's new frame", [&] { RuntimeImages::shared().put("runtime:anteprima", frame_of(200)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t before = backend->frames_presented();
+        c.change();
+        engine->mark_changed();
+        engine->step(1.0 / 60);
+        ASSERT_EQ(backend->frames_presented(), before + 1);
+        const Rect painted = backend->last_painted();
+        EXPECT_LT(painted.w * painted.h, window.x * window.y / 4) << "not the whole window";
+        auto kept = backend->read_kept_frame();
+        ASSERT_TRUE(kept) << kept.error();
+        engine->rebuild_layout();
+        auto whole = backend->render_in_window(engine->build_draw_list());
+        ASSERT_TRUE(whole) << whole.error();
+        ASSERT_EQ(kept->width, whole->width);
+        ASSERT_EQ(kept->height, whole->height);
+        int differing = 0;
+        for (int y = 0; y < kept->height; ++y)
+            for (int x = 0; x < kept->width; ++x)
+                for (int ch = 0; ch < 3; ++ch)
+                    differing += kept->at(x, y)[ch] != whole->at(x, y)[ch];
+        EXPECT_EQ(differing, 0) << "the kept frame differs from a whole paint";
+        // The whole paint above went to the window, not to the kept frame: the next frame paints it all
+        // again.
+        engine->mark_changed();
+        engine->step(1.0 / 60);
+    }
+    (void)video;
+    RuntimeImages::shared().remove("runtime:anteprima");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/sdl/sdl_backend.h"
 
 #include "engine/log.h"
+#include "engine/render/sdl/damage.h"
 #include "engine/resources/runtime_images.h"
 #include "engine/viewport.h"
 
@@ -108,6 +109,8 @@ std::optional<Vec2> SdlBackend::window_size() const {
 SdlBackend::~SdlBackend() {
     window_painter_.reset();
     offscreen_painter_.reset();
+    if (kept_)
+        SDL_DestroyTexture(kept_);
     if (offscreen_renderer_)
         SDL_DestroyRenderer(offscreen_renderer_);
     if (offscreen_)
@@ -137,12 +140,75 @@ void SdlBackend::present(const DrawList& list) {
     const std::uint64_t generation = RuntimeImages::shared().generation();
     if (!must_repaint_ && presented_ && generation == presented_generation_ && list == *presented_)
         return;
-    window_painter_->paint(list);
+    // The frame is painted into a texture that keeps it, so that the next one paints only the rectangle that
+    // changed (a video's frame, a sliding card) and copies the whole to the window.
+    SDL_Texture* kept = kept_frame();
+    const Vec2 size = screen_size();
+    std::optional<Rect> damage;
+    if (kept && !must_repaint_ && presented_)
+        damage = damaged_area(*presented_, list, generation != presented_generation_, measurer_);
+    if (kept) {
+        SDL_SetRenderTarget(window_renderer_, kept);
+        if (damage) {
+            const int x0 = int(std::floor(damage->x)), y0 = int(std::floor(damage->y));
+            const int x1 = int(std::ceil(damage->x + damage->w)), y1 = int(std::ceil(damage->y + damage->h));
+            window_painter_->paint_part(list, SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+            last_painted_ = {float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
+        } else {
+            window_painter_->paint(list);
+            last_painted_ = {0, 0, size.x, size.y};
+        }
+        SDL_SetRenderTarget(window_renderer_, nullptr);
+        SDL_RenderSetClipRect(window_renderer_, nullptr);
+        SDL_RenderCopy(window_renderer_, kept, nullptr, nullptr);
+    } else {
+        window_painter_->paint(list);
+        last_painted_ = {0, 0, size.x, size.y};
+    }
     SDL_RenderPresent(window_renderer_);
     ++frames_presented_;
     presented_ = list;
     presented_generation_ = generation;
     must_repaint_ = false;
+}
+
+SDL_Texture* SdlBackend::kept_frame() {
+    int w = 0, h = 0;
+    if (kept_failed_ || SDL_GetRendererOutputSize(window_renderer_, &w, &h) != 0 || w <= 0 || h <= 0)
+        return nullptr;
+    if (kept_ && w == kept_w_ && h == kept_h_)
+        return kept_;
+    if (kept_)
+        SDL_DestroyTexture(kept_);
+    kept_ = SDL_CreateTexture(window_renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!kept_) {
+        // Without render targets every frame is painted whole, as before.
+        kept_failed_ = true;
+        log_warning(std::string("frames painted whole: no render target (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    kept_w_ = w;
+    kept_h_ = h;
+    must_repaint_ = true;
+    return kept_;
+}
+
+Result<RgbaImage> SdlBackend::read_kept_frame() {
+    using R = Result<RgbaImage>;
+    if (!kept_)
+        return R::fail("no kept frame");
+    RgbaImage img;
+    img.width = kept_w_;
+    img.height = kept_h_;
+    img.pixels.resize(std::size_t(kept_w_) * kept_h_ * 4);
+    SDL_SetRenderTarget(window_renderer_, kept_);
+    const int rc = SDL_RenderReadPixels(window_renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels.data(),
+                                        kept_w_ * 4);
+    SDL_SetRenderTarget(window_renderer_, nullptr);
+    if (rc != 0)
+        return R::fail(std::string("reading the kept frame: ") + SDL_GetError());
+    return R::ok(std::move(img));
 }
 
 bool SdlBackend::ensure_offscreen(int width, int height) {

@@ -41,6 +41,11 @@ class SdlBackend : public RenderBackend {
 
     /// Frames drawn and shown in the window so far (a frame equal to the one shown is not drawn again).
     std::uint64_t frames_presented() const { return frames_presented_; }
+    /// The window pixels painted for the last frame presented (its damaged rectangle, or the whole window).
+    Rect last_painted() const { return last_painted_; }
+    /// The frame the window keeps between presents (what the next partial paint draws over), read back; an
+    /// error when the renderer keeps none.
+    Result<RgbaImage> read_kept_frame();
 
     /// The window (null headless), for tests that resize it.
     SDL_Window* window() const { return window_; }
@@ -59,6 +64,8 @@ class SdlBackend : public RenderBackend {
     Status open_window();
     void place_in(const SDL_Rect& usable);
     bool ensure_offscreen(int width, int height);
+    // The window-sized texture frames are painted into and copied from; null when the renderer has none.
+    SDL_Texture* kept_frame();
 
     SdlBackendOptions options_;
     ResourceManager& resources_;
@@ -68,6 +75,11 @@ class SdlBackend : public RenderBackend {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* window_renderer_ = nullptr;
     std::unique_ptr<SdlPainter> window_painter_;
+    SDL_Texture* kept_ = nullptr;
+    int kept_w_ = 0;
+    int kept_h_ = 0;
+    bool kept_failed_ = false;
+    Rect last_painted_;
     SDL_Surface* offscreen_ = nullptr;
     SDL_Renderer* offscreen_renderer_ = nullptr;
     std::unique_ptr<SdlPainter> offscreen_painter_;

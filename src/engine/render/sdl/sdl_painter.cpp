@@ -303,17 +303,28 @@ SDL_Texture* SdlPainter::white_texture() {
 
 bool SdlPainter::set_clip(const std::optional<Rect>& clip) {
     if (!clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        reset_clip();
         return true;
     }
     SDL_Rect r = snap(clip->intersect({0, 0, screen_.x, screen_.y}));
+    if (damage_ && !SDL_IntersectRect(&r, &*damage_, &r))
+        return false;
     if (r.w <= 0 || r.h <= 0)
         return false;
     SDL_RenderSetClipRect(renderer_, &r);
     return true;
 }
 
+void SdlPainter::reset_clip() {
+    SDL_RenderSetClipRect(renderer_, damage_ ? &*damage_ : nullptr);
+}
+
 void SdlPainter::paint(const DrawList& list) {
+    paint_part(list, std::nullopt);
+}
+
+void SdlPainter::paint_part(const DrawList& list, const std::optional<SDL_Rect>& damage) {
+    damage_ = damage;
     ++frame_;
     if (scaled_)
         scaled_->begin_frame(frame_);
@@ -323,11 +334,15 @@ void SdlPainter::paint(const DrawList& list) {
     const Rect scene =
         list.viewport.w > 0 && list.viewport.h > 0 ? list.viewport : Rect{0, 0, screen_.x, screen_.y};
     ui_scale_ = std::max(1e-6f, scene.w / kReferenceWidth);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    reset_clip();
     SDL_Color bg = to_sdl(list.clear_color);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(renderer_);
+    // A clear ignores the clip: a partial paint fills its damage instead.
+    if (damage_)
+        SDL_RenderFillRect(renderer_, &*damage_);
+    else
+        SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const DrawCommand& cmd : list.commands) {
         std::visit(
@@ -346,7 +361,7 @@ void SdlPainter::paint(const DrawList& list) {
             },
             cmd);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    reset_clip();
     letterbox(scene, to_sdl(list.letterbox_color));
     if (texts_.size() > kTextCacheSoftLimit) {
         for (auto it = texts_.begin(); it != texts_.end();) {
@@ -360,6 +375,8 @@ void SdlPainter::paint(const DrawList& list) {
             }
         }
     }
+    damage_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlPainter::letterbox(const Rect& scene, SDL_Color c) {
@@ -609,7 +626,7 @@ void SdlPainter::draw_text(const DrawText& d) {
 void SdlPainter::draw_sprite(const DrawSprite& d) {
     if (d.size.x == 0 || d.size.y == 0 || d.color.a <= 0)
         return;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    reset_clip();
     // A negative size mirrors the sprite (a world scale of -1).
     bool fx = d.flip_x != (d.size.x < 0), fy = d.flip_y != (d.size.y < 0);
     Vec2 size{std::fabs(d.size.x), std::fabs(d.size.y)};
@@ -632,7 +649,7 @@ void SdlPainter::draw_line(const DrawLine& d) {
     const auto& pts = d.points;
     if (pts.size() < 2)
         return;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    reset_clip();
     const int n = int(pts.size());
     std::vector<float> along(n, 0);
     for (int i = 1; i < n; ++i)
@@ -730,7 +747,7 @@ void SdlPainter::draw_line(const DrawLine& d) {
 void SdlPainter::draw_particles(const DrawParticles& d) {
     if (d.quads.empty())
         return;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    reset_clip();
     SDL_Texture* tex = nullptr;
     if (!d.sprite.empty()) {
         Picture& p = picture(d.sprite);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -26,6 +27,9 @@ class SdlPainter {
 
     /// Clears to the list's colour and draws its commands in order (no present).
     void paint(const DrawList& list);
+    /// The same inside damage only (window pixels; the whole target when none): what lies outside is left as
+    /// it is, so a target that keeps the last frame needs only the changed rectangles painted again.
+    void paint_part(const DrawList& list, const std::optional<SDL_Rect>& damage);
     /// Number of text textures kept (for tests of the cache bound).
     std::size_t cached_texts() const { return texts_.size(); }
 
@@ -55,6 +59,8 @@ class SdlPainter {
     SDL_Texture* corner_texture();
     SDL_Texture* white_texture();
     bool set_clip(const std::optional<Rect>& clip);
+    // Back to no clip but the damage.
+    void reset_clip();
 
     void draw_image(const DrawImage& d);
     void draw_text(const DrawText& d);
@@ -84,6 +90,7 @@ class SdlPainter {
     SDL_Texture* corner_ = nullptr;
     SDL_Texture* white_ = nullptr;
     Vec2 screen_;
+    std::optional<SDL_Rect> damage_;
     float ui_scale_ = 1;
     std::uint64_t frame_ = 0;
 };
