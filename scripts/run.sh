@@ -24,11 +24,14 @@ cred="$data/demo-teacher.txt"
 if [ ! -f "$cred" ]; then
   pw="$(head -c 18 /dev/urandom | base64 | tr -d '/+=' | cut -c1-16)"
   # --replace: when the credentials file was lost, the demo teacher gets the new password printed below.
+  # The PIN the questionnaire's teaching material asks for (the AI page of the local back end).
+  pin="$(od -An -N4 -tu4 /dev/urandom | tr -d ' \n' | tail -c 6)"
   printf '%s\n' "$pw" | "$build/nubio-backend" add-teacher --db "$db" --email demo@nubio.local \
-    --first-name Maria --last-name Rossi --replace
+    --first-name Maria --last-name Rossi --replace --ai-pin "$pin" >/dev/null
   umask 077
-  printf 'email: demo@nubio.local\npassword: %s\n' "$pw" > "$cred"
+  printf 'email: demo@nubio.local\npassword: %s\nAI PIN: %s\n' "$pw" "$pin" > "$cred"
   echo "Demo teacher created. E-mail: demo@nubio.local  Password: $pw"
+  echo "PIN for the AI teaching material: $pin"
   echo "(kept in $cred)"
 fi
 
