@@ -76,7 +76,8 @@ GeneratoreNonParole::GeneratoreNonParole(const std::vector<Sillabe::Riga>& silla
     }
     for (int l = richiesta_.minimo; l <= richiesta_.massimo; ++l) {
         bool ok = !Candidate(l, true).empty();
-        int lettere = minimeFinali_[static_cast<std::size_t>(l)];
+        // Wide enough for a position without syllables, whose least length is the largest int.
+        long long lettere = minimeFinali_[static_cast<std::size_t>(l)];
         for (int p = 1; p < l && ok; ++p) {
             ok = !Candidate(p, false).empty();
             lettere += minimeInterne_[static_cast<std::size_t>(p)];

@@ -315,6 +315,11 @@ TEST(LoginFlood, WithTheLimitsOnAFloodFromOneAddressIsTurnedAwayAndATeacherElsew
 }
 
 TEST(LoginFlood, AFloodFromManyAddressesLeavesATeachersLoginsTheirOwnShare) {
+#ifdef NUBIO_SANITIZED
+    // A hundred clients against costly hashes: under the sanitizers' slowdown the flood outlasts the test's
+    // time limit, and the share it measures means nothing there; the plain build runs it.
+    GTEST_SKIP() << "timing share measured in the plain build only";
+#endif
     // A hundred clients guessing unknown accounts, each from an address of its own, with the limits on:
     // once each has failed it queues behind the flood, while the teacher's logins (a clean account and
     // address) have a share of the checks of their own.

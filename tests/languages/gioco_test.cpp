@@ -242,7 +242,8 @@ TEST_F(GiocoLingua, TheFrenchRunEndsWithItsSummaryOnItsScreen) {
     Scurisci* velo = g->scurisci;
     ASSERT_NE(velo, nullptr);
     TappaBersaglio(Giusto());
-    ASSERT_TRUE(h().wait_for([&] { return g->RunFinito() || h().scene() != "Lecture-parler"; }, "the end"));
+    // The scene is asked first: once it has gone, the game's controller is gone with it.
+    ASSERT_TRUE(h().wait_for([&] { return h().scene() != "Lecture-parler" || g->RunFinito(); }, "the end"));
     EXPECT_EQ(GestoreLectureParlerParametri::risultati.value_or("").rfind("Esercizi corretti: 1/1\n", 0), 0u);
 }
 
