@@ -166,10 +166,7 @@ void GestoreCodiciQR::MostraToast(const std::string& messaggio) {
 // The list
 
 Task GestoreCodiciQR::RiempiContenitoreCodiciQR() {
-    GeneraQR("");
-    ui::ScriviTestoSemplice(Descrizione1, "");
-    for (std::size_t i = 0; ContenitoreCodici && i < ContenitoreCodici->child_count(); ++i)
-        engine().destroy(ContenitoreCodici->child(i));
+    SvuotaElenco();
     co_await wait_end_of_frame();
 
     InputAttivo(false);
@@ -202,17 +199,19 @@ Task GestoreCodiciQR::RiempiContenitoreCodiciQR() {
 Task GestoreCodiciQR::DownloadCodiciQRSalvati() {
     ui::Mostra(scenaAnteprima, false);
     ui::Mostra(TestoNessunCodiceQR, true);
-    GeneraQR("");
-    ui::ScriviTestoSemplice(Descrizione1, "");
-    for (std::size_t i = 0; ContenitoreCodici && i < ContenitoreCodici->child_count(); ++i)
-        engine().destroy(ContenitoreCodici->child(i));
+    SvuotaElenco();
     co_await wait_end_of_frame();
     Elenca();
 }
 
-void GestoreCodiciQR::Elenca() {
+void GestoreCodiciQR::SvuotaElenco() {
+    GeneraQR("");
+    ui::ScriviTestoSemplice(Descrizione1, "");
     for (std::size_t i = 0; ContenitoreCodici && i < ContenitoreCodici->child_count(); ++i)
         engine().destroy(ContenitoreCodici->child(i));
+}
+
+void GestoreCodiciQR::Elenca() {
     const std::string scuola = ui::TestoScelta(dropdownScuolaMenu);
     const std::string materia = ui::TestoScelta(dropdownMateriaMenu);
     int righe = 0;

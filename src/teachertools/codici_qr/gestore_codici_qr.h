@@ -72,7 +72,9 @@ class GestoreCodiciQR : public Controller {
     void Clic();
     void Caricamento(bool mostra);
     void InputAttivo(bool attivo);
-    // Destroys every row and lists the cache's codes of the menus' school and subject.
+    // Clears the preview's picture and first box and destroys every row (gone at the end of the frame).
+    void SvuotaElenco();
+    // Lists the cache's codes of the menus' school and subject (after SvuotaElenco and a frame's end).
     void Elenca();
     void AggiungiRiga(const codici_qr::CodiceQR& codice);
     // The first step of both previews: the description written into the first box, hidden until laid out.
