@@ -126,8 +126,7 @@ Task GestoreGiocoLingua::Run() {
         if (Animation* a = animazioneBersaglio[static_cast<size_t>(i)])
             a->play();
         if (Object* b = Bersagli[static_cast<size_t>(i)])
-            if (AudioSource* pop = b->get<AudioSource>())
-                pop->play();
+            ui::Suona(b);
         Ordina(i, kOrdineBersaglio, kOrdineOggetto);
         if (oggetto)
             if (Animation* a = oggetto->get<Animation>(); a && !a->is_playing(kClipOggetto))
@@ -230,8 +229,7 @@ Task GestoreGiocoLingua::Verifica(int bersaglio, bool giusto) {
                 s->color.a = 0;
         }
     if (Object* b = Bersagli[0])
-        if (AudioSource* pop = b->get<AudioSource>())
-            pop->play();
+        ui::Suona(b);
     for (int i = 0; i < kBersagli; ++i)
         if (InPiedi(i))
             if (Animation* a = Bersagli[static_cast<size_t>(i)]->get<Animation>())
@@ -252,8 +250,7 @@ Task GestoreGiocoLingua::animazioneDisplay() {
 
 void GestoreGiocoLingua::ApplicaSuggerimento() {
     if (Object* b = Bersagli[0])
-        if (AudioSource* pop = b->get<AudioSource>())
-            pop->play();
+        ui::Suona(b);
     // Five distinct targets whose picture is not the word: never the right one.
     std::vector<int> sbagliati;
     for (int i = 0; i < static_cast<int>(parole_.size()); ++i)

@@ -443,8 +443,7 @@ void GestoreParole::LogOut() {
 }
 
 void GestoreParole::PlayAudioButton() {
-    if (auto* a = object()->get<AudioSource>())
-        a->play();
+    ui::Suona(object());
 }
 
 } // namespace nubio

@@ -209,10 +209,7 @@ Task GestoreAnalisiLinguistica::GestioneConfermaFrase() {
     for (Object* p : posti)
         Libera(p);
     (errori == 0 ? corretti : errati) += 1;
-    if (auto* a = ScenaGioco ? ScenaGioco->get<AudioSource>() : nullptr) {
-        a->clip = errori == 0 ? "Audio/Corretto" : "Audio/Errato";
-        a->play();
-    }
+    ui::Suona(ScenaGioco, errori == 0 ? "Audio/Corretto" : "Audio/Errato");
     ui::Mostra(errori == 0 ? FeedbackCorretto : FeedbackErrato, true);
     ui::Mostra(conferma, false);
     co_await wait_seconds(kAttesaFeedback);

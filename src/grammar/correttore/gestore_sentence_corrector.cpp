@@ -345,8 +345,7 @@ void GestoreSentenceCorrector::MostraToast(const std::string& messaggio) {
 }
 
 void GestoreSentenceCorrector::PlayAudioButton() {
-    if (auto* a = object()->get<AudioSource>())
-        a->play();
+    ui::Suona(object());
 }
 
 } // namespace nubio

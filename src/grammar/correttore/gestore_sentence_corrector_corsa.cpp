@@ -218,11 +218,7 @@ void GestoreSentenceCorrector::GestisciParolaSelezionata(Object* posto) {
     const auto it = segni_.find(posto);
     if (it == segni_.end() || it->second.posizione < 0) {
         ++listaNumTocchiErrati[static_cast<std::size_t>(indiceFraseMostrata)];
-        if (auto* a = ScenaMostraFrase ? ScenaMostraFrase->get<AudioSource>() : nullptr) {
-            a->clip = "Audio/ErratoCorto";
-            a->pitch = 1;
-            a->play();
-        }
+        ui::Suona(ScenaMostraFrase, "Audio/ErratoCorto", 1);
         return;
     }
     PlayAudioButton();

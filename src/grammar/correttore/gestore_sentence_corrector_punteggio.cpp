@@ -78,11 +78,7 @@ Task GestoreSentenceCorrector::GestioneConfermaFrase() {
     }
     ui::Mostra(Stelle, punti.stelle > 0);
     (punti.corretta ? corretti : errati) += 1;
-    if (auto* a = ScenaGioco ? ScenaGioco->get<AudioSource>() : nullptr) {
-        a->clip = punti.suono;
-        a->pitch = punti.tono;
-        a->play();
-    }
+    ui::Suona(ScenaGioco, punti.suono, punti.tono);
     Object* conferma = ui::Antenato(buttonConfermaFrase, 1);
     if (Animation* a = Clip(conferma))
         a->play_backwards(kClipConferma);
@@ -93,11 +89,7 @@ Task GestoreSentenceCorrector::GestioneConfermaFrase() {
     ++indiceFraseMostrata;
     if (static_cast<std::size_t>(indiceFraseMostrata) < listaDaMostrare.size()) {
         co_await MostraFrase();
-        if (auto* a = ScenaGioco ? ScenaGioco->get<AudioSource>() : nullptr) {
-            a->clip = std::string(correttore::kSuonoProssimaFrase);
-            a->pitch = 1;
-            a->play();
-        }
+        ui::Suona(ScenaGioco, correttore::kSuonoProssimaFrase, 1);
     } else {
         FineCorsa();
     }

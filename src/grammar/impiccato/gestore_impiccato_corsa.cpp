@@ -87,8 +87,7 @@ void GestoreImpiccato::MostraEtichettaVite(bool mostrata) {
 
 void GestoreImpiccato::SuonaBarra() {
     if (Object* fill = ui::Figlio(UIBarraEnergia, 0))
-        if (auto* s = fill->get<AudioSource>())
-            s->play();
+        ui::Suona(fill);
 }
 
 void GestoreImpiccato::ColoreTasto(Object* tasto, float r, float g, float b, bool testoBianco) {

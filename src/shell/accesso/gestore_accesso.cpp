@@ -76,10 +76,7 @@ void GestoreAccesso::start() {
     PrecompilaCredenziali();
     // Attached after the pre-fill, so switching the toggle on for a remembered password plays no click.
     if (Toggle* t = toggleMemorizzaCredenziali ? toggleMemorizzaCredenziali->get<Toggle>() : nullptr)
-        t->on_value_changed.add([this](bool) {
-            if (AudioSource* click = object()->get<AudioSource>())
-                click->play();
-        });
+        t->on_value_changed.add([this](bool) { ui::Suona(object()); });
 }
 
 void GestoreAccesso::TrovaRiferimenti() {

@@ -1,54 +1,21 @@
 #pragma once
 
-#include "shell/content/content_table.h"
-#include "shell/content/random_id.h"
+#include "shell/content/brani_con_domande.h"
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace nubio {
 
-// The storyteller, epic and literature passages (eleven assets, one per school year), each with questions.
-class BraniCantastorie : public ContentTable {
+// The storyteller, epic and literature passages (eleven assets, one per school year), each with
+// three-answer questions.
+class BraniCantastorie : public TabellaBrani {
   public:
-    // One passage; its questions come from groups of five columns after the title and the text.
-    struct Brano {
-        // One three-answer question.
-        struct Domanda {
-            // A new question gets a new random id (36 characters); copies keep theirs.
-            Domanda() : id(NewRandomId()) {}
-            std::string id;
-            std::string testo;
-            std::string a, b, c;
-            std::string corretta; // the text of the right answer
-        };
-        std::string titolo;
-        std::string testo;
-        std::vector<Domanda> listaDomande;
-    };
-
-    // Columns a data row must carry, and the width of one question group.
-    static constexpr std::size_t kColumns = 2;
+    // The width of one question group.
     static constexpr std::size_t kGroupWidth = 5;
 
     // Creates an empty table; name is used in the log lines.
-    explicit BraniCantastorie(std::string name = "BraniCantastorie", TableLog log = {});
-
-    // Empties the passage list (the same list object stays) and fills it; an incomplete question group is
-    // logged and left out, the passage and its complete questions are kept.
-    void Load(std::string_view text);
-    // The shared passage list itself.
-    std::vector<Brano>& GetBranoList() { return branoList; }
-    const std::vector<Brano>& GetBranoList() const { return branoList; }
-    // The number of passages.
-    int NumRows() const { return static_cast<int>(branoList.size()); }
-    // The passage at i (from 0), or nullptr when i is outside the list.
-    Brano* GetAt(int i);
-    const Brano* GetAt(int i) const;
-
-  private:
-    std::vector<Brano> branoList;
+    explicit BraniCantastorie(std::string name = "BraniCantastorie", TableLog log = {})
+        : TabellaBrani(std::move(name), std::move(log), kGroupWidth - 2) {}
 };
 
 } // namespace nubio

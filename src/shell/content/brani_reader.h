@@ -8,15 +8,18 @@
 
 namespace nubio {
 
+// One passage.
+struct RigaBraniReader {
+    std::string titolo;
+    std::string testo;
+    std::string categoria;
+};
+
 // The passages of the paced reader (asset "BraniReader"), in file order.
-class BraniReader : public ContentTable {
+class BraniReader : public RowTable<RigaBraniReader> {
   public:
-    // One passage.
-    struct Brano_reader {
-        std::string titolo;
-        std::string testo;
-        std::string categoria;
-    };
+    // Its rows, under the name the screens use.
+    using Brano_reader = RigaBraniReader;
 
     // Columns a data row must carry.
     static constexpr std::size_t kColumns = 3;
@@ -29,17 +32,6 @@ class BraniReader : public ContentTable {
     // The table as text in its own '|' format, which Load reads back to the same rows: the header
     // "titolo|testo|categoria", then one row per passage.
     std::string Testo() const;
-    // The shared row list itself.
-    std::vector<Brano_reader>& GetRowList() { return listaBrani; }
-    const std::vector<Brano_reader>& GetRowList() const { return listaBrani; }
-    // The number of rows.
-    int NumRows() const { return static_cast<int>(listaBrani.size()); }
-    // The row at i (from 0), or nullptr when i is outside the list.
-    Brano_reader* GetAt(int i);
-    const Brano_reader* GetAt(int i) const;
-
-  private:
-    std::vector<Brano_reader> listaBrani;
 };
 
 } // namespace nubio

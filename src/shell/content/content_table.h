@@ -143,4 +143,25 @@ class ContentTable {
     TableLog log_;
 };
 
+// A table that holds one list of rows, as most of them do: the list itself (shared: shuffles and every reader
+// see the same list object), its size and the row at an index. Load of the derived table fills rowList.
+template <class Row> class RowTable : public ContentTable {
+  public:
+    using ContentTable::ContentTable;
+
+    // The shared row list itself.
+    std::vector<Row>& GetRowList() { return rowList; }
+    const std::vector<Row>& GetRowList() const { return rowList; }
+    // The number of rows.
+    int NumRows() const { return static_cast<int>(rowList.size()); }
+    // The row at i (from 0), or nullptr when i is outside the list.
+    Row* GetAt(int i) { return i >= 0 && i < NumRows() ? &rowList[static_cast<std::size_t>(i)] : nullptr; }
+    const Row* GetAt(int i) const {
+        return i >= 0 && i < NumRows() ? &rowList[static_cast<std::size_t>(i)] : nullptr;
+    }
+
+  protected:
+    std::vector<Row> rowList;
+};
+
 } // namespace nubio

@@ -3,7 +3,7 @@
 namespace nubio {
 
 EventiLaLineaDelTempo::EventiLaLineaDelTempo(std::string name, TableLog log)
-    : ContentTable(std::move(name), std::move(log)) {}
+    : RowTable(std::move(name), std::move(log)) {}
 
 void EventiLaLineaDelTempo::Load(std::string_view text) {
     rowList.clear();
@@ -22,13 +22,6 @@ void EventiLaLineaDelTempo::Load(std::string_view text) {
         },
         &rowList);
     isLoaded = true;
-}
-
-EventiLaLineaDelTempo::Evento* EventiLaLineaDelTempo::GetAt(int i) {
-    return i >= 0 && i < static_cast<int>(rowList.size()) ? &rowList[static_cast<std::size_t>(i)] : nullptr;
-}
-const EventiLaLineaDelTempo::Evento* EventiLaLineaDelTempo::GetAt(int i) const {
-    return i >= 0 && i < static_cast<int>(rowList.size()) ? &rowList[static_cast<std::size_t>(i)] : nullptr;
 }
 
 } // namespace nubio

@@ -5,10 +5,10 @@
 namespace nubio {
 
 FrasiAnalisiGrammaticaleLogica::FrasiAnalisiGrammaticaleLogica(std::string name, TableLog log)
-    : ContentTable(std::move(name), std::move(log)) {}
+    : RowTable(std::move(name), std::move(log)) {}
 
 void FrasiAnalisiGrammaticaleLogica::Load(std::string_view text) {
-    listaBrani.clear();
+    rowList.clear();
     ForEachDataRow(
         text, true, kColumns,
         [this](DataRow row) {
@@ -20,9 +20,9 @@ void FrasiAnalisiGrammaticaleLogica::Load(std::string_view text) {
                     return;
                 }
             }
-            listaBrani.push_back(FraseAnalisiGrammaticaleLogica{std::move(f[0]), std::move(f[1]),
-                                                                std::move(f[2]), std::move(f[3])});
-            const FraseAnalisiGrammaticaleLogica& r = listaBrani.back();
+            rowList.push_back(FraseAnalisiGrammaticaleLogica{std::move(f[0]), std::move(f[1]),
+                                                             std::move(f[2]), std::move(f[3])});
+            const FraseAnalisiGrammaticaleLogica& r = rowList.back();
             const int parole = AnalysisWordCount(r.frase);
             const int grammaticale = CalculateSum(r.strutturaAnalisiGrammaticale);
             const int logica = CalculateSum(r.strutturaAnalisiLogica);
@@ -32,16 +32,8 @@ void FrasiAnalisiGrammaticaleLogica::Load(std::string_view text) {
                     "\nNumero analisi logica: " + std::to_string(logica));
             }
         },
-        &listaBrani);
+        &rowList);
     isLoaded = true;
-}
-
-FrasiAnalisiGrammaticaleLogica::FraseAnalisiGrammaticaleLogica* FrasiAnalisiGrammaticaleLogica::GetAt(int i) {
-    return i >= 0 && i < NumRows() ? &listaBrani[static_cast<std::size_t>(i)] : nullptr;
-}
-const FrasiAnalisiGrammaticaleLogica::FraseAnalisiGrammaticaleLogica*
-FrasiAnalisiGrammaticaleLogica::GetAt(int i) const {
-    return i >= 0 && i < NumRows() ? &listaBrani[static_cast<std::size_t>(i)] : nullptr;
 }
 
 void FrasiAnalisiGrammaticaleLogica::RandomizzaRighe(std::vector<FraseAnalisiGrammaticaleLogica>& lista,

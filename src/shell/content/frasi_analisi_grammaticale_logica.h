@@ -9,16 +9,19 @@
 
 namespace nubio {
 
+// One sentence and its two analysis strings.
+struct RigaAnalisiGrammaticaleLogica {
+    std::string id;
+    std::string frase;
+    std::string strutturaAnalisiGrammaticale;
+    std::string strutturaAnalisiLogica;
+};
+
 // Sentences with their grammatical and logical analysis (asset "FrasiAnalisiGrammaticaleLogica").
-class FrasiAnalisiGrammaticaleLogica : public ContentTable {
+class FrasiAnalisiGrammaticaleLogica : public RowTable<RigaAnalisiGrammaticaleLogica> {
   public:
-    // One sentence and its two analysis strings.
-    struct FraseAnalisiGrammaticaleLogica {
-        std::string id;
-        std::string frase;
-        std::string strutturaAnalisiGrammaticale;
-        std::string strutturaAnalisiLogica;
-    };
+    // Its rows, under the name the screens use.
+    using FraseAnalisiGrammaticaleLogica = RigaAnalisiGrammaticaleLogica;
 
     // Columns a data row must carry.
     static constexpr std::size_t kColumns = 4;
@@ -31,23 +34,12 @@ class FrasiAnalisiGrammaticaleLogica : public ContentTable {
     // loaded all the same and reported on the log in one message. A row with a count of more than one digit
     // in either analysis is left out with a log line (the exercise reads one digit per group).
     void Load(std::string_view text);
-    // The shared row list itself.
-    std::vector<FraseAnalisiGrammaticaleLogica>& GetRowList() { return listaBrani; }
-    const std::vector<FraseAnalisiGrammaticaleLogica>& GetRowList() const { return listaBrani; }
-    // The number of rows.
-    int NumRows() const { return static_cast<int>(listaBrani.size()); }
-    // The row at i (from 0), or nullptr when i is outside the list.
-    FraseAnalisiGrammaticaleLogica* GetAt(int i);
-    const FraseAnalisiGrammaticaleLogica* GetAt(int i) const;
 
     // Shuffles sentences in place, down to n = 3.
     static void RandomizzaRighe(std::vector<FraseAnalisiGrammaticaleLogica>& lista,
                                 const PickIndex& pick = {});
     // The sum of the counts of an analysis string (0 when it holds none).
     static int CalculateSum(std::string_view analisi);
-
-  private:
-    std::vector<FraseAnalisiGrammaticaleLogica> listaBrani;
 };
 
 } // namespace nubio

@@ -5,10 +5,10 @@
 namespace nubio {
 
 FrasiAnalisiPeriodo::FrasiAnalisiPeriodo(std::string name, TableLog log)
-    : ContentTable(std::move(name), std::move(log)) {}
+    : RowTable(std::move(name), std::move(log)) {}
 
 void FrasiAnalisiPeriodo::Load(std::string_view text) {
-    listaBrani.clear();
+    rowList.clear();
     ForEachDataRow(
         text, true, kColumns,
         [this](DataRow row) {
@@ -18,8 +18,8 @@ void FrasiAnalisiPeriodo::Load(std::string_view text) {
                 LogLongCount(row.line, f[2]);
                 return;
             }
-            listaBrani.push_back(FraseAnalisiPeriodo{std::move(f[0]), std::move(f[1]), std::move(f[2])});
-            const FraseAnalisiPeriodo& r = listaBrani.back();
+            rowList.push_back(FraseAnalisiPeriodo{std::move(f[0]), std::move(f[1]), std::move(f[2])});
+            const FraseAnalisiPeriodo& r = rowList.back();
             const int parole = AnalysisWordCount(r.frase);
             const int somma = CalculateSum(r.struttura);
             if (parole != somma) {
@@ -35,15 +35,8 @@ void FrasiAnalisiPeriodo::Load(std::string_view text) {
                 }
             }
         },
-        &listaBrani);
+        &rowList);
     isLoaded = true;
-}
-
-FrasiAnalisiPeriodo::FraseAnalisiPeriodo* FrasiAnalisiPeriodo::GetAt(int i) {
-    return i >= 0 && i < NumRows() ? &listaBrani[static_cast<std::size_t>(i)] : nullptr;
-}
-const FrasiAnalisiPeriodo::FraseAnalisiPeriodo* FrasiAnalisiPeriodo::GetAt(int i) const {
-    return i >= 0 && i < NumRows() ? &listaBrani[static_cast<std::size_t>(i)] : nullptr;
 }
 
 void FrasiAnalisiPeriodo::RandomizzaRighe(std::vector<FraseAnalisiPeriodo>& lista, const PickIndex& pick) {

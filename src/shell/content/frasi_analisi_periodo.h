@@ -9,15 +9,18 @@
 
 namespace nubio {
 
+// One sentence and its analysis string (two-letter codes, each followed by its word count).
+struct RigaAnalisiPeriodo {
+    std::string id;
+    std::string frase;
+    std::string struttura;
+};
+
 // Sentences with their clause analysis (asset "FrasiAnalisiDelPeriodo").
-class FrasiAnalisiPeriodo : public ContentTable {
+class FrasiAnalisiPeriodo : public RowTable<RigaAnalisiPeriodo> {
   public:
-    // One sentence and its analysis string (two-letter codes, each followed by its word count).
-    struct FraseAnalisiPeriodo {
-        std::string id;
-        std::string frase;
-        std::string struttura;
-    };
+    // Its rows, under the name the screens use.
+    using FraseAnalisiPeriodo = RigaAnalisiPeriodo;
 
     // Columns a data row must carry.
     static constexpr std::size_t kColumns = 3;
@@ -30,22 +33,11 @@ class FrasiAnalisiPeriodo : public ContentTable {
     // row with a count of more than one digit is left out with a log line (the exercise reads one digit
     // per group).
     void Load(std::string_view text);
-    // The shared row list itself.
-    std::vector<FraseAnalisiPeriodo>& GetRowList() { return listaBrani; }
-    const std::vector<FraseAnalisiPeriodo>& GetRowList() const { return listaBrani; }
-    // The number of rows.
-    int NumRows() const { return static_cast<int>(listaBrani.size()); }
-    // The row at i (from 0), or nullptr when i is outside the list.
-    FraseAnalisiPeriodo* GetAt(int i);
-    const FraseAnalisiPeriodo* GetAt(int i) const;
 
     // Shuffles sentences in place, down to n = 3.
     static void RandomizzaRighe(std::vector<FraseAnalisiPeriodo>& lista, const PickIndex& pick = {});
     // The sum of the counts of an analysis string (0 when it holds none).
     static int CalculateSum(std::string_view struttura);
-
-  private:
-    std::vector<FraseAnalisiPeriodo> listaBrani;
 };
 
 } // namespace nubio

@@ -2,7 +2,7 @@
 
 namespace nubio {
 
-Quesiti::Quesiti(std::string name, TableLog log) : ContentTable(std::move(name), std::move(log)) {}
+Quesiti::Quesiti(std::string name, TableLog log) : RowTable(std::move(name), std::move(log)) {}
 
 void Quesiti::Load(std::string_view text) {
     rowList.clear();
@@ -22,13 +22,6 @@ void Quesiti::Load(std::string_view text) {
         },
         &rowList);
     isLoaded = true;
-}
-
-Quesiti::Riga* Quesiti::GetAt(int i) {
-    return i >= 0 && i < NumRows() ? &rowList[static_cast<std::size_t>(i)] : nullptr;
-}
-const Quesiti::Riga* Quesiti::GetAt(int i) const {
-    return i >= 0 && i < NumRows() ? &rowList[static_cast<std::size_t>(i)] : nullptr;
 }
 
 } // namespace nubio

@@ -52,20 +52,13 @@ constexpr std::array<std::string Tabella::Riga::*, Tabella::kColumns> kFileColum
 } // namespace
 
 Tabella::Tabella(std::string name, TableLog log)
-    : ContentTable(std::move(name), std::move(log)),
+    : RowTable(std::move(name), std::move(log)),
       listaCoppieMinimeDoppie(std::begin(kGroups), std::end(kGroups)) {}
 
 void Tabella::Load(std::string_view text) {
     rowList.clear();
     FillRows(text, true, rowList, kFileColumns);
     isLoaded = true;
-}
-
-Tabella::Riga* Tabella::GetAt(int i) {
-    return i >= 0 && i < NumRows() ? &rowList[static_cast<std::size_t>(i)] : nullptr;
-}
-const Tabella::Riga* Tabella::GetAt(int i) const {
-    return i >= 0 && i < NumRows() ? &rowList[static_cast<std::size_t>(i)] : nullptr;
 }
 
 void Tabella::Randomizza(std::vector<std::string>& lista, const PickIndex& pick) {

@@ -10,29 +10,31 @@
 
 namespace nubio {
 
+// One word; every field is text as in the file (numbers as decimal text).
+struct RigaTabella {
+    std::string frequenza;           // "alta", "media", "bassa"
+    std::string classe_grammaticale; // "nome", "verbo", "aggettivo", ...
+    std::string lemma;
+    std::string parola;
+    std::string fonologia;         // phonological transcription, one character per phoneme
+    std::string struttura_sillabe; // the syllables joined by "-"
+    std::string senza_doppia;      // the word with its doubled consonant made single; empty when none
+    std::string numero_lettere;
+    std::string numero_sillabe;
+    std::string accento_tonico; // "tronca", "piana", "sdrucciola", "bisdrucciola"
+    std::string accento;        // "sì" when the word carries a written accent, else "no"
+    std::string struttura_ortografica;
+    std::string I_sillaba, II_sillaba, III_sillaba, IV_sillaba, V_sillaba, VI_sillaba, VII_sillaba,
+        VIII_sillaba;
+    std::string ortografia_I_sillaba, ortografia_II_sillaba, ortografia_III_sillaba, ortografia_IV_sillaba,
+        ortografia_V_sillaba, ortografia_VI_sillaba, ortografia_VII_sillaba, ortografia_VIII_sillaba;
+};
+
 // The word lexicon (asset "Tabella"): one row per word with its syllables, structures and filters.
-class Tabella : public ContentTable {
+class Tabella : public RowTable<RigaTabella> {
   public:
-    // One word; every field is text as in the file (numbers as decimal text).
-    struct Riga {
-        std::string frequenza;           // "alta", "media", "bassa"
-        std::string classe_grammaticale; // "nome", "verbo", "aggettivo", ...
-        std::string lemma;
-        std::string parola;
-        std::string fonologia;         // phonological transcription, one character per phoneme
-        std::string struttura_sillabe; // the syllables joined by "-"
-        std::string senza_doppia;      // the word with its doubled consonant made single; empty when none
-        std::string numero_lettere;
-        std::string numero_sillabe;
-        std::string accento_tonico; // "tronca", "piana", "sdrucciola", "bisdrucciola"
-        std::string accento;        // "sì" when the word carries a written accent, else "no"
-        std::string struttura_ortografica;
-        std::string I_sillaba, II_sillaba, III_sillaba, IV_sillaba, V_sillaba, VI_sillaba, VII_sillaba,
-            VIII_sillaba;
-        std::string ortografia_I_sillaba, ortografia_II_sillaba, ortografia_III_sillaba,
-            ortografia_IV_sillaba, ortografia_V_sillaba, ortografia_VI_sillaba, ortografia_VII_sillaba,
-            ortografia_VIII_sillaba;
-    };
+    // Its rows, under the name the screens use.
+    using Riga = RigaTabella;
 
     // A minimal pair: prima is the form without the doubled consonant (or with the first phoneme).
     struct Coppia {
@@ -53,14 +55,6 @@ class Tabella : public ContentTable {
 
     // Empties the row list (the same list object stays) and fills it from the table's text.
     void Load(std::string_view text);
-    // The shared row list itself: shuffles and every reader see the same list.
-    std::vector<Riga>& GetRowList() { return rowList; }
-    const std::vector<Riga>& GetRowList() const { return rowList; }
-    // The number of rows.
-    int NumRows() const { return static_cast<int>(rowList.size()); }
-    // The row at i (from 0), or nullptr when i is outside the list.
-    Riga* GetAt(int i);
-    const Riga* GetAt(int i) const;
 
     // Shuffles texts in place, down to n = 3 (a list of two keeps its order).
     static void Randomizza(std::vector<std::string>& lista, const PickIndex& pick = {});
@@ -89,9 +83,6 @@ class Tabella : public ContentTable {
 
     // The 14 groups in the order B, C, D, F, G, L, M, N, P, R, S, T, V, Z (index 0 is B, 13 is Z).
     std::vector<std::vector<Coppia>*> listaCoppieMinimeDoppie;
-
-  private:
-    std::vector<Riga> rowList;
 };
 
 } // namespace nubio

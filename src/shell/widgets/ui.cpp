@@ -161,4 +161,19 @@ void Suona(Object* o) {
         a->play();
 }
 
+void Suona(Object* o, std::string_view clip) {
+    if (auto* a = o ? o->get<AudioSource>() : nullptr) {
+        a->clip = std::string(clip);
+        a->play();
+    }
+}
+
+void Suona(Object* o, std::string_view clip, float pitch) {
+    if (auto* a = o ? o->get<AudioSource>() : nullptr) {
+        a->clip = std::string(clip);
+        a->pitch = pitch;
+        a->play();
+    }
+}
+
 } // namespace nubio::ui

@@ -88,6 +88,10 @@ void TogliTocchi(Object* controllo);
 
 // Plays the clip of the object's audio source (the screens' click).
 void Suona(Object* o);
+// Plays clip on the object's audio source, which keeps it as its clip (and, in the second form, pitch as
+// its pitch).
+void Suona(Object* o, std::string_view clip);
+void Suona(Object* o, std::string_view clip, float pitch);
 
 } // namespace ui
 } // namespace nubio

@@ -130,10 +130,7 @@ void GestoreDorurir::MostraFocus(bool visibile) {
 }
 
 void GestoreDorurir::Suona(bool giusta) {
-    if (auto* a = pannelloGioco ? pannelloGioco->get<AudioSource>() : nullptr) {
-        a->clip = giusta ? "Audio/Corretto" : "Audio/Errato";
-        a->play();
-    }
+    ui::Suona(pannelloGioco, giusta ? "Audio/Corretto" : "Audio/Errato");
 }
 
 void GestoreDorurir::Parla(const std::string& testo) {

@@ -12,6 +12,7 @@
 #include "games/autonomie/riordina/oggetto.h"
 #include "shell/esercizio/estrazioni.h"
 #include "shell/esercizio/layout_mondo.h"
+#include "shell/widgets/ui.h"
 
 #include <algorithm>
 
@@ -104,8 +105,7 @@ void GestoreRiordina::Inizia() {
 }
 
 void GestoreRiordina::Suona(Object* o) {
-    if (auto* s = o ? o->get<AudioSource>() : nullptr)
-        s->play();
+    ui::Suona(o);
 }
 
 void GestoreRiordina::Anima(Object* o, std::string_view clip) {

@@ -6,6 +6,7 @@
 #include "engine/world/sprite.h"
 #include "games/autonomie/riordina/gestore_riordina.h"
 #include "games/autonomie/riordina/riordina_regole.h"
+#include "shell/widgets/ui.h"
 
 #include <algorithm>
 #include <vector>
@@ -47,8 +48,7 @@ void Oggetto::Lascia() {
 
 void Oggetto::Premuto() {
     premuto_ = true;
-    if (auto* suono = object()->get<AudioSource>())
-        suono->play();
+    ui::Suona(object());
 }
 
 void Oggetto::Trascinato() {

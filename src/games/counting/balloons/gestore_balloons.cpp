@@ -139,8 +139,7 @@ void GestoreBalloons::PremiPompa() {
         return;
     }
     Suona(airpump->object(), kPompa);
-    if (AudioSource* suono = airpump->object()->get<AudioSource>())
-        suono->play();
+    ui::Suona(airpump->object());
     start_sequence(gonfiaPalloncino(), "gonfiaPalloncino");
 }
 

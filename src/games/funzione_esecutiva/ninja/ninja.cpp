@@ -5,6 +5,7 @@
 #include "engine/world/sprite.h"
 #include "games/funzione_esecutiva/ninja/gestore_ninja.h"
 #include "games/funzione_esecutiva/ninja/ninja_regole.h"
+#include "shell/widgets/ui.h"
 
 namespace nubio {
 
@@ -25,8 +26,7 @@ void Ninja::SetDestination(Object* roccia) {
     distanza = s.distanza;
     Immagine(kInVolo);
     attiva = true;
-    if (auto* suono = object()->get<AudioSource>())
-        suono->play();
+    ui::Suona(object());
     target = roccia;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/world/world_text.h"
 #include "games/funzione_esecutiva/gestore_funzione_esecutiva.h"
 #include "shell/platform/services.h"
+#include "shell/widgets/ui.h"
 
 #include <string>
 
@@ -100,8 +101,7 @@ Task GestorePlane::Run() {
                 s->color = colori[static_cast<std::size_t>(scelta[static_cast<std::size_t>(k - 1)] - 1)];
             striscione->set_active(true);
         }
-        if (auto* suono = aereo ? aereo->get<AudioSource>() : nullptr)
-            suono->play();
+        ui::Suona(aereo);
         if (Animation* a = Clip(aereo))
             a->play_forwards(kAereo);
         co_await wait_seconds(5);

@@ -5,6 +5,7 @@
 #include "engine/world/collider.h"
 #include "games/funzione_esecutiva/snowman/gestore_snowman.h"
 #include "games/funzione_esecutiva/snowman/snowman_regole.h"
+#include "shell/widgets/ui.h"
 
 namespace nubio {
 
@@ -34,8 +35,7 @@ void Robot::Trascinato() {
     Object* aperto = coperchio ? coperchio->child(0) : nullptr;
     if (aperto && !aperto->active_self()) {
         aperto->set_active(true);
-        if (auto* suono = coperchio->get<AudioSource>())
-            suono->play();
+        ui::Suona(coperchio);
     }
     if (!coperchio || !gestore || !gestore->ProvaAperta() || gestore->InScatola())
         return;

@@ -10,6 +10,7 @@
 #include "engine/world/particles.h"
 #include "engine/world/sprite.h"
 #include "games/pianificazione/gestore_pianificazione.h"
+#include "shell/widgets/ui.h"
 
 namespace nubio {
 
@@ -132,8 +133,7 @@ Task GestoreCars::Run() {
     const int d = step[static_cast<std::size_t>(difficolta)];
     indice = 0;
     if (InPartenza())
-        if (auto* motore = macchina->get<AudioSource>())
-            motore->play();
+        ui::Suona(macchina);
     for (Object* t : bottoni) {
         Riavvolgi(t, kApparizioneTasto);
         Riavvolgi(t, kAnimazioneTasto);
@@ -226,8 +226,7 @@ void GestoreCars::Premi(Object* tasto) {
     Suona(freccia, kApparizioneTasto);
     if (giusta) {
         // 3.
-        if (auto* click = tasto->get<AudioSource>())
-            click->play();
+        ui::Suona(tasto);
         Suona(tasto, kAnimazioneTasto);
         if (indice == d - 1) {
             NascondiSuggerimento();

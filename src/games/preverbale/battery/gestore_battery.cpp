@@ -230,8 +230,7 @@ void GestoreBattery::ApplicaSuggerimento() {
             c->child(static_cast<std::size_t>(s))->set_active(false);
     }
     if (animazioneSuggerimento)
-        if (auto* suono = animazioneSuggerimento->object()->get<AudioSource>())
-            suono->play();
+        ui::Suona(animazioneSuggerimento->object());
 }
 
 } // namespace nubio

@@ -7,6 +7,7 @@
 #include "games/preverbale/preverbale_regole.h"
 #include "shell/esercizio/giro_carta.h"
 #include "shell/platform/random.h"
+#include "shell/widgets/ui.h"
 
 namespace nubio {
 
@@ -92,8 +93,7 @@ void Dorso::update(double dt) {
 void Dorso::Gira() {
     Object& o = *object();
     if (!suonoRuota) {
-        if (auto* suono = o.get<AudioSource>())
-            suono->play();
+        ui::Suona(&o);
         suonoRuota = true;
     }
     o.transform().rotation.y = giro_carta::PassoFisso(o.transform().rotation.y);

@@ -14,6 +14,7 @@
 #include "shell/esercizio/area_tocco.h"
 #include "shell/esercizio/giro_carta.h"
 #include "shell/platform/services.h"
+#include "shell/widgets/ui.h"
 
 #include <cstdlib>
 
@@ -262,8 +263,7 @@ void GestoreCards::Aggiorna(double) {
 
 void GestoreCards::ApplicaSuggerimento() {
     if (animazioneSuggerimento)
-        if (auto* suono = animazioneSuggerimento->object()->get<AudioSource>())
-            suono->play();
+        ui::Suona(animazioneSuggerimento->object());
     // Every shown hand card in the model's suit, in ascending order of count from left to right.
     std::vector<Object*> mostrate;
     std::vector<int> conteggi;
