@@ -13,10 +13,27 @@
 
 namespace nubio {
 
+void Collider::set_rings(Rings rings) {
+    shape = Shape::Polygon;
+    rings_ = std::move(rings);
+    local_bounds_ = polygon::bounds(rings_);
+}
+
+Rings Collider::world_rings() const {
+    WorldPlacement w = object()->world_placement();
+    Rings out = rings_;
+    for (Ring& r : out)
+        for (Vec2& p : r)
+            p = w.apply({p.x + offset.x, p.y + offset.y, 0}).xy();
+    return out;
+}
+
 bool Collider::contains(Vec2 p) const {
     WorldPlacement w = object()->world_placement();
     Vec3 local = w.inverse_apply({p.x, p.y, w.position.z});
     Vec2 d{local.x - offset.x, local.y - offset.y};
+    if (shape == Shape::Polygon)
+        return local_bounds_.contains(d) && polygon::contains(rings_, d);
     if (shape == Shape::Circle)
         return d.x * d.x + d.y * d.y <= radius * radius;
     return d.x >= -size.x / 2 && d.x <= size.x / 2 && d.y >= -size.y / 2 && d.y <= size.y / 2;
@@ -33,9 +50,18 @@ WorldShape Collider::world_shape() const {
         out.bounds = {out.center.x - out.radius, out.center.y - out.radius, 2 * out.radius, 2 * out.radius};
         return out;
     }
-    const float hx = size.x / 2, hy = size.y / 2;
-    out.corners = {at(offset.x - hx, offset.y - hy), at(offset.x + hx, offset.y - hy),
-                   at(offset.x + hx, offset.y + hy), at(offset.x - hx, offset.y + hy)};
+    if (shape == Shape::Polygon) {
+        // The corners of the local bounds placed in the world: their bounds hold every ring.
+        out.polygon = this;
+        const Rect& b = local_bounds_;
+        out.corners = {at(offset.x + b.x, offset.y + b.y), at(offset.x + b.x + b.w, offset.y + b.y),
+                       at(offset.x + b.x + b.w, offset.y + b.y + b.h),
+                       at(offset.x + b.x, offset.y + b.y + b.h)};
+    } else {
+        const float hx = size.x / 2, hy = size.y / 2;
+        out.corners = {at(offset.x - hx, offset.y - hy), at(offset.x + hx, offset.y - hy),
+                       at(offset.x + hx, offset.y + hy), at(offset.x - hx, offset.y + hy)};
+    }
     Vec2 lo = out.corners[0], hi = out.corners[0];
     for (const Vec2& c : out.corners) {
         lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
@@ -152,6 +178,16 @@ bool Physics::overlap(const WorldShape& a, const WorldShape& b) {
     const Rect& rb = b.bounds;
     if (ra.x > rb.x + rb.w || rb.x > ra.x + ra.w || ra.y > rb.y + rb.h || rb.y > ra.y + ra.h)
         return false;
+    if (a.polygon || b.polygon) {
+        const WorldShape& p = a.polygon ? a : b;
+        const WorldShape& o = a.polygon ? b : a;
+        const Rings rings = p.polygon->world_rings();
+        if (o.circle)
+            return polygon::overlaps_circle(rings, o.center, o.radius);
+        if (o.polygon)
+            return polygon::overlaps(rings, o.polygon->world_rings());
+        return polygon::overlaps(rings, Rings{Ring(o.corners.begin(), o.corners.end())});
+    }
     if (a.circle && b.circle)
         return (a.center - b.center).length() <= a.radius + b.radius;
     if (a.circle)

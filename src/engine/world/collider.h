@@ -2,6 +2,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/world/polygon.h"
 
 #include <array>
 #include <optional>
@@ -9,12 +10,16 @@
 
 namespace nubio {
 
+class Collider;
 class Engine;
 class Object;
 
 /// A collider's outline in world space (x and y; depth plays no part).
 struct WorldShape {
     bool circle = false;
+    /// Polygon: the collider whose rings these are (null for a box or circle); its corners are placed
+    /// in the world only when a test gets past the bounds.
+    const Collider* polygon = nullptr;
     /// Circle: centre and radius (the larger of the x and y scales applies).
     Vec2 center;
     float radius = 0;
@@ -24,13 +29,13 @@ struct WorldShape {
     Rect bounds;
 };
 
-/// A box or circle hit area in world units around its object; pointer presses on it call the
+/// A box, circle or polygon hit area in world units around its object; pointer presses on it call the
 /// press/drag/release reactions of the object's components. A trigger also reports, to the components
 /// of both objects, when another collider starts and stops overlapping it (Component::on_trigger_enter
 /// and on_trigger_exit), checked once per frame after the sequences and animations have moved things.
 class Collider : public CopyableComponent<Collider> {
   public:
-    enum class Shape { Box, Circle };
+    enum class Shape { Box, Circle, Polygon };
     Shape shape = Shape::Box;
     /// Box size (before the object's scale) and circle radius.
     Vec2 size{1, 1};
@@ -40,11 +45,23 @@ class Collider : public CopyableComponent<Collider> {
     /// Reports overlaps with other colliders (it is still a hit area for touches).
     bool is_trigger = false;
 
+    /// Makes this a polygon collider of one or more rings (local units around the object, before the
+    /// offset; even-odd rule: separate rings add pieces, a ring inside another cuts a hole).
+    void set_rings(Rings rings);
+    /// The polygon's rings in local units (empty for a box or circle).
+    const Rings& rings() const { return rings_; }
+    /// The polygon's rings placed in the world as the object is placed now.
+    Rings world_rings() const;
+
     /// Whether a world point lies inside.
     bool contains(Vec2 world_point) const;
     /// The outline in world space, as the object is placed now.
     WorldShape world_shape() const;
     std::uint32_t traits() const override { return kTraitCollider; }
+
+  private:
+    Rings rings_;
+    Rect local_bounds_;
 };
 
 /// Point queries over the colliders of the open scene.
