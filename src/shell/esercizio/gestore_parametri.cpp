@@ -196,6 +196,7 @@ Task GestoreParametri::WaitChiudi() {
         ordine.push_back(altro);
     for (Object* p : ordine)
         if (ui::Mostrato(p)) {
+            PrimaDiChiudere(p);
             ui::Mostra(p, false);
             break;
         }

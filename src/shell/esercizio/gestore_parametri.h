@@ -115,6 +115,8 @@ class GestoreParametri : public Controller {
     virtual std::string ScenaMenu() const { return std::string(kScenaMenu); }
     // Popups of the screen beyond `PopUp` and `popUpGesture`, closed by WaitChiudi after those two.
     virtual std::vector<Object*> AltriPopup() { return {}; }
+    // Just before WaitChiudi hides `popup` (a multi-select popup writes its label into its field here).
+    virtual void PrimaDiChiudere(Object* popup) {}
 
     // The first object under the scene with this name (active or not), or null.
     Object* Trova(std::string_view nome) const;

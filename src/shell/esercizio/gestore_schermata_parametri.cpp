@@ -31,6 +31,40 @@ const CatenaValori* GestoreSchermataParametri::Catena(std::string_view nome) con
     return it != catene_.end() ? &it->second : nullptr;
 }
 
+SceltaMultipla* GestoreSchermataParametri::Scelta(std::string_view nome) {
+    auto it = scelte_.find(nome);
+    return it != scelte_.end() ? &it->second : nullptr;
+}
+
+void GestoreSchermataParametri::CollegaSceltaMultipla(const RigaSchermata& r) {
+    Object* popup = Trova(r.popup);
+    if (!popup) {
+        log_warning(engine().scene_name() + ": popup '" + r.popup + "' missing from the layout");
+        return;
+    }
+    ConfigurazioneSceltaMultipla c = *r.sceltaMultipla;
+    c.nomePopup = r.popup;
+    Object* conteggio = c.nomeConteggio.empty() ? nullptr : Trova(c.nomeConteggio);
+    auto [it, nuova] = scelte_.insert_or_assign(r.nome, SceltaMultipla(popup, std::move(c), conteggio));
+    SceltaMultipla& s = it->second;
+    s.Collega([this, &s](Object* voce) {
+        if (s.Tocca(voce))
+            ui::Suona(bottoni);
+    });
+    ui::SuTocco(ui::Figlio(ui::Figlio(popup, 0), 1), r.popup + "/Intestazione/Chiudi",
+                [this] { start_sequence(WaitChiudi()); });
+}
+
+void GestoreSchermataParametri::PrimaDiChiudere(Object* popup) {
+    for (const RigaSchermata& r : Descrizione().righe) {
+        SceltaMultipla* s = Scelta(r.nome);
+        if (!s || s->Popup() != popup)
+            continue;
+        ImpostaSenzaAvvisi(r.nome, s->Etichetta());
+        DopoCambio(r.nome);
+    }
+}
+
 std::string GestoreSchermataParametri::ScenaMenu() const {
     return Descrizione().scenaMenu;
 }
@@ -80,6 +114,8 @@ void GestoreSchermataParametri::CollegaSchermata() {
         }
         case Tipo::Campo:
             ui::SuTocco(c, r.nome, [this, &r] { CampoToccato(r); });
+            if (r.sceltaMultipla)
+                CollegaSceltaMultipla(r);
             break;
         }
     }
@@ -87,6 +123,10 @@ void GestoreSchermataParametri::CollegaSchermata() {
 }
 
 void GestoreSchermataParametri::Cambiato(const std::string& nome) {
+    // A class choice shows its panel of the multi-select popups that follow it.
+    for (const RigaSchermata& r : Descrizione().righe)
+        if (SceltaMultipla* s = r.sceltaMultipla && r.rigaClasse == nome ? Scelta(r.nome) : nullptr)
+            s->MostraPannello(ui::IndiceScelta(Controllo(nome)));
     // Rows that depend on this one are refilled and go back to their first entry; each refill is a change
     // of its own (a level refills the classes, which refill the categories).
     for (const RigaSchermata& r : Descrizione().righe) {
@@ -305,10 +345,17 @@ void GestoreSchermataParametri::RipristinaChiave(const ChiaveSchermata& k, const
             ChiaveNonUsata(t ? "no control for '" + k.chiave + "'" : t.error());
             return;
         }
-        if (k.lettura == Lettura::Nome)
+        if (k.lettura == Lettura::Nome) {
             c->set_name(t.value());
-        else
-            ui::ScriviTesto(c->find_child("Text"), t.value());
+            return;
+        }
+        ui::ScriviTesto(c->find_child("Text"), t.value());
+        // A multi-select field marks its shown panel from the text (all marks as they are for "Tutte").
+        if (SceltaMultipla* s = Scelta(k.riga)) {
+            if (s->Configurazione().tutte.empty() || t.value() != s->Configurazione().tutte)
+                s->SegnaDaTesto(t.value());
+            s->ScriviConteggio();
+        }
         return;
     }
     case Lettura::Da:

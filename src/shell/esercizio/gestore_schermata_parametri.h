@@ -2,6 +2,7 @@
 
 #include "shell/esercizio/catena_valori.h"
 #include "shell/esercizio/gestore_parametri.h"
+#include "shell/esercizio/scelta_multipla.h"
 #include "shell/esercizio/schermata_parametri.h"
 
 #include <map>
@@ -28,6 +29,8 @@ class GestoreSchermataParametri : public GestoreParametri {
     std::string ValoreChiave(const ChiaveSchermata& chiave) const;
     // A range row's chain (null for another row).
     const CatenaValori* Catena(std::string_view nome) const;
+    // The multi-select popup of the button field named `nome` (null for another row).
+    SceltaMultipla* Scelta(std::string_view nome);
 
   protected:
     // The screen's description (read once, when the scene starts).
@@ -54,6 +57,7 @@ class GestoreSchermataParametri : public GestoreParametri {
     void CambiaFiltriEdAnteprimaGioco() override;
     void CollegaSchermata() final;
     std::vector<Object*> AltriPopup() override;
+    void PrimaDiChiudere(Object* popup) override;
 
   private:
     const RigaSchermata* Riga(std::string_view nome) const;
@@ -63,7 +67,9 @@ class GestoreSchermataParametri : public GestoreParametri {
     void MostraIntervallo(const RigaSchermata& r);
     void RipristinaChiave(const ChiaveSchermata& k, const ParametriLetti& p);
     std::map<std::string, Object*, std::less<>> controlli_;
+    void CollegaSceltaMultipla(const RigaSchermata& r);
     std::map<std::string, CatenaValori, std::less<>> catene_;
+    std::map<std::string, SceltaMultipla, std::less<>> scelte_;
 };
 
 } // namespace nubio

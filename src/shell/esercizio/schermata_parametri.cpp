@@ -139,6 +139,16 @@ void CostruisciSchermata(Engine& engine, Object& root, const DescrizioneSchermat
     }
     layout_parametri::CostruisciAnteprima(*p.anteprima);
     layout_parametri::CostruisciFinale(*p.canvas);
+    // The multi-select popups, over the overlay with the other popups, under the toast and the indicator.
+    for (const RigaSchermata& r : d.righe) {
+        if (r.tipo != RigaSchermata::Tipo::Campo || !r.sceltaMultipla)
+            continue;
+        ConfigurazioneSceltaMultipla c = *r.sceltaMultipla;
+        c.nomePopup = r.popup;
+        Object* popup = CostruisciPopupSceltaMultipla(*p.canvas, c);
+        if (Object* toast = p.canvas->find_child("Toast"))
+            popup->set_sibling_index(toast->sibling_index());
+    }
     engine.create_object("bottoni", &root)->add<AudioSource>()->clip = "Audio/Bottone";
     if (!d.gioco.empty())
         layout_hub::MostraGioco(root, d.gioco);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "shell/esercizio/contatore.h"
+#include "shell/esercizio/scelta_multipla.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,12 @@ struct RigaSchermata {
     int a = 2;
     // Campo: the popup it opens.
     std::string popup;
+    // Campo: when set, the popup is the kit's multi-select popup built from this configuration (its
+    // `nomePopup` is `popup`): the base builds it, flips an item's mark within the limits on a tap (with the
+    // click), shows the panel of the class chosen in the row `rigaClasse`, writes the label into the field
+    // when the popup closes and marks the items again when the field's label is restored.
+    std::optional<ConfigurazioneSceltaMultipla> sceltaMultipla;
+    std::string rigaClasse = "dropDownClasse";
     // Refresh rule (Scelta): after a change of any row named here, the entries become `riempi(screen)` and
     // the choice goes back to the first entry (a level refills its classes).
     std::vector<std::string> dopo;
