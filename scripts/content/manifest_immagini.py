@@ -135,7 +135,43 @@ def testo():
     parti.append(riga(ORIENTAMENTO + "ButtonLocation", "Un bottone rotondo arancione con una puntina rossa."))
     parti.append(riga(ORIENTAMENTO + "Anteprima",
                       "Una piccola griglia con lettere e numeri, qualche negozio e il cartellone accanto."))
+    parti.extend(righe_esprimersi())
     return "\n".join(parti) + "\n"
+
+
+ESPRIMERSI = "Immagini/DisciplineScolastiche/Arte/EsprimersiEComunicare/"
+LINEE = [
+    ("Linea Orizzontale", "Una linea dritta orizzontale."),
+    ("Linea Verticale", "Una linea dritta verticale."),
+    ("Linea Curva", "Una linea curva che sale e scende come un'onda."),
+    ("Linea Spezzata", "Una linea spezzata a zig-zag."),
+    ("Linea Continua", "Una linea continua appena arcuata, senza interruzioni."),
+    ("Linea Interrotta", "La stessa linea arcuata fatta di trattini staccati."),
+    ("Linea Chiusa", "Una linea curva che gira tutto intorno e si chiude su se stessa."),
+    ("Linea Aperta", "La stessa linea curva con un'apertura: le due estremità non si toccano."),
+    ("Colore Primario", "Una macchia di colore con alcune gocce intorno (colorata dal gioco)."),
+    ("Colore Secondario", "Una macchia di colore di un'altra forma, con alcune gocce intorno (colorata dal gioco)."),
+]
+
+
+def righe_esprimersi():
+    """The line and colour exercise's pictures (`scripts/assets/make_esprimersi_art.py`)."""
+    parti = ["\n## Lines and colours (art)\n",
+             "The line and colour exercise's pictures (`scripts/assets/make_esprimersi_art.py` draws them), white "
+             "with a grey rim: the exercise tints them (the lines dark blue, the two colours light orange and "
+             "violet). Each kind's picture is named by the kind's text.\n",
+             "| Resource path | What it shows |", "|---|---|"]
+    for nome, descrizione in LINEE:
+        parti.append(riga(ESPRIMERSI + "Linea/" + nome, descrizione))
+    for nome, descrizione in (
+            ("Bottone", "Una carta bianca con gli angoli arrotondati e il bordo grigio chiaro."),
+            ("Quadrato", "Un quadrato vuoto chiaro con il bordo grigio tratteggiato."),
+            ("Catenaccio", "Il corpo di un lucchetto con il buco della serratura."),
+            ("Arco", "L'arco grigio a forma di U di un lucchetto."),
+            ("Barra", "Una barra bianca arrotondata (colorata dal gioco)."),
+            ("Anteprima", "Due carte con una linea orizzontale e una verticale, il nome in alto e cinque quadrati.")):
+        parti.append(riga(ESPRIMERSI + nome, descrizione))
+    return parti
 
 
 def main():

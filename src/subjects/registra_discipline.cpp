@@ -2,6 +2,8 @@
 
 #include "engine/object.h"
 #include "engine/scene_registry.h"
+#include "subjects/esprimersi/gestore_esprimersi_e_comunicare.h"
+#include "subjects/esprimersi/gestore_esprimersi_e_comunicare_parametri.h"
 #include "subjects/orientamento/gestore_orientamento.h"
 #include "subjects/orientamento/gestore_orientamento_parametri.h"
 #include "subjects/pixel_art/gestore_pixel_art.h"
@@ -14,6 +16,8 @@ void RegistraDiscipline(SceneRegistry& registry) {
     registry.add("Orientamento", &GestoreOrientamento::Costruisci);
     registry.add("PixelArtParametri", &GestorePixelArtParametri::Costruisci);
     registry.add("PixelArt", &GestorePixelArt::Costruisci);
+    registry.add("EsprimersiEComunicareParametri", &GestoreEsprimersiEComunicareParametri::Costruisci);
+    registry.add("EsprimersiEComunicare", &GestoreEsprimersiEComunicare::Costruisci);
 }
 
 } // namespace nubio
