@@ -2,4 +2,4 @@
 # switch with its rows rebuilt, on the screens themselves (headless), and the pair builds alone.
 add_executable(nubio_bench_parole_generazione ${CMAKE_CURRENT_LIST_DIR}/parole_generazione.cpp)
 target_link_libraries(nubio_bench_parole_generazione
-  PRIVATE nubio_parole nubio_engine nubio_platform nubio_content nubio_warnings benchmark::benchmark)
+  PRIVATE nubio_wordexercises nubio_engine nubio_platform nubio_content nubio_warnings benchmark::benchmark)

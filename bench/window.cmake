@@ -2,7 +2,7 @@
 if(TARGET nubio_render_sdl)
   add_executable(nubio_bench_window_idle ${CMAKE_CURRENT_LIST_DIR}/window_idle.cpp)
   target_link_libraries(nubio_bench_window_idle
-    PRIVATE nubio_render_sdl nubio_accesso nubio_interfaccia nubio_giochi nubio_media nubio_engine nubio_platform nubio_model
+    PRIVATE nubio_render_sdl nubio_accesso nubio_interfaccia nubio_games nubio_media nubio_engine nubio_platform nubio_model
             nubio_warnings
             benchmark::benchmark)
 endif()

@@ -1,7 +1,7 @@
 #pragma once
 
 // What a word screen's saved list keeps besides its items: the filter values of its content type.
-#include "shell/esercizio/liste/liste_regole.h"
+#include "shell/esercizio/liste/regole_liste.h"
 #include "wordexercises/regole_filtri.h"
 
 #include <string>

@@ -3,8 +3,8 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "games/counting/regole_counting.h"
 #include "shell/esercizio/layout_hub.h"
-#include "games/counting/counting_regole.h"
 #include "shell/esercizio/layout_parametri.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/counting/counting_regole.h"
+#include "games/counting/regole_counting.h"
 #include "shell/esercizio/gestore_prove.h"
 #include "shell/platform/random.h"
 

@@ -4,9 +4,9 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui/dropdown.h"
-#include "shell/esercizio/layout_hub.h"
 #include "games/counting/counting_layout.h"
-#include "games/counting/counting_regole.h"
+#include "games/counting/regole_counting.h"
+#include "shell/esercizio/layout_hub.h"
 #include "shell/widgets/ui.h"
 
 #include <charconv>

@@ -6,8 +6,8 @@
 #include "engine/object.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
+#include "games/funzione_esecutiva/regole_funzione_esecutiva.h"
 #include "shell/esercizio/layout_hub.h"
-#include "games/funzione_esecutiva/funzione_esecutiva_regole.h"
 #include "shell/menu/gestore_abilita_strumentali.h"
 #include "shell/widgets/ui.h"
 

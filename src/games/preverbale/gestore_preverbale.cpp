@@ -5,7 +5,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "games/preverbale/preverbale_layout.h"
-#include "games/preverbale/preverbale_regole.h"
+#include "games/preverbale/regole_preverbale.h"
 #include "shell/esercizio/layout_hub.h"
 #include "shell/esercizio/stepper_tenuto.h"
 #include "shell/widgets/ui.h"

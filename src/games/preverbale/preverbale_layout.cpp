@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
-#include "games/preverbale/preverbale_regole.h"
+#include "games/preverbale/regole_preverbale.h"
 #include "shell/esercizio/layout_parametri.h"
 #include "shell/widgets/disegno.h"
 

@@ -1,7 +1,7 @@
 #include "grammar/correttore/regole_correttore.h"
 
 #include "engine/utf8.h"
-#include "shell/esercizio/liste/liste_regole.h"
+#include "shell/esercizio/liste/regole_liste.h"
 #include "shell/esercizio/tastiera.h"
 #include "shell/platform/unicode.h"
 

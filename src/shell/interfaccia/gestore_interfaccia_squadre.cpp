@@ -11,12 +11,12 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "sheets/sfida/gestore_discipline_scolastiche_sfida.h"
 #include "shell/interfaccia/gestore_interfaccia_registro_layout.h"
 #include "shell/interfaccia/interfaccia_servizi.h"
 #include "shell/interfaccia/interfaccia_ui.h"
-#include "shell/interfaccia/registro_regole.h"
 #include "shell/interfaccia/registro_servizi.h"
-#include "sheets/sfida/gestore_discipline_scolastiche_sfida.h"
+#include "shell/interfaccia/regole_registro.h"
 #include "shell/platform/random.h"
 
 #include <algorithm>

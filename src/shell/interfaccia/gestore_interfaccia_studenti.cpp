@@ -11,8 +11,8 @@
 #include "engine/ui/rich_text.h"
 #include "shell/interfaccia/interfaccia_servizi.h"
 #include "shell/interfaccia/interfaccia_ui.h"
-#include "shell/interfaccia/registro_regole.h"
 #include "shell/interfaccia/registro_servizi.h"
+#include "shell/interfaccia/regole_registro.h"
 #include "shell/platform/log.h"
 #include "shell/sessione/passo_richiesta.h"
 #include "shell/sessione/sessione.h"
@@ -310,7 +310,8 @@ Task GestoreInterfaccia::EliminaStudenteClasse(std::string idClasse) {
             idClasseSelezionata.clear();
         }
     } else {
-        servizi::Diagnostica("class delete after the student's failed: " + loggable_body(rispostaClasse.body));
+        servizi::Diagnostica("class delete after the student's failed: " +
+                             loggable_body(rispostaClasse.body));
         if (esitoClasse == EsitoRichiesta::SessioneScaduta) {
             PassoRegistro().Rifiuta(kSessioneScaduta);
             co_return;

@@ -2,7 +2,7 @@
 
 #include "engine/component.h"
 #include "engine/sequence.h"
-#include "teachertools/codici_qr/codici_qr_regole.h"
+#include "teachertools/codici_qr/regole_codici_qr.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "engine/sequence.h"
 #include "shell/model/studente.h"
 #include "shell/platform/http_client.h"
-#include "teachertools/questionario/questionario_regole.h"
+#include "teachertools/questionario/regole_questionario.h"
 
 #include <functional>
 #include <memory>

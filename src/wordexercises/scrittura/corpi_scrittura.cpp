@@ -1,6 +1,6 @@
 #include "wordexercises/scrittura/corpi_scrittura.h"
 
-#include "shell/esercizio/liste/liste_regole.h"
+#include "shell/esercizio/liste/regole_liste.h"
 #include "shell/platform/json.h"
 
 namespace nubio::scrittura {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/rich_text.h"
 #include "shell/esercizio/estrazioni.h"
-#include "shell/esercizio/liste/liste_regole.h"
+#include "shell/esercizio/liste/regole_liste.h"
 
 #include <algorithm>
 #include <cfenv>

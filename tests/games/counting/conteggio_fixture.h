@@ -4,7 +4,7 @@
 // screen writes it, the back end's answers to the two posting steps, presses at world points, and what the
 // game posted.
 #include "app_test_support.h"
-#include "chiavi_counting.h"
+#include "counting/chiavi_counting.h"
 
 #include "engine/engine.h"
 #include "engine/world/camera.h"

@@ -2,7 +2,7 @@
 // teacher meets (opened, the game list open, each game's instructions and hint information, ranges at their
 // ends, "Risultati" on return, the gesture help): no visible text runs out of its box. With
 // NUBIO_SCREENSHOT_DIR set, each state is written there as Counting_<state>_<width>.png to be looked at.
-#include "../hub/hub_fixture.h"
+#include "hub/hub_fixture.h"
 
 #include "games/counting/gestore_counting.h"
 

@@ -1,11 +1,11 @@
 // The counting screen: its laid-out state, each game's texts and preview, the trial stepper, the two range
 // steppers (the enable table of every button, and random presses that never break the ranges), the
 // hand-over and the scene of the start, the restore on return with the "Risultati" popup.
-#include "../hub/hub_fixture.h"
-#include "chiavi_counting.h"
+#include "counting/chiavi_counting.h"
+#include "hub/hub_fixture.h"
 
-#include "games/counting/counting_regole.h"
 #include "games/counting/gestore_counting.h"
+#include "games/counting/regole_counting.h"
 
 #include <random>
 

@@ -1,8 +1,8 @@
 // What Balloons and Token share, run on each: s and m drawn anew per trial within their ranges and posted
 // with it (the record's bytes, the details' field order, "numEsercizio" from 1 in Balloons and from 0 in
 // Token), the hint that speaks m and marks its trial, and a hand-over the game cannot run with.
-#include "balloons_fixture.h"
-#include "token_fixture.h"
+#include "counting/balloons/balloons_fixture.h"
+#include "counting/token/token_fixture.h"
 
 #include <set>
 

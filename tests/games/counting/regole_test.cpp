@@ -1,9 +1,9 @@
 // The counting rules as tables: the ranges read from a hand-over, the range buttons' steps, the random pick
 // that empties a list, what a press does in each game, the balloons' colours, and the grids that fill as five
 // stacks.
-#include "games/counting/balloons/balloons_regole.h"
-#include "games/counting/counting_regole.h"
-#include "games/counting/token/token_regole.h"
+#include "games/counting/balloons/regole_balloons.h"
+#include "games/counting/regole_counting.h"
+#include "games/counting/token/regole_token.h"
 #include "shell/platform/random.h"
 
 #include <gtest/gtest.h>

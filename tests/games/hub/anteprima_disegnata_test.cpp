@@ -1,7 +1,7 @@
 // A hub's preview drawn with the app's own video player (not the fake one the other hub tests use, whose
 // 4 x 4 grey frames draw as a dark box): once the video has started, a screenshot shows its current frame in
 // the preview, and a later screenshot its later frame.
-#include "hub_fixture.h"
+#include "hub/hub_fixture.h"
 
 #include "engine/resources/rgba_image.h"
 #include "engine/resources/runtime_images.h"

@@ -1,12 +1,12 @@
 // The executive-function hub: the family from the menu's last tab, each game's levels, caption, texts and
 // preview, the level kept across a game change, the trial stepper, the hand-over and the scene of the start,
 // the restore on return with the "Risultati" popup, the popups' timing and the back button.
-#include "hub_fixture.h"
+#include "hub/hub_fixture.h"
 
 #include "engine/ui/button.h"
 #include "shell/widgets/scurisci.h"
 
-#include "games/funzione_esecutiva/funzione_esecutiva_regole.h"
+#include "games/funzione_esecutiva/regole_funzione_esecutiva.h"
 
 namespace nubio::testing {
 namespace {

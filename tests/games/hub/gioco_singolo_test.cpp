@@ -1,6 +1,6 @@
 // The autonomy and planning hubs: their fixed game, levels, texts and preview, the hand-over naming the
 // game, the restore in their order with each screen's own summary, and the road in from the menu.
-#include "hub_fixture.h"
+#include "hub/hub_fixture.h"
 
 #include "engine/ui/button.h"
 

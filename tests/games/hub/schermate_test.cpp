@@ -2,7 +2,7 @@
 // meets (opened, an information popup, the instructions, "Risultati" on return, the gesture help): no
 // visible text runs out of its box. With NUBIO_SCREENSHOT_DIR set, each state is written there as
 // hub_<scene>_<state>_<width>.png to be looked at.
-#include "hub_fixture.h"
+#include "hub/hub_fixture.h"
 
 #include "engine/ui/text.h"
 

@@ -3,7 +3,7 @@
 // Cards or Battery on the instrumental-skills games' fixture, going back to the real preverbal screen:
 // presses on world objects, how often a clip played, what the game posted, the summary as the screen shows
 // it, and a hand-over the game must refuse.
-#include "../comune/gioco_fixture.h"
+#include "comune/gioco_fixture.h"
 
 #include "games/preverbale/gestore_preverbale.h"
 

@@ -2,12 +2,12 @@
 // a bound that ends a hold, typed values), the trial count, the range steppers, the hand-over of each game
 // byte for byte and the scene it opens, an option that is no game, and the return that restores the controls
 // with the time's buttons off at their bounds and shows "Risultati" once.
-#include "../hub/hub_fixture.h"
+#include "hub/hub_fixture.h"
 
 #include "engine/input.h"
 #include "engine/ui/button.h"
 #include "games/preverbale/gestore_preverbale.h"
-#include "games/preverbale/preverbale_regole.h"
+#include "games/preverbale/regole_preverbale.h"
 #include "shell/esercizio/stepper_tenuto.h"
 
 namespace nubio::testing {

@@ -1,9 +1,9 @@
 // The pure rules of the preverbal screen and its games: the hand-over of each game byte for byte, the
 // difference option restored from a number, the draws of distinct slots, Cards' rows, hand, shuffle and hint
 // order, and Battery's containers, smaller elements and hint.
-#include "games/preverbale/battery/battery_regole.h"
-#include "games/preverbale/cards/cards_regole.h"
-#include "games/preverbale/preverbale_regole.h"
+#include "games/preverbale/battery/regole_battery.h"
+#include "games/preverbale/cards/regole_cards.h"
+#include "games/preverbale/regole_preverbale.h"
 #include "shell/platform/random.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 // used, answered, run out; Battery flying in, in its window, with the hint used, with its verdict; both
 // games' retry popup. No visible text runs out of its box and every picture the scenes name exists. With
 // NUBIO_SCREENSHOT_DIR set, each state is written there as a PNG to be looked at.
-#include "../hub/hub_fixture.h"
-#include "battery_fixture.h"
-#include "cards_fixture.h"
+#include "hub/hub_fixture.h"
+#include "preverbale/battery/battery_fixture.h"
+#include "preverbale/cards/cards_fixture.h"
 
 namespace nubio::testing {
 namespace {

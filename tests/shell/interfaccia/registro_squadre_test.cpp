@@ -5,8 +5,8 @@
 #include "registro_fixture.h"
 
 #include "engine/ui/image.h"
-#include "shell/interfaccia/registro_regole.h"
 #include "sheets/sfida/gestore_discipline_scolastiche_sfida.h"
+#include "shell/interfaccia/regole_registro.h"
 #include "shell/platform/random.h"
 #include "shell/platform/services.h"
 

@@ -1,6 +1,6 @@
 // The QR-code screen's rules as tables: reading a download, the list filter, the link check, the save
 // checks and body, the cache after a delete, the print address and the popups' texts.
-#include "teachertools/codici_qr/codici_qr_regole.h"
+#include "teachertools/codici_qr/regole_codici_qr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The questionnaire's rules as tables: the scoring examples, the preference sentence, the results text,
 // the load answer's reading, the save body, the create's id, the prompt, and the shipped content table.
-#include "teachertools/questionario/questionario_regole.h"
+#include "teachertools/questionario/regole_questionario.h"
 
 #include <gtest/gtest.h>
 

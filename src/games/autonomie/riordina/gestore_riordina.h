@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/sequence.h"
-#include "games/autonomie/riordina/riordina_regole.h"
+#include "games/autonomie/riordina/regole_riordina.h"
 #include "shell/esercizio/gestore_prove.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 #include "engine/world/collider.h"
 #include "engine/world/sprite.h"
 #include "games/autonomie/riordina/gestore_riordina.h"
-#include "games/autonomie/riordina/riordina_regole.h"
+#include "games/autonomie/riordina/regole_riordina.h"
 #include "shell/widgets/ui.h"
 
 #include <algorithm>

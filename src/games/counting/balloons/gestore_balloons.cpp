@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/world/sprite.h"
-#include "games/counting/balloons/balloons_regole.h"
+#include "games/counting/balloons/regole_balloons.h"
 #include "shell/esercizio/area_tocco.h"
 #include "shell/widgets/ui.h"
 

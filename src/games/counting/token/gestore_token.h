@@ -2,7 +2,7 @@
 
 #include "engine/sequence.h"
 #include "games/counting/gestore_conteggio.h"
-#include "games/counting/token/token_regole.h"
+#include "games/counting/token/regole_token.h"
 
 #include <array>
 #include <string_view>

@@ -10,7 +10,7 @@
 #include "engine/world/collider.h"
 #include "engine/world/sprite.h"
 #include "games/counting/token/gestore_token.h"
-#include "games/counting/token/token_regole.h"
+#include "games/counting/token/regole_token.h"
 #include "shell/esercizio/area_tocco.h"
 #include "shell/esercizio/esercizio_layout.h"
 #include "shell/esercizio/layout_mondo.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/sequence.h"
-#include "games/funzione_esecutiva/ninja/ninja_regole.h"
+#include "games/funzione_esecutiva/ninja/regole_ninja.h"
 #include "shell/esercizio/gestore_prove.h"
 #include "shell/platform/random.h"
 

@@ -4,7 +4,7 @@
 #include "engine/object.h"
 #include "engine/world/sprite.h"
 #include "games/funzione_esecutiva/ninja/gestore_ninja.h"
-#include "games/funzione_esecutiva/ninja/ninja_regole.h"
+#include "games/funzione_esecutiva/ninja/regole_ninja.h"
 #include "shell/widgets/ui.h"
 
 namespace nubio {

@@ -11,7 +11,7 @@
 #include "engine/world/sprite.h"
 #include "games/funzione_esecutiva/ninja/gestore_ninja.h"
 #include "games/funzione_esecutiva/ninja/ninja.h"
-#include "games/funzione_esecutiva/ninja/ninja_regole.h"
+#include "games/funzione_esecutiva/ninja/regole_ninja.h"
 #include "shell/esercizio/esercizio_layout.h"
 #include "shell/esercizio/layout_mondo.h"
 

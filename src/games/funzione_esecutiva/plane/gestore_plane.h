@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/sequence.h"
-#include "games/funzione_esecutiva/plane/plane_regole.h"
+#include "games/funzione_esecutiva/plane/regole_plane.h"
 #include "shell/esercizio/gestore_prove.h"
 #include "shell/platform/random.h"
 

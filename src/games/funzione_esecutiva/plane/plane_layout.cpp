@@ -11,7 +11,7 @@
 #include "engine/world/sprite.h"
 #include "engine/world/world_text.h"
 #include "games/funzione_esecutiva/plane/gestore_plane.h"
-#include "games/funzione_esecutiva/plane/plane_regole.h"
+#include "games/funzione_esecutiva/plane/regole_plane.h"
 #include "shell/esercizio/esercizio_layout.h"
 #include "shell/esercizio/layout_mondo.h"
 

@@ -8,8 +8,8 @@
 #include "engine/world/collider.h"
 #include "engine/world/sprite.h"
 #include "games/funzione_esecutiva/gestore_funzione_esecutiva.h"
+#include "games/funzione_esecutiva/snowman/regole_snowman.h"
 #include "games/funzione_esecutiva/snowman/robot.h"
-#include "games/funzione_esecutiva/snowman/snowman_regole.h"
 #include "shell/platform/services.h"
 
 namespace nubio {

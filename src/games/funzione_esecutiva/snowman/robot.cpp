@@ -4,7 +4,7 @@
 #include "engine/object.h"
 #include "engine/world/collider.h"
 #include "games/funzione_esecutiva/snowman/gestore_snowman.h"
-#include "games/funzione_esecutiva/snowman/snowman_regole.h"
+#include "games/funzione_esecutiva/snowman/regole_snowman.h"
 #include "shell/widgets/ui.h"
 
 namespace nubio {

@@ -10,8 +10,8 @@
 #include "engine/world/sprite.h"
 #include "games/funzione_esecutiva/attenzione_layout.h"
 #include "games/funzione_esecutiva/snowman/gestore_snowman.h"
+#include "games/funzione_esecutiva/snowman/regole_snowman.h"
 #include "games/funzione_esecutiva/snowman/robot.h"
-#include "games/funzione_esecutiva/snowman/snowman_regole.h"
 #include "shell/esercizio/esercizio_layout.h"
 #include "shell/esercizio/layout_mondo.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/object.h"
 #include "games/funzione_esecutiva/sweets/gestore_sweets.h"
-#include "games/funzione_esecutiva/sweets/sweets_regole.h"
+#include "games/funzione_esecutiva/sweets/regole_sweets.h"
 
 namespace nubio {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/sequence.h"
-#include "games/funzione_esecutiva/sweets/sweets_regole.h"
+#include "games/funzione_esecutiva/sweets/regole_sweets.h"
 #include "shell/esercizio/gestore_prove.h"
 #include "shell/platform/random.h"
 

@@ -4,7 +4,7 @@
 #include "engine/object.h"
 #include "engine/world/sprite.h"
 #include "games/funzione_esecutiva/sweets/gestore_sweets.h"
-#include "games/funzione_esecutiva/sweets/sweets_regole.h"
+#include "games/funzione_esecutiva/sweets/regole_sweets.h"
 
 #include <vector>
 

@@ -12,8 +12,8 @@
 #include "games/funzione_esecutiva/attenzione_layout.h"
 #include "games/funzione_esecutiva/sweets/caramella.h"
 #include "games/funzione_esecutiva/sweets/gestore_sweets.h"
+#include "games/funzione_esecutiva/sweets/regole_sweets.h"
 #include "games/funzione_esecutiva/sweets/satellite_detector.h"
-#include "games/funzione_esecutiva/sweets/sweets_regole.h"
 #include "shell/esercizio/esercizio_layout.h"
 #include "shell/esercizio/layout_mondo.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/math.h"
 #include "engine/sequence.h"
-#include "games/pianificazione/cars/cars_regole.h"
+#include "games/pianificazione/cars/regole_cars.h"
 #include "shell/esercizio/gestore_prove.h"
 
 #include <array>

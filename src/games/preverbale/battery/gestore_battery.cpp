@@ -7,7 +7,7 @@
 #include "engine/object.h"
 #include "engine/ui/image.h"
 #include "games/preverbale/gestore_preverbale.h"
-#include "games/preverbale/preverbale_regole.h"
+#include "games/preverbale/regole_preverbale.h"
 #include "shell/esercizio/area_tocco.h"
 #include "shell/esercizio/estrazioni.h"
 #include "shell/platform/services.h"

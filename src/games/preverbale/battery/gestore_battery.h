@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/sequence.h"
-#include "games/preverbale/battery/battery_regole.h"
+#include "games/preverbale/battery/regole_battery.h"
 #include "shell/esercizio/gestore_prove.h"
 #include "shell/platform/random.h"
 

@@ -4,7 +4,7 @@
 #include "engine/object.h"
 #include "engine/world/sprite.h"
 #include "games/preverbale/cards/carta.h"
-#include "games/preverbale/preverbale_regole.h"
+#include "games/preverbale/regole_preverbale.h"
 #include "shell/esercizio/giro_carta.h"
 #include "shell/platform/random.h"
 #include "shell/widgets/ui.h"

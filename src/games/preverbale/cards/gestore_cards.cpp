@@ -10,7 +10,7 @@
 #include "games/preverbale/cards/carta.h"
 #include "games/preverbale/cards/dorso.h"
 #include "games/preverbale/gestore_preverbale.h"
-#include "games/preverbale/preverbale_regole.h"
+#include "games/preverbale/regole_preverbale.h"
 #include "shell/esercizio/area_tocco.h"
 #include "shell/esercizio/giro_carta.h"
 #include "shell/platform/services.h"

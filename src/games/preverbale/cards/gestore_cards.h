@@ -2,7 +2,7 @@
 
 #include "engine/math.h"
 #include "engine/sequence.h"
-#include "games/preverbale/cards/cards_regole.h"
+#include "games/preverbale/cards/regole_cards.h"
 #include "shell/esercizio/gestore_prove.h"
 #include "shell/platform/random.h"
 

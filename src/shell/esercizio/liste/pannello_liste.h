@@ -2,7 +2,7 @@
 
 #include "engine/component.h"
 #include "engine/sequence.h"
-#include "shell/esercizio/liste/liste_regole.h"
+#include "shell/esercizio/liste/regole_liste.h"
 #include "shell/platform/json.h"
 #include "shell/sessione/passo_richiesta.h"
 
