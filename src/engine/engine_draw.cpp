@@ -6,6 +6,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_line.h"
 #include "engine/ui/ui_walk.h"
 #include "engine/world/camera.h"
 #include "engine/world/line.h"
@@ -276,6 +277,23 @@ DrawList Engine::build_draw_list() {
                 d.style = img->style;
                 d.corner_radius = img->corner_radius * s * v.placement.scale.y;
                 d.clip = clip;
+                list.commands.push_back(std::move(d));
+            } else if (auto* line = dynamic_cast<UiLine*>(comp.get())) {
+                if (!line->from || !line->to)
+                    continue;
+                auto centre_px = [&](const Object& end) {
+                    const Rect r = to_px(end.world_rect());
+                    return Vec2{r.x + r.w / 2, r.y + r.h / 2};
+                };
+                DrawLine d;
+                d.points = {centre_px(*line->from), centre_px(*line->to)};
+                d.start_width = line->start_width * s;
+                d.end_width = line->end_width * s;
+                d.start_color = line->start_color;
+                d.end_color = line->end_color;
+                d.start_color.a *= v.alpha;
+                d.end_color.a *= v.alpha;
+                d.texture = line->texture;
                 list.commands.push_back(std::move(d));
             } else if (auto* txt = dynamic_cast<Text*>(comp.get())) {
                 float alpha = v.alpha;
