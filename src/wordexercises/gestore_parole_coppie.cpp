@@ -186,13 +186,13 @@ void GestoreParole::MostraCoppieMinime() {
 }
 
 Task GestoreParole::ApriPopupStrutturaSillabicaDoppia() {
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     parole_ui::Velo(ScurisciSfondo, true);
     ui::Mostra(PopUpStrutturaSillabicaDoppie, true);
 }
 
 Task GestoreParole::ApriPopupStrutturaSillabicaFonemi() {
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     ScriviPopUp("Informazioni", std::string(kCoppieFonemi), TextAlign::Center);
     parole_ui::Velo(ScurisciSfondo, true);
     ui::Mostra(PopUp, true);

@@ -12,17 +12,11 @@
 
 namespace nubio {
 
-namespace {
-
-constexpr double kAttesaRiga = 0.05;
-
-} // namespace
-
 Task GestoreParole::AttesaOperazioneRiga() {
     // The wait does not block input: a second tap meanwhile would act on rows that are about to change.
     operazioneRiga_ = true;
     PlayAudioButton();
-    co_await wait_seconds(kAttesaRiga);
+    co_await wait_seconds(ui::kAttesaBreve);
     operazioneRiga_ = false;
 }
 

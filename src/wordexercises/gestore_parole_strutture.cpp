@@ -50,7 +50,7 @@ std::string GestoreParole::EtichettaSillaba() const {
 }
 
 Task GestoreParole::ApriPopupStrutturaOrtografica() {
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     const TipoContenuto tipo = Contenuto();
     std::string testo = ui::LeggiTesto(ui::Figlio(PopUp, 1));
     if (tipo == TipoContenuto::Parole)
@@ -88,7 +88,7 @@ void AbilitaStrutture(Object* popup, const std::set<std::string>& offerte, bool 
 } // namespace
 
 Task GestoreParole::ApriPopupNSillaba(Object* sceltore) {
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     const std::string titolo = italian_upper(sceltore ? sceltore->name() : std::string());
     ui::ScriviTesto(ui::Figlio(PopUpNSillaba, 0), titolo);
     const int n = PosizioneDaTitolo(titolo, varianti.sillabeMassime);
@@ -114,7 +114,7 @@ void GestoreParole::GestioneStrutturaOrtografica(const std::string& testo) {
 }
 
 Task GestoreParole::ApriPopupSillaba() {
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     // The popup is titled by the name of the object that holds the chooser's button.
     Object* scelta = ui::Figlio(strutturaOrtograficaSillaba, 1);
     std::string nome;
@@ -136,7 +136,7 @@ void GestoreParole::GestioneStrutturaOrtograficaSillaba(const std::string& testo
 }
 
 Task GestoreParole::ApriPopupNonParole(Object* sceltore) {
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     ui::ScriviTesto(ui::Figlio(PopUpNonParole, 0),
                     italian_upper(sceltore ? sceltore->name() : std::string()));
     AbilitaStrutture(PopUpNonParole, {}, true);

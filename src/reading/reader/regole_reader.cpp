@@ -3,6 +3,7 @@
 #include "engine/ui/rich_text.h"
 #include "reading/comune/stile_brano.h"
 #include "reading/sillabatore.h"
+#include "shell/esercizio/contatore.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -198,14 +199,10 @@ std::optional<double> LeggiVelocità(std::string_view testo) {
 }
 
 PassoEsito Passo(std::string_view testo, bool più) {
-    double v = LeggiVelocità(testo).value_or(kVelocitàMinima);
-    v += più ? kPassoVelocità : -kPassoVelocità;
-    if (v > kVelocitàMassima)
-        v = kVelocitàMassima;
-    if (v < kVelocitàMinima)
-        v = kVelocitàMinima;
-    const std::string nuovo = TestoVelocità(v);
-    return {nuovo, nuovo != TestoVelocità(kVelocitàMassima), nuovo != TestoVelocità(kVelocitàMinima)};
+    const contatore::Griglia g = contatore::PassoSuGriglia(
+        LeggiVelocità(testo).value_or(kVelocitàMinima), kVelocitàMinima, kVelocitàMassima, kPassoVelocità,
+        più ? contatore::Sorgente::Più : contatore::Sorgente::Meno);
+    return {TestoVelocità(g.valore), g.più, g.meno};
 }
 
 float Opacità(float percento) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace nubio::contatore {
@@ -77,6 +78,20 @@ Esito Passo(const Limiti& limiti, Sorgente sorgente, std::string_view testo, int
 
 Esito Ripristino(const Limiti& limiti, std::string_view testo) {
     return Passo(limiti, Sorgente::Campo, testo, 0);
+}
+
+Griglia PassoSuGriglia(double valore, double minimo, double massimo, double passo, Sorgente sorgente) {
+    massimo = std::max(minimo, massimo);
+    if (passo <= 0)
+        passo = 1;
+    const double tolleranza = passo * 1e-6;
+    double v = valore;
+    if (sorgente == Sorgente::Più)
+        v = minimo + (std::floor((v - minimo) / passo + 1e-6) + 1) * passo;
+    else if (sorgente == Sorgente::Meno)
+        v = minimo + (std::ceil((v - minimo) / passo - 1e-6) - 1) * passo;
+    v = std::clamp(v, minimo, massimo);
+    return {v, v<massimo - tolleranza, v> minimo + tolleranza};
 }
 
 } // namespace nubio::contatore

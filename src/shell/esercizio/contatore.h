@@ -51,5 +51,15 @@ Esito Passo(const Limiti& limiti, Sorgente sorgente, std::string_view testo, int
 // text when it lies in range).
 Esito Ripristino(const Limiti& limiti, std::string_view testo);
 
+// A decimal counter's step ("0,5" to "9,5" by 0,5): a press moves along the grid of `passo` counted from the
+// lower bound, so repeated presses never drift, and a typed value is only clamped; each button can still be
+// pressed while the value lies off its bound.
+struct Griglia {
+    double valore = 0;
+    bool più = true;
+    bool meno = true;
+};
+Griglia PassoSuGriglia(double valore, double minimo, double massimo, double passo, Sorgente sorgente);
+
 } // namespace contatore
 } // namespace nubio

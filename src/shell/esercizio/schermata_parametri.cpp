@@ -84,22 +84,13 @@ double ValoreDecimale(std::string testo, double vuoto) {
 
 EsitoDecimale PassoDecimale(const RigaSchermata& riga, contatore::Sorgente sorgente,
                             const std::string& testo) {
-    const double minimo = riga.minimo;
-    const double massimo = std::max(riga.minimo, riga.massimo);
-    // Steps are counted on a grid of the step from the lower bound, so repeated presses never drift.
-    const double passo = riga.passoDecimale > 0 ? riga.passoDecimale : 1;
-    const double tolleranza = passo * 1e-6;
-    double v = ValoreDecimale(testo, minimo);
-    if (sorgente == contatore::Sorgente::Più)
-        v = minimo + (std::floor((v - minimo) / passo + 1e-6) + 1) * passo;
-    else if (sorgente == contatore::Sorgente::Meno)
-        v = minimo + (std::ceil((v - minimo) / passo - 1e-6) - 1) * passo;
-    v = std::clamp(v, minimo, massimo);
+    const contatore::Griglia g = contatore::PassoSuGriglia(ValoreDecimale(testo, riga.minimo), riga.minimo,
+                                                           riga.massimo, riga.passoDecimale, sorgente);
     EsitoDecimale e;
-    e.valore = v;
-    e.testo = TestoDecimale(v, riga.decimali);
-    e.più = v < massimo - tolleranza;
-    e.meno = v > minimo + tolleranza;
+    e.valore = g.valore;
+    e.testo = TestoDecimale(g.valore, riga.decimali);
+    e.più = g.più;
+    e.meno = g.meno;
     return e;
 }
 

@@ -34,8 +34,6 @@ using namespace codici_qr;
 
 namespace {
 
-// The input locks and the popups' waits.
-constexpr double kAttesa = 0.05;
 // The QR picture's side in pixels.
 constexpr int kLatoQR = 256;
 
@@ -263,7 +261,7 @@ void GestoreCodiciQR::SetMateriaCrea() {
 Task GestoreCodiciQR::NuovoCodiceQR() {
     InputAttivo(false);
     Clic();
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     InputAttivo(true);
     ui::ScriviTestoSemplice(AnteprimaTitolo, std::string(kTitoloAnteprima));
     ui::Mostra(ButtonStampa, false);
@@ -349,7 +347,7 @@ Task GestoreCodiciQR::EliminaCodice(std::string id, Object* riga) {
         co_return;
     eliminazioneInCorso_ = true;
     Caricamento(true);
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     Reachability* rete = services().reachability;
     if (rete && !rete->network_available()) {
         Caricamento(false);
@@ -394,7 +392,7 @@ void GestoreCodiciQR::CambiaScenaIndietro() {
 
 Task GestoreCodiciQR::RitornaTerapista() {
     InputAttivo(false);
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     InputAttivo(true);
     engine().load_scene("Interfaccia");
 }
@@ -403,7 +401,7 @@ Task GestoreCodiciQR::ApriScenaListaCodiceQR() {
     ui::Mostra(TestoNessunCodiceQR, true);
     InputAttivo(false);
     Clic();
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     InputAttivo(true);
     ui::Mostra(scenaAnteprima, false);
     ui::Mostra(TestoNessunCodiceQR, true);
@@ -422,7 +420,7 @@ Task GestoreCodiciQR::ApriPopUpNotifica(std::string titolo, std::string frase) {
     if (ScurisciSfondoUI)
         ScurisciSfondoUI->Attiva(true);
     ui::Mostra(PopUpNotifica, true);
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
 }
 
 Task GestoreCodiciQR::WaitChiudi() {

@@ -32,7 +32,6 @@ using namespace questionario;
 
 namespace {
 
-constexpr double kAttesa = 0.05;
 const Color kNormale = Color::rgb255(18, 53, 91);
 const Color kEvidenziata = Color::rgb255(255, 146, 3);
 
@@ -350,7 +349,7 @@ void GestoreValutazioneStileApprendimento::CambiaScenaIndietroQuestionario() {
 }
 
 Task GestoreValutazioneStileApprendimento::ApriPopupAnnullaConferma() {
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     ui::ScriviTesto(PopUpAnnullaConferma ? PopUpAnnullaConferma->find_child("Testo") : nullptr,
                     std::string(kPerdereProgressi));
     if (ScurisciSfondo)
@@ -360,7 +359,7 @@ Task GestoreValutazioneStileApprendimento::ApriPopupAnnullaConferma() {
 
 Task GestoreValutazioneStileApprendimento::ApriScenaQuestionario() {
     Clic();
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     ColoraAlternativa(alternativaSelezionata, false);
     alternativaSelezionata = -1;
     listaRisposte.assign(kDomande, -1);
@@ -373,7 +372,7 @@ Task GestoreValutazioneStileApprendimento::ApriScenaQuestionario() {
 }
 
 Task GestoreValutazioneStileApprendimento::ApriScenaValutazione() {
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     ui::Mostra(scenaQuestionario, false);
     ui::Mostra(scenaValutazione, true);
     ui::Mostra(barraSuperiore, true);
@@ -381,7 +380,7 @@ Task GestoreValutazioneStileApprendimento::ApriScenaValutazione() {
 
 Task GestoreValutazioneStileApprendimento::ApriScenaGeneraMaterialeDidattico() {
     Clic();
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     ui::Mostra(scenaValutazione, false);
     ui::Mostra(scenaGeneraMaterialeDidattico, true);
 }
@@ -477,7 +476,7 @@ Task GestoreValutazioneStileApprendimento::Riprova() {
 }
 
 Task GestoreValutazioneStileApprendimento::WaitChiudi() {
-    co_await pannelli::InputBloccato(&engine().events(), kAttesa);
+    co_await pannelli::InputBloccato(&engine().events(), ui::kAttesaBreve);
     if (ui::Mostrato(PopUpRiprova))
         ui::Mostra(PopUpRiprova, false);
     else if (ui::Mostrato(PopUpAnnullaConferma))
@@ -491,7 +490,7 @@ Task GestoreValutazioneStileApprendimento::WaitChiudi() {
 
 Task GestoreValutazioneStileApprendimento::ApriPopupPin() {
     Clic();
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     if (generazioneInCorso || !risultatoPresente)
         co_return;
     if (SoloSpazi(ui::TestoCampo(inputfieldArgomento))) {

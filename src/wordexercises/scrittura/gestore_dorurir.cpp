@@ -352,7 +352,7 @@ Task GestoreDorurir::FineButtonClick() {
 }
 
 Task GestoreDorurir::ApriPopupFine() {
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     ui::Mostra(pannelloGioco, false);
     uscita->Disarma();
     parole_ui::Velo(ScurisciSfondo, true);

@@ -116,7 +116,7 @@ Task GestoreTachistoscopio::CorsaMostraLista() {
     }
     if (eventi)
         eventi->set_input_blocked(true);
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     if (eventi)
         eventi->set_input_blocked(false);
     PreparaSuperficie();
@@ -211,7 +211,7 @@ Task GestoreTachistoscopio::MostraListaManuale(int posizione) {
 }
 
 Task GestoreTachistoscopio::ApriPopupFine() {
-    co_await wait_seconds(0.05);
+    co_await wait_seconds(ui::kAttesaBreve);
     flagMostraLista = false;
     uscita->Esci();
     uscita->gesto.Azzera();
