@@ -338,6 +338,45 @@ def fx_page_turn(length, pitch, rng):
     return s
 
 
+def fx_train_whistle(length, pitch, rng):
+    # A toy train setting off: two short toots of a steam whistle (a chord of three pipes with breath), then a
+    # few chuffs of steam speeding up.
+    d = length or 1.6
+    s = silence(d)
+    for start, toot in ((0.0, 0.28), (0.36, 0.5)):
+        for f, amp in ((587, 0.3), (740, 0.26), (880, 0.2)):
+            mix_at(s, shaped(tone(f * pitch, toot, amp, harmonics=(1.0, 0.35, 0.1), decay=0.5), 0.03, 0.08), start)
+        mix_at(s, shaped(bandpass(noise(int(RATE * toot), rng), 2200 * pitch, 1.5), 0.03, 0.08), start)
+    t, gap = 0.95, 0.2
+    while t < d - 0.12:
+        chuff = decaying(bandpass(noise(int(RATE * 0.12), rng), 900 * pitch, 0.8), 30)
+        mix_at(s, [c * 0.7 for c in chuff], t)
+        t += gap
+        gap = max(0.1, gap * 0.85)
+    return s
+
+
+def fx_train_brake(length, pitch, rng):
+    # A toy train leaving: a long toot of the whistle gliding a little down, fading away.
+    d = length or 1.4
+    s = silence(d)
+    for f, amp in ((523, 0.3), (659, 0.26), (784, 0.2)):
+        mix_at(s, shaped(sweep(f * pitch, f * 0.92 * pitch, d * 0.8, amp, (1.0, 0.35, 0.1)), 0.04, d * 0.5), 0)
+    return mix_at(s, shaped(bandpass(noise(int(RATE * d * 0.8), rng), 2000 * pitch, 1.5), 0.04, d * 0.5), 0)
+
+
+def fx_couple(length, pitch, rng):
+    # Two wagons coupling: a metal clank (inharmonic ring) over a short low knock, twice, close together.
+    d = length or 0.45
+    s = silence(d)
+    for start, loud in ((0.0, 1.0), (0.09, 0.6)):
+        mix_at(s, sweep(180 * pitch, 90 * pitch, 0.1, 0.9 * loud, (1.0, 0.4), decay=30), start)
+        for ratio, amp in ((1.0, 0.3), (2.4, 0.22), (4.1, 0.14), (6.7, 0.08)):
+            mix_at(s, tone(900 * pitch * ratio, 0.25, amp * loud, harmonics=(1.0,), decay=20 + 5 * ratio), start)
+        mix_at(s, decaying(bandpass(noise(int(RATE * 0.03), rng), 3000 * pitch, 1.0), 150), start)
+    return s
+
+
 EFFECTS = {
     "click": (fx_click, "dry tick: a button, a piece snapping into place"),
     "pop": (fx_pop, "bubble or cork pop: a sweet picked, a soap bubble"),
@@ -356,6 +395,9 @@ EFFECTS = {
     "rise": (fx_rise, "bright sweep upwards: a bar or a meter gaining a step"),
     "sparkle": (fx_sparkle, "a star lighting up: a bright bell ping with a shimmer (a prize, a star earned)"),
     "page_turn": (fx_page_turn, "a notebook page turning: the next sentence, the next page"),
+    "train_whistle": (fx_train_whistle, "a toy train setting off: two whistle toots, then chuffs speeding up"),
+    "train_brake": (fx_train_brake, "a toy train leaving: one long whistle toot gliding down and fading"),
+    "couple": (fx_couple, "two wagons coupling: a double metal clank"),
 }
 
 

@@ -32,6 +32,15 @@ NEGOZI = [("panetteria", "una pagnotta"), ("macelleria", "una bistecca"), ("pesc
           ("ferramenta", "un martello e una chiave inglese"), ("pasticceria", "una torta di compleanno"),
           ("supermercato", "un carrello della spesa")]
 SFONDI = SCHEDE + "Sfondi/"
+TRENO_CARTELLA = "Immagini/DisciplineScolastiche/Matematica/Riordina la sequenza/"
+TRENO = [("Locomotiva", "Una locomotiva a vapore vista di lato, caldaia arancione e cabina blu, senza ruote."),
+         ("Vagone", "Un vagone merci blu visto di lato, con il tetto e il gancio, senza ruote."),
+         ("Targa", "Una targa bianca con la cornice arancione, vuota: il gioco ci scrive il numero."),
+         ("Ruota", "Una ruota blu scuro con sei raggi chiari e il mozzo arancione."),
+         ("Semaforo rosso", "Un semaforo su un palo con la luce rossa accesa in alto e la verde spenta."),
+         ("Semaforo verde", "Un semaforo su un palo con la luce verde accesa in basso e la rossa spenta."),
+         ("Colline", "Una striscia di colline verdi con alberi tondi, lo sfondo del treno."),
+         ("Binari", "Una striscia di binario: la rotaia d'acciaio sopra le traversine di legno.")]
 
 INTESTAZIONE = """# Picture manifest
 
@@ -136,6 +145,13 @@ def testo():
     parti.append(riga(ORIENTAMENTO + "Anteprima",
                       "Una piccola griglia con lettere e numeri, qualche negozio e il cartellone accanto."))
     parti.extend(righe_esprimersi())
+    parti.append("\n## Sequence ordering's train (mathematics)\n")
+    parti.append("The train game's pictures (`scripts/assets/make_riordina_sequenza_art.py` draws them); the "
+                 "wheels are pictures of their own, turned by the game.\n")
+    parti.append("| Resource path | What it shows |")
+    parti.append("|---|---|")
+    for nome, descrizione in TRENO:
+        parti.append(riga(TRENO_CARTELLA + nome, descrizione))
     return "\n".join(parti) + "\n"
 
 

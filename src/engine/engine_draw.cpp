@@ -158,7 +158,7 @@ void collect_components(Object& o, const WorldPlacement& w, const WorldView& vie
                 rest.remove_prefix(nl + 1);
             }
             lines.push_back(rest);
-            const float line_h = view.measurer->line_height(px);
+            const float line_h = view.measurer->line_height(px) * t->line_spacing;
             const Vec2 centre = view.to_px(w.apply({t->offset.x, t->offset.y, 0}));
             WorldItem item{t->sorting_order, DrawImage{}, {}};
             float top = centre.y - line_h * lines.size() / 2;

@@ -8,6 +8,7 @@
 #include "subjects/orientamento/gestore_orientamento_parametri.h"
 #include "subjects/pixel_art/gestore_pixel_art.h"
 #include "subjects/pixel_art/gestore_pixel_art_parametri.h"
+#include "subjects/riordina_sequenza/gestore_riordina_la_sequenza.h"
 
 namespace nubio {
 
@@ -18,6 +19,7 @@ void RegistraDiscipline(SceneRegistry& registry) {
     registry.add("PixelArt", &GestorePixelArt::Costruisci);
     registry.add("EsprimersiEComunicareParametri", &GestoreEsprimersiEComunicareParametri::Costruisci);
     registry.add("EsprimersiEComunicare", &GestoreEsprimersiEComunicare::Costruisci);
+    registry.add(std::string(GestoreRiordinaLaSequenza::kScena), &GestoreRiordinaLaSequenza::Costruisci);
 }
 
 } // namespace nubio

@@ -17,6 +17,8 @@ class WorldText : public CopyableComponent<WorldText> {
     float font_size = 0.5f;
     Color color{0, 0, 0, 1};
     bool bold = false;
+    /// Multiplies the distance between lines (a stacked fraction sits closer).
+    float line_spacing = 1;
     /// Offset of the text's centre from the object, in the object's own units.
     Vec2 offset{0, 0};
     /// Higher orders are drawn later (on top), as for sprites.

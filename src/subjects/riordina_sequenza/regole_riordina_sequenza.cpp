@@ -196,7 +196,7 @@ float InterlineaCarta(std::string_view item) {
 }
 
 float InterlineaVagone(std::string_view testo) {
-    return testo.find(kBarra) != std::string_view::npos ? 0.45f : 1.0f;
+    return testo.find(kBarra) != std::string_view::npos ? 0.6f : 1.0f;
 }
 
 float RientroTasto(std::string_view item) {
@@ -285,7 +285,8 @@ bool ListaSequenze::Elimina(int posizione) {
     if (r <= 1 || posizione < 0 || posizione >= r)
         return false;
     for (int k = posizione; k < r - 1; ++k)
-        listaSequenze[static_cast<std::size_t>(k)] = std::move(listaSequenze[static_cast<std::size_t>(k + 1)]);
+        listaSequenze[static_cast<std::size_t>(k)] =
+            std::move(listaSequenze[static_cast<std::size_t>(k + 1)]);
     listaSequenze[static_cast<std::size_t>(r - 1)].clear();
     if (r - 1 > 1) {
         conteggio = r - 1;

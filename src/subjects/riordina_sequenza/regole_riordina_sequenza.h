@@ -69,7 +69,8 @@ std::vector<std::string> Elementi(std::string_view sequenza);
 std::string TestoCarta(std::string_view item);
 // The line spacing of a card or a key: 0.55 for a fraction, else 1.
 float InterlineaCarta(std::string_view item);
-// The line spacing of a wagon's text: 0.45 when it holds the bar, else 1.
+// The line spacing of a wagon's text: 0.6 when it holds the bar (closer, and the world text's numerals still
+// clear the bar), else 1.
 float InterlineaVagone(std::string_view testo);
 // How far a key's text has its right edge moved left: 25 for a negative fraction, 10 for another negative
 // number, else 0.

@@ -98,12 +98,12 @@ TEST(RegoleRiordinaSequenza, ValuesCompareInSinglePrecisionWhateverTheKinds) {
         std::vector<std::string> lista;
         bool presente;
     };
-    for (const Caso& c : {Caso{"1/4", {"7", "0,25"}, true}, Caso{"0,25", {"1/4"}, true},
-                          Caso{"2/4", {"1/2"}, true}, Caso{"1/3", {"0,333"}, false},
-                          Caso{"0,333", {"1/3"}, false}, Caso{"-1/4", {"-0,25"}, true},
-                          Caso{"-0,25", {"-1/4"}, true}, Caso{"-1/4", {"1/4", "0,25"}, false},
-                          Caso{"12", {"12"}, true}, Caso{"12", {"-12", "12,5"}, false},
-                          Caso{"50/100", {"0,5"}, true}, Caso{"3/5", {"0,6"}, true}, Caso{"5", {}, false}}) {
+    for (const Caso& c :
+         {Caso{"1/4", {"7", "0,25"}, true}, Caso{"0,25", {"1/4"}, true}, Caso{"2/4", {"1/2"}, true},
+          Caso{"1/3", {"0,333"}, false}, Caso{"0,333", {"1/3"}, false}, Caso{"-1/4", {"-0,25"}, true},
+          Caso{"-0,25", {"-1/4"}, true}, Caso{"-1/4", {"1/4", "0,25"}, false}, Caso{"12", {"12"}, true},
+          Caso{"12", {"-12", "12,5"}, false}, Caso{"50/100", {"0,5"}, true}, Caso{"3/5", {"0,6"}, true},
+          Caso{"5", {}, false}}) {
         SCOPED_TRACE(c.candidato);
         EXPECT_EQ(GiaPresente(c.candidato, c.lista), c.presente);
     }
@@ -139,7 +139,7 @@ TEST(RegoleRiordinaSequenza, EveryKindHasItsValueTextAndCard) {
         EXPECT_EQ(TestoCarta(c.item), c.carta);
         EXPECT_EQ(InterlineaCarta(c.item), c.interlinea);
         EXPECT_EQ(RientroTasto(c.item), c.rientro);
-        EXPECT_EQ(InterlineaVagone(TestoCarta(c.item)), c.interlinea == 1 ? 1.0f : 0.45f);
+        EXPECT_EQ(InterlineaVagone(TestoCarta(c.item)), c.interlinea == 1 ? 1.0f : 0.6f);
     }
     for (const char* rotto : {"", "abc", "1/0", "/4", "3/", "1,2,3"})
         EXPECT_EQ(Valore(rotto), 0) << rotto;
