@@ -138,6 +138,62 @@ TEST_F(VideoTest, PreparesOnTheFirstFrameAndPlaysOnTheFrameClock) {
     EXPECT_NEAR(grey(player), first, 4);
 }
 
+// Under a shown-rate cap every frame is still decoded on the clock, but only one in each interval is
+// converted and published; the player tells how long the loop may rest before the next one can show.
+TEST_F(VideoTest, AShownRateCapPublishesFewerFramesOnTheSameClock) {
+    FfmpegVideoPlayer player(resources);
+    player.set_source("Cards.mp4");
+    ASSERT_TRUE(player.prepare());
+    player.set_shown_rate(kFps / 2.0);
+    player.play();
+    EXPECT_NEAR(player.seconds_to_next_shown(), 2.0 / kFps, 1e-6) << "the first frame was just shown";
+    const auto start = player.frame_serial();
+    int previous = grey(player);
+    for (int step = 1; step <= 4; ++step) {
+        const auto before = player.frame_serial();
+        player.update(1.0 / kFps);
+        EXPECT_EQ(player.frame_index(), step) << "the clock moves every frame";
+        const bool shown = player.frame_serial() != before;
+        EXPECT_EQ(shown, step % 2 == 0) << "step " << step;
+        if (shown) {
+            EXPECT_GT(grey(player), previous) << "the shown frame is the one landed on";
+            previous = grey(player);
+        }
+        EXPECT_GE(player.seconds_to_next_shown(), 0.0);
+        EXPECT_LE(player.seconds_to_next_shown(), 2.0 / kFps + 1e-6);
+    }
+    EXPECT_EQ(player.frame_serial() - start, 2u);
+    player.set_shown_rate(0);
+    const auto before = player.frame_serial();
+    player.update(1.0 / kFps);
+    EXPECT_NE(player.frame_serial(), before) << "without a cap every frame shows";
+    player.pause();
+    EXPECT_EQ(player.seconds_to_next_shown(), 0.0);
+}
+
+// Frames are converted at the width they are drawn at, from the next frame shown on, never wider than the
+// video; the frame on show keeps its size until then, so its pixels always match width() and height().
+TEST_F(VideoTest, FramesAreConvertedAtTheWidthAskedForFromTheNextFrameOn) {
+    FfmpegVideoPlayer player(resources);
+    player.set_source("Cards.mp4");
+    ASSERT_TRUE(player.prepare());
+    player.play();
+    struct Caso {
+        int chiesta;
+        int larghezza;
+        int altezza;
+    };
+    for (const Caso& c : {Caso{32, 32, 24}, Caso{0, 64, 48}, Caso{500, 64, 48}, Caso{1, 16, 12}}) {
+        player.set_output_width(c.chiesta);
+        EXPECT_EQ(player.frame_rgba().size(), std::size_t(player.width()) * player.height() * 4)
+            << "asked " << c.chiesta << ": the frame on show is unchanged";
+        player.update(1.0 / kFps);
+        EXPECT_EQ(player.width(), c.larghezza) << "asked " << c.chiesta;
+        EXPECT_EQ(player.height(), c.altezza) << "asked " << c.chiesta;
+        EXPECT_EQ(player.frame_rgba().size(), std::size_t(c.larghezza) * c.altezza * 4);
+    }
+}
+
 TEST_F(VideoTest, LoopsOrStopsAtTheEnd) {
     for (bool loop : {true, false}) {
         FfmpegVideoPlayer player(resources);

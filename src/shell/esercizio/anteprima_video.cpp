@@ -1,5 +1,6 @@
 #include "shell/esercizio/anteprima_video.h"
 
+#include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/ui/image.h"
 #include "shell/platform/media/video_picture.h"
@@ -30,6 +31,7 @@ void AnteprimaVideo::ImpostaSorgente(const std::string& nome) {
     }
     player_->set_source(nome);
     player_->set_looping(true);
+    player_->set_shown_rate(kImmaginiAlSecondo);
     // A missing file is logged once by the player, which then shows nothing.
     (void)player_->prepare();
     player_->play();
@@ -44,6 +46,9 @@ void AnteprimaVideo::update(double dt) {
         idle_update();
         return;
     }
+    // Frames are converted at the width they are drawn at (the window's pixels, not the video's).
+    const int larghezza = static_cast<int>(object()->world_rect().w * engine().ui_scale() + 0.5f);
+    player_->set_output_width(larghezza);
     player_->update(dt);
     // Between two of the video's frames nothing drawn changes: the window may rest.
     bool nuovo = false;
@@ -57,7 +62,7 @@ void AnteprimaVideo::update(double dt) {
     MostraImmagine(player_->has_video() && player_->width() > 0);
     // A playing video has its next frame soon: the loop keeps its pace, only the drawing rests.
     if (!nuovo && (!img || img->color.a == prima))
-        idle_update(player_->is_playing() ? 0.0 : kNeverDue);
+        idle_update(player_->is_playing() ? player_->seconds_to_next_shown() : kNeverDue);
 }
 
 void AnteprimaVideo::on_destroy() {

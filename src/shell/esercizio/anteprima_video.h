@@ -16,6 +16,10 @@ class VideoPlayer;
 // the layout put behind it shows) and one line is logged.
 class AnteprimaVideo : public Component {
   public:
+    // A preview shows at most this many new frames a second: plenty for a picture this small, and half the
+    // drawing of the files' 25 to 30.
+    static constexpr double kImmaginiAlSecondo = 15;
+
     AnteprimaVideo();
     ~AnteprimaVideo() override;
 

@@ -51,6 +51,15 @@ class VideoPlayer {
     virtual const std::vector<std::uint8_t>& frame_rgba() const = 0;
     // Raised every time frame_rgba() changes.
     virtual std::uint64_t frame_serial() const = 0;
+
+    // Shows at most this many new frames a second (0: every frame); the frames in between are decoded and
+    // passed over without being converted. A preview needs about 15.
+    virtual void set_shown_rate(double per_second) { (void)per_second; }
+    // Converts frames at about this many pixels wide, the width they are drawn at (0: the player's own
+    // choice); never wider than the video. Takes effect from the next frame shown.
+    virtual void set_output_width(int pixels) { (void)pixels; }
+    // While playing, the seconds of the frame clock until a new frame can be shown (0: at the next step).
+    virtual double seconds_to_next_shown() const { return 0; }
 };
 
 // Makes video players.

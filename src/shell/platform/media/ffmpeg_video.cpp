@@ -56,7 +56,9 @@ struct FfmpegVideoPlayer::Decoder {
     }
 };
 
-FfmpegVideoPlayer::FfmpegVideoPlayer(ResourceManager& resources) : resources_(resources) { quiet_ffmpeg(); }
+FfmpegVideoPlayer::FfmpegVideoPlayer(ResourceManager& resources) : resources_(resources) {
+    quiet_ffmpeg();
+}
 
 FfmpegVideoPlayer::~FfmpegVideoPlayer() = default;
 
@@ -64,9 +66,11 @@ void FfmpegVideoPlayer::close() {
     decoder_.reset();
     rgba_.clear();
     width_ = height_ = 0;
+    source_width_ = source_height_ = 0;
     frame_index_ = 0;
     decoded_ = 0;
     clock_ = 0;
+    shown_clock_ = 0;
     prepared_ = false;
     playing_ = false;
     ++serial_;
@@ -77,7 +81,9 @@ void FfmpegVideoPlayer::set_source(std::string_view name) {
     source_ = std::string(name);
 }
 
-bool FfmpegVideoPlayer::has_video() const { return decoder_ != nullptr; }
+bool FfmpegVideoPlayer::has_video() const {
+    return decoder_ != nullptr;
+}
 
 Outcome FfmpegVideoPlayer::prepare() {
     if (prepared_)
@@ -123,8 +129,9 @@ Outcome FfmpegVideoPlayer::prepare() {
     if (fps < 1 || fps > 120)
         fps = fps_of(st->avg_frame_rate);
     frame_duration_ = fps >= 1 && fps <= 240 ? 1.0 / fps : 1.0 / 25;
-    width_ = std::min(w, kMaxWidth);
-    height_ = std::max(1, int(std::lround(double(h) * width_ / w)));
+    source_width_ = w;
+    source_height_ = h;
+    ApplyOutputSize();
     decoder_ = std::move(d);
     if (!decode_next(true)) {
         decoder_.reset();
@@ -158,6 +165,7 @@ bool FfmpegVideoPlayer::decode_next(bool convert) {
     ++decoded_;
     frame_index_ = decoded_ - 1;
     if (convert) {
+        ApplyOutputSize();
         AVFrame* f = d.frame;
         d.sws = sws_getCachedContext(d.sws, f->width, f->height, AVPixelFormat(f->format), width_, height_,
                                      AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
@@ -200,6 +208,32 @@ void FfmpegVideoPlayer::seek_frame(std::int64_t frame) {
         if (!decode_next(i == frame))
             break;
     clock_ = double(frame_index_) * frame_duration_;
+    shown_clock_ = clock_;
+}
+
+void FfmpegVideoPlayer::ApplyOutputSize() {
+    if (source_width_ <= 0 || source_height_ <= 0)
+        return;
+    const int most = std::min(source_width_, kMaxWidth);
+    width_ = wanted_width_ > 0 ? std::clamp(wanted_width_, std::min(16, most), most) : most;
+    height_ = std::max(1, int(std::lround(double(source_height_) * width_ / source_width_)));
+}
+
+void FfmpegVideoPlayer::set_output_width(int pixels) {
+    // The frame shown keeps its size: the next one converted takes the new width.
+    wanted_width_ = std::max(0, pixels);
+}
+
+void FfmpegVideoPlayer::set_shown_rate(double per_second) {
+    shown_interval_ = per_second > 0 ? 1.0 / per_second : 0;
+}
+
+double FfmpegVideoPlayer::seconds_to_next_shown() const {
+    if (!playing_ || !decoder_)
+        return 0;
+    const double next_frame = double(frame_index_ + 1) * frame_duration_ - clock_;
+    const double next_shown = shown_clock_ + shown_interval_ - clock_;
+    return std::max(0.0, std::max(next_frame, next_shown));
 }
 
 void FfmpegVideoPlayer::play() {
@@ -228,10 +262,16 @@ void FfmpegVideoPlayer::update(double dt) {
         behind = kMaxCatchUpFrames;
         clock_ = double(frame_index_ + behind) * frame_duration_;
     }
+    // Under a shown-rate cap the frame landed on is converted only once the interval since the last shown one
+    // has passed; until then the picture keeps the frame it has.
+    const bool due = shown_interval_ <= 0 || clock_ - shown_clock_ >= shown_interval_ - 1e-9;
     for (std::int64_t i = 0; i < behind; ++i) {
         bool last = i + 1 == behind;
-        if (decode_next(last))
+        if (decode_next(last && due)) {
+            if (last && due)
+                shown_clock_ = clock_;
             continue;
+        }
         if (!looping_) {
             playing_ = false;
             return;
@@ -243,6 +283,7 @@ void FfmpegVideoPlayer::update(double dt) {
             return;
         }
         clock_ = std::max(0.0, over);
+        shown_clock_ = 0;
         return;
     }
 }

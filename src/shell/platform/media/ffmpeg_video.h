@@ -38,6 +38,9 @@ class FfmpegVideoPlayer : public VideoPlayer {
     int height() const override { return height_; }
     const std::vector<std::uint8_t>& frame_rgba() const override { return rgba_; }
     std::uint64_t frame_serial() const override { return serial_; }
+    void set_shown_rate(double per_second) override;
+    void set_output_width(int pixels) override;
+    double seconds_to_next_shown() const override;
 
     // Seconds per frame of the open video (from its frame rate; 1/25 when unknown).
     double frame_duration() const { return frame_duration_; }
@@ -45,6 +48,8 @@ class FfmpegVideoPlayer : public VideoPlayer {
   private:
     struct Decoder;
     bool decode_next(bool convert);
+    // Sets width_ and height_ from the source's size and the wanted width.
+    void ApplyOutputSize();
     bool rewind();
     void close();
 
@@ -57,7 +62,14 @@ class FfmpegVideoPlayer : public VideoPlayer {
     std::int64_t decoded_ = 0;
     double clock_ = 0;
     double frame_duration_ = 1.0 / 25;
+    // The least clock time between two shown frames (0: none), and the clock of the last one shown.
+    double shown_interval_ = 0;
+    double shown_clock_ = 0;
     int width_ = 0;
+    // The width asked for by set_output_width (0: kMaxWidth), and the decoded frames' own size.
+    int wanted_width_ = 0;
+    int source_width_ = 0;
+    int source_height_ = 0;
     int height_ = 0;
     bool prepared_ = false;
     bool playing_ = false;
