@@ -52,6 +52,11 @@ TEST_F(Gioco, TwoSequencesOneRightOneWrongGiveTheResults) {
     EXPECT_EQ(tasti, attese);
     TuttoGiusto();
     EXPECT_EQ(G()->corretti, 1);
+    auto& audio = h().app().audio();
+    for (const char* suono : {"Audio/DisciplineScolastiche/Matematica/TrenoPartenza",
+                              "Audio/DisciplineScolastiche/Matematica/Aggancio", "Audio/Corretto",
+                              "Audio/DisciplineScolastiche/Matematica/TrenoArrivo"})
+        EXPECT_TRUE(audio.has_played(suono)) << suono;
     // The sixth wagon (child 4) carries the last number; the train went to its fifth coupling.
     std::string ultimo;
     for (const std::string& item : r::Elementi(prima[0]))
@@ -60,7 +65,12 @@ TEST_F(Gioco, TwoSequencesOneRightOneWrongGiveTheResults) {
     EXPECT_EQ(G()->treno->child(4)->child(5)->get<WorldText>()->text, ultimo);
     EXPECT_NEAR(G()->newPosition.x, r::PosizioneTreno(5), 1e-4f);
 
-    h().advance(6.5); // 2 s + 2 s + 2 s, then the next train drives in
+    h().advance(2.1);
+    EXPECT_EQ(G()->newPosition.x, GestoreRiordinaLaSequenza::kFuoriDestra) << "a right train leaves right";
+    h().advance(2.0);
+    EXPECT_FALSE(h().visible("treno"));
+    EXPECT_TRUE(G()->treno->child(4)->child(5)->get<WorldText>()->text.empty());
+    h().advance(2.4); // the third 2 s, then the next train drives in
     ASSERT_TRUE(AspettaSequenza());
     EXPECT_EQ(G()->numeroSequenzaAttuale, 1);
     const std::string giusto = Giusto();
@@ -74,6 +84,10 @@ TEST_F(Gioco, TwoSequencesOneRightOneWrongGiveTheResults) {
     EXPECT_EQ(G()->errati, 0);
     h().advance(2.0);
     EXPECT_EQ(G()->errati, 1);
+    EXPECT_TRUE(h().app().audio().has_played("Audio/Errato"));
+    h().advance(2.1);
+    EXPECT_EQ(G()->newPosition.x, GestoreRiordinaLaSequenza::kFuoriSinistra)
+        << "a wrong train goes back left";
     ASSERT_TRUE(h().wait_for([this] { return h().visible("PopUp"); }, "the results"));
     EXPECT_TRUE(h().visible("scenaParametri"));
     EXPECT_FALSE(h().visible("scenaGioco"));
@@ -206,6 +220,23 @@ TEST_F(Gioco, AnExitRevealedAsTheLastSequenceEndsStillShowsTheResults) {
     EXPECT_FALSE(G()->uscita->gesto.attiva);
     EXPECT_TRUE(h().visible("scenaParametri"));
     EXPECT_EQ(Risultati().substr(0, 24), "Esercizi corretti: 1/1\nO");
+}
+
+// Each frame the train closes 1.3 x dt of its way and every wheel turns by -1.5 degrees times its speed.
+TEST_F(Gioco, TheTrainEasesToItsTargetAndItsWheelsTurnWithItsSpeed) {
+    Prepara(0, 1, 3);
+    h().tap("iniziaButton");
+    h().frames(2);
+    ASSERT_GE(G()->ruote.size(), 23u);
+    Object* ruota = G()->ruote.front();
+    const double dt = h().engine().clock().delta();
+    const float x0 = G()->treno->transform().position.x;
+    const float r0 = ruota->transform().rotation.z;
+    h().frames(1);
+    const float x1 = G()->treno->transform().position.x;
+    EXPECT_NEAR(x1 - x0, (r::PosizioneTreno(0) - x0) * static_cast<float>(dt) * 1.3f, 1e-4f);
+    EXPECT_NEAR(ruota->transform().rotation.z - r0, -1.5f * (x1 - x0) / static_cast<float>(dt), 1e-2f);
+    EXPECT_LT(ruota->transform().rotation.z - r0, 0) << "a train going right turns its wheels clockwise";
 }
 
 TEST_F(Gioco, DescendingOrderPutsTheLargerNegativeFirst) {
