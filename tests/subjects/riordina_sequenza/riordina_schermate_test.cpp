@@ -1,6 +1,7 @@
 // "Riordina la sequenza" drawn with the real renderer at 1920 x 1080 and in a 1280 x 720 window: the panel
-// with ten rows of fractions, the train mid-sequence, the results. No text runs out of its box and no picture
-// the scene names is missing. With NUBIO_SCREENSHOT_DIR set each state is written there as a PNG.
+// with ten rows of fractions, the train mid-sequence, the exit revealed, the results. No text runs out of its
+// box and no picture the scene names is missing. With NUBIO_SCREENSHOT_DIR set each state is written there as
+// a PNG.
 #include "riordina_fixture.h"
 
 #include <ostream>
@@ -44,6 +45,24 @@ TEST_P(SchermateRiordina, Schermate) {
     h().advance(1.0);
     Foto("RiordinaLaSequenza_treno");
     EXPECT_EQ(ImmaginiMancanti(h().engine().scene_root()), std::vector<std::string>{});
+
+    // The adult's swipe reveals the exit over the dimmed game.
+    Swipe();
+    h().advance(0.6);
+    Foto("RiordinaLaSequenza_uscita");
+    h().tap("GestoreRiordinaLaSequenza");
+    h().advance(0.3);
+    ASSERT_TRUE(h().visible("scenaParametri"));
+
+    // A short run to its results.
+    h().type("valoreNumeroDiEsercizi", "1");
+    h().type("valoreNumeroDiItem", "3");
+    h().tap("iniziaButton");
+    ASSERT_TRUE(AspettaSequenza());
+    TuttoGiusto();
+    ASSERT_TRUE(h().wait_for([this] { return h().visible("PopUp"); }, "the results"));
+    h().advance(0.5);
+    Foto("RiordinaLaSequenza_risultati");
 }
 
 INSTANTIATE_TEST_SUITE_P(Finestre, SchermateRiordina,
