@@ -4,7 +4,7 @@
 Each sentence is written as its clauses "code words / code words / ...": the script checks that
 the clauses rebuild the sentence and turns them into the structure string (code followed by the
 number of words of the clause). A principal clause cut by a relative clause gives two "pp" chunks.
-Words are the parts between single spaces ("c’ era" is two words).
+Words are the parts between single spaces, an elided word cut from the next ("c’era" is two words).
 
 Codes: pp proposizione principale, sc causale, sn concessiva, sz condizionale, so oggettiva,
 sr relativa, ss soggettiva, st temporale (explicit and implicit clauses alike).
@@ -26,7 +26,7 @@ FRASI = [
     "st Prima di uscire, / pp chiudi la finestra.",
     "st Appena suona la campanella, / pp i bambini escono in cortile.",
     "pp Il gatto dorme / st quando piove.",
-    "pp Luca legge un libro / st mentre aspetta l’ autobus.",
+    "pp Luca legge un libro / st mentre aspetta l’autobus.",
     "st Quando sarò grande, / pp farò il veterinario.",
     "st Ogni volta che vado dai nonni, / pp mangio la torta.",
     "st Finché non smette di piovere, / pp restiamo in casa.",
@@ -40,7 +40,7 @@ FRASI = [
     "pp La maestra ci ha lodati / sc perché siamo stati bravi.",
     "pp Il gatto è scappato / sc perché aveva paura del cane.",
     "sc Siccome ho fame, / pp mangio una mela.",
-    "pp Non siamo usciti / sc perché c’ era il temporale.",
+    "pp Non siamo usciti / sc perché c’era il temporale.",
     "pp Sono stanco / sc perché ho corso tanto.",
     "sn Anche se piove, / pp andiamo al parco.",
     "sn Sebbene fosse stanco, / pp Luca ha finito i compiti.",
@@ -52,10 +52,10 @@ FRASI = [
     "pp Il bambino ha mangiato tutto / sn anche se non aveva fame.",
     "sn Benché fosse tardi, / pp i bambini giocavano ancora.",
     "sz Se studi con impegno, / pp supererai la verifica.",
-    "sz Se domani c’ è il sole, / pp andremo in gita.",
-    "sz Se piove, / pp prendi l’ ombrello.",
+    "sz Se domani c’è il sole, / pp andremo in gita.",
+    "sz Se piove, / pp prendi l’ombrello.",
     "pp Ti presto il libro / sz se me lo restituisci domani.",
-    "sz Se hai sete, / pp bevi un bicchiere d’ acqua.",
+    "sz Se hai sete, / pp bevi un bicchiere d’acqua.",
     "sz Se fa bel tempo, / pp andiamo in bicicletta.",
     "sz Qualora dovesse nevicare, / pp la scuola resterà chiusa.",
     "sz Se mangi troppi dolci, / pp ti viene il mal di pancia.",
@@ -91,7 +91,7 @@ FRASI = [
     "pp Il parco / sr dove giochiamo / pp è vicino a casa.",
     "pp È importante / ss che tutti ascoltino.",
     "pp Bisogna / ss studiare ogni giorno.",
-    "pp È bello / ss giocare all’ aria aperta.",
+    "pp È bello / ss giocare all’aria aperta.",
     "pp Sembra / ss che stia per nevicare.",
     "pp È necessario / ss che tu dorma di più.",
     "pp È vietato / ss correre nei corridoi.",
@@ -118,7 +118,7 @@ FRASI = [
     "pp Penso / so che domani farà freddo.",
     "pp I fiori / sr che hai piantato / pp sono già sbocciati.",
     "st Quando nevica, / pp i bambini costruiscono un pupazzo.",
-    "pp Sono arrivato tardi / sc perché ho perso l’ autobus.",
+    "pp Sono arrivato tardi / sc perché ho perso l’autobus.",
     "sn Sebbene avesse paura, / pp il bambino è entrato nella grotta.",
     "sz Se ti alleni ogni giorno, / pp diventerai bravissimo.",
     "pp La maestra ha spiegato / so che la Terra gira intorno al Sole.",
@@ -133,7 +133,7 @@ FRASI = [
     "pp Bisogna / ss lavarsi le mani / st prima di mangiare.",
     "pp La torta / sr che abbiamo preparato / pp è buonissima.",
     "sn Anche se non ha vinto, / pp Giulia è contenta della sua gara.",
-    "pp È meglio / ss partire presto / sc perché c’ è traffico.",
+    "pp È meglio / ss partire presto / sc perché c’è traffico.",
     "st Quando ho visto il regalo, / pp ho gridato dalla gioia.",
 ]
 
@@ -144,7 +144,7 @@ def main():
     viste = set()
     strutture = []
     for n, analisi in enumerate(FRASI, 1):
-        frase = " ".join(g.partition(" ")[2] for g in analisi.split(" / "))
+        frase = r.unisci_pezzi([g.partition(" ")[2] for g in analisi.split(" / ")])
         dove = f"frase {n} {frase!r}"
         for p in r.controlla_testo_frase(frase):
             errori.append(f"{dove}: {p}")

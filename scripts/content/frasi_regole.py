@@ -46,6 +46,28 @@ def dividi_parole(frase):
     return frase.split(" ")
 
 
+def parole_analisi(testo):
+    """The analysis' words: the parts between single spaces, an elided word ("l’") cut from the next."""
+    parole = []
+    for p in testo.split(" "):
+        while APOSTROFO in p[:-1]:
+            i = p.index(APOSTROFO) + 1
+            parole.append(p[:i])
+            p = p[i:]
+        parole.append(p)
+    return parole
+
+
+def unisci_pezzi(testi):
+    """Chunks joined as the sentence writes them: a blank between two, none after an elided word."""
+    s = ""
+    for t in testi:
+        if s and not s.endswith(APOSTROFO):
+            s += " "
+        s += t
+    return s
+
+
 def unisci_apostrofi(frase):
     return frase.replace(APOSTROFO + " ", APOSTROFO)
 
@@ -147,9 +169,10 @@ def controlla_testo_frase(frase):
         if c == APOSTROFO:
             if i == 0 or frase[i - 1] not in ALFABETO:
                 problemi.append("apostrofo non preceduto da una lettera")
-            if i + 1 >= len(frase) or frase[i + 1] != " ":
-                problemi.append("apostrofo non seguito da uno spazio")
-            elif i + 2 >= len(frase) or frase[i + 2] not in ALFABETO:
+            # An elided word is written joined to the next ("l’albero").
+            if frase[i + 1:i + 2] == " ":
+                problemi.append("apostrofo seguito da uno spazio")
+            elif i + 1 >= len(frase) or frase[i + 1] not in ALFABETO:
                 problemi.append("apostrofo non seguito da una parola")
     for segno in ".,;:!?":
         if " " + segno in frase:

@@ -2,6 +2,7 @@
 // They must load through the real table classes with no row left out and no diagnostic line, give the
 // corrector enough sentences for every error type (counted with the corrector's own candidate rules), and
 // carry analysis strings that use only the exercise's codes and add up to the words of their sentence.
+#include "grammar/analisi/struttura_analisi.h"
 #include "grammar/estrazione.h"
 #include "grammar/generatore_errori.h"
 #include "shell/content/frasi.h"
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -269,8 +272,9 @@ std::string StructureProblem(const std::string& s, const std::set<std::string>& 
     return {};
 }
 
+// The analysis's words: an elided word written joined to the next ("l’albero") counts as one of its own.
 int Words(const std::string& frase) {
-    return static_cast<int>(SplitAt(frase, ' ').size());
+    return static_cast<int>(analisi::Parole(frase).size());
 }
 
 // One analysis column of a loaded table.
@@ -423,13 +427,29 @@ TEST_P(SentenceFiles, SentencesAreWrittenInOneForm) {
         EXPECT_EQ(f.find(u"  "), std::u16string::npos);
         for (std::size_t i = 0; i < f.size(); ++i) {
             if (f[i] == kApostrofo) {
-                // "l’ albero": the elided word stands alone, and the apostrophe exercise joins it back.
+                // "l’albero": an elided word is written joined to the next, never split by a blank.
                 EXPECT_TRUE(i > 0 && IsAllowedLetter(f[i - 1])) << "apostrophe after a letter";
-                EXPECT_TRUE(i + 2 < f.size() && f[i + 1] == u' ' && IsAllowedLetter(f[i + 2]))
-                    << "apostrophe followed by a space and a word";
+                EXPECT_FALSE(i + 1 < f.size() && f[i + 1] == u' ') << "apostrophe followed by a space";
+                EXPECT_TRUE(i + 1 < f.size() && IsAllowedLetter(f[i + 1])) << "apostrophe joined to a word";
             }
         }
     }
+}
+
+// No shipped table splits an elided word from the next: sentences, passages and questions alike.
+TEST(ShippedTables, NoApostropheIsFollowedByASpace) {
+    int tabelle = 0;
+    for (const auto& voce : std::filesystem::directory_iterator(NUBIO_TABLES_DIR)) {
+        if (voce.path().extension() != ".txt")
+            continue;
+        ++tabelle;
+        std::ifstream in(voce.path(), std::ios::binary);
+        std::string riga;
+        for (int n = 1; std::getline(in, riga); ++n)
+            EXPECT_EQ(riga.find("\u2019 "), std::string::npos)
+                << voce.path().filename() << " line " << n << ": " << riga;
+    }
+    EXPECT_GE(tabelle, 21);
 }
 
 std::vector<std::string> CorrectorTexts() {

@@ -109,7 +109,12 @@ void HorizontalLayout::arrange() {
         }
         place_top_left(k, x, padding.top, size.x, size.y);
         tallest = std::max(tallest, size.y);
-        x += size.x + (i + 1 < kids.size() ? spacing : 0);
+        if (i + 1 < kids.size()) {
+            const auto* gap = kids[i + 1]->get<LayoutSpacing>();
+            x += size.x + (gap ? gap->before : spacing);
+        } else {
+            x += size.x;
+        }
     }
     fit(o, fit_width, fit_height, {x + padding.right, padding.top + padding.bottom + tallest});
 }

@@ -51,7 +51,14 @@ class VerticalLayout : public CopyableComponent<VerticalLayout, LayoutGroup> {
     void arrange() override;
 };
 
-/// Lines children up left to right.
+/// On a child of a horizontal layout: the gap before this child in place of the layout's spacing (0 for a
+/// word written joined to the one before it).
+class LayoutSpacing : public CopyableComponent<LayoutSpacing> {
+  public:
+    float before = 0;
+};
+
+/// Lines children up left to right (a child with a LayoutSpacing sets its own gap before it).
 class HorizontalLayout : public CopyableComponent<HorizontalLayout, LayoutGroup> {
   public:
     float spacing = 0;

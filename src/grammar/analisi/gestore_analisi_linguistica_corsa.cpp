@@ -120,18 +120,26 @@ Task GestoreAnalisiLinguistica::MostraFrase() {
 
     ui::Mostra(ScenaMostraFrase, true);
     const std::vector<analisi::Pezzo> pezzi = analisi::Pezzi(frase, struttura);
-    std::vector<std::string> testi;
-    for (const analisi::Pezzo& p : pezzi)
-        testi.push_back(p.testo.empty() ? kPezzoVuoto : p.testo);
-    const std::vector<Object*> posti = righe_parole::Disponi(engine(), ScenaMostraFrase, testi);
+    // One slot per chunk, an elided chunk joined to the next; the sentence's final mark in a slot of its own
+    // joined to the last chunk, so a tap on it selects nothing.
+    const analisi::Disposizione d = analisi::Disponi(pezzi, kPezzoVuoto);
+    const float larghezza = ScenaMostraFrase ? ScenaMostraFrase->rect_size().x : righe_parole::kLimiteACapo;
+    const std::vector<Object*> posti =
+        righe_parole::Disponi(engine(), ScenaMostraFrase, d.testi, {larghezza, true}, d.unite);
     std::string riga = "AnalisiLinguistica: sentence " + std::to_string(indiceFraseMostrata + 1) +
                        ", target '" + b->codice + "':";
-    for (std::size_t i = 0; i < posti.size(); ++i)
-        if (posti[i]) {
-            codici_[posti[i]] = pezzi[i].codice;
-            riga += " " + posti[i]->parent()->name() + "/" + posti[i]->name() + " '" + pezzi[i].testo + "' " +
-                    pezzi[i].codice + ";";
-        }
+    for (std::size_t i = 0; i < posti.size(); ++i) {
+        if (!posti[i])
+            continue;
+        const int k = d.pezzo[i];
+        ui::Interagibile(posti[i], k >= 0);
+        if (k < 0)
+            continue;
+        const analisi::Pezzo& p = pezzi[static_cast<std::size_t>(k)];
+        codici_[posti[i]] = p.codice;
+        riga += " " + posti[i]->parent()->name() + "/" + posti[i]->name() + " '" + p.testo + "' " + p.codice +
+                ";";
+    }
     // Where each chunk stands, so a seeded flow knows what to tap.
     log_info(riga);
     co_await wait_end_of_frame();

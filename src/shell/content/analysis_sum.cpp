@@ -55,9 +55,16 @@ bool AnalysisHasLongCount(std::string_view s) {
 }
 
 int AnalysisWordCount(std::string_view frase) {
+    constexpr std::string_view kApostrofo = "\u2019";
     int parts = 1;
-    for (char c : frase) {
-        parts += c == ' ' ? 1 : 0;
+    for (std::size_t i = 0; i < frase.size(); ++i) {
+        if (frase[i] == ' ') {
+            ++parts;
+        } else if (frase.substr(i, kApostrofo.size()) == kApostrofo) {
+            const std::size_t dopo = i + kApostrofo.size();
+            parts += dopo < frase.size() && frase[dopo] != ' ' ? 1 : 0;
+            i = dopo - 1;
+        }
     }
     return parts;
 }

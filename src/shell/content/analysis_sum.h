@@ -13,7 +13,8 @@ int AnalysisSum(std::string_view analisi);
 bool AnalysisHasLongCount(std::string_view analisi);
 
 // Number of words of a sentence as the analysis check counts them: the parts between single spaces
-// (empty parts count, so two spaces in a row add a word).
+// (empty parts count, so two spaces in a row add a word), an elided word written joined to the next counting
+// as one of its own ("l’albero" is two words; "po’" ending its word cuts nothing).
 int AnalysisWordCount(std::string_view frase);
 
 } // namespace nubio

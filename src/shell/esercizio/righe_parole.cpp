@@ -11,12 +11,51 @@
 #include "engine/ui/widgets.h"
 #include "shell/widgets/ui.h"
 
+#include <optional>
+
 namespace nubio::righe_parole {
 
 namespace {
 
 Text* TestoPosto(Object* posto) {
     return ui::TestoDi(posto ? posto->find_child("Text") : nullptr);
+}
+
+// A slot's margin either side of its word and its gap before it, as the area was built (a joined pair sets
+// both to 0 where the two meet, and a later placement puts them back).
+class MarginiPosto : public CopyableComponent<MarginiPosto> {
+  public:
+    float margine = 0;
+    float spazio = 0;
+};
+
+struct Margini {
+    float sinistro, destro, prima;
+};
+
+// Where two joined slots meet: a hair of margin each, so a highlighted slot's colour does not cut its
+// letters.
+constexpr float kMargineUnito = 2;
+
+Margini MarginiNormali(Object* posto) {
+    const auto* m = posto ? posto->get<MarginiPosto>() : nullptr;
+    return m ? Margini{m->margine, m->margine, m->spazio} : Margini{0, 0, 0};
+}
+
+void ImpostaMargini(Object* posto, std::optional<float> sinistro, std::optional<float> destro,
+                    std::optional<float> prima) {
+    if (auto* misura = posto ? posto->get<HorizontalLayout>() : nullptr) {
+        if (sinistro)
+            misura->padding.left = *sinistro;
+        if (destro)
+            misura->padding.right = *destro;
+    }
+    if (prima && posto) {
+        auto* gap = posto->get<LayoutSpacing>();
+        if (!gap)
+            gap = posto->add<LayoutSpacing>();
+        gap->before = *prima;
+    }
 }
 
 } // namespace
@@ -46,6 +85,10 @@ Object* Costruisci(Object& parent, std::string nome, const RectTransform& rect, 
             // real width, which is what the wrap measures.
             auto* misura = posto->add<HorizontalLayout>();
             misura->padding = {a.margine, a.margine, 0, 0};
+            posto->add<LayoutSpacing>()->before = a.spazio;
+            auto* normali = posto->add<MarginiPosto>();
+            normali->margine = a.margine;
+            normali->spazio = a.spazio;
             misura->fit_width = true;
             misura->control_child_height = true;
             Object* t = make_text(*posto, "Text", RectTransform::stretch(), "", a.dimensioneTesto,
@@ -99,12 +142,20 @@ void ImpostaDimensioni(Object* area, float altezzaRiga, float dimensioneTesto) {
     }
 }
 
-Object* Posa(Engine& engine, Object* area, Cursore& cursore, const std::string& parola, float limite) {
-    auto mostra = [&](int r, int k) -> Object* {
+Object* Posa(Engine& engine, Object* area, Cursore& cursore, const std::string& parola, FineRiga fine,
+             bool unita) {
+    auto mostra = [&](int r, int k, bool unisci) -> Object* {
         Object* posto = Posto(area, r, k);
         if (!posto)
             return nullptr;
         Object* riga = Riga(area, r);
+        const Margini m = MarginiNormali(posto);
+        Object* prima = k > 0 ? Posto(area, r, k - 1) : nullptr;
+        // The word before keeps its right margin unless this one is joined to it.
+        if (prima)
+            ImpostaMargini(prima, std::nullopt, unisci ? kMargineUnito : m.destro, std::nullopt);
+        ImpostaMargini(posto, unisci && prima ? kMargineUnito : m.sinistro, m.destro,
+                       unisci && prima ? 0.0f : m.prima);
         riga->set_active(true);
         posto->set_active(true);
         ScriviParola(posto, parola);
@@ -112,17 +163,23 @@ Object* Posa(Engine& engine, Object* area, Cursore& cursore, const std::string& 
         engine.rebuild_layout(riga);
         return posto;
     };
-    Object* posto = mostra(cursore.riga, cursore.posto);
+    auto oltre = [&](Object* posto) {
+        const float x = posto->rect().anchored_position.x;
+        return fine.bordoDestro ? x + posto->rect_size().x / 2 > fine.limite : x > fine.limite;
+    };
+    Object* posto = mostra(cursore.riga, cursore.posto, unita);
     if (!posto) {
         log_warning("sentence area: no row left for the word '" + parola + "'");
         return nullptr;
     }
-    if (posto->rect().anchored_position.x > limite) {
-        // The row ends here; the word starts the next one.
+    if (oltre(posto)) {
+        // The row ends here; the word starts the next one (and the word before keeps its margin).
         posto->set_active(false);
+        if (Object* prima = Posto(area, cursore.riga, cursore.posto - 1))
+            ImpostaMargini(prima, std::nullopt, MarginiNormali(prima).destro, std::nullopt);
         engine.rebuild_layout(Riga(area, cursore.riga));
         cursore = {cursore.riga + 1, 0};
-        posto = mostra(cursore.riga, cursore.posto);
+        posto = mostra(cursore.riga, cursore.posto, false);
         if (!posto) {
             log_warning("sentence area: no row left for the word '" + parola + "'");
             return nullptr;
@@ -136,13 +193,37 @@ Object* Posa(Engine& engine, Object* area, Cursore& cursore, const std::string& 
 }
 
 std::vector<Object*> Disponi(Engine& engine, Object* area, const std::vector<std::string>& parole,
-                             float limite) {
+                             FineRiga fine, const std::vector<bool>& unite) {
     Svuota(area);
     Cursore c;
     std::vector<Object*> posti;
     posti.reserve(parole.size());
-    for (const std::string& p : parole)
-        posti.push_back(Posa(engine, area, c, p, limite));
+    auto unita = [&](std::size_t i) { return i < unite.size() && unite[i]; };
+    auto riga = [](Object* p) { return p ? p->parent() : nullptr; };
+    for (std::size_t i = 0; i < parole.size(); ++i) {
+        posti.push_back(Posa(engine, area, c, parole[i], fine, unita(i)));
+        // A joined word that had to start a row takes the words it is joined to with it ("l’" never ends a
+        // row apart from its word, nor a word apart from its full stop), unless they already start theirs.
+        if (!unita(i) || !posti[i] || posti[i]->name() != "Posto0" || !posti[i - 1] ||
+            riga(posti[i - 1]) == riga(posti[i]))
+            continue;
+        std::size_t j = i - 1;
+        while (j > 0 && unita(j) && posti[j - 1] && riga(posti[j - 1]) == riga(posti[j]))
+            --j;
+        if (posti[j]->name() == "Posto0")
+            continue;
+        Object* vecchia = riga(posti[j]);
+        for (std::size_t k = j; k < i; ++k)
+            posti[k]->set_active(false);
+        posti[i]->set_active(false);
+        engine.rebuild_layout(vecchia);
+        if (Object* ultima = vecchia->child(static_cast<std::size_t>(posti[j]->sibling_index() - 1)))
+            ImpostaMargini(ultima, std::nullopt, MarginiNormali(ultima).destro, std::nullopt);
+        engine.rebuild_layout(vecchia);
+        c = {c.riga - (c.posto == 0 ? 1 : 0), 0};
+        for (std::size_t k = j; k <= i; ++k)
+            posti[k] = Posa(engine, area, c, parole[k], fine, k > j && unita(k));
+    }
     return posti;
 }
 

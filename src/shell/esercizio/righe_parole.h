@@ -70,18 +70,28 @@ struct Cursore {
     int posto = 0;
 };
 
-// Places one word at the cursor: shows the slot with the word in the normal colours, lays the slot and its
-// row out at once and, when the slot's anchored position passes `limite`, hides it and places the word in the
-// first slot of the next row (the moved word is not measured again, so a word wider than a row stays where it
-// landed). Then moves the cursor on: the next slot, or after a row's last slot the first of the next row.
-// Gives the slot that holds the word; null (nothing shown) when the rows have run out.
-Object* Posa(Engine& engine, Object* area, Cursore& cursore, const std::string& parola,
-             float limite = kLimiteACapo);
+// Where a row ends: by default when a slot's centre passes kLimiteACapo; with `bordoDestro` when its right
+// edge passes `limite` (a screen whose rows are as wide as its card gives their width).
+struct FineRiga {
+    float limite = kLimiteACapo;
+    bool bordoDestro = false;
+};
 
-// Hides every slot of the area and lays the words out from the first slot of the first row, one Posa each.
-// Gives the slot of each word, in order (null for the words the rows could not hold).
+// Places one word at the cursor: shows the slot with the word in the normal colours, lays the slot and its
+// row out at once and, when the slot passes the row's end, hides it and places the word in the first slot of
+// the next row (the moved word is not measured again, so a word wider than a row stays where it landed).
+// Then moves the cursor on: the next slot, or after a row's last slot the first of the next row. With
+// `unita` the word is written joined to the one before it in its row ("l’" and "erba", a word and its full
+// stop): no blank between them (the two slots touch, with a hair of margin each); a word that starts a row is
+// never joined. Gives the slot that holds the word; null (nothing shown) when the rows have run out.
+Object* Posa(Engine& engine, Object* area, Cursore& cursore, const std::string& parola, FineRiga fine = {},
+             bool unita = false);
+
+// Hides every slot of the area and lays the words out from the first slot of the first row, one Posa each
+// (word i joined to the one before it when `unite[i]` holds). Gives the slot of each word, in order (null for
+// the words the rows could not hold).
 std::vector<Object*> Disponi(Engine& engine, Object* area, const std::vector<std::string>& parole,
-                             float limite = kLimiteACapo);
+                             FineRiga fine = {}, const std::vector<bool>& unite = {});
 
 // The slots in use, row by row, each row up to its first hidden slot (the slot a wrap left empty ends its
 // row).

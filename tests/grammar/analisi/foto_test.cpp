@@ -4,6 +4,8 @@
 // NUBIO_SCREENSHOT_DIR set the PNG files are written there.
 #include "analisi_fixture.h"
 
+#include "shell/widgets/ui.h"
+
 namespace nubio::testing {
 namespace {
 
@@ -90,6 +92,55 @@ TEST_P(FotoAnalisi, EveryStateLooksFinished) {
     h().tap("buttonInfoGesture");
     h().advance(0.1);
     Guarda("gesto");
+}
+
+// A long sentence with elisions: it fills the card's width before it wraps and no slot passes the card's
+// edge; an elided article and the word it is written joined to touch (no blank shown between them, each its
+// own chunk), and so does the final full stop, in a slot of its own that takes no tap.
+TEST_P(FotoAnalisi, ElisionsAndTheFullStopAreShownJoined) {
+    GestoreInterfaccia::frasiAnalisiGrammaticaleLogica.GetRowList() = {
+        {"1",
+         "L\u2019orso cerca il miele nel tronco dell\u2019albero e poi l\u2019ape vola sull\u2019erba del "
+         "prato vicino "
+         "al lago.",
+         "ar1no1ve1ar1no1pp1no1pp1no1cg1av1ar1no1ve1pp1no1pp1no1ag1pp1no1", "so9so9so3"}};
+    Apri(true, true, GetParam().schermo);
+    Avvia();
+    Guarda("elisioni");
+    const std::vector<Object*> posti = Pezzi();
+    ASSERT_EQ(posti.size(), 22u) << "21 chunks and the full stop";
+    Object* area = h().engine().find_any("ScenaMostraFrase");
+    const float larghezza = area->rect_size().x;
+    auto bordi = [](Object* p) {
+        const float x = p->rect().anchored_position.x, w = p->rect_size().x;
+        return std::pair<float, float>{x - w / 2, x + w / 2};
+    };
+    int righe = 0;
+    for (std::size_t i = 0; i < posti.size(); ++i) {
+        EXPECT_LE(bordi(posti[i]).second, larghezza) << righe_parole::Parola(posti[i]);
+        if (posti[i]->name() == "Posto0")
+            ++righe;
+        const std::string w = righe_parole::Parola(posti[i]);
+        const bool unita = i > 0 && posti[i]->name() != "Posto0" &&
+                           (w == "." || righe_parole::Parola(posti[i - 1]).ends_with("\u2019"));
+        if (unita)
+            EXPECT_FLOAT_EQ(bordi(posti[i]).first, bordi(posti[i - 1]).second)
+                << w << " joined to the one before";
+        else if (i > 0 && posti[i]->name() != "Posto0")
+            EXPECT_GT(bordi(posti[i]).first, bordi(posti[i - 1]).second + 10) << w;
+    }
+    EXPECT_GE(righe, 2);
+    float finePrimaRiga = 0;
+    for (Object* p : posti)
+        if (p->parent() == posti.front()->parent())
+            finePrimaRiga = bordi(p).second;
+    EXPECT_GT(finePrimaRiga, 0.8f * larghezza) << "the first row takes the card's width before it wraps";
+    EXPECT_EQ(posti.back()->parent(), posti[posti.size() - 2]->parent())
+        << "the full stop stays with its word";
+    EXPECT_EQ(righe_parole::Parola(posti.back()), ".");
+    EXPECT_FALSE(ui::ÈInteragibile(posti.back())) << "the full stop takes no tap";
+    EXPECT_EQ(righe_parole::Parola(posti[posti.size() - 2]), "lago");
+    EXPECT_EQ(G()->CodiceDi(posti[posti.size() - 2]), "no");
 }
 
 INSTANTIATE_TEST_SUITE_P(Dimensioni, FotoAnalisi,

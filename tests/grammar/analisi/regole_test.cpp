@@ -15,7 +15,7 @@
 namespace nubio::analisi {
 
 void PrintTo(const Pezzo& p, std::ostream* os) {
-    *os << "\"" << p.testo << "\"/" << p.codice;
+    *os << "\"" << p.testo << "\"/" << p.codice << (p.unitoAlSeguente ? "+" : "");
 }
 
 namespace {
@@ -80,12 +80,42 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLettura{
             "a count that is no digit stops the reading", "Il gatto dorme", "ar1noXve1", {{"Il", "ar"}}},
         CasoLettura{"an empty structure gives no chunk", "Il gatto", "", {}},
+        CasoLettura{"an elided article is a chunk of its own",
+                    "L\u2019ape vola all\u2019alba.",
+                    "ar1no1ve1pp1no1",
+                    {{"L\u2019", "ar", true},
+                     {"ape", "no"},
+                     {"vola", "ve"},
+                     {"all\u2019", "pp", true},
+                     {"alba.", "no"}}},
+        CasoLettura{"inside a chunk an elided word is joined without a blank",
+                    "L\u2019ape vola all\u2019alba.",
+                    "so2pe1cq2",
+                    {{"L\u2019ape", "so"}, {"vola", "pe"}, {"all\u2019alba.", "cq"}}},
+        CasoLettura{"two elisions in a row, and a chunk that ends on one",
+                    "Dov\u2019\u00e8 l\u2019uva?",
+                    "av1ve1ar2",
+                    {{"Dov\u2019", "av", true}, {"\u00e8", "ve"}, {"l\u2019uva?", "ar"}}},
+        CasoLettura{"an apostrophe that ends its word joins nothing",
+                    "Un po\u2019 di pane",
+                    "ar1av1pp1no1",
+                    {{"Un", "ar"}, {"po\u2019", "av"}, {"di", "pp"}, {"pane", "no"}}},
         CasoLettura{"codes are kept as written", "Il gatto", "AR1No1", {{"Il", "AR"}, {"gatto", "No"}}}));
 
 TEST(Parole, SplitAtEverySingleSpaceWithNothingTrimmed) {
     EXPECT_THAT(Parole("Il gatto"), ElementsAre("Il", "gatto"));
     EXPECT_THAT(Parole(" a  b "), ElementsAre("", "a", "", "b", ""));
     EXPECT_THAT(Parole(""), ElementsAre(""));
+}
+
+TEST(Parole, AnElidedWordIsCutFromTheWordItIsJoinedTo) {
+    EXPECT_THAT(Parole("L\u2019ape"), ElementsAre("L\u2019", "ape"));
+    EXPECT_THAT(Parole("dell\u2019albero alto"), ElementsAre("dell\u2019", "albero", "alto"));
+    EXPECT_THAT(Parole("un po\u2019 di pane"), ElementsAre("un", "po\u2019", "di", "pane"))
+        << "an apostrophe that ends its word cuts nothing";
+    EXPECT_THAT(Parole("l\u2019 erba"), ElementsAre("l\u2019", "erba"))
+        << "the old spaced form reads the same";
+    EXPECT_THAT(Parole("l'erba"), ElementsAre("l'erba")) << "only the typographic apostrophe elides";
 }
 
 TEST(Gruppi, CountCodesAndDigitsOfCompleteGroupsOnly) {

@@ -157,3 +157,57 @@ TEST_F(RigheParole, ASentenceBeingBuiltTakesNoTaps) {
 
 } // namespace
 } // namespace nubio::testing
+
+namespace nubio::testing {
+namespace {
+
+class RigheUnite : public RigheParole {
+  protected:
+    // Left and right edge of a slot in its row.
+    static std::pair<float, float> Bordi(Object* p) {
+        const float x = p->rect().anchored_position.x;
+        const float w = p->rect_size().x;
+        return {x - w / 2, x + w / 2};
+    }
+};
+
+// A word written joined to the one before ("l’" and "erba", a word and its full stop) touches it: no gap and
+// a hair of margin each where they meet, the others keep theirs; a joined word that has to start a row starts
+// it like any other, and the word it left behind gets its margin back; a new sentence on the same slots
+// starts from the normal margins.
+TEST_F(RigheUnite, AJoinedWordTouchesTheOneBefore) {
+    Apri();
+    const auto posti = righe_parole::Disponi(engine, area, {"Il", "gatto", "sull\u2019", "albero", "."}, {},
+                                             {false, false, false, true, true});
+    ASSERT_EQ(Posizioni(posti), (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}));
+    EXPECT_FLOAT_EQ(Bordi(posti[1]).first - Bordi(posti[0]).second, 14) << "an ordinary gap";
+    EXPECT_FLOAT_EQ(Bordi(posti[3]).first, Bordi(posti[2]).second) << "joined: the slots touch";
+    EXPECT_FLOAT_EQ(Bordi(posti[4]).first, Bordi(posti[3]).second);
+    // "sull’" is 5 letters of 22 and its margins 10 + 2; "albero" 6 letters and 2 + 10; "." 1 letter and 2
+    // + 10.
+    EXPECT_FLOAT_EQ(posti[2]->rect_size().x, 5 * 22 + 12);
+    EXPECT_FLOAT_EQ(posti[3]->rect_size().x, 6 * 22 + 4);
+    EXPECT_FLOAT_EQ(posti[4]->rect_size().x, 22 + 12);
+
+    // The same slots again, nothing joined: every gap and margin as built.
+    const auto di_nuovo = righe_parole::Disponi(engine, area, {"Il", "gatto", "sull\u2019", "albero", "."});
+    for (std::size_t i = 1; i < di_nuovo.size(); ++i)
+        EXPECT_FLOAT_EQ(Bordi(di_nuovo[i]).first - Bordi(di_nuovo[i - 1]).second, 14) << i;
+    EXPECT_FLOAT_EQ(di_nuovo[3]->rect_size().x, 6 * 22 + 20);
+
+    // Wrapping by the right edge at 400: "alberone" would pass it, and takes "sull’" with it to the next row,
+    // where the two stay joined; "gatto", left last on its row, keeps its margins.
+    const auto a_capo = righe_parole::Disponi(engine, area, {"Il", "gatto", "sull\u2019", "alberone"},
+                                              {400, true}, {false, false, false, true});
+    ASSERT_EQ(Posizioni(a_capo), (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
+    EXPECT_FLOAT_EQ(a_capo[1]->rect_size().x, 5 * 22 + 20);
+    EXPECT_FLOAT_EQ(a_capo[2]->rect_size().x, 5 * 22 + 12) << "a row's first word keeps its left margin";
+    EXPECT_FLOAT_EQ(a_capo[3]->rect_size().x, 8 * 22 + 12);
+    EXPECT_FLOAT_EQ(Bordi(a_capo[3]).first, Bordi(a_capo[2]).second);
+    for (Object* p : a_capo)
+        EXPECT_LE(Bordi(p).second, 400) << p->name();
+    EXPECT_FALSE(Posto(area, 0, 2)->active_self()) << "nothing left where the pair was";
+}
+
+} // namespace
+} // namespace nubio::testing
