@@ -41,6 +41,19 @@ TRENO = [("Locomotiva", "Una locomotiva a vapore vista di lato, caldaia arancion
          ("Semaforo verde", "Un semaforo su un palo con la luce verde accesa in basso e la rossa spenta."),
          ("Colline", "Una striscia di colline verdi con alberi tondi, lo sfondo del treno."),
          ("Binari", "Una striscia di binario: la rotaia d'acciaio sopra le traversine di legno.")]
+LINEA_DEL_TEMPO = "Immagini/DisciplineScolastiche/Storia/LaLineaDelTempo/"
+# The timeline game's own pictures (scripts/assets/make_linea_del_tempo_art.py draws them).
+LINEA_DEL_TEMPO_GIOCO = [
+    ("Carta", "Una carta bianca con il bordo arancione: il fondo di ogni carta evento."),
+    ("Dorso", "Il retro blu a righe di una carta, con una clessidra al centro."),
+    ("Mazzo", "Tre retri blu di carta impilati: il mazzo da cui arrivano le carte."),
+    ("Casella", "Un riquadro chiaro con il bordo tratteggiato blu: il posto di una carta sulla linea."),
+    ("SegnoErrore", "Una grande croce rossa: la carta era sulla data sbagliata."),
+    ("SegnoSuggerimento", "Un riquadro grigio con il segno di divieto: questa data non è quella giusta."),
+    ("Data", "Un'etichetta bianca arrotondata con il bordo arancione, dove si scrive l'anno."),
+    ("Linea", "La linea del tempo: una barra blu che finisce con una freccia verso destra."),
+    ("Sfondo", "Un fondo color pergamena con un piano più scuro in basso."),
+]
 
 INTESTAZIONE = """# Picture manifest
 
@@ -152,6 +165,13 @@ def testo():
     parti.append("|---|---|")
     for nome, descrizione in TRENO:
         parti.append(riga(TRENO_CARTELLA + nome, descrizione))
+    parti.append("\n## Timeline game\n")
+    parti.append("The timeline game's cards, deck, slots, markers, date labels and backdrop "
+                 "(`scripts/assets/make_linea_del_tempo_art.py` draws them with the event pictures above).\n")
+    parti.append("| Resource path | What it shows |")
+    parti.append("|---|---|")
+    for nome, descrizione in LINEA_DEL_TEMPO_GIOCO:
+        parti.append(riga(LINEA_DEL_TEMPO + nome, descrizione))
     return "\n".join(parti) + "\n"
 
 

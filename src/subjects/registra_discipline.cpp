@@ -4,6 +4,8 @@
 #include "engine/scene_registry.h"
 #include "subjects/esprimersi/gestore_esprimersi_e_comunicare.h"
 #include "subjects/esprimersi/gestore_esprimersi_e_comunicare_parametri.h"
+#include "subjects/linea_del_tempo/gestore_la_linea_del_tempo.h"
+#include "subjects/linea_del_tempo/gestore_la_linea_del_tempo_parametri.h"
 #include "subjects/orientamento/gestore_orientamento.h"
 #include "subjects/orientamento/gestore_orientamento_parametri.h"
 #include "subjects/pixel_art/gestore_pixel_art.h"
@@ -20,6 +22,8 @@ void RegistraDiscipline(SceneRegistry& registry) {
     registry.add("EsprimersiEComunicareParametri", &GestoreEsprimersiEComunicareParametri::Costruisci);
     registry.add("EsprimersiEComunicare", &GestoreEsprimersiEComunicare::Costruisci);
     registry.add(std::string(GestoreRiordinaLaSequenza::kScena), &GestoreRiordinaLaSequenza::Costruisci);
+    registry.add("LaLineaDelTempoParametri", &GestoreLaLineaDelTempoParametri::Costruisci);
+    registry.add("LaLineaDelTempo", &GestoreLaLineaDelTempo::Costruisci);
 }
 
 } // namespace nubio

@@ -92,6 +92,9 @@ void GestoreProve::start() {
         });
     }
 
+    if (config_.rinunciaNascosta)
+        PreparaRinuncia();
+
     // 2 and 4. The hand-over and its keys; 5. the per-trial arrays.
     if (!LeggiConsegna())
         return;
@@ -129,6 +132,44 @@ void GestoreProve::PreparaComandoNascosto() {
     };
 }
 
+void GestoreProve::PreparaRinuncia() {
+    if (!comandoNascosto || !popUpRiprova || config_.invia)
+        return;
+    comandoNascosto->modo.apriScena = false;
+    comandoNascosto->modo.azzeraDopoAzione = true;
+    // Reset after its tap, the button must become tappable again with the next swipe.
+    comandoNascosto->modo.tappabileConSfondo = true;
+    comandoNascosto->modo.azione = [this] {
+        if (!finito_)
+            start_sequence(ApriRinuncia(), "ApriRinuncia");
+    };
+    ui::ScriviTesto(ui::Figlio(popUpRiprova, 1), "Vuoi terminare l'esercizio?");
+    ui::ScriviTesto(ui::Figlio(ui::Figlio(popUpRiprova, 0), 0),
+                    "Il risultato conterrà le prove svolte finora.");
+    ui::ScriviTesto(ui::Figlio(ui::Figlio(ui::Figlio(popUpRiprova, 0), 1), 0), "Termina");
+    ui::ScriviTesto(ui::Figlio(ui::Figlio(popUpRiprova, 2), 0), "Continua");
+    ui::SuTocco(ui::Figlio(popUpRiprova, 2), "popUpRiprova/2", [this] { ChiudiRinuncia(); });
+}
+
+Task GestoreProve::ApriRinuncia() {
+    co_await wait_seconds(ui::kAttesaBreve);
+    if (finito_)
+        co_return;
+    if (scurisci) {
+        ui::Mostra(ui::Figlio(scurisci->object(), 0), false);
+        scurisci->Attiva(true);
+    }
+    ui::Mostra(popUpRiprova, true);
+}
+
+void GestoreProve::ChiudiRinuncia() {
+    ui::Mostra(popUpRiprova, false);
+    if (scurisci) {
+        scurisci->Attiva(false);
+        ui::Mostra(ui::Figlio(scurisci->object(), 0), true);
+    }
+}
+
 bool GestoreProve::LeggiConsegna() {
     Result<ParametriLetti> letti = JsonParametri::Leggi(engine());
     Status esito = Status::success();
@@ -150,7 +191,9 @@ bool GestoreProve::LeggiConsegna() {
             else
                 esito = Status::failure(suggerimenti.error());
         }
-        if (esito.ok()) {
+        if (esito.ok() && config_.quantitàFissa) {
+            quantità = *config_.quantitàFissa;
+        } else if (esito.ok()) {
             Result<int> n = p.Intero("quantità", 0, config_.massimoProve);
             if (n)
                 quantità = n.value();

@@ -3,6 +3,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/result.h"
+#include "engine/sequence.h"
 #include "shell/esercizio/corpi_prove.h"
 #include "shell/esercizio/invio_risultati.h"
 #include "shell/esercizio/json_parametri.h"
@@ -57,6 +58,12 @@ struct ConfigurazioneProve {
     std::function<std::vector<ChiaveParametro>(int)> extraDettaglio;
     // Highest trial count a hand-over may carry.
     int massimoProve = 99;
+    // A run of a fixed number of trials (the timeline's four cards): the hand-over carries no "quantità".
+    std::optional<int> quantitàFissa;
+    // A game that does not post and lets the adult give up (the timeline, the photos): the hidden top-edge
+    // button opens the retry popup, worded as a give-up ("Termina" leaves with the summary of the trials
+    // played so far, "Continua" closes it), instead of leaving unposted at once.
+    bool rinunciaNascosta = false;
 };
 
 // The frame every trial game of the instrumental-skills family (and the trial games of the language and
@@ -182,6 +189,9 @@ class GestoreProve : public Controller {
   private:
     bool LeggiConsegna();
     void PreparaComandoNascosto();
+    void PreparaRinuncia();
+    Task ApriRinuncia();
+    void ChiudiRinuncia();
     void Torna(std::string riepilogo);
     void TerminaRun();
     ConfigurazioneProve config_;
