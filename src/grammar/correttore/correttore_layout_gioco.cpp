@@ -115,12 +115,13 @@ DefinizioneTastiera DefinizioneTastieraFrasi() {
 }
 
 void TastieraFrasi(Object& pannello) {
+    // Risen, the keyboard stands 24 above the window's bottom edge (its clip ends there).
     Object* t = tastiera::Costruisci(pannello, "Tastiera",
-                                     RectTransform::at({0.5f, 0}, {0, 0}, {1540, 430}, {0.5f, 0}),
+                                     RectTransform::at({0.5f, 0}, {0, 24}, {1540, 470}, {0.5f, 0}),
                                      DefinizioneTastieraFrasi());
-    // The keys below, the typing strip above them.
+    // The keys below, the typing strip above them, with room between the two and under the keys.
     if (Object* righe = tastiera::Righe(t))
-        righe->rect().anchored_position.y = -48;
+        righe->rect().anchored_position.y = -60;
     Object* scrittura = make_panel(*t, "Scrittura", DallAlto(0, 24, 1540, 96));
     auto* centro = scrittura->add<HorizontalLayout>();
     centro->control_child_height = true;

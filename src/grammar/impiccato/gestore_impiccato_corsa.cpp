@@ -62,13 +62,20 @@ void GestoreImpiccato::ResizeWidhtParola(int lettere) {
     const std::optional<float> larghezza = impiccato::LarghezzaParola(lettere);
     if (!larghezza || !UIParola)
         return;
-    UIParola->rect().size_delta = {*larghezza, 100};
-    // The slots of the word share the panel's width.
+    // The word's width for its letters, inside a margin all round: no letter touches the panel's sides and
+    // the dashes stand clear of its bottom.
+    constexpr float kMargineX = 28;
+    constexpr float kMargineY = 14;
+    constexpr float kAltezza = 100;
+    UIParola->rect().size_delta = {*larghezza + 2 * kMargineX, kAltezza + 2 * kMargineY};
+    // The slots of the word share the word's width, a little above the middle (the dashes sit low in their
+    // line).
     const float passo = *larghezza / static_cast<float>(lettere);
     for (int i = 0; i < kPosti; ++i)
         if (Object* posto = parolaMostrata[static_cast<std::size_t>(i)])
-            posto->rect() =
-                RectTransform::at({0, 0.5f}, {passo * (static_cast<float>(i) + 0.5f), 0}, {passo, 100});
+            posto->rect() = RectTransform::at(
+                {0, 0.5f}, {kMargineX + passo * (static_cast<float>(i) + 0.5f), kMargineY / 2},
+                {passo, kAltezza});
 }
 
 std::string GestoreImpiccato::TestoVite() const {

@@ -49,18 +49,21 @@ void SelettoreClasse(Object& barra, const regole_quiz::DatiVariante& dati) {
 void PannelloBrano(Object& canvas) {
     Object* p = lb::Pannello(canvas, "ScenaMostraBrano", false);
     // Child 0: the card; its child 0 the title, its child 1 the passage's scroll view.
-    Object* carta = disegno::Carta(*p, "cartaBrano", Margini(470, 0, 0, 140), Color{1, 1, 1, 0.96f}, 32);
+    // The card leaves the scene's right-hand art in view (the storyteller's castle and rainbow).
+    Object* carta = disegno::Carta(*p, "cartaBrano", Margini(470, 300, 0, 140), Color{1, 1, 1, 0.96f}, 32);
     carta->get<Image>()->raycast_target = false;
     Testo(*carta, "titoloBranoDaMostrare", DallAlto(48, 30, 1200, 64), "", 44, TextAlign::Left, kDarkBlue,
           true);
     lb::TestoScorrevole(*carta, "branoScroll", "testoBrano", Margini(32, 24, 110, 24), 32, kDarkBlue);
-    // The narration row: the parent of playButton.
-    Object* riga = make_panel(*p, "rigaNarrazione", InBassoASinistra(470, 10, 600, 110));
-    Testo(*riga, "Etichetta", InBassoASinistra(0, 0, 320, 110), "Ascolta la storia", 32, TextAlign::Left,
+    // The narration row, the parent of playButton: on a card of its own, clear of the scene's art.
+    Object* riga =
+        disegno::Carta(*p, "rigaNarrazione", InBassoASinistra(470, 10, 480, 110), Color{1, 1, 1, 0.96f}, 32);
+    riga->get<Image>()->raycast_target = false;
+    Testo(*riga, "Etichetta", InBassoASinistra(32, 0, 300, 110), "Ascolta la storia", 32, TextAlign::Left,
           kDarkBlue, true);
     // Play and stop take turns in one place.
-    lb::BottoneVoce(*riga, "playButton", InBassoASinistra(330, 5, 100, 100), true);
-    lb::BottoneVoce(*riga, "stopButton", InBassoASinistra(330, 5, 100, 100), false)->set_active(false);
+    lb::BottoneVoce(*riga, "playButton", InBassoASinistra(360, 5, 100, 100), true);
+    lb::BottoneVoce(*riga, "stopButton", InBassoASinistra(360, 5, 100, 100), false)->set_active(false);
     lb::Bottone(*p, "vaiAlleDomandeButton", InBassoADestra(0, 10, 440, 110), "Vai alle domande");
 }
 
