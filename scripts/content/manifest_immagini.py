@@ -111,6 +111,16 @@ def testo():
     for argomento in sorted(argomenti):
         parti.append(riga(SFONDI + argomento, "; ".join(sorted(argomenti[argomento]))))
 
+    parti.append("\nThe sheet quiz's own pictures (`scripts/assets/make_schede_art.py` draws them):\n")
+    parti.append("| Resource path | What it shows |")
+    parti.append("|---|---|")
+    parti.append(riga(SCHEDE + "Feedback/Corretto",
+                      "Un grande tondo verde con un segno di spunta bianco e una faccina con gli occhi a stella."))
+    parti.append(riga(SCHEDE + "Feedback/Errato",
+                      "Un grande tondo rosso con una X bianca e una faccina pensierosa."))
+    parti.append(riga("Immagini/tratteggio",
+                      "Un trattino bianco arrotondato e uno spazio vuoto: ripetuto lungo una linea la tratteggia."))
+
     parti.append("\n## Timeline events\n")
     parti.append("The timeline card of each event shows `" + linea_del_tempo.PERCORSO_IMMAGINI + "` "
                  "followed by the event's `id`: a scene of the event, with no date written on it (the "

@@ -24,6 +24,7 @@ namespace {
 
 const Color kBordo = Color::rgb255(205, 214, 228);
 const Color kCartaPagina{1, 1, 1, 0.92f};
+const Color kCartaOpzione = Quesito::kCartaOpzione;
 
 // A toggle that keeps its colours when it stops reacting (the marking's colours stay bright), in the toggle
 // group of the nearest ancestor that has one.
@@ -76,7 +77,7 @@ Object* Immagine(Object& parent, std::string nome, const RectTransform& rect) {
 // child 1 the right-answer marker, child 2 the answer text.
 void OpzioneTesto(Object& area, int i, const RectTransform& rect) {
     Object* o = make_panel(area, "Opzione" + std::to_string(i + 1), rect);
-    Object* t = Carta(*o, "Toggle", RectTransform::stretch(), kBianco, 26);
+    Object* t = Carta(*o, "Toggle", RectTransform::stretch(), kCartaOpzione, 26);
     FaiToggle(t);
     Object* giusta = Carta(*o, "Giusta", RectTransform::at({1, 0.5f}, {-18, 0}, {64, 64}, {1, 0.5f}),
                            Quesito::kVerdeScheda, 32);
@@ -119,7 +120,7 @@ void Smit(Object& p) {
     // The question's picture: child 1 of the question element, its child 0 the picture with the zoom button.
     Object* riquadro = Carta(*e, "Riquadro", DallAlto(0, 140, 560, 420), kBianco, 26);
     riquadro->get<Image>()->raycast_target = false;
-    Object* img = Immagine(*riquadro, "ImmagineDomanda", Margini(16, 16, 16, 16));
+    Object* img = Immagine(*riquadro, "ImmagineDomanda", RectTransform::at({0.5f, 0.5f}, {0, 0}, {390, 390}));
     BottoneZoom(*img, RectTransform::at({1, 0}, {6, -6}, {76, 76}, {1, 0}));
     Object* a = make_panel(p, "Risposte", Margini(660, 50, 164, 30));
     Gruppo(a);
@@ -137,12 +138,12 @@ void Smti(Object& p) {
         Object* o = make_panel(*a, "Opzione" + std::to_string(i + 1),
                                DallAlto(static_cast<float>(i) * (w + gap), 20, w, 460));
         // Child 0: the frame with the toggle; its child 0 the tick, its child 1 the answer picture.
-        Object* cornice = Carta(*o, "Cornice", RectTransform::stretch(), kBianco, 28);
+        Object* cornice = Carta(*o, "Cornice", RectTransform::stretch(), kCartaOpzione, 28);
         FaiToggle(cornice);
         Object* spunta =
             Carta(*cornice, "Spunta", RectTransform::at({0, 1}, {16, -16}, {60, 60}, {0, 1}), kBordo, 30);
         spunta->get<Image>()->raycast_target = false;
-        Immagine(*cornice, "Immagine", Margini(26, 26, 86, 26));
+        Immagine(*cornice, "Immagine", RectTransform::at({0.5f, 0}, {0, 26}, {328, 328}, {0.5f, 0}));
         BottoneZoom(*o, RectTransform::at({1, 1}, {-14, -14}, {76, 76}, {1, 1}));
     }
 }
@@ -156,9 +157,9 @@ void Rmtt(Object& p) {
     for (int i = 0; i < 8; ++i) {
         // The option's own image is its unticked look; child 0 the toggle over it (its image the mark, shown
         // once ticked), child 1 the missed-answer marker, child 2 the text.
-        Object* o =
-            Carta(*a, "Opzione" + std::to_string(i + 1),
-                  DallAlto(i % 2 == 0 ? 0 : w + 40, static_cast<float>(i / 2) * 132, w, 112), kBianco, 24);
+        Object* o = Carta(*a, "Opzione" + std::to_string(i + 1),
+                          DallAlto(i % 2 == 0 ? 0 : w + 40, static_cast<float>(i / 2) * 132, w, 112),
+                          kCartaOpzione, 24);
         Object* t = Carta(*o, "Toggle", RectTransform::stretch(), Color{1, 0.85f, 0.6f, 0}, 24);
         FaiToggle(t);
         Object* mancata = Carta(*o, "Mancata", RectTransform::at({1, 0.5f}, {-16, 0}, {60, 60}, {1, 0.5f}),
@@ -172,7 +173,7 @@ void Rmtt(Object& p) {
 
 // A true/false toggle: its child 0's child 0 is the mark the marking colours.
 void ToggleVF(Object& coppia, const std::string& nome, const std::string& etichetta, float x) {
-    Object* t = Carta(coppia, nome, DallAlto(x, 0, 150, 84), kBianco, 42);
+    Object* t = Carta(coppia, nome, DallAlto(x, 0, 150, 84), kCartaOpzione, 42);
     FaiToggle(t);
     Object* casella = make_panel(*t, "Casella", RectTransform::at({0, 0.5f}, {18, 0}, {48, 48}, {0, 0.5f}));
     Object* segno = Carta(*casella, "Segno", RectTransform::stretch(), kBordo, 24);
@@ -185,7 +186,7 @@ void Vf(Object& p) {
     for (int i = 0; i < 6; ++i) {
         Object* slot = make_panel(p, "Slot" + std::to_string(i + 1),
                                   DallAlto(50, 20 + static_cast<float>(i) * (h + 4), kLarghezza - 100, h));
-        Object* affermazione = Carta(*slot, "Affermazione", Margini(0, 380, 6, 6), kBianco, 24);
+        Object* affermazione = Carta(*slot, "Affermazione", Margini(0, 380, 6, 6), kCartaOpzione, 24);
         affermazione->get<Image>()->raycast_target = false;
         Testo(*affermazione, "Testo", Margini(28, 20, 6, 6), "", 32, TextAlign::Left, kDarkBlue, true);
         Object* coppia =
@@ -209,21 +210,25 @@ Object* VoceColonna(Object& colonna, int i, const std::string& nomeToggle, bool 
                              : RectTransform::at({1, 0.5f}, {0, 0}, {dot, dot}, {1, 0.5f}),
                       kBianco, dot / 2);
     FaiToggle(t);
-    Object* anello = Carta(*t, "Anello", Margini(14, 14, 14, 14), kOrange, 18);
-    anello->get<Image>()->raycast_target = false;
+    auto anello = [t] {
+        Object* a = Carta(*t, "Anello", Margini(14, 14, 14, 14), kOrange, 18);
+        a->get<Image>()->raycast_target = false;
+    };
     if (immagine) {
         // CTI42's right item: the toggle's child 0's child 0 is the picture.
         Object* riquadro =
             Carta(*t, "Riquadro", RectTransform::at({1, 0.5f}, {w - dot, 0}, {w - dot - 24, h}, {1, 0.5f}),
                   kBianco, 24);
-        riquadro->add<Button>();
-        Immagine(*riquadro, "Immagine", Margini(14, 14, 14, 14));
+        riquadro->add<Button>()->disabled_tint = {1, 1, 1, 1};
+        Immagine(*riquadro, "Immagine", RectTransform::at({0.5f, 0.5f}, {0, 0}, {h - 28, h - 28}));
+        anello();
         BottoneZoom(*voce, RectTransform::at({1, 1}, {-6, -6}, {70, 70}, {1, 1}));
         return voce;
     }
-    Object* carta =
-        Carta(*voce, "Carta", destra ? Margini(dot + 20, 0, 0, 0) : Margini(0, dot + 20, 0, 0), kBianco, 24);
-    carta->add<Button>();
+    anello();
+    Object* carta = Carta(*voce, "Carta", destra ? Margini(dot + 20, 0, 0, 0) : Margini(0, dot + 20, 0, 0),
+                          kCartaOpzione, 24);
+    carta->add<Button>()->disabled_tint = {1, 1, 1, 1};
     Testo(*carta, "Testo", Margini(24, 24, 6, 6), "", 32, TextAlign::Center, kDarkBlue, true);
     return voce;
 }

@@ -24,7 +24,7 @@ using regole_quesito::Tipologia;
 
 namespace {
 
-const Color kBiancoPieno{1, 1, 1, 1};
+const Color kNonSpuntato = Quesito::kCartaOpzione;
 const Color kSpuntato = Color::rgb255(255, 224, 178);
 const Color kSegnoSpento = Color::rgb255(205, 214, 228);
 
@@ -218,7 +218,7 @@ void Quesito::start() {
     case Tipologia::SMIT:
         for (int i = 0; i < 4; ++i) {
             Image* carta = ImmagineDi(ToggleOpzione(i));
-            aspetto(ToggleOpzione(i), [carta](bool on) { Colora(carta, on ? kSpuntato : kBiancoPieno); });
+            aspetto(ToggleOpzione(i), [carta](bool on) { Colora(carta, on ? kSpuntato : kNonSpuntato); });
         }
         if (tipo == Tipologia::SMIT) {
             Object* img = ui::Figlio(ui::Figlio(Elemento(), 1), 0);
@@ -231,7 +231,7 @@ void Quesito::start() {
             Image* cornice = ImmagineDi(ToggleOpzione(i));
             aspetto(ToggleOpzione(i), [spunta, cornice](bool on) {
                 Colora(spunta, on ? kOrange : kSegnoSpento);
-                Colora(cornice, on ? kSpuntato : kBiancoPieno);
+                Colora(cornice, on ? kSpuntato : kNonSpuntato);
             });
             zoom(Opzione(i) ? Opzione(i)->find_descendant("ZoomButton") : nullptr,
                  ui::Figlio(ToggleOpzione(i), 1));
@@ -272,7 +272,7 @@ void Quesito::start() {
                     continue;
                 Image* segno = t->get<Image>();
                 toggle->on_value_changed.add([this, toggle, segno](bool on) {
-                    Colora(segno, on ? kSpuntato : kBiancoPieno);
+                    Colora(segno, on ? kSpuntato : Color{1, 1, 1, 1});
                     GestoreCollegamenti(toggle);
                 });
                 // The card beside the connector works it too.

@@ -32,6 +32,8 @@ class Quesito : public CopyableComponent<Quesito> {
     static inline const Color kVerdeScheda = Color::rgb255(76, 175, 80);
     static inline const Color kRossoScheda = Color::rgb255(229, 57, 53);
     static inline const Color kArancione{1, 0.572549f, 0.0117647f, 1};
+    // An answer card before it is ticked.
+    static inline const Color kCartaOpzione = Color::rgb255(231, 239, 250);
     // A line's width in reference units (a tenth of a world unit of the quiz's camera).
     static constexpr float kLarghezzaLinea = 11;
     // Pictures of the rows: this folder followed by the row's file name.

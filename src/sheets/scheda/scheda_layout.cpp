@@ -63,7 +63,7 @@ void StratoZoom(Object& canvas) {
     g->alpha = 0;
     g->blocks_raycasts = false;
     Object* img =
-        make_image(*z, "Immagine", RectTransform::at({0.5f, 0.5f}, {0, 30}, {900, 860}), {}, kBianco);
+        make_image(*z, "Immagine", RectTransform::at({0.5f, 0.5f}, {0, 30}, {860, 860}), {}, kBianco);
     img->get<Image>()->preserve_aspect = true;
     img->get<Image>()->raycast_target = false;
     Testo(*z, "Chiudi", RectTransform::at({0.5f, 0}, {0, 40}, {900, 60}, {0.5f, 0}), "Tocca per chiudere", 34,

@@ -92,7 +92,7 @@ void Schede(Object& canvas) {
     p->get<Image>()->raycast_target = false;
     Testo(*p, "Intestazione", DallAlto(44, 36, 460, 60), "Schede", 38, TextAlign::Left, kDarkBlue, true);
     Griglia(*p, "listaSchede", "contentListaSchedeDidattiche",
-            RectTransform::at({0, 0}, {30, 30}, {440, 660}, {0, 0}), {400, 100}, 1);
+            RectTransform::at({0, 0}, {30, 30}, {440, 660}, {0, 0}), {370, 100}, 1);
     Object* destra = Carta(*p, "RiquadroAnteprima", RectTransform::at({1, 0}, {-30, 30}, {720, 760}, {1, 0}),
                            kAzzurroVoce, 28);
     destra->get<Image>()->raycast_target = false;

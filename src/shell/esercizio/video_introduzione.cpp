@@ -49,6 +49,10 @@ void VideoIntroduzione::Ferma() {
     if (player_)
         player_->pause();
     MostraImmagine(false);
+    // The picture goes with the player's frames: nothing names it once the intro is over.
+    immagine_.reset();
+    if (Image* img = object()->get<Image>())
+        img->sprite.clear();
 }
 
 void VideoIntroduzione::update(double dt) {
@@ -57,7 +61,11 @@ void VideoIntroduzione::update(double dt) {
         return;
     }
     player_->update(dt);
-    if (immagine_ && immagine_->sync())
+    if (!immagine_) {
+        idle_update();
+        return;
+    }
+    if (immagine_->sync())
         if (Image* img = object()->get<Image>())
             img->sprite = immagine_->sprite();
     MostraImmagine(player_->has_video() && player_->width() > 0);
