@@ -41,6 +41,29 @@ TRENO = [("Locomotiva", "Una locomotiva a vapore vista di lato, caldaia arancion
          ("Semaforo verde", "Un semaforo su un palo con la luce verde accesa in basso e la rossa spenta."),
          ("Colline", "Una striscia di colline verdi con alberi tondi, lo sfondo del treno."),
          ("Binari", "Una striscia di binario: la rotaia d'acciaio sopra le traversine di legno.")]
+ANIMALI = "Immagini/DisciplineScolastiche/Scienze/ClassificaGliAnimali/"
+ANIMALI_NOMI = ["VPM_delfino", "VPM_balena", "VPM_pipistrello", "VPM_cane", "VPM_gatto", "VPM_leone", "VPM_elefante",
+                "VPM_mucca", "VPM_coniglio", "VPO_aquila", "VPO_pinguino", "VPO_gallina", "VPO_pappagallo", "VPO_gufo",
+                "VPO_tartaruga", "VPO_coccodrillo", "VPO_serpente", "VPO_lucertola", "VBO_pesce", "VBO_pesce_tropicale",
+                "VBO_pesce_palla", "IBO_granchio", "IBO_aragosta", "IBO_polpo", "IBO_calamaro", "IBO_gambero",
+                "IPO_lumaca"]
+ANIMALI_GIOCO = [(n, "Un animale: " + n[4:].replace("_", " ") + ", intero e riconoscibile, con un bordo bianco.")
+                 for n in ANIMALI_NOMI] + [
+    ("Icone/V", "Un osso su un tondo bianco: vertebrato."),
+    ("Icone/I", "Un lombrico su un tondo bianco: invertebrato."),
+    ("Icone/P", "Due polmoni su un tondo bianco."),
+    ("Icone/B", "Un pesce con le branchie segnate in rosso su un tondo bianco."),
+    ("Icone/M", "Un biberon su un tondo bianco: mammifero."),
+    ("Icone/O", "Un uovo su un tondo bianco: oviparo."),
+    ("Mago", "Un mago con il cappello a stelle, la bacchetta e qualche scintilla."),
+    ("ScatolaSx", "Una scatola di cartone aperta con una fascia arancione."),
+    ("ScatolaDx", "Una scatola di cartone aperta con una fascia blu."),
+    ("Cartello", "Un'etichetta bianca arrotondata con il bordo arancione."),
+    ("Nuvoletta", "Una nuvoletta bianca dei pensieri."),
+    ("Bolle", "Due piccole bolle bianche: la coda della nuvoletta."),
+    ("Sfondo", "Un prato verde sotto un cielo azzurro con due nuvole."),
+    ("Anteprima", "Il mago, un delfino e le due scatole sul prato."),
+]
 LINEA_DEL_TEMPO = "Immagini/DisciplineScolastiche/Storia/LaLineaDelTempo/"
 # The timeline game's own pictures (scripts/assets/make_linea_del_tempo_art.py draws them).
 LINEA_DEL_TEMPO_GIOCO = [
@@ -175,6 +198,13 @@ def testo():
     parti.append("|---|---|")
     for nome, descrizione in TRENO:
         parti.append(riga(TRENO_CARTELLA + nome, descrizione))
+    parti.append("\n## Animal classification (science)\n")
+    parti.append("The animals are named by their three category letters (V or I, P or B, M or O) and their Italian "
+                 "name; the game judges by those letters (`scripts/assets/make_animali_art.py` draws them).\n")
+    parti.append("| Resource path | What it shows |")
+    parti.append("|---|---|")
+    for nome, descrizione in ANIMALI_GIOCO:
+        parti.append(riga(ANIMALI + nome, descrizione))
     parti.append("\n## Timeline game\n")
     parti.append("The timeline game's cards, deck, slots, markers, date labels and backdrop "
                  "(`scripts/assets/make_linea_del_tempo_art.py` draws them with the event pictures above).\n")

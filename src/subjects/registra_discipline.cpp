@@ -2,6 +2,8 @@
 
 #include "engine/object.h"
 #include "engine/scene_registry.h"
+#include "subjects/animali/gestore_classifica_gli_animali.h"
+#include "subjects/animali/gestore_classifica_gli_animali_parametri.h"
 #include "subjects/esprimersi/gestore_esprimersi_e_comunicare.h"
 #include "subjects/esprimersi/gestore_esprimersi_e_comunicare_parametri.h"
 #include "subjects/linea_del_tempo/gestore_la_linea_del_tempo.h"
@@ -24,6 +26,8 @@ void RegistraDiscipline(SceneRegistry& registry) {
     registry.add(std::string(GestoreRiordinaLaSequenza::kScena), &GestoreRiordinaLaSequenza::Costruisci);
     registry.add("LaLineaDelTempoParametri", &GestoreLaLineaDelTempoParametri::Costruisci);
     registry.add("LaLineaDelTempo", &GestoreLaLineaDelTempo::Costruisci);
+    registry.add("ClassificaGliAnimaliParametri", &GestoreClassificaGliAnimaliParametri::Costruisci);
+    registry.add("ClassificaGliAnimali", &GestoreClassificaGliAnimali::Costruisci);
 }
 
 } // namespace nubio
