@@ -189,8 +189,8 @@ void Vf(Object& p) {
         Object* affermazione = Carta(*slot, "Affermazione", Margini(0, 380, 6, 6), kCartaOpzione, 24);
         affermazione->get<Image>()->raycast_target = false;
         Testo(*affermazione, "Testo", Margini(28, 20, 6, 6), "", 32, TextAlign::Left, kDarkBlue, true);
-        Object* coppia =
-            make_panel(*slot, "VeroFalso", RectTransform::at({1, 0.5f}, {0, 0}, {340, 84}, {1, 0.5f}));
+        Object* coppia = make_panel(*slot, "VeroFalso" + std::to_string(i + 1),
+                                    RectTransform::at({1, 0.5f}, {0, 0}, {340, 84}, {1, 0.5f}));
         Gruppo(coppia);
         ToggleVF(*coppia, "Vero", "V", 0);
         ToggleVF(*coppia, "Falso", "F", 190);
