@@ -94,6 +94,31 @@ descriptions there (`scripts/content/immagini_schede.py`, `scripts/content/linea
 """
 
 
+OPERE_DARTE_CARTELLA = "Immagini/DisciplineScolastiche/Arte/RiconosciLeOpereDarte/"
+OPERE_DARTE_PEZZI = [
+    ("Frontone", "Il frontone triangolare del museo con la parola MUSEO."),
+    ("Insegna", "Un cartello blu scuro arrotondato con il bordo dorato, su cui sta il nome dell'epoca del piano."),
+    ("Cornice", "Una cornice dorata vuota sulla parete chiara: il posto di un'opera."),
+    ("Serranda", "Una serranda di metallo grigio a righe, abbassata."),
+    ("Piattaforma", "Un piedistallo di marmo chiaro su cui sale l'opera."),
+    ("Targa", "Una targa dorata arrotondata per il titolo dell'opera."),
+    ("Anteprima", "Il museo a tre piani con qualche opera nelle cornici e un quadro sul piedistallo."),
+]
+
+
+def _opere_darte():
+    """(epoch, title, description) of every work, from the drawing script's table."""
+    import importlib.util
+    percorso = os.path.join(os.path.dirname(QUI), "assets", "make_opere_darte_art.py")
+    spec = importlib.util.spec_from_file_location("make_opere_darte_art", percorso)
+    modulo = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(modulo)
+    return [(e, t, d) for e, opere in modulo.OPERE.items() for t, _, d in opere]
+
+
+OPERE_DARTE = _opere_darte()
+
+
 def riga(percorso, descrizione):
     return f"| `{percorso}` | {descrizione} |"
 
@@ -212,6 +237,16 @@ def testo():
     parti.append("|---|---|")
     for nome, descrizione in LINEA_DEL_TEMPO_GIOCO:
         parti.append(riga(LINEA_DEL_TEMPO + nome, descrizione))
+    parti.append("\n## Artworks by epoch (art)\n")
+    parti.append("Four works per epoch, each named by its title (`scripts/assets/make_opere_darte_art.py` draws "
+                 "them as flat renditions of public-domain works, the contemporary ones as original drawings); "
+                 "the plaque shows the title, so the picture may carry none.\n")
+    parti.append("| Resource path | What it shows |")
+    parti.append("|---|---|")
+    for epoca, titolo, descrizione in OPERE_DARTE:
+        parti.append(riga(OPERE_DARTE_CARTELLA + "Opere/" + titolo, f"({epoca}) {descrizione}"))
+    for nome, descrizione in OPERE_DARTE_PEZZI:
+        parti.append(riga(OPERE_DARTE_CARTELLA + nome, descrizione))
     return "\n".join(parti) + "\n"
 
 

@@ -8,6 +8,8 @@
 #include "subjects/esprimersi/gestore_esprimersi_e_comunicare_parametri.h"
 #include "subjects/linea_del_tempo/gestore_la_linea_del_tempo.h"
 #include "subjects/linea_del_tempo/gestore_la_linea_del_tempo_parametri.h"
+#include "subjects/opere_darte/gestore_riconosci_le_opere_darte.h"
+#include "subjects/opere_darte/gestore_riconosci_le_opere_darte_parametri.h"
 #include "subjects/orientamento/gestore_orientamento.h"
 #include "subjects/orientamento/gestore_orientamento_parametri.h"
 #include "subjects/pixel_art/gestore_pixel_art.h"
@@ -28,6 +30,8 @@ void RegistraDiscipline(SceneRegistry& registry) {
     registry.add("LaLineaDelTempo", &GestoreLaLineaDelTempo::Costruisci);
     registry.add("ClassificaGliAnimaliParametri", &GestoreClassificaGliAnimaliParametri::Costruisci);
     registry.add("ClassificaGliAnimali", &GestoreClassificaGliAnimali::Costruisci);
+    registry.add("RiconosciLeOpereDarteParametri", &GestoreRiconosciLeOpereDarteParametri::Costruisci);
+    registry.add("RiconosciLeOpereDarte", &GestoreRiconosciLeOpereDarte::Costruisci);
 }
 
 } // namespace nubio

@@ -194,7 +194,7 @@ bool GestoreProve::LeggiConsegna() {
         if (esito.ok() && config_.quantitàFissa) {
             quantità = *config_.quantitàFissa;
         } else if (esito.ok()) {
-            Result<int> n = p.Intero("quantità", 0, config_.massimoProve);
+            Result<int> n = p.Intero(config_.chiaveQuantità, config_.minimoProve, config_.massimoProve);
             if (n)
                 quantità = n.value();
             else

@@ -56,7 +56,9 @@ struct ConfigurazioneProve {
     std::function<std::vector<ChiaveParametro>()> campiRecord;
     // The game's own detail fields of trial i, between "suggerimentoUsato" and "corretto".
     std::function<std::vector<ChiaveParametro>(int)> extraDettaglio;
-    // Highest trial count a hand-over may carry.
+    // The hand-over key of the trial count, and the least and highest count it may carry.
+    std::string chiaveQuantità = "quantità";
+    int minimoProve = 0;
     int massimoProve = 99;
     // A run of a fixed number of trials (the timeline's four cards): the hand-over carries no "quantità".
     std::optional<int> quantitàFissa;
