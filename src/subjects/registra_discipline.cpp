@@ -4,6 +4,7 @@
 #include "engine/scene_registry.h"
 #include "subjects/animali/gestore_classifica_gli_animali.h"
 #include "subjects/animali/gestore_classifica_gli_animali_parametri.h"
+#include "subjects/biologia/gestore_esplora_la_biologia_parametri.h"
 #include "subjects/esprimersi/gestore_esprimersi_e_comunicare.h"
 #include "subjects/esprimersi/gestore_esprimersi_e_comunicare_parametri.h"
 #include "subjects/linea_del_tempo/gestore_la_linea_del_tempo.h"
@@ -32,6 +33,8 @@ void RegistraDiscipline(SceneRegistry& registry) {
     registry.add("ClassificaGliAnimali", &GestoreClassificaGliAnimali::Costruisci);
     registry.add("RiconosciLeOpereDarteParametri", &GestoreRiconosciLeOpereDarteParametri::Costruisci);
     registry.add("RiconosciLeOpereDarte", &GestoreRiconosciLeOpereDarte::Costruisci);
+    // Reached by name only: no menu opens it.
+    registry.add("EsploraLaBiologiaParametri", &GestoreEsploraLaBiologiaParametri::Costruisci);
 }
 
 } // namespace nubio
