@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 
 namespace nubio {
@@ -310,6 +311,71 @@ TEST_F(PainterTest, RoundedCornersLeaveTheCornerPixelsEmpty) {
         EXPECT_TRUE(near(at(img, x, y), {18, 53, 91})) << x << "," << y;
     // Anti-aliased: the arc has in-between shades.
     EXPECT_GT(colours_in(img, {20, 20, 30, 30}).size(), 3u);
+}
+
+// A translucent fill (a card's shadow) followed by an opaque card: the shadow is blended only where the
+// card does not paint over it, so every pixel the card leaves showing - past its edges, in its rounded
+// corners, where its clip cuts it off - is the shadow's own pixel, blended once.
+TEST_F(PainterTest, AShadowUnderAnOpaqueCardShowsWhereverTheCardDoesNotPaint) {
+    struct Case {
+        const char* what;
+        Rect card;
+        float radius;
+        std::optional<Rect> card_clip;
+        bool text_between;
+    };
+    const Case cases[] = {
+        {"card inside the shadow, square", {40, 40, 120, 60}, 0, std::nullopt, false},
+        {"card offset, rounded", {34, 26, 150, 80}, 20, std::nullopt, false},
+        {"card clipped to its left half", {30, 30, 160, 90}, 12, Rect{0, 0, 110, 180}, false},
+        {"card clipped away entirely", {30, 30, 160, 90}, 12, Rect{250, 0, 40, 40}, false},
+        {"a text drawn between", {40, 40, 120, 60}, 8, std::nullopt, true},
+    };
+    DrawImage shadow;
+    shadow.rect = {30, 30, 160, 90};
+    shadow.color = Color{0, 0, 0, 0.1f};
+    shadow.style = ImageStyle::Rounded;
+    shadow.corner_radius = 12;
+    DrawList alone = list();
+    alone.commands.push_back(shadow);
+    const RgbaImage only_shadow = render(alone);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawList l = list();
+        l.commands.push_back(shadow);
+        if (c.text_between) {
+            DrawText t;
+            t.position = {200, 140};
+            t.text = "Ciao";
+            t.font_size = 20;
+            t.color = kBlue;
+            l.commands.push_back(t);
+        }
+        DrawImage card;
+        card.rect = c.card;
+        card.color = kOrange;
+        card.style = c.radius > 0 ? ImageStyle::Rounded : ImageStyle::Simple;
+        card.corner_radius = c.radius;
+        card.clip = c.card_clip;
+        l.commands.push_back(card);
+        const RgbaImage img = render(l);
+        const Rect clip = c.card_clip.value_or(Rect{0, 0, 320, 180});
+        const float rad = c.radius;
+        int wrong = 0;
+        for (int y = 0; y < 140; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const float px = x + 0.5f, py = y + 0.5f;
+                const bool in_clip = clip.contains({px, py});
+                const bool in_card = in_clip && c.card.contains({px, py});
+                const bool in_core = in_card && ((px > c.card.x + rad && px < c.card.x + c.card.w - rad) ||
+                                                 (py > c.card.y + rad && py < c.card.y + c.card.h - rad));
+                if (in_core)
+                    wrong += !(at(img, x, y) == Rgb{255, 146, 3});
+                else if (!in_card)
+                    wrong += !(at(img, x, y) == at(only_shadow, x, y));
+            }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST_F(PainterTest, NineSliceKeepsCornersAndStretchesTheCentre) {

@@ -6,6 +6,7 @@
 #include "engine/viewport.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <mutex>
 #include <set>
@@ -86,6 +87,9 @@ SdlPainter::~SdlPainter() {
                 SDL_DestroyTexture(tex);
     if (corner_)
         SDL_DestroyTexture(corner_);
+    for (auto& [r, t] : corners_)
+        if (t)
+            SDL_DestroyTexture(t);
     if (white_)
         SDL_DestroyTexture(white_);
 }
@@ -293,6 +297,43 @@ SDL_Texture* SdlPainter::corner_texture() {
     return corner_;
 }
 
+SDL_Texture* SdlPainter::corner_at(int radius) {
+    if (radius == kCornerRadius || radius <= 0 || !corner_source_)
+        return nullptr;
+    if (auto it = corners_.find(radius); it != corners_.end())
+        return it->second;
+    if (corners_.size() >= kMaxCornerSizes)
+        return nullptr;
+    // The software renderer scales a quarter of the disc smoothly into a scratch picture and blends that,
+    // on every corner of every frame; each quarter scaled once the same way gives the same pixels.
+    const RgbaImage& disc = *corner_source_;
+    SDL_Surface* rgba =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(disc.pixels.data()), disc.width,
+                                           disc.height, 32, disc.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 2 * radius, 2 * radius, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* quarter = SDL_CreateRGBSurfaceWithFormat(0, radius, radius, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* t = nullptr;
+    bool ok = rgba && out && quarter;
+    const int k = kCornerRadius;
+    for (int i = 0; ok && i < 4; ++i) {
+        SDL_Rect from{(i % 2) * k, (i / 2) * k, k, k};
+        SDL_Rect to{(i % 2) * radius, (i / 2) * radius, radius, radius};
+        ok = SDL_SoftStretchLinear(rgba, &from, quarter, nullptr) == 0 &&
+             SDL_SetSurfaceBlendMode(quarter, SDL_BLENDMODE_NONE) == 0 &&
+             SDL_BlitSurface(quarter, nullptr, out, &to) == 0;
+    }
+    if (ok) {
+        t = SDL_CreateTextureFromSurface(renderer_, out);
+        if (t)
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
+    for (SDL_Surface* f : {rgba, out, quarter})
+        if (f)
+            SDL_FreeSurface(f);
+    corners_[radius] = t;
+    return t;
+}
+
 SDL_Texture* SdlPainter::white_texture() {
     if (!white_) {
         const std::uint8_t px[4] = {255, 255, 255, 255};
@@ -344,7 +385,9 @@ void SdlPainter::paint_part(const DrawList& list, const std::optional<SDL_Rect>&
     else
         SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const DrawCommand& cmd : list.commands) {
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawCommand& cmd = list.commands[i];
+        find_cover(list, i);
         std::visit(
             [this](const auto& c) {
                 using T = std::decay_t<decltype(c)>;
@@ -361,6 +404,7 @@ void SdlPainter::paint_part(const DrawList& list, const std::optional<SDL_Rect>&
             },
             cmd);
     }
+    cover_count_ = 0;
     reset_clip();
     letterbox(scene, to_sdl(list.letterbox_color));
     if (texts_.size() > kTextCacheSoftLimit) {
@@ -398,7 +442,95 @@ void SdlPainter::fill_snapped(const SDL_Rect& r, SDL_Color c) {
     // which is most of the cost of a full-screen frame.
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(renderer_, &r);
+    if (c.a == 255 || cover_count_ == 0) {
+        SDL_RenderFillRect(renderer_, &r);
+        return;
+    }
+    // A blended fill (a card's shadow) mixes only the pixels that an opaque fill drawn soon after does not
+    // overwrite anyway: blending is the software renderer's slowest fill.
+    std::array<SDL_Rect, 16> parts{};
+    std::size_t n = 0;
+    parts[n++] = r;
+    for (std::size_t k = 0; k < cover_count_; ++k) {
+        std::array<SDL_Rect, 16> next{};
+        std::size_t m = 0;
+        for (std::size_t j = 0; j < n; ++j)
+            m += subtract_rect(parts[j], cover_[k], next.data() + m, next.size() - m);
+        parts = next;
+        n = m;
+    }
+    for (std::size_t j = 0; j < n; ++j)
+        SDL_RenderFillRect(renderer_, &parts[j]);
+}
+
+std::size_t subtract_rect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect* out, std::size_t room) {
+    SDL_Rect in;
+    if (!SDL_IntersectRect(&a, &b, &in)) {
+        if (room < 1)
+            return 0;
+        out[0] = a;
+        return 1;
+    }
+    if (room < 4) {
+        // Not enough room to split: the whole rectangle is kept (drawn as before).
+        if (room < 1)
+            return 0;
+        out[0] = a;
+        return 1;
+    }
+    std::size_t n = 0;
+    const int a_bottom = a.y + a.h, in_bottom = in.y + in.h;
+    if (in.y > a.y)
+        out[n++] = {a.x, a.y, a.w, in.y - a.y};
+    if (a_bottom > in_bottom)
+        out[n++] = {a.x, in_bottom, a.w, a_bottom - in_bottom};
+    if (in.x > a.x)
+        out[n++] = {a.x, in.y, in.x - a.x, in.h};
+    if (a.x + a.w > in.x + in.w)
+        out[n++] = {in.x + in.w, in.y, a.x + a.w - (in.x + in.w), in.h};
+    return n;
+}
+
+std::optional<SDL_Rect> SdlPainter::drawn_clip(const std::optional<Rect>& clip) const {
+    SDL_Rect r = clip ? snap(clip->intersect({0, 0, screen_.x, screen_.y}))
+                      : SDL_Rect{0, 0, int(screen_.x), int(screen_.y)};
+    if (damage_ && !SDL_IntersectRect(&r, &*damage_, &r))
+        return std::nullopt;
+    if (r.w <= 0 || r.h <= 0)
+        return std::nullopt;
+    return r;
+}
+
+void SdlPainter::find_cover(const DrawList& list, std::size_t index) {
+    cover_count_ = 0;
+    const auto* self = std::get_if<DrawImage>(&list.commands[index]);
+    if (!self || !self->sprite.empty() || self->rotation != 0 || to_sdl(self->color).a == 255)
+        return;
+    // The next few commands: the first flat opaque rectangle found covers what it fills, whatever lies
+    // between (an opaque fill writes its pixels without reading them).
+    const std::size_t end = std::min(list.commands.size(), index + 1 + kCoverLookAhead);
+    for (std::size_t i = index + 1; i < end; ++i) {
+        const auto* d = std::get_if<DrawImage>(&list.commands[i]);
+        if (!d || !d->sprite.empty() || d->rotation != 0 || d->rect.w <= 0 || d->rect.h <= 0 ||
+            to_sdl(d->color).a != 255 || (d->style != ImageStyle::Simple && d->style != ImageStyle::Rounded))
+            continue;
+        std::optional<SDL_Rect> clip = drawn_clip(d->clip);
+        if (!clip)
+            continue;
+        SDL_Rect s = snap(d->rect);
+        // What rounded() fills opaquely: the rectangle less its four corner squares.
+        int rad = 0;
+        if (d->style == ImageStyle::Rounded && d->corner_radius > 0)
+            rad = std::max(0, std::min({int(std::lround(d->corner_radius)), s.w / 2, s.h / 2}));
+        const SDL_Rect cross[2] = {{s.x + rad, s.y, s.w - 2 * rad, s.h},
+                                   {s.x, s.y + rad, s.w, s.h - 2 * rad}};
+        for (const SDL_Rect& c : cross) {
+            SDL_Rect kept;
+            if (SDL_IntersectRect(&c, &*clip, &kept) && cover_count_ < cover_.size())
+                cover_[cover_count_++] = kept;
+        }
+        return;
+    }
 }
 
 void SdlPainter::fill_rect(const Rect& r, SDL_Color c, float rotation) {
@@ -477,8 +609,12 @@ void SdlPainter::rounded(const Rect& r, float radius, SDL_Color c) {
             fill_snapped(*s, c);
     if (!corner)
         return;
+    int k = kCornerRadius;
+    if (SDL_Texture* small = scaled_ ? corner_at(rad) : nullptr) {
+        corner = small;
+        k = rad;
+    }
     tint(corner, c);
-    const int k = kCornerRadius;
     const SDL_Rect src[4] = {{0, 0, k, k}, {k, 0, k, k}, {0, k, k, k}, {k, k, k, k}};
     const SDL_Rect dst[4] = {{d.x, d.y, rad, rad},
                              {d.x + d.w - rad, d.y, rad, rad},

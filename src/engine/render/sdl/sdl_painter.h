@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -57,6 +58,8 @@ class SdlPainter {
     SDL_Texture* texture_of(SDL_Surface* surface);
     void blit_text(const TextTexture& t, int x, int y, SDL_Color c);
     SDL_Texture* corner_texture();
+    /// The disc's four quarters scaled to radius (a 2 radius square), made once; null where none is needed.
+    SDL_Texture* corner_at(int radius);
     SDL_Texture* white_texture();
     bool set_clip(const std::optional<Rect>& clip);
     // Back to no clip but the damage.
@@ -69,6 +72,11 @@ class SdlPainter {
     void draw_particles(const DrawParticles& d);
     void letterbox(const Rect& scene, SDL_Color c);
     void fill_snapped(const SDL_Rect& r, SDL_Color c);
+    /// The pixels a command's clip lets it draw (with the damage), or none.
+    std::optional<SDL_Rect> drawn_clip(const std::optional<Rect>& clip) const;
+    /// Notes what an opaque flat rectangle drawn shortly after command index overwrites, when that command
+    /// is a blended flat fill: its fills then skip those pixels.
+    void find_cover(const DrawList& list, std::size_t index);
     void fill_rect(const Rect& r, SDL_Color c, float rotation);
     void textured_rect(SDL_Texture* t, const Rect& r, SDL_Color c, float rotation, bool flip_x, bool flip_y);
     // A picture over a rectangle: on the software renderer it is drawn from a copy of the drawn size when
@@ -88,12 +96,23 @@ class SdlPainter {
     std::unordered_map<std::string, Picture> pictures_;
     std::unordered_map<std::string, TextTexture> texts_;
     SDL_Texture* corner_ = nullptr;
+    // The disc's quarters scaled to a corner radius (software renderer), by radius; a few sizes at most.
+    static constexpr std::size_t kMaxCornerSizes = 64;
+    std::unordered_map<int, SDL_Texture*> corners_;
     SDL_Texture* white_ = nullptr;
     Vec2 screen_;
     std::optional<SDL_Rect> damage_;
     float ui_scale_ = 1;
     std::uint64_t frame_ = 0;
+    // Commands looked through for an opaque rectangle over a blended fill.
+    static constexpr std::size_t kCoverLookAhead = 8;
+    std::array<SDL_Rect, 2> cover_{};
+    std::size_t cover_count_ = 0;
 };
+
+/// Writes a less b as up to four rectangles into out (room entries); a when room is too small to split.
+/// Returns how many were written.
+std::size_t subtract_rect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect* out, std::size_t room);
 
 /// Writes the name of a missing picture to the log once per process.
 void log_missing_picture_once(const std::string& sprite, const std::string& why);
