@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -247,6 +248,62 @@ TEST_F(PainterTest, RoundPicturesDrawAtEverySizeAndPlace) {
                 EXPECT_EQ(at(img, int(x + size / 4), int(y + size / 2)), (Rgb{255, 0, 0}))
                     << "picture of " << size << " at " << x << ", " << y;
             }
+}
+
+// A round picture drawn once and then drawn changed - moved by a fraction of a pixel or a whole one, grown,
+// rounded more, tinted, its runtime frame replaced - looks exactly as it does drawn changed the first time.
+TEST_F(PainterTest, ARoundPictureChangedLooksAsIfDrawnAfreshChanged) {
+    const std::string frame = "runtime:test/round";
+    auto round = [&](const std::string& sprite) {
+        DrawImage d;
+        d.rect = {40.3f, 30.4f, 77, 77};
+        d.sprite = sprite;
+        d.style = ImageStyle::Rounded;
+        d.corner_radius = 38.5f;
+        d.color = Color{1, 1, 1, 1};
+        return d;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(DrawImage&)> change;
+        bool new_frame = false;
+    };
+    const Case cases[] = {
+        {"moved a fraction", [](DrawImage& d) { d.rect.x += 0.37f; }},
+        {"moved a whole pixel", [](DrawImage& d) { d.rect.y += 1; }},
+        {"moved far", [](DrawImage& d) { d.rect.x += 150; }},
+        {"grown", [](DrawImage& d) { d.rect.w = d.rect.h = 90; }},
+        {"rounded less", [](DrawImage& d) { d.corner_radius = 10; }},
+        {"tinted", [](DrawImage& d) { d.color = kOrange; }},
+        {"half transparent", [](DrawImage& d) { d.color.a = 0.5f; }},
+        {"a new runtime frame", [](DrawImage&) {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RuntimeImages::shared().put(frame, RgbaImage::filled(6, 6, 0xFF0000FF));
+        for (const std::string& sprite : {std::string("Immagini/Meta"), frame}) {
+            DrawList first = list();
+            first.commands.push_back(round(sprite));
+            (void)render(first);
+            if (c.new_frame)
+                RuntimeImages::shared().put(frame, RgbaImage::filled(6, 6, 0x00FF00FF));
+            DrawImage changed = round(sprite);
+            c.change(changed);
+            DrawList second = list();
+            second.commands.push_back(changed);
+            const RgbaImage again = render(second);
+            SdlBackendOptions o;
+            o.headless = true;
+            o.width = 320;
+            o.height = 180;
+            auto fresh = SdlBackend::open(o, resources);
+            ASSERT_TRUE(fresh) << fresh.error();
+            auto expected = (*fresh)->render_offscreen(second);
+            ASSERT_TRUE(expected) << expected.error();
+            EXPECT_TRUE(again.pixels == expected->pixels) << sprite;
+        }
+    }
+    RuntimeImages::shared().remove(frame);
 }
 
 TEST_F(PainterTest, MissingPictureIsALabelledTileAndARealOneIsNot) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -87,6 +88,9 @@ SdlPainter::~SdlPainter() {
                 SDL_DestroyTexture(tex);
     if (corner_)
         SDL_DestroyTexture(corner_);
+    for (auto& [k, r] : rounded_)
+        if (r.texture)
+            SDL_DestroyTexture(r.texture);
     for (auto& [r, t] : corners_)
         if (t)
             SDL_DestroyTexture(t);
@@ -419,6 +423,16 @@ void SdlPainter::paint_part(const DrawList& list, const std::optional<SDL_Rect>&
             }
         }
     }
+    if (rounded_.size() > kRoundedSoftLimit) {
+        for (auto it = rounded_.begin(); it != rounded_.end();) {
+            if (it->second.used != frame_) {
+                SDL_DestroyTexture(it->second.texture);
+                it = rounded_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
     damage_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -624,7 +638,8 @@ void SdlPainter::rounded(const Rect& r, float radius, SDL_Color c) {
         SDL_RenderCopy(renderer_, corner, &src[i], &dst[i]);
 }
 
-void SdlPainter::rounded_polygon(const Rect& r, float radius, SDL_Color c, float rotation, SDL_Texture* t) {
+void SdlPainter::rounded_polygon(const Rect& r, float radius, SDL_Color c, float rotation, SDL_Texture* t,
+                                 SDL_FPoint shift) {
     float rad = std::clamp(radius, 0.f, std::min(r.w, r.h) / 2);
     const int steps = rad > 0 ? std::clamp(int(rad / 2), 3, 16) : 0;
     std::vector<SDL_FPoint> outline;
@@ -648,7 +663,8 @@ void SdlPainter::rounded_polygon(const Rect& r, float radius, SDL_Color c, float
         // whole picture, so they are held inside.
         SDL_FPoint uv{r.w > 0 ? std::clamp((p.x - r.x) / r.w, 0.f, 1.f) : 0,
                       r.h > 0 ? std::clamp((p.y - r.y) / r.h, 0.f, 1.f) : 0};
-        return SDL_Vertex{rotate_about(p, centre, ca, sa), c, uv};
+        SDL_FPoint at = rotate_about(p, centre, ca, sa);
+        return SDL_Vertex{{at.x - shift.x, at.y - shift.y}, c, uv};
     };
     v.push_back(vertex(centre));
     for (auto& p : outline)
@@ -662,6 +678,55 @@ void SdlPainter::rounded_polygon(const Rect& r, float radius, SDL_Color c, float
     if (t)
         SDL_SetTextureColorMod(t, 255, 255, 255), SDL_SetTextureAlphaMod(t, 255);
     SDL_RenderGeometry(renderer_, t, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+void SdlPainter::rounded_picture(Picture& p, const std::string& sprite, const Rect& r, float radius,
+                                 SDL_Color c, const std::optional<Rect>& clip) {
+    // The software renderer fills each triangle of the outline through a scratch picture of its bounds:
+    // a round photo costs as much as many of itself. The outline is filled once, unblended, into a kept
+    // copy, and the copy is blended: the same pixels. A copy stands for one place (the outline's vertices
+    // round differently elsewhere), so a moving picture is filled anew each frame as before.
+    const float ox = std::floor(r.x), oy = std::floor(r.y);
+    // The outline is worked out where the picture stands and moved by whole pixels, so every vertex is
+    // the same fraction of a pixel as when filled in place.
+    const Rect local{r.x - ox, r.y - oy, r.w, r.h};
+    const int w = int(std::ceil(local.x + local.w)) + 1, h = int(std::ceil(local.y + local.h)) + 1;
+    if (w > kMaxRoundedSide || h > kMaxRoundedSide) {
+        rounded_polygon(r, radius, c, 0, p.texture);
+        return;
+    }
+    auto bits = [](float f) {
+        std::uint32_t u = 0;
+        std::memcpy(&u, &f, sizeof u);
+        return std::to_string(u);
+    };
+    std::string key = sprite;
+    for (const std::string& part : {std::to_string(p.version), bits(r.x), bits(r.y), bits(r.w), bits(r.h),
+                                    bits(radius), std::to_string(c.r << 24 | c.g << 16 | c.b << 8 | c.a)})
+        key += '\x1f' + part;
+    RoundedCopy& copy = rounded_[key];
+    copy.used = frame_;
+    if (!copy.texture) {
+        copy.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!copy.texture || SDL_SetRenderTarget(renderer_, copy.texture) != 0) {
+            if (copy.texture)
+                SDL_DestroyTexture(copy.texture);
+            rounded_.erase(key);
+            rounded_polygon(r, radius, c, 0, p.texture);
+            return;
+        }
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
+        rounded_polygon(r, radius, c, 0, p.texture, {ox, oy});
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+        set_clip(clip);
+    }
+    const SDL_Rect dst{int(ox), int(oy), w, h};
+    SDL_RenderCopy(renderer_, copy.texture, nullptr, &dst);
 }
 
 void SdlPainter::placeholder(const Rect& r, const std::string& sprite, const Color& tint_color,
@@ -736,7 +801,10 @@ void SdlPainter::draw_image(const DrawImage& d) {
         break;
     case ImageStyle::Rounded:
         if (d.corner_radius > 0) {
-            rounded_polygon(d.rect, d.corner_radius, c, d.rotation, p.texture);
+            if (d.rotation == 0 && scaled_)
+                rounded_picture(p, d.sprite, d.rect, d.corner_radius, c, d.clip);
+            else
+                rounded_polygon(d.rect, d.corner_radius, c, d.rotation, p.texture);
             return;
         }
         break;

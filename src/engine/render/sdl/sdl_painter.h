@@ -85,7 +85,12 @@ class SdlPainter {
                       bool flip_x, bool flip_y);
     void sliced(const Picture& p, const Rect& r, SDL_Color c);
     void rounded(const Rect& r, float radius, SDL_Color c);
-    void rounded_polygon(const Rect& r, float radius, SDL_Color c, float rotation, SDL_Texture* t);
+    /// A rounded rectangle as triangles (turned, or textured), its vertices moved back by shift.
+    void rounded_polygon(const Rect& r, float radius, SDL_Color c, float rotation, SDL_Texture* t,
+                         SDL_FPoint shift = {0, 0});
+    /// A picture with rounded corners, upright, from a kept copy (software renderer).
+    void rounded_picture(Picture& p, const std::string& sprite, const Rect& r, float radius, SDL_Color c,
+                         const std::optional<Rect>& clip);
     void placeholder(const Rect& r, const std::string& sprite, const Color& tint, float rotation);
 
     SDL_Renderer* renderer_;
@@ -99,6 +104,15 @@ class SdlPainter {
     // The disc's quarters scaled to a corner radius (software renderer), by radius; a few sizes at most.
     static constexpr std::size_t kMaxCornerSizes = 64;
     std::unordered_map<int, SDL_Texture*> corners_;
+    // Rounded pictures as drawn (software renderer), by picture, version, place, size and tint; past the soft
+    // limit those not drawn in the last frame are dropped (a scrolling grid leaves a copy per place).
+    struct RoundedCopy {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t used = 0;
+    };
+    static constexpr int kMaxRoundedSide = 1024;
+    static constexpr std::size_t kRoundedSoftLimit = 64;
+    std::unordered_map<std::string, RoundedCopy> rounded_;
     SDL_Texture* white_ = nullptr;
     Vec2 screen_;
     std::optional<SDL_Rect> damage_;
