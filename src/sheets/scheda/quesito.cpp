@@ -125,6 +125,7 @@ void Quesito::Riempi(const std::vector<const Quesiti::Riga*>& righe) {
     if (righe.empty() || !righe.front())
         return;
     const Quesiti::Riga& r = *righe.front();
+    idQuesito_ = r.id_quesito;
     valida_ = regole_quesito::DaNome(r.tipo).has_value();
     if (!valida_)
         log_warning("Scheda: the question " + r.id_quesito + " has the type '" + r.tipo +
@@ -476,8 +477,11 @@ std::pair<bool, int> Quesito::Segna(Tipologia tipoRiga) {
     const Pagina p = Leggi();
     tipo = proprio;
     const Marcatura m = regole_quesito::Segna(p);
-    if (!m.errore.empty() && valida_)
-        log_warning("Scheda: page '" + object()->name() + "': " + m.errore);
+    // A faulty key is told once, not at every pass over the page.
+    if (!m.errore.empty() && valida_ && !avvisato_) {
+        avvisato_ = true;
+        log_warning("Scheda: page '" + object()->name() + "' (question " + idQuesito_ + "): " + m.errore);
+    }
     switch (tipoRiga) {
     case Tipologia::VF:
         SegnaVF(m);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -83,6 +84,8 @@ class Quesito : public CopyableComponent<Quesito> {
     void SegnaCollegamenti(const regole_quesito::Marcatura& m);
     Object* NuovaLinea(const std::string& nome, Object* da, Object* a, Color colore, bool tratteggiata);
     bool valida_ = true;
+    bool avvisato_ = false;
+    std::string idQuesito_;
     std::array<Object*, regole_quesito::kSinistre> linee_{};
     std::map<std::pair<int, int>, Object*> soluzioni_;
 };

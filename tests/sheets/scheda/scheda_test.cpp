@@ -217,6 +217,22 @@ TEST_F(Scheda, UnTipoSconosciutoNonÈMaiGiustoEIlLogNominaLaRiga) {
     EXPECT_EQ(TestoPopup(h()), "Hai svolto correttamente\n0 quesiti su 1.");
 }
 
+TEST_F(Scheda, UnaChiaveCheNonSiAdattaAlTipoSiSegnalaUnaVolta) {
+    Quesiti::Riga r = RigaScheda("S", "SMTT", "Due opzioni?", {"a", "b"}, "3");
+    r.id_quesito = "P4242";
+    Righe({r, RigaScheda("S", "SMTT", "Poi?", {"a", "b"}, "1")});
+    ApriScheda("S");
+    Opzione(0, 0)->set_is_on(true);
+    Avanti();
+    h().tap("indietroQuesitoButton");
+    Avanti();
+    const std::string log = h().log_text();
+    const std::size_t prima = log.find("P4242");
+    ASSERT_NE(prima, std::string::npos);
+    EXPECT_EQ(log.find("P4242", prima + 1), std::string::npos) << "one line for the row";
+    EXPECT_EQ(Quiz()->numeroQuesitoAttuale, 1);
+}
+
 TEST_F(Scheda, CollegareDaEntrambiILatiEDiNuovoSpostaLaLinea) {
     Righe({RigaScheda("S", "CTT42", "Metti in ordine", {"uno", "due", "tre", "quattro", "dispari", "pari"},
                       "1,5;2,6;3,5;4,6")});
