@@ -76,8 +76,10 @@ void GestoreRiconosciLeOpereDarte::Inizia() {
     // The floor labels, from the epochs in their order.
     const std::vector<std::string> pezzi = scelta_multipla::Pezzi(epoche);
     for (std::size_t k = 0; k < 3 && k < pezzi.size(); ++k)
-        if (epoca[k])
+        if (epoca[k]) {
             epoca[k]->text = od::EtichettaPiano(pezzi[k]);
+            epoca[k]->font_size = od::DimensioneEtichetta(epoca[k]->text, kLarghezzaInsegna, kTestoInsegna);
+        }
     // The draw: one work per epoch, then the pool with at most three per epoch; then the order.
     std::array<std::vector<std::string>, 3> scelte;
     for (std::size_t k = 0; k < 3; ++k)
@@ -126,6 +128,9 @@ Task GestoreRiconosciLeOpereDarte::Run() {
     }
     pianoGiusto = lavoro.piano;
     Opere.erase(Opere.begin());
+    // A seeded run repeats its draws: the log tells a flow where each work goes.
+    log_info(engine().scene_name() + ": work '" + lavoro.immagine + "' for floor " +
+             std::to_string(pianoGiusto));
     if (piattaforma) {
         piattaforma->play_forwards(kClipPiattaforma);
         const double durata = piattaforma->length(kClipPiattaforma);
@@ -153,6 +158,7 @@ int GestoreRiconosciLeOpereDarte::verifica(int piano) {
 
 void GestoreRiconosciLeOpereDarte::ApplicaSuggerimento() {
     pianoChiuso = od::PianoDaChiudere(pianoGiusto, Generatore());
+    log_info(engine().scene_name() + ": the hint closes floor " + std::to_string(pianoChiuso));
     if (Animation* s = serrande[static_cast<std::size_t>(pianoChiuso)])
         s->play_forwards(kClipSerranda);
     suggerimentoRichiesto = true;

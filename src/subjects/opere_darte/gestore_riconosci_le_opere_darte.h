@@ -41,6 +41,9 @@ class GestoreRiconosciLeOpereDarte : public GestoreProve {
         "Audio/DisciplineScolastiche/Arte/RiconosciLeOpereDarte/Presa";
     // The piece's picture, a square in world units, and where it stands on the platform.
     static constexpr float kLatoOpera = 2.6f;
+    // The floor sign's width for its label, and the label's largest size.
+    static constexpr float kLarghezzaInsegna = 1.95f;
+    static constexpr float kTestoInsegna = 0.32f;
 
     // One work of the run: its picture's name (its title) and its floor.
     using StrutturaOpere = opere_darte::Estratta;

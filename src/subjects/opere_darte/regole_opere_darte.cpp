@@ -43,6 +43,23 @@ std::string EtichettaPiano(std::string_view epoca) {
     return std::string(secolo ? "ARTE DEL\n" : "ARTE\n") + tastiera::Maiuscola(epoca);
 }
 
+float DimensioneEtichetta(std::string_view etichetta, float larghezza, float massima) {
+    // Bold capitals run about 0.72 em each.
+    std::size_t riga = 0;
+    std::size_t lunga = 0;
+    for (std::size_t i = 0; i <= etichetta.size(); ++i) {
+        if (i == etichetta.size() || etichetta[i] == '\n') {
+            lunga = std::max(lunga, riga);
+            riga = 0;
+        } else if ((static_cast<unsigned char>(etichetta[i]) & 0xC0) != 0x80) {
+            ++riga; // one per character, not per byte
+        }
+    }
+    if (lunga == 0)
+        return massima;
+    return std::min(massima, larghezza / (0.72f * static_cast<float>(lunga)));
+}
+
 std::vector<Estratta> Estrazione(std::array<std::vector<std::string>, 3> liste, int opere,
                                  RandomGenerator& rng) {
     std::vector<Estratta> scelte;

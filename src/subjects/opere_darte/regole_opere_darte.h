@@ -35,6 +35,11 @@ const std::array<std::vector<std::string>, 13>& ListeOpere();
 // and the epoch in capitals otherwise.
 std::string EtichettaPiano(std::string_view epoca);
 
+// The label's font size in world units on a sign `larghezza` wide: at most `massima`, smaller for a long
+// epoch
+// ("MESOPOTAMICA", "CONTEMPORANEA") so its longest line stays on the sign.
+float DimensioneEtichetta(std::string_view etichetta, float larghezza, float massima);
+
 // One work of the run: its picture's name (its title) and its floor, the index of its epoch among the three.
 struct Estratta {
     std::string immagine;

@@ -90,6 +90,25 @@ TEST(RegoleOpereDarte, FloorLabelsByTheirEpochText) {
         EXPECT_EQ(EtichettaPiano(epoca), etichetta) << epoca;
 }
 
+TEST(RegoleOpereDarte, EveryFloorLabelFitsItsSign) {
+    // Every epoch's longest line within the sign at 0.72 em a capital; the short ones at the full size.
+    for (std::string_view e : kEpoche) {
+        const std::string l = EtichettaPiano(e);
+        const float f = DimensioneEtichetta(l, 1.95f, 0.32f);
+        std::size_t lunga = 0;
+        for (std::size_t a = 0, b; a <= l.size(); a = b + 1) {
+            b = l.find('\n', a);
+            if (b == std::string::npos)
+                b = l.size();
+            lunga = std::max(lunga, b - a);
+        }
+        EXPECT_LE(0.72f * f * static_cast<float>(lunga), 1.95f + 1e-4f) << e;
+        EXPECT_GT(f, 0.2f) << e;
+    }
+    EXPECT_FLOAT_EQ(DimensioneEtichetta(EtichettaPiano("Greca"), 1.95f, 0.32f), 0.32f);
+    EXPECT_LT(DimensioneEtichetta(EtichettaPiano("Contemporanea"), 1.95f, 0.32f), 0.25f);
+}
+
 TEST(RegoleOpereDarte, EpochsOfAHandOverAreThreeKnownAndDistinct) {
     const Result<std::array<int, 3>> ok = LeggiEpoche("'400, Greca, Romana");
     ASSERT_TRUE(ok) << ok.error();
