@@ -64,6 +64,18 @@ ANIMALI_GIOCO = [(n, "Un animale: " + n[4:].replace("_", " ") + ", intero e rico
     ("Sfondo", "Un prato verde sotto un cielo azzurro con due nuvole."),
     ("Anteprima", "Il mago, un delfino e le due scatole sul prato."),
 ]
+FOTO = "Immagini/DisciplineScolastiche/Storia/RiordinaLeFoto/"
+SERIE_FOTO = ["Un seme che diventa un fiore", "Un uovo che diventa una gallina", "Le fasi della luna",
+              "Una candela che si consuma", "Un cubetto di ghiaccio che si scioglie", "Il cielo dall'alba alla notte",
+              "Una mela mangiata fino al torsolo", "Una persona da neonata ad anziana", "Uovo, bruco, crisalide, farfalla",
+              "Un girino che diventa rana", "Un albero dalla primavera all'inverno", "Una casa costruita",
+              "Una banana che matura", "Un pupazzo di neve che si scioglie", "Dalla farina al pane",
+              "Un bicchiere che si riempie", "Una pizza mangiata", "Un castello di sabbia costruito",
+              "Un disegno dal foglio bianco ai colori", "Una pozzanghera che si asciuga", "Un palloncino gonfiato",
+              "Una torta dagli ingredienti alla decorazione", "Una lettera scritta, chiusa, affrancata, spedita",
+              "Un orologio in quattro ore del giorno", "Una pianta di fagiolo con i baccelli",
+              "La neve che si accumula", "Un dente da latte che cade e quello nuovo", "Un gelato che si scioglie",
+              "Un nido dai rametti agli uccellini"]
 LINEA_DEL_TEMPO = "Immagini/DisciplineScolastiche/Storia/LaLineaDelTempo/"
 # The timeline game's own pictures (scripts/assets/make_linea_del_tempo_art.py draws them).
 LINEA_DEL_TEMPO_GIOCO = [
@@ -230,6 +242,21 @@ def testo():
     parti.append("|---|---|")
     for nome, descrizione in ANIMALI_GIOCO:
         parti.append(riga(ANIMALI + nome, descrizione))
+    parti.append("\n## Photo ordering (history)\n")
+    parti.append("Each series is four photos of one change over time, stage 0 the oldest, numbered base + stage "
+                 "(`scripts/assets/make_riordina_le_foto_art.py` draws them); nothing is written on a photo.\n")
+    parti.append("| Resource path | What it shows |")
+    parti.append("|---|---|")
+    for k, serie in enumerate(SERIE_FOTO):
+        for i in range(4):
+            parti.append(riga(FOTO + f"Alternative/{10 * (k + 1) + i}", f"{serie}: fase {i + 1} di 4."))
+    for nome, descrizione in [("Bambina0", "Una bambina con la maglia arancione, serena."),
+                              ("BambinaCorretta", "La stessa bambina che esulta a braccia alzate."),
+                              ("BambinaErrata", "La stessa bambina triste, con una lacrima."),
+                              ("Cornice", "Una cornice di legno vuota."),
+                              ("Etichetta", "Un tondo arancione con il bordo bianco (il posto giusto: 1°, 2°...)."),
+                              ("Sfondo", "Una parete chiara sopra un piano di legno.")]:
+        parti.append(riga(FOTO + nome, descrizione))
     parti.append("\n## Timeline game\n")
     parti.append("The timeline game's cards, deck, slots, markers, date labels and backdrop "
                  "(`scripts/assets/make_linea_del_tempo_art.py` draws them with the event pictures above).\n")

@@ -7,6 +7,8 @@
 #include "subjects/biologia/gestore_esplora_la_biologia_parametri.h"
 #include "subjects/esprimersi/gestore_esprimersi_e_comunicare.h"
 #include "subjects/esprimersi/gestore_esprimersi_e_comunicare_parametri.h"
+#include "subjects/foto/gestore_riordina_le_foto.h"
+#include "subjects/foto/gestore_riordina_le_foto_parametri.h"
 #include "subjects/linea_del_tempo/gestore_la_linea_del_tempo.h"
 #include "subjects/linea_del_tempo/gestore_la_linea_del_tempo_parametri.h"
 #include "subjects/opere_darte/gestore_riconosci_le_opere_darte.h"
@@ -31,6 +33,8 @@ void RegistraDiscipline(SceneRegistry& registry) {
     registry.add("LaLineaDelTempo", &GestoreLaLineaDelTempo::Costruisci);
     registry.add("ClassificaGliAnimaliParametri", &GestoreClassificaGliAnimaliParametri::Costruisci);
     registry.add("ClassificaGliAnimali", &GestoreClassificaGliAnimali::Costruisci);
+    registry.add("RiordinaLeFotoParametri", &GestoreRiordinaLeFotoParametri::Costruisci);
+    registry.add("RiordinaLeFoto", &GestoreRiordinaLeFoto::Costruisci);
     registry.add("RiconosciLeOpereDarteParametri", &GestoreRiconosciLeOpereDarteParametri::Costruisci);
     registry.add("RiconosciLeOpereDarte", &GestoreRiconosciLeOpereDarte::Costruisci);
     // Reached by name only: no menu opens it.
