@@ -167,8 +167,14 @@ class GiocoTest : public ::testing::Test {
         return out;
     }
 
-    // With NUBIO_SCREENSHOT_DIR set, writes the current frame there as <scene>_<stato>.png.
-    void Foto(const std::string& stato) { FotoSeRichiesta(*h_, Scena() + "_" + stato + ".png"); }
+    // A drawn state a child meets: every piece lies inside the window and no text runs out of its box (each
+    // one fails the test, named with the state); with NUBIO_SCREENSHOT_DIR set the frame is written there as
+    // <scene>_<stato>.png.
+    void Foto(const std::string& stato) {
+        FotoSeRichiesta(*h_, Scena() + "_" + stato + ".png");
+        EXPECT_EQ(PezziFuoriFinestra(h_->engine()), std::vector<std::string>{}) << stato;
+        EXPECT_EQ(TestiFuoriMisura(h_->engine().scene_root()), std::vector<std::string>{}) << stato;
+    }
     // The pictures the open scene names that have no file (each would be drawn as a placeholder).
     std::vector<std::string> ImmaginiMancanti() {
         return testing::ImmaginiMancanti(h_->engine().scene_root());

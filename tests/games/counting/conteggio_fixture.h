@@ -117,7 +117,12 @@ class GiocoConteggioTest : public ::testing::Test {
     }
 
     // With NUBIO_SCREENSHOT_DIR set, writes the current frame there as <scene>_<stato>.png.
-    void Foto(const std::string& stato) { FotoSeRichiesta(*h_, Scena() + "_" + stato + ".png"); }
+    // A drawn state: every piece inside the window and no text out of its box; the frame written when asked.
+    void Foto(const std::string& stato) {
+        FotoSeRichiesta(*h_, Scena() + "_" + stato + ".png");
+        EXPECT_EQ(PezziFuoriFinestra(h_->engine()), std::vector<std::string>{}) << stato;
+        EXPECT_EQ(TestiFuoriMisura(h_->engine().scene_root()), std::vector<std::string>{}) << stato;
+    }
     // The pictures the open scene names that have no file (each would be drawn as a placeholder).
     std::vector<std::string> ImmaginiMancanti() {
         return testing::ImmaginiMancanti(h_->engine().scene_root());

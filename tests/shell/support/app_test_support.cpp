@@ -10,6 +10,8 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "engine/world/camera.h"
+#include "engine/world/collider.h"
 #include "engine/world/sprite.h"
 #include "shell/platform/log.h"
 #include "shell/sessione/toast.h"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <thread>
 #include <unistd.h>
@@ -104,6 +107,45 @@ std::vector<std::string> ImmaginiMancanti(Object& root) {
             mancanti.push_back(n);
     }
     return mancanti;
+}
+
+std::vector<std::string> PezziFuoriFinestra(Engine& engine, float margine) {
+    std::vector<std::string> fuori;
+    Camera* camera = Camera::main(engine);
+    if (!camera)
+        return fuori;
+    const Vec2 schermo = engine.screen_size();
+    std::function<void(Object&)> visita = [&](Object& o) {
+        if (!o.active_self())
+            return;
+        const auto* area = o.get<Collider>();
+        if (auto* s = o.get<Sprite>();
+            s && area && area->enabled && s->color.a > 0 && s->size.x > 0 && s->size.y > 0) {
+            const WorldPlacement w = o.world_placement();
+            // The picture's four corners through its placement (rotation and scale), then onto the window.
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (float sx : {-0.5f, 0.5f})
+                for (float sy : {-0.5f, 0.5f}) {
+                    const Vec3 m = w.apply({sx * s->size.x, sy * s->size.y, 0});
+                    const Vec2 p = camera->world_to_screen(m, schermo);
+                    x0 = std::min(x0, p.x);
+                    y0 = std::min(y0, p.y);
+                    x1 = std::max(x1, p.x);
+                    y1 = std::max(y1, p.y);
+                }
+            const bool vuoto = x1 - x0 < 0.5f || y1 - y0 < 0.5f;
+            if (!vuoto &&
+                (x0 < -margine || y0 < -margine || x1 > schermo.x + margine || y1 > schermo.y + margine))
+                fuori.push_back(o.name() + " (" + std::to_string(static_cast<int>(x0)) + ", " +
+                                std::to_string(static_cast<int>(y0)) + ")-(" +
+                                std::to_string(static_cast<int>(x1)) + ", " +
+                                std::to_string(static_cast<int>(y1)) + ")");
+        }
+        for (std::size_t i = 0; i < o.child_count(); ++i)
+            visita(*o.child(i));
+    };
+    visita(engine.scene_root());
+    return fuori;
 }
 
 void FotoSeRichiesta(ShellHarness& harness, const std::string& file) {

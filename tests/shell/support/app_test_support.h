@@ -201,6 +201,12 @@ std::vector<std::string> TestiFuoriMisura(Object& root);
 // as a placeholder), sorted.
 std::vector<std::string> ImmaginiMancanti(Object& root);
 
+// Every piece a child can touch (an active world object with a switched-on collider and a picture that
+// shows: alpha above 0, a size, a scale) whose picture reaches out of the window, as "name (x0, y0)-(x1, y1)"
+// in window pixels (origin bottom left), `margine` pixels allowed. Scenery without a press area (clouds, a
+// road, a glow) may pass the edge.
+std::vector<std::string> PezziFuoriFinestra(Engine& engine, float margine = 2);
+
 // Scrolls the scroll view that holds the object so that the object is in view, with a margin above it, as a
 // person would before tapping it (nothing when no scroll view holds it or all of it fits).
 void InVista(ShellHarness& h, Object* o);
