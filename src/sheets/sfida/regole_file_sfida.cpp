@@ -1,0 +1,86 @@
+#include "sheets/sfida/regole_file_sfida.h"
+
+#include <set>
+
+namespace nubio::file_sfida {
+
+namespace {
+
+std::vector<std::string> Campi(std::string_view riga) {
+    std::vector<std::string> campi;
+    std::size_t inizio = 0;
+    while (true) {
+        const std::size_t p = riga.find('|', inizio);
+        campi.emplace_back(
+            riga.substr(inizio, p == std::string_view::npos ? std::string_view::npos : p - inizio));
+        if (p == std::string_view::npos)
+            return campi;
+        inizio = p + 1;
+    }
+}
+
+} // namespace
+
+std::vector<std::string> Righe(std::string_view testo) {
+    std::vector<std::string> righe;
+    std::size_t inizio = 0;
+    while (inizio <= testo.size()) {
+        const std::size_t lf = testo.find('\n', inizio);
+        std::string_view riga =
+            testo.substr(inizio, lf == std::string_view::npos ? std::string_view::npos : lf - inizio);
+        if (lf != std::string_view::npos && !riga.empty() && riga.back() == '\r')
+            riga.remove_suffix(1);
+        righe.emplace_back(riga);
+        if (lf == std::string_view::npos)
+            break;
+        inizio = lf + 1;
+    }
+    return righe;
+}
+
+std::string Istruzioni(std::string_view riga) {
+    std::string out;
+    for (std::size_t i = 0; i < riga.size(); ++i) {
+        if (riga[i] == '\\' && i + 1 < riga.size() && riga[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += riga[i];
+        }
+    }
+    return out;
+}
+
+FileSfida Leggi(std::string_view nome, std::string_view testo) {
+    FileSfida f;
+    const std::vector<std::string> righe = Righe(testo);
+    if (!righe.empty())
+        f.titolo = righe[0];
+    if (righe.size() > 1)
+        f.istruzioni = Istruzioni(righe[1]);
+    std::set<std::string> id;
+    for (std::size_t i = 3; i < righe.size(); ++i) {
+        const std::string dove = std::string(nome) + ", line " + std::to_string(i + 1) + ": ";
+        if (righe[i].empty()) {
+            f.scartate.push_back(dove + "empty");
+            continue;
+        }
+        const std::vector<std::string> c = Campi(righe[i]);
+        if (c.size() < 7) {
+            f.scartate.push_back(dove + std::to_string(c.size()) + " fields, not 7");
+            continue;
+        }
+        if (c[6] != "1" && c[6] != "2" && c[6] != "3" && c[6] != "4") {
+            f.scartate.push_back(dove + "the right option '" + c[6] + "' is not 1 to 4");
+            continue;
+        }
+        if (!id.insert(c[0]).second) {
+            f.scartate.push_back(dove + "the id '" + c[0] + "' is already used");
+            continue;
+        }
+        f.domande.push_back({c[0], c[1], c[2], c[3], c[4], c[5], c[6]});
+    }
+    return f;
+}
+
+} // namespace nubio::file_sfida

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nubio::file_sfida {
+
+// One question of a challenge file: "id|question|A|B|C|D|correct", the right option "1" to "4".
+struct Domanda {
+    std::string id, testo, a, b, c, d, corretta;
+    bool operator==(const Domanda&) const = default;
+};
+
+// A challenge file as the three challenge screens read it.
+struct FileSfida {
+    // Line 0 without the CR of its line end: the file's button title.
+    std::string titolo;
+    // Line 1 with each backslash-n pair turned into a line break.
+    std::string istruzioni;
+    // Lines 3 onwards that keep the question format, in file order.
+    std::vector<Domanda> domande;
+    // One line for each line dropped, naming the file and the line (from 1) and what is wrong with it.
+    std::vector<std::string> scartate;
+};
+
+// The lines of a text: each ends at LF, or at CR LF (the CR is not part of the line); nothing else is
+// trimmed.
+std::vector<std::string> Righe(std::string_view testo);
+// The instructions' backslash-n pairs as line breaks.
+std::string Istruzioni(std::string_view riga);
+// Reads a challenge file named `nome` (its name names it in the lines of what was dropped). Lines 3 onwards
+// with fewer than seven fields, empty, with a right option other than "1" to "4" or an id already read are
+// dropped; further fields of a line are ignored. Line 2 is not read.
+FileSfida Leggi(std::string_view nome, std::string_view testo);
+
+} // namespace nubio::file_sfida
