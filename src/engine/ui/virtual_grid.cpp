@@ -1,0 +1,144 @@
+#include "engine/ui/virtual_grid.h"
+
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/ui/scroll_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace nubio {
+
+namespace {
+
+// The scroll view whose content this object is (its viewport's parent carries it), if any.
+const ScrollView* view_of(const Object& content) {
+    for (const Object* o = content.parent(); o; o = o->parent())
+        if (const auto* v = o->get<ScrollView>(); v && v->content == &content)
+            return v;
+    return nullptr;
+}
+
+} // namespace
+
+void VirtualGrid::set_count(int count) {
+    count_ = std::max(0, count);
+    stale_ = true;
+}
+
+int VirtualGrid::column_count() const {
+    if (columns > 0)
+        return columns;
+    float inner = object()->rect_size().x - padding.left - padding.right;
+    int n = static_cast<int>(std::floor((inner + spacing.x + 0.001f) / (cell_size.x + spacing.x)));
+    return std::max(1, n);
+}
+
+Object* VirtualGrid::cell_for(int index) const {
+    for (const Cell& c : cells_)
+        if (c.index == index && index >= 0)
+            return c.object;
+    return nullptr;
+}
+
+std::pair<int, int> VirtualGrid::rows_in_view(int rows) const {
+    const Object& content = *object();
+    const ScrollView* view = view_of(content);
+    if (!view || rows == 0)
+        return {0, rows};
+    const Object* port = view->viewport ? view->viewport : view->object();
+    const Rect vp = port->world_rect();
+    const Rect ct = content.world_rect();
+    const float height = content.rect_size().y;
+    // World units per content unit (the canvas may scale both alike).
+    const float scale = height > 0 ? ct.h / height : 1;
+    const float pitch = (cell_size.y + spacing.y) * scale;
+    if (pitch <= 0)
+        return {0, rows};
+    // How far the content's top lies above the viewport's top, and where the first row starts below it.
+    const float scrolled = (ct.y + ct.h) - (vp.y + vp.h) - padding.top * scale;
+    int first = static_cast<int>(std::floor(scrolled / pitch)) - margin_rows;
+    int last = static_cast<int>(std::ceil((scrolled + vp.h) / pitch)) + margin_rows;
+    first = std::clamp(first, 0, rows);
+    last = std::clamp(last, first, rows);
+    return {first, last};
+}
+
+void VirtualGrid::arrange() {
+    Object& o = *object();
+    const int cols = column_count();
+    const int rows = (count_ + cols - 1) / cols;
+    if (fit_height) {
+        // The content is as tall as every row, kept or not, so the scroll view scrolls over all of them.
+        const float wanted =
+            padding.top + padding.bottom + rows * cell_size.y + std::max(0, rows - 1) * spacing.y;
+        Vec2 ps = o.parent() && o.parent()->is_ui() ? o.parent()->rect_size() : o.engine().canvas_size();
+        RectTransform& r = o.rect();
+        const float delta = wanted - (r.anchor_max.y - r.anchor_min.y) * ps.y;
+        if (std::abs(r.size_delta.y - delta) > 0.001f)
+            r.size_delta.y = delta;
+    }
+    auto [first_row, end_row] = rows_in_view(rows);
+    const int first = first_row * cols, end = std::min(count_, end_row * cols);
+    // Cells whose item left the kept rows (or all, when the items changed) become free.
+    for (Cell& c : cells_)
+        if (c.index >= 0 && (stale_ || c.index < first || c.index >= end))
+            c.index = -1;
+    stale_ = false;
+    std::vector<Cell*> by_index(std::size_t(std::max(0, end - first)), nullptr);
+    for (Cell& c : cells_)
+        if (c.index >= 0)
+            by_index[std::size_t(c.index - first)] = &c;
+    std::size_t next_free = 0;
+    for (int i = first; i < end; ++i) {
+        Cell*& slot = by_index[std::size_t(i - first)];
+        if (!slot) {
+            while (next_free < cells_.size() && cells_[next_free].index >= 0)
+                ++next_free;
+            if (next_free == cells_.size()) {
+                Object* made = make ? make(o) : nullptr;
+                if (!made)
+                    break;
+                cells_.push_back({made, -1});
+                // The vector may have moved: point the slots again.
+                for (Cell& c : cells_)
+                    if (c.index >= 0)
+                        by_index[std::size_t(c.index - first)] = &c;
+            }
+            Cell& c = cells_[next_free];
+            c.index = i;
+            slot = &c;
+            if (bind)
+                bind(*c.object, i);
+        }
+        Object& cell = *slot->object;
+        cell.set_active(true);
+        const int row = i / cols, col = i % cols;
+        const float w = cell_size.x, h = cell_size.y;
+        const float x = padding.left + col * (cell_size.x + spacing.x);
+        const float y = padding.top + row * (cell_size.y + spacing.y);
+        RectTransform& r = cell.rect();
+        r.anchor_min = r.anchor_max = {0, 1};
+        r.size_delta = {w, h};
+        r.anchored_position = {x + r.pivot.x * w, -(y + (1 - r.pivot.y) * h)};
+    }
+    for (Cell& c : cells_)
+        if (c.index < 0 && c.object->active_self())
+            c.object->set_active(false);
+    // Kept cells in item order among the content's children, so paths by child index read as the grid.
+    int at = 0;
+    for (int i = first; i < end; ++i)
+        if (Cell* c = by_index[std::size_t(i - first)]) {
+            if (c->object->sibling_index() != at)
+                c->object->set_sibling_index(at);
+            ++at;
+        }
+    kept_ = {first, first + at};
+}
+
+void VirtualGrid::remap(const CloneMap& map) {
+    for (Cell& c : cells_)
+        c.object = map.object(c.object);
+}
+
+} // namespace nubio
