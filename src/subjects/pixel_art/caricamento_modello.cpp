@@ -10,9 +10,13 @@ Task CaricamentoModello::Carica(AttesaLavoro& attesa, std::string nome,
     const int questa = ++richiesta_;
     pronto_ = false;
     inCorso_ = true;
-    const ResourceManager* risorse = &ResourceManager::shared();
+    // The path is looked up here: a worker never reads the shared resource folders, which the main loop may
+    // change (and which are gone at exit) while it runs.
+    Result<std::string> percorso = pixel_art::PercorsoFile(ResourceManager::shared(), nome);
     return attesa.Attendi<Result<pixel_art::Celle>>(
-        [risorse, nome = std::move(nome)] { return pixel_art::LeggiModello(*risorse, nome); },
+        [percorso = std::move(percorso), nome = std::move(nome)] {
+            return pixel_art::LeggiFile(percorso, nome);
+        },
         [this, questa, fatto = std::move(fatto)](Result<pixel_art::Celle> celle) {
             if (questa != richiesta_)
                 return; // another model was asked for meanwhile

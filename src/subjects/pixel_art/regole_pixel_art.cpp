@@ -73,19 +73,29 @@ Result<Celle> CelleDaImmagine(const RgbaImage& immagine) {
     return Result<Celle>::ok(std::move(celle));
 }
 
-Result<Celle> LeggiModello(const ResourceManager& risorse, std::string_view nome) {
+Result<std::string> PercorsoFile(const ResourceManager& risorse, std::string_view nome) {
     if (!NomeValido(nome))
-        return Result<Celle>::fail("refused model name '" + std::string(nome) + "'");
+        return Result<std::string>::fail("refused model name '" + std::string(nome) + "'");
     const ResourceFile file = risorse.resolve(ResourceKind::Video, PercorsoModello(nome));
     if (!file.ok())
-        return Result<Celle>::fail(PercorsoModello(nome) + ": " + file.error);
-    const LoadedImage letta = load_png(file.path);
+        return Result<std::string>::fail(PercorsoModello(nome) + ": " + file.error);
+    return Result<std::string>::ok(file.path.string());
+}
+
+Result<Celle> LeggiFile(const Result<std::string>& percorso, std::string_view nome) {
+    if (!percorso)
+        return Result<Celle>::fail(percorso.error());
+    const LoadedImage letta = load_png(percorso.value());
     if (!letta.ok())
         return Result<Celle>::fail(PercorsoModello(nome) + ": " + letta.error);
     Result<Celle> celle = CelleDaImmagine(letta.image);
     if (!celle)
         return Result<Celle>::fail(PercorsoModello(nome) + ": " + celle.error());
     return celle;
+}
+
+Result<Celle> LeggiModello(const ResourceManager& risorse, std::string_view nome) {
+    return LeggiFile(PercorsoFile(risorse, nome), nome);
 }
 
 } // namespace nubio::pixel_art

@@ -52,10 +52,13 @@ std::string PercorsoModello(std::string_view nome);
 // The cells of a 16 x 16 picture: cell (r, c) takes the pixel at x = c, y = 15 - r counted from the
 // bottom row, that is row r of the picture from the top, with all four channels. Another size is refused.
 Result<Celle> CelleDaImmagine(const RgbaImage& immagine);
-// Reads and decodes the model of that name from the media folder of `risorse` (safe off the main loop: it
-// touches only the disk and its own values). A refused name, a missing, unreadable or wrongly sized file
-// gives the reason.
+// Reads and decodes the model of that name from the media folder of `risorse`: a refused name, a missing,
+// unreadable or wrongly sized file gives the reason. The two halves apart: the file's path, looked up on the
+// main loop (the resource folders are the main loop's), and the read of that path, which touches only the
+// disk and its own values and so may run on a worker.
 Result<Celle> LeggiModello(const ResourceManager& risorse, std::string_view nome);
+Result<std::string> PercorsoFile(const ResourceManager& risorse, std::string_view nome);
+Result<Celle> LeggiFile(const Result<std::string>& percorso, std::string_view nome);
 
 } // namespace pixel_art
 } // namespace nubio

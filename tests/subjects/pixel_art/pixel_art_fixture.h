@@ -29,6 +29,9 @@ class PixelArtTest : public ::testing::Test {
   protected:
     void SetUp() override { Azzera(); }
     void TearDown() override {
+        // A read still on its worker is waited for, so none outlives its test.
+        if (h_)
+            AspettaLetture();
         h_.reset();
         Azzera();
     }
