@@ -12,6 +12,7 @@ QUI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, QUI)
 
 import linea_del_tempo  # noqa: E402
+import manifest_geometria_matematica  # noqa: E402
 import parole_lingue  # noqa: E402
 import pixel_art  # noqa: E402
 import quesiti_schede  # noqa: E402
@@ -274,6 +275,7 @@ def testo():
         parti.append(riga(OPERE_DARTE_CARTELLA + "Opere/" + titolo, f"({epoca}) {descrizione}"))
     for nome, descrizione in OPERE_DARTE_PEZZI:
         parti.append(riga(OPERE_DARTE_CARTELLA + nome, descrizione))
+    parti += manifest_geometria_matematica.sezioni(riga)
     return "\n".join(parti) + "\n"
 
 

@@ -148,7 +148,10 @@ void GestoreSchermataParametri::PassoRiga(const RigaSchermata& r, bool daCampo) 
     Object* gruppo = campo ? campo->parent() : nullptr;
     Object* più = gruppo ? gruppo->find_child("Più") : nullptr;
     Object* meno = gruppo ? gruppo->find_child("Meno") : nullptr;
-    if (r.tipo == Tipo::Contatore) {
+    if (r.tipo == Tipo::Contatore &&
+        PassoProprio(r, daCampo ? contatore::Sorgente::Campo : contatore::SorgenteDi(NomeSelezionato()))) {
+        // the screen's own step
+    } else if (r.tipo == Tipo::Contatore) {
         PassoContatore(campo, più, meno, r.limiti, r.passo, daCampo);
     } else {
         const std::string nome = daCampo ? std::string() : NomeSelezionato();

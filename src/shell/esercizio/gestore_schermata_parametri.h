@@ -42,6 +42,10 @@ class GestoreSchermataParametri : public GestoreParametri {
     // After the row named `nome` changed by hand or by a restore (a dropdown's choice, a counter's step, a
     // range's step), once its dependent rows were refilled.
     virtual void DopoCambio(std::string_view nome) {}
+    // A use of a counter row (after the click; `sorgente` tells "Più", "Meno" or the field's edit): a screen
+    // whose counters hold each other in check (a minimum and a maximum) applies its own step here and returns
+    // true; false leaves the kit's step within the row's bounds.
+    virtual bool PassoProprio(const RigaSchermata& riga, contatore::Sorgente sorgente) { return false; }
     // A tap on a button field: by default opens its popup over the overlay after 0.05 s.
     virtual void CampoToccato(const RigaSchermata& riga);
     // After the restore (the keys restored in order).
