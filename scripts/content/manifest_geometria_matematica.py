@@ -28,8 +28,9 @@ def sezioni(riga):
         parti.append(riga(FIGURE + nome, descrizione))
     for n in (9, 16, 25):
         parti.append(riga(FIGURE + f"Tabellone{n}", f"Un tabellone di legno chiaro con {n} caselle rotonde."))
-    parti.append(riga(FIGURE + "Cassino", "Un martelletto di legno rosso con un cartellino bianco per il nome."))
-    parti.append(riga(FIGURE + "Anteprima", "Un tabellone con figure piane e il martelletto con la scritta."))
+    parti.append(riga(FIGURE + "Cassino", "Un timbro rosso con il pomello di legno e una targhetta bianca per il nome."))
+    parti.append(riga(FIGURE + "Sfondo", "Un panno verde da tavolo, a righe sottili."))
+    parti.append(riga(FIGURE + "Anteprima", "Un tabellone con figure piane e il timbro sotto."))
     parti += ["\n## Number balance (mathematics)\n",
               "The balance's pictures (`scripts/assets/make_numeri_art.py` draws them).\n",
               "| Resource path | What it shows |", "|---|---|"]

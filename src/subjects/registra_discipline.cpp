@@ -13,6 +13,8 @@
 #include "subjects/linea_del_tempo/gestore_la_linea_del_tempo_parametri.h"
 #include "subjects/opere_darte/gestore_riconosci_le_opere_darte.h"
 #include "subjects/opere_darte/gestore_riconosci_le_opere_darte_parametri.h"
+#include "subjects/figure/gestore_riconosci_le_figure.h"
+#include "subjects/figure/gestore_riconosci_le_figure_parametri.h"
 #include "subjects/numeri/gestore_numeri.h"
 #include "subjects/numeri/gestore_numeri_parametri.h"
 #include "subjects/orientamento/gestore_orientamento.h"
@@ -26,6 +28,8 @@ namespace nubio {
 void RegistraDiscipline(SceneRegistry& registry) {
     registry.add("OrientamentoParametri", &GestoreOrientamentoParametri::Costruisci);
     registry.add("Orientamento", &GestoreOrientamento::Costruisci);
+    registry.add("RiconosciLeFigureParametri", &GestoreRiconosciLeFigureParametri::Costruisci);
+    registry.add("RiconosciLeFigure", &GestoreRiconosciLeFigure::Costruisci);
     registry.add("NumeriParametri", &GestoreNumeriParametri::Costruisci);
     registry.add("Numeri", &GestoreNumeri::Costruisci);
     registry.add("PixelArtParametri", &GestorePixelArtParametri::Costruisci);

@@ -32,7 +32,7 @@ DescrizioneSchermata Costruita() {
     d.scenaGioco = "Numeri";
     d.scenaMenu = "DisciplineScolastiche";
     d.video = "Numeri.mp4";
-    d.righe.push_back(righe_schermata::Gioco("La bilancia dei numeri", std::string(G::kTestoIstruzioni)));
+    d.righe.push_back(righe_schermata::Gioco("Bilancia", std::string(G::kTestoIstruzioni)));
     d.righe.push_back(righe_schermata::Suggerimenti(std::string(G::kTestoSuggerimenti)));
     d.righe.push_back(righe_schermata::Scelta("Classe", "dropDownClasse", {"I", "II", "III", "IV", "V"}));
     d.righe.push_back(righe_schermata::NumeroDiEsercizi("10"));
