@@ -175,6 +175,16 @@ def cross(d, s):
     d.line([(116 * s, 44 * s), (44 * s, 116 * s)], fill=WHITE, width=18 * s)
 
 
+def disc(d, s):
+    d.ellipse([4 * s, 4 * s, 156 * s, 156 * s], fill=WHITE)
+
+
+def ringed_disc(d, s):
+    # A palette swatch: white (tinted by the screen) inside a dark rim that stays dark under any tint.
+    d.ellipse([4 * s, 4 * s, 156 * s, 156 * s], fill=OUTLINE)
+    d.ellipse([14 * s, 14 * s, 146 * s, 146 * s], fill=WHITE)
+
+
 def sheet_limits():
     # A dashed orange frame over the whole sheet (stretched over it by the screen).
     w, h = 620, 877
@@ -201,7 +211,8 @@ def main():
     icons = {
         "MenuElementi": plus, "ToolElimina": bin_, "ButtonEtichetta": tag, "ButtonNodi": nodes_icon,
         "ButtonCollegamenti": links_icon, "ToolModificaTesto": pencil, "ToolColore": palette,
-        "ToolRidimensiona": resize, "ToolConferma": check, "ToolAnnulla": cross,
+        "ToolRidimensiona": resize, "ToolConferma": check, "ToolAnnulla": cross, "Cerchio": disc,
+        "CerchioBordato": ringed_disc,
     }
     for name, fn in icons.items():
         save(icon(fn), OUT / f"{name}.png")

@@ -16,6 +16,7 @@
 #include "shell/menu/registra_menu.h"
 #include "subjects/registra_discipline.h"
 #include "teachertools/codici_qr/registra_codici_qr.h"
+#include "teachertools/mappe/registra_mappe.h"
 #include "teachertools/questionario/registra_questionario.h"
 #include "wordexercises/registra_parole.h"
 
@@ -36,6 +37,7 @@ void register_all_scenes(SceneRegistry& registry) {
     RegistraDiscipline(registry);
     RegistraSchede(registry);
     RegistraCodiciQR(registry);
+    RegistraMappeConcettuali(registry);
     RegistraQuestionario(registry);
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace nubio::mappe {
 
@@ -166,6 +167,60 @@ int LunghezzaUtf16(std::string_view utf8) {
 
 Vec2 DimensioneEtichetta(std::string_view testo) {
     return {static_cast<float>(LunghezzaUtf16(testo)) * 20 + 100, 100};
+}
+
+namespace {
+
+// The text broken into lines of at most `massimo` characters.
+std::vector<std::u32string> Righe(const std::u32string& testo, std::size_t massimo) {
+    std::vector<std::u32string> righe;
+    std::u32string riga;
+    std::size_t i = 0;
+    while (i < testo.size()) {
+        std::size_t fine = testo.find(U' ', i);
+        if (fine == std::u32string::npos)
+            fine = testo.size();
+        std::u32string parola = testo.substr(i, fine - i);
+        i = fine + 1;
+        while (parola.size() > massimo) {
+            if (!riga.empty()) {
+                righe.push_back(riga);
+                riga.clear();
+            }
+            righe.push_back(parola.substr(0, massimo));
+            parola.erase(0, massimo);
+        }
+        if (riga.empty())
+            riga = parola;
+        else if (riga.size() + 1 + parola.size() <= massimo)
+            riga += U' ' + parola;
+        else {
+            righe.push_back(riga);
+            riga = parola;
+        }
+    }
+    if (!riga.empty())
+        righe.push_back(riga);
+    return righe;
+}
+
+} // namespace
+
+TestoImpaginato Impagina(std::string_view testo, Vec2 box) {
+    const std::u32string t = utf8_decode(testo);
+    TestoImpaginato esito;
+    for (float dimensione = 44; dimensione >= 24; dimensione -= 4) {
+        const auto massimo =
+            static_cast<std::size_t>(std::max(1.f, std::floor((box.x - 50) / (dimensione * 0.56f))));
+        const auto righe = Righe(t, massimo);
+        std::string unite;
+        for (const auto& r : righe)
+            unite += (unite.empty() ? "" : "\n") + utf8_encode(r);
+        esito = {unite, dimensione};
+        if (static_cast<float>(righe.size()) * dimensione * 1.25f <= box.y - 30)
+            break;
+    }
+    return esito;
 }
 
 std::array<Vec2, 4> Ancore(const Rettangolo& r) {

@@ -114,6 +114,15 @@ int LunghezzaUtf16(std::string_view utf8);
 // A label plate's size for its text: (length x 20 + 100, 100).
 Vec2 DimensioneEtichetta(std::string_view testo);
 
+// A node's text laid out in its box: the lines (broken at blanks, a word longer than a line broken where it
+// must) and the font size, the largest of 44, 40, ... 24 at which the lines fit the box's height (24 when
+// none does). Glyphs are taken as 0.56 of the size wide on average.
+struct TestoImpaginato {
+    std::string righe;
+    float dimensione = 44;
+};
+TestoImpaginato Impagina(std::string_view testo, Vec2 box);
+
 // ---- links ----
 
 // A node's rectangle: top-left corner (x, y), depth z, size (w, h).

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace nubio {
+
+class Engine;
+class Object;
+
+namespace mappe_layout {
+
+// The style panel's captions: orientation, sheet style, node style and link colour, first options first.
+inline const char* const kOrientamenti[] = {"Orizzontale", "Verticale"};
+inline const char* const kStiliFoglio[] = {"Foglio bianco", "Quadretti", "Righe"};
+inline const char* const kStiliNodo[] = {"Arrotondato", "Squadrato", "Ovale"};
+inline const char* const kColori[] = {"Blu", "Nero", "Verde", "Rosso"};
+
+// Lays out the concept-map scene under root (the world's sheet, camera, containers and templates; the menu,
+// form, style panel and editor on the canvas) and returns the controller's object.
+Object* CostruisciScena(Engine& engine, Object& root);
+
+// Lays out a node's pieces at its size: body, highlight, text, tools ring, palette and resize handle.
+void DisponiNodo(Object& nodo, float w, float h);
+
+} // namespace mappe_layout
+} // namespace nubio
