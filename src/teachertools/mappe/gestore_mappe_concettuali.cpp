@@ -406,6 +406,9 @@ Task GestoreMappeConcettuali::ChiudiScenaModificaMappa() {
     for (const Collegamento& c : ListaCollegamenti)
         engine().destroy(c.oggettoCollegamento);
     ListaCollegamenti.clear();
+    etichettaInModifica = nullptr;
+    ui::Mostra(ModificaEtichetta, false);
+    ui::Mostra(Bottombar, false);
     if (ListaNodiTransform)
         for (std::size_t i = 0; i < ListaNodiTransform->child_count(); ++i)
             engine().destroy(ListaNodiTransform->child(i));

@@ -212,6 +212,8 @@ class GestoreMappeConcettuali : public Controller {
     Animation* Clip(Object* o) const;
     void ChiudiClip(Object* o, std::string_view clip);
     void ApriClip(Object* o, std::string_view clip);
+    // A bubble's clip set to its end and applied there (the bubble gone).
+    void FineClip(Object* bolla, std::string_view clip);
     void ImpostaPulsanti(mappe::StatoMenu livello);
     void AzzeraScelta();
     int NumeroNodi() const;
@@ -223,6 +225,7 @@ class GestoreMappeConcettuali : public Controller {
     // Pinch: the two touches' distance in the previous frame.
     bool pinchAttivo_ = false;
     float distanzaPinch_ = 0;
+    bool selezioneUiPrima_ = false;
     bool pressioneSulFoglio_ = false;
 };
 

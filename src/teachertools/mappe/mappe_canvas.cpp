@@ -19,15 +19,6 @@ namespace nubio {
 
 using namespace mappe;
 
-namespace {
-
-// Touches held this frame, and whether one of them ended (the held mouse counts as one touch).
-std::vector<Touch> TocchiAttivi(const Input& in) {
-    return in.touches();
-}
-
-} // namespace
-
 Camera* GestoreMappeConcettuali::Telecamera() const {
     return MainCamera ? MainCamera->get<Camera>() : nullptr;
 }
@@ -146,8 +137,13 @@ void GestoreMappeConcettuali::update(double) {
 
 void GestoreMappeConcettuali::AggiornaCanvas() {
     Input& in = engine().input();
+    struct Ricorda {
+        GestoreMappeConcettuali& g;
+        ~Ricorda() { g.selezioneUiPrima_ = g.engine().events().selected() != nullptr; }
+    } ricorda{*this};
     Camera* camera = Telecamera();
-    const std::vector<Touch> tocchi = TocchiAttivi(in);
+    // Touches of this frame, those that ended in it included (the held mouse counts as one).
+    const std::vector<Touch> tocchi = in.touches();
     if (tocchi.size() == 2) {
         if (InterazioneNodiBloccata())
             return;
@@ -162,18 +158,23 @@ void GestoreMappeConcettuali::AggiornaCanvas() {
                 ZoomPinch(camera->orthographic_size, d1, distanzaPinch_, minSize, maxSize);
         distanzaPinch_ = d1;
         pinchAttivo_ = true;
-        if (a.phase == TouchPhase::Ended)
-            dragOrigin = Vec3(PuntoFoglio(b.position).x, PuntoFoglio(b.position).y, 0);
-        else if (b.phase == TouchPhase::Ended)
-            dragOrigin = Vec3(PuntoFoglio(a.position).x, PuntoFoglio(a.position).y, 0);
+        const Touch* resta = a.phase == TouchPhase::Ended ? &b : b.phase == TouchPhase::Ended ? &a : nullptr;
+        if (resta) {
+            const Vec2 p = PuntoFoglio(resta->position);
+            dragOrigin = {p.x, p.y, 0};
+            dragAnnullaTools = resta->position;
+            pressioneSulFoglio_ = true;
+        }
         return;
     }
     pinchAttivo_ = false;
 
     if (panCameraAttivo && InputAttivo())
         PanCamera();
-    else if (in.pointer_up())
+    else if (in.pointer_up()) {
         ui::Mostra(LimitiFoglio, false);
+        pressioneSulFoglio_ = false;
+    }
 
     const bool popupAperto = ui::Mostrato(PopUpNotifica);
     if (!popupAperto && !InterazioneNodiBloccata()) {
@@ -213,33 +214,38 @@ void GestoreMappeConcettuali::AggiornaCanvas() {
 }
 
 void GestoreMappeConcettuali::PanCamera() {
-    Input& in = engine().input();
-    if (in.pointer_down()) {
+    // One finger (or the mouse): the finger left of a pinch drags on from where it is.
+    const std::vector<Touch>& tocchi = engine().input().touches();
+    if (tocchi.size() != 1)
+        return;
+    const Touch& t = tocchi.front();
+    if (t.phase == TouchPhase::Began) {
         // A press on the interface (a button, a field) drags nothing.
-        pressioneSulFoglio_ = !engine().events().raycast(engine().screen_to_canvas(in.pointer_position()));
-        const Vec2 p = PuntoFoglio(in.pointer_position());
+        pressioneSulFoglio_ = !engine().events().raycast(engine().screen_to_canvas(t.position));
+        const Vec2 p = PuntoFoglio(t.position);
         dragOrigin = {p.x, p.y, 0};
-        dragAnnullaTools = in.pointer_position();
+        dragAnnullaTools = t.position;
         annullaTools = false;
         // A press on the selected node's own tools (its ring, palette, handle) keeps it selected.
-        const Collider* sotto = Physics::raycast_screen(engine(), in.pointer_position());
+        const Collider* sotto = Physics::raycast_screen(engine(), t.position);
         const bool suiSuoiStrumenti = ElementoSelezionato && sotto &&
                                       (sotto->object() == ElementoSelezionato ||
                                        sotto->object()->is_descendant_of(ElementoSelezionato));
-        if (ElementoSelezionato && !engine().events().selected() && pressioneSulFoglio_ && !suiSuoiStrumenti)
+        // The interface's selection as it stood before this press (the press itself may have cleared it).
+        const bool uiSelezionata = engine().events().selected() || selezioneUiPrima_;
+        if (ElementoSelezionato && !uiSelezionata && pressioneSulFoglio_ && !suiSuoiStrumenti)
             DeselezionaElemento();
-    } else if (in.pointer_held() && pressioneSulFoglio_) {
-        const float spostamento = (in.pointer_position() - dragAnnullaTools).length();
+    } else if (t.phase != TouchPhase::Ended && pressioneSulFoglio_) {
+        const float spostamento = (t.position - dragAnnullaTools).length();
         if (ModalitàStrumento() && spostamento > kSogliaTocco)
             annullaTools = true;
         if (LimitiFoglio && !LimitiFoglio->active_self() && spostamento > kSogliaTocco)
             LimitiFoglio->set_active(true);
-        const Vec2 sotto = PuntoFoglio(in.pointer_position());
+        const Vec2 sotto = PuntoFoglio(t.position);
         MainCamera->transform().position =
             PosizionePan(orientamento == kOrizzontale, dragOrigin, sotto, MainCamera->transform().position,
                          limitCameraMove, limitCameraMoveOrizzontale);
-    }
-    if (in.pointer_up()) {
+    } else if (t.phase == TouchPhase::Ended) {
         ui::Mostra(LimitiFoglio, false);
         pressioneSulFoglio_ = false;
     }
@@ -307,6 +313,10 @@ void GestoreMappeConcettuali::DeselezionaElemento() {
 Task GestoreMappeConcettuali::DestroyNodo(Object* nodo) {
     Clic();
     for (const Collegamento& c : CollegamentiDi(nodo)) {
+        if (etichettaInModifica == c.oggettoCollegamento) {
+            etichettaInModifica = nullptr;
+            ui::Mostra(ModificaEtichetta, false);
+        }
         engine().destroy(c.oggettoCollegamento);
         std::erase(ListaCollegamenti, c);
     }

@@ -271,11 +271,11 @@ void PannelloStile(Object& area) {
         {"Nodi", "dropdownStileNodo", Voci(kStiliNodo)},
         {"Colore dei collegamenti", "dropdownColoreCollegamenti", Voci(kColori)},
     };
-    float y = 590;
+    float y = 560;
     for (const auto& r : righe) {
         Etichetta(*p, 40, y + 92, 1020, r.etichetta);
         Scelta(*p, r.nome, Riquadro(40, y, 1020, 84), r.voci);
-        y -= 135;
+        y -= 130;
     }
     Pulsante(*p, "ButtonInizia", Riquadro(760, 40, 300, 90), "Inizia", kOrange, kBianco, 32);
 

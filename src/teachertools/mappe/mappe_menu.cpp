@@ -101,6 +101,15 @@ void GestoreMappeConcettuali::ApriClip(Object* o, std::string_view clip) {
     }
 }
 
+void GestoreMappeConcettuali::FineClip(Object* bolla, std::string_view clip) {
+    Object* f = bolla ? bolla->parent() : nullptr;
+    if (Animation* a = Clip(f)) {
+        a->stop(clip);
+        a->set_time(clip, a->length(clip));
+        a->sample(clip);
+    }
+}
+
 bool GestoreMappeConcettuali::MenuAperto() const {
     return MenuElementi && MenuElementi->transform().rotation.z != 0;
 }
@@ -131,6 +140,7 @@ void GestoreMappeConcettuali::MostraErrore(std::string_view testo, int pulsante)
         const Vec2 p = pulsanti[pulsante - 1]->rect().anchored_position;
         fumetto->rect().anchored_position = {p.x - 340, p.y};
     }
+    fumetto->set_active(true);
     a->play_forwards("AnimazioneMessaggioErrore");
 }
 
@@ -150,12 +160,8 @@ void GestoreMappeConcettuali::NascondiBarra() {
 Task GestoreMappeConcettuali::ClickButtonMenu() {
     Clic();
     BloccaInput(true);
-    if (MessaggioSuggerimento)
-        if (Animation* a = Clip(MessaggioSuggerimento->parent()))
-            a->set_time("AnimazioneSuggerimenti", a->length("AnimazioneSuggerimenti"));
-    if (MessaggioErrore)
-        if (Animation* a = Clip(MessaggioErrore->parent()))
-            a->set_time("AnimazioneMessaggioErrore", a->length("AnimazioneMessaggioErrore"));
+    FineClip(MessaggioSuggerimento, "AnimazioneSuggerimenti");
+    FineClip(MessaggioErrore, "AnimazioneMessaggioErrore");
     if (Animation* a = Clip(MenuElementi))
         a->play_forwards("ButtonClick");
     co_await wait_seconds(0.15);
@@ -204,8 +210,10 @@ Task GestoreMappeConcettuali::ClickButtonMenu() {
             ScurisciSfondoModificaMappa->Attiva(true);
         ImpostaPulsanti(StatoMenu::PrimoLivello);
         ApriClip(MenuElementi, "AnimazioneMenu");
-        if (MessaggioSuggerimento)
+        if (MessaggioSuggerimento) {
+            MessaggioSuggerimento->parent()->set_active(true);
             ApriClip(MessaggioSuggerimento->parent(), "AnimazioneSuggerimenti");
+        }
         ApriClip(BottoniElementi, k2);
         co_await wait_seconds(0.1);
         if (ElementoSelezionato)
@@ -216,9 +224,7 @@ Task GestoreMappeConcettuali::ClickButtonMenu() {
 
 Task GestoreMappeConcettuali::ClickButtonToolsNodo() {
     BloccaInput(true);
-    if (MessaggioSuggerimento)
-        if (Animation* a = Clip(MessaggioSuggerimento->parent()))
-            a->set_time("AnimazioneSuggerimenti", a->length("AnimazioneSuggerimenti"));
+    FineClip(MessaggioSuggerimento, "AnimazioneSuggerimenti");
     Clic();
     if (Animation* a = Clip(ButtonToolsNodo))
         a->play_forwards("ButtonClick");
@@ -243,9 +249,7 @@ Task GestoreMappeConcettuali::ClickButtonToolsNodo() {
 
 Task GestoreMappeConcettuali::ClickButtonToolsCollegamento() {
     BloccaInput(true);
-    if (MessaggioSuggerimento)
-        if (Animation* a = Clip(MessaggioSuggerimento->parent()))
-            a->set_time("AnimazioneSuggerimenti", a->length("AnimazioneSuggerimenti"));
+    FineClip(MessaggioSuggerimento, "AnimazioneSuggerimenti");
     Clic();
     if (Animation* a = Clip(ButtonToolsCollegamento))
         a->play_forwards("ButtonClick");
@@ -312,9 +316,7 @@ Task GestoreMappeConcettuali::ClickButtonAggiungiNodo() {
     BloccaInput(true);
     if (ScurisciSfondoModificaMappa)
         ScurisciSfondoModificaMappa->Attiva(false);
-    if (MessaggioErrore)
-        if (Animation* a = Clip(MessaggioErrore->parent()))
-            a->set_time("AnimazioneMessaggioErrore", a->length("AnimazioneMessaggioErrore"));
+    FineClip(MessaggioErrore, "AnimazioneMessaggioErrore");
     co_await wait_seconds(0.05);
     ChiudiClip(BottoniElementi, k2);
     co_await wait_seconds(0.1);
@@ -335,9 +337,7 @@ Task GestoreMappeConcettuali::ClickButtonAggiungiCollegamento() {
         ScurisciSfondoModificaMappa->Attiva(false);
     ChiudiClip(BottoniElementi, k3);
     statoMenu = StatoMenu::CreaCollegamento;
-    if (MessaggioErrore)
-        if (Animation* a = Clip(MessaggioErrore->parent()))
-            a->set_time("AnimazioneMessaggioErrore", a->length("AnimazioneMessaggioErrore"));
+    FineClip(MessaggioErrore, "AnimazioneMessaggioErrore");
     co_await wait_seconds(0.1);
     MostraSuggerimentoBarra(TestoModalità(StatoMenu::CreaCollegamento));
     BloccaInput(false);

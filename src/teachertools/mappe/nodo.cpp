@@ -85,7 +85,7 @@ void Nodo::MostraTesto() {
     WorldText* t = o ? o->get<WorldText>() : nullptr;
     if (!t)
         return;
-    const bool vuoto = testo_.empty() && !animazioneGestioneModificaTestoAttivo;
+    const bool vuoto = testo_.empty() && !inModifica_;
     const mappe::TestoImpaginato impaginato = mappe::Impagina(vuoto ? kSegnaposto : testo_, dimensione_);
     t->text = impaginato.righe;
     t->font_size = impaginato.dimensione;
@@ -265,8 +265,10 @@ Task Nodo::Pannello(bool apri, std::string_view clip, bool* flag) {
     a->set_speed(clip, 1);
     a->set_time(clip, 0);
     a->play(clip);
-    if (clip == kClipTesto)
-        MostraTesto(); // the placeholder goes while the text is typed
+    if (clip == kClipTesto) {
+        inModifica_ = true; // the placeholder goes while the text is typed
+        MostraTesto();
+    }
 }
 
 Task Nodo::ApparizioneToolsNodo(bool apri) {
@@ -349,6 +351,7 @@ void Nodo::OnValueChangedInputField(const std::string& testo) {
 
 Task Nodo::OnEndEditInputField() {
     co_await wait_end_of_frame();
+    inModifica_ = false;
     ImpostaTesto(mappe::Rifinito(testo_));
     if (InputField* f = ui::Campo(gestoreMappeConcettuali->campoTestoNodo))
         f->set_text_without_notify(testo_);

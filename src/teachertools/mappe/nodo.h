@@ -74,6 +74,8 @@ class Nodo : public CopyableComponent<Nodo> {
     void MostraTesto();
 
     std::string testo_;
+    // The text is being typed: the placeholder stays hidden.
+    bool inModifica_ = false;
     Vec2 dimensione_ = mappe::kDimensioneNodo;
 };
 

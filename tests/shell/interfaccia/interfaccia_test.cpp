@@ -218,7 +218,8 @@ TEST_F(SchermoPrincipale, UnMenuTieneLaSelezioneEUnaScenaSconosciutaNonCambiaNul
     EXPECT_FALSE(Trova("contentStudenti")->find_child("102")->child(2)->active_self());
 }
 
-// The teacher tools without a scene yet: their buttons open nothing and leave one log line naming it.
+// A teacher tool whose scene is missing (taken out of the registry here): its button opens nothing and leaves
+// one log line naming it.
 class StrumentoTest : public SchermoPrincipale,
                       public ::testing::WithParamInterface<std::pair<const char*, const char*>> {
   protected:
@@ -231,6 +232,7 @@ class StrumentoTest : public SchermoPrincipale,
 TEST_P(StrumentoTest, SenzaScenaNonApreNullaEScriveUnaRiga) {
     const auto [bottone, scena] = GetParam();
     Apri(kTre);
+    app->engine().scenes().remove(scena);
     app->tap("pannelloToolsButton");
     app->advance(0.6);
     ASSERT_TRUE(app->visible("scenaTools"));

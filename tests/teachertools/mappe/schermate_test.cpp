@@ -54,6 +54,14 @@ TEST_P(MappeSchermate, OgniStatoSenzaTestiFuoriMisura) {
     m.Collega(a, b);
     m.Collega(b, c, "forma");
     m.ColoraNodo(b, 2);
+    m.Modalità({"ButtonToolsNodo"});
+    h.tap("ButtonToolsCollegamento");
+    h.advance(0.3);
+    m.ChiudiMenu();
+    m.Modalità({"ButtonToolsCollegamento"});
+    h.tap("ButtonModificaTestoCollegamenti");
+    h.advance(0.3);
+    m.ChiudiMenu();
     h.tap("MenuElementi");
     h.advance(0.4);
     controlla("editor_menu");
@@ -62,11 +70,31 @@ TEST_P(MappeSchermate, OgniStatoSenzaTestiFuoriMisura) {
     controlla("editor_strumenti_collegamenti");
     h.tap("MenuElementi");
     h.advance(0.4);
+    h.tap("ButtonToolsNodo");
+    h.advance(0.4);
+    h.tap("ButtonToolsNodo");
+    h.advance(0.4);
+    controlla("editor_aggiungi_nodo");
     h.tap("MenuElementi");
     h.advance(0.4);
     m.Premi(c);
     h.advance(0.4);
     controlla("editor_nodo_selezionato");
+    m.ToccaMondo(c->find("Strumenti/CambiaColoreSfondoButton"));
+    h.advance(0.4);
+    controlla("editor_tavolozza");
+    m.ToccaMondo(c->find("PaletteColori/4"));
+    h.advance(0.4);
+    m.ToccaMondo(c->find("Strumenti/ModificaTestoNodoButton"));
+    h.advance(0.4);
+    controlla("editor_testo_nodo");
+    h.tap("ConfermaModificaTesto");
+    h.advance(0.3);
+    m.Modalità({"ButtonToolsCollegamento", "ButtonModificaTestoCollegamenti"});
+    m.Premi(a);
+    m.Premi(b);
+    h.advance(0.1);
+    controlla("editor_etichetta");
 }
 
 INSTANTIATE_TEST_SUITE_P(Misure, MappeSchermate, ::testing::Values(Vec2{1920, 1080}, Vec2{1280, 720}));
