@@ -12,6 +12,7 @@
 #include "engine/ui/ui_walk.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
+#include "engine/world/world_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -286,6 +287,47 @@ Status Driver::scroll(std::string_view path, float steps) {
     return Status::success();
 }
 
+Status Driver::scroll_at(Vec2 p, float steps) {
+    if (Vec2 screen = engine_.screen_size(); !on_screen(p, screen))
+        return Status::failure("scroll: the point " + where(p) + " is off the " + where(screen) + " screen");
+    InputEvent move(InputEvent::Type::PointerMove);
+    move.position = p;
+    engine_.input().push(move);
+    engine_.input().push(InputEvent::wheel_steps({0, steps}));
+    frames(2);
+    return Status::success();
+}
+
+Status Driver::pinch(Vec2 centre, float from, float to) {
+    const Vec2 screen = engine_.screen_size();
+    auto fingers = [&](float gap) { return std::pair{centre - Vec2{gap / 2, 0}, centre + Vec2{gap / 2, 0}}; };
+    for (float gap : {from, to}) {
+        auto [a, b] = fingers(gap);
+        if (!on_screen(a, screen) || !on_screen(b, screen))
+            return Status::failure("pinch: a finger at " + where(a) + " or " + where(b) + " is off the " +
+                                   where(screen) + " screen");
+    }
+    auto push = [&](InputEvent::Type t, int id, Vec2 p) {
+        engine_.input().push(InputEvent::pointer_event(t, p, id));
+    };
+    auto [a, b] = fingers(from);
+    push(InputEvent::Type::PointerDown, 1, a);
+    push(InputEvent::Type::PointerDown, 2, b);
+    frames(1);
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) {
+        auto [p, q] = fingers(from + (to - from) * static_cast<float>(i) / kSteps);
+        push(InputEvent::Type::PointerMove, 1, p);
+        push(InputEvent::Type::PointerMove, 2, q);
+        frames(1);
+    }
+    auto [p, q] = fingers(to);
+    push(InputEvent::Type::PointerUp, 1, p);
+    push(InputEvent::Type::PointerUp, 2, q);
+    frames(2);
+    return Status::success();
+}
+
 Status Driver::choose(std::string_view path, int index) {
     Object* o = find(path);
     auto* dd = o ? o->get<Dropdown>() : nullptr;
@@ -359,6 +401,8 @@ Result<std::string> Driver::text(std::string_view path) const {
         return Result<std::string>::ok(t->text);
     if (auto* tg = o->get<Toggle>())
         return Result<std::string>::ok(tg->is_on() ? "on" : "off");
+    if (auto* w = o->get<WorldText>())
+        return Result<std::string>::ok(w->text);
     if (auto* t = o->get_in_children<Text>())
         return Result<std::string>::ok(t->text);
     return Result<std::string>::fail("object '" + std::string(path) + "' shows no text");

@@ -66,6 +66,11 @@ class Driver {
     /// Turns the mouse wheel by steps (> 0 shows what lies above) with the pointer where a finger would touch
     /// the object, then runs one more frame.
     Status scroll(std::string_view path, float steps);
+    /// Turns the mouse wheel by steps with the pointer at a screen position (pixels, y upwards).
+    Status scroll_at(Vec2 screen_pixels, float steps);
+    /// Two fingers pressed side by side about a screen position, `from` pixels apart, spread (or brought
+    /// together) to `to` pixels in a few frames, then lifted.
+    Status pinch(Vec2 centre, float from, float to);
     /// Chooses an option of a dropdown through its list (opens it, scrolls the item into view with the
     /// wheel where the list scrolls, taps the item).
     Status choose(std::string_view dropdown_path, int index);

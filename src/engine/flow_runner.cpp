@@ -76,11 +76,30 @@ Result<std::vector<FlowCommand>> parse_flow(std::string_view script) {
                            "\")");
         };
         auto need_path = [&]() { return !rest.empty(); };
+        // "X,Y" is a point of the 1920 x 1080 canvas, y upwards.
+        auto point = [](std::string_view t, double& x, double& y) {
+            auto comma = t.find(',');
+            return comma != std::string_view::npos && number(trim(t.substr(0, comma)), x) &&
+                   number(trim(t.substr(comma + 1)), y);
+        };
         if (verb == "tap") {
             c.verb = FlowCommand::Verb::Tap;
             if (!need_path())
-                return err("tap needs a PATH");
+                return err("tap needs a PATH or a point X,Y");
             c.path = std::string(rest);
+            c.to_point = point(rest, c.x, c.y);
+        } else if (verb == "pinch") {
+            // pinch X,Y FROM -> TO: two fingers about a point, FROM pixels apart, moved to TO pixels apart.
+            c.verb = FlowCommand::Verb::Pinch;
+            auto [centre, gaps] = split_word(rest);
+            auto arrow = gaps.find("->");
+            double from = 0, to = 0;
+            if (!point(centre, c.x, c.y) || arrow == std::string_view::npos ||
+                !number(trim(gaps.substr(0, arrow)), from) || !number(trim(gaps.substr(arrow + 2)), to) ||
+                from <= 0 || to <= 0)
+                return err("pinch needs a point X,Y and two distances \"FROM -> TO\"");
+            c.from_x = from;
+            c.number = to;
         } else if (verb == "type") {
             c.verb = FlowCommand::Verb::Type;
             auto [p, t] = split_word(rest);
@@ -127,8 +146,9 @@ Result<std::vector<FlowCommand>> parse_flow(std::string_view script) {
             c.verb = FlowCommand::Verb::Scroll;
             auto sp = rest.find_last_of(" \t");
             if (sp == std::string_view::npos || !number(trim(rest.substr(sp + 1)), c.number))
-                return err("scroll needs a PATH and a number of wheel steps");
+                return err("scroll needs a PATH (or a point X,Y) and a number of wheel steps");
             c.path = std::string(trim(rest.substr(0, sp)));
+            c.to_point = point(c.path, c.x, c.y);
         } else if (verb == "key") {
             static const std::pair<std::string_view, Key> kKeys[] = {{"escape", Key::Escape},
                                                                      {"return", Key::Return},
@@ -255,6 +275,15 @@ FlowResult run_flow(Driver& d, const std::vector<FlowCommand>& commands, double 
         case V::Drag:
         case V::Hold:
         case V::Scroll: {
+            if ((c.verb == V::Tap || c.verb == V::Scroll) && c.to_point) {
+                // At a point: whatever lies there gets it.
+                const Vec2 p = d.engine().canvas_to_screen({float(c.x), float(c.y)});
+                const Status st =
+                    c.verb == V::Tap ? d.tap_at(p) : d.scroll_at(p, static_cast<float>(c.number));
+                if (!st)
+                    return failed(st.error());
+                break;
+            }
             if (c.verb == V::Drag && c.from_point) {
                 // A swipe from a point: nothing to wait for; the press lands wherever the point is.
                 const Vec2 a = d.engine().canvas_to_screen({float(c.from_x), float(c.from_y)});
@@ -304,6 +333,15 @@ FlowResult run_flow(Driver& d, const std::vector<FlowCommand>& commands, double 
                 st = d.drag_to(c.path, d.engine().canvas_to_screen({float(c.x), float(c.y)}), c.number);
             else
                 st = d.drag(c.path, c.text, c.number);
+            if (!st)
+                return failed(st.error());
+            break;
+        }
+        case V::Pinch: {
+            const float scala = d.engine().ui_scale();
+            const Status st =
+                d.pinch(d.engine().canvas_to_screen({float(c.x), float(c.y)}),
+                        static_cast<float>(c.from_x) * scala, static_cast<float>(c.number) * scala);
             if (!st)
                 return failed(st.error());
             break;

@@ -20,6 +20,7 @@ struct FlowCommand {
         Drag,
         Hold,
         Scroll,
+        Pinch,
         Key,
         Wait,
         Frames,

@@ -301,3 +301,55 @@ TEST(FlowRun, HoldKeepsThePressForItsTimeAndDragMovesAWorldPieceAsAFingerWould) 
     EXPECT_GE(trascinato->trascinamenti, 89);
     EXPECT_NEAR(pezzo->transform().position.x, 5, 1e-3);
 }
+
+TEST(FlowParse, TapsAndWheelStepsAtAPointAndPinches) {
+    auto r = parse_flow("tap 300,400\ntap Cella 1\nscroll 960, 540 -2\npinch 960,540 200 -> 500\n");
+    ASSERT_TRUE(r) << r.error();
+    EXPECT_TRUE((*r)[0].to_point);
+    EXPECT_DOUBLE_EQ((*r)[0].y, 400);
+    EXPECT_FALSE((*r)[1].to_point) << "a name is no point";
+    EXPECT_TRUE((*r)[2].to_point);
+    EXPECT_DOUBLE_EQ((*r)[2].number, -2);
+    EXPECT_EQ((*r)[3].verb, FlowCommand::Verb::Pinch);
+    EXPECT_DOUBLE_EQ((*r)[3].from_x, 200);
+    EXPECT_DOUBLE_EQ((*r)[3].number, 500);
+    for (const char* sbagliata :
+         {"pinch 960,540 200\n", "pinch Cella 200 -> 300\n", "pinch 960,540 0 -> 300\n"})
+        EXPECT_FALSE(parse_flow(sbagliata)) << sbagliata;
+}
+
+TEST(FlowRun, APinchMovesTwoFingersApartAndAPointTapAndWheelLandThere) {
+    AppHarness h;
+    struct Traccia : Component {
+        float primaDistanza = -1, ultimaDistanza = -1;
+        int tocchiMassimi = 0, pressioni = 0;
+        Vec2 pressione, rotella;
+        void update(double) override {
+            const Input& in = engine().input();
+            const auto& t = in.touches();
+            tocchiMassimi = std::max(tocchiMassimi, static_cast<int>(t.size()));
+            if (t.size() == 2) {
+                const float d = (t[0].position - t[1].position).length();
+                if (primaDistanza < 0)
+                    primaDistanza = d;
+                ultimaDistanza = d;
+            }
+            if (in.pointer_down()) {
+                ++pressioni;
+                pressione = engine().screen_to_canvas(in.pointer_position());
+            }
+            rotella += in.wheel();
+        }
+    };
+    auto* t = h.engine().create_object("Traccia")->add<Traccia>();
+    auto r = run_flow_text(h.driver(), "pinch 960,540 200 -> 600\ntap 300,400\nscroll 500,500 -3\n");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(t->tocchiMassimi, 2);
+    EXPECT_NEAR(t->primaDistanza, 200, 1);
+    EXPECT_NEAR(t->ultimaDistanza, 600, 1);
+    EXPECT_EQ(t->pressioni, 2) << "the pinch's first finger and the tap";
+    EXPECT_NEAR(t->pressione.x, 300, 1);
+    EXPECT_NEAR(t->pressione.y, 400, 1);
+    EXPECT_EQ(t->rotella.y, -3);
+    EXPECT_FALSE(run_flow_text(h.driver(), "pinch 1900,540 200 -> 600\n").ok) << "a finger off the screen";
+}

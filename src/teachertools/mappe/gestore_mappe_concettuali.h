@@ -128,6 +128,10 @@ class GestoreMappeConcettuali : public Controller {
     Vec2 limitCameraMoveOrizzontale{-510, 510};
     int limiteSuperiore = 1515;
     int posizioneZ = 2;
+    // Nodes and links made so far while the screen lives: their objects are named "Nodo1", "Collegamento1",
+    // ....
+    int nodiCreati = 0;
+    int collegamentiCreati = 0;
     Vec3 dragOrigin;
     Vec2 dragAnnullaTools;
     bool annullaTools = false;

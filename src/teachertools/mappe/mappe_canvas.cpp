@@ -260,7 +260,8 @@ Object* NuovoNodo(Engine& engine, Object* modello, Object* contenitore, GestoreM
     if (!modello || !contenitore)
         return nullptr;
     Object* nodo = engine.instantiate(*modello, contenitore);
-    nodo->set_name("Nodo");
+    // Numbered in creation order, so a flow can name each node.
+    nodo->set_name("Nodo" + std::to_string(++g->nodiCreati));
     if (Nodo* n = nodo->get<Nodo>())
         n->gestoreMappeConcettuali = g;
     if (Object* maniglia = nodo->child(6))

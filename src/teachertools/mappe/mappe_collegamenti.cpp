@@ -115,7 +115,7 @@ Object* GestoreMappeConcettuali::CreaCollegamento(Object* primo, Object* secondo
     if (!modelloCollegamento || !ListaCollegamentiTransform)
         return nullptr;
     Object* o = engine().instantiate(*modelloCollegamento, ListaCollegamentiTransform);
-    o->set_name("Collegamento");
+    o->set_name("Collegamento" + std::to_string(++collegamentiCreati));
     o->set_active(true);
     const Collegamento c{primo, secondo, o};
     ListaCollegamenti.push_back(c);
