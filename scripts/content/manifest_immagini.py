@@ -276,6 +276,7 @@ def testo():
     for nome, descrizione in OPERE_DARTE_PEZZI:
         parti.append(riga(OPERE_DARTE_CARTELLA + nome, descrizione))
     parti += manifest_geometria_matematica.sezioni(riga)
+    parti.extend(territori())
     return "\n".join(parti) + "\n"
 
 
@@ -311,6 +312,46 @@ def righe_esprimersi():
             ("Barra", "Una barra bianca arrotondata (colorata dal gioco)."),
             ("Anteprima", "Due carte con una linea orizzontale e una verticale, il nome in alto e cinque quadrati.")):
         parti.append(riga(ESPRIMERSI + nome, descrizione))
+    return parti
+
+
+TERRITORI = "Immagini/DisciplineScolastiche/Geografia/Territori/"
+# The territories exercise's three maps: folder, what the map shows, its territories.
+MAPPE_TERRITORI = [
+    ("Italia", "l'Italia con le sue 20 regioni, ciascuna di un colore, nel mare",
+     ["Abruzzo", "Basilicata", "Calabria", "Campania", "Emilia-Romagna", "Friuli-Venezia Giulia", "Lazio", "Liguria",
+      "Lombardia", "Marche", "Molise", "Piemonte", "Puglia", "Sardegna", "Sicilia", "Toscana", "Trentino-Alto Adige",
+      "Umbria", "Valle D'Aosta", "Veneto"]),
+    ("NazioniEuropee", "l'Europa con le sue nazioni colorate e i confini; le terre intorno chiare, senza confini",
+     ["Albania", "Armenia", "Austria", "Azerbaijan", "Belgio", "Bielorussia", "Bosnia", "Bulgaria", "Corsica", "Croazia",
+      "Danimarca", "Estonia", "Finlandia", "Francia", "Georgia", "Germania", "Grecia", "Irlanda", "Islanda", "Italia",
+      "Kosovo", "Lettonia", "Lituania", "Lussemburgo", "Macedonia", "Moldavia", "Montenegro", "Norvegia",
+      "Paesi Bassi", "Polonia", "Portogallo", "Regno Unito", "Repubblica Ceca", "Romania", "Russia", "Serbia",
+      "Slovenia", "Spagna", "Svezia", "Svizzera", "Ucraina", "Ungheria"]),
+    ("Continenti", "il planisfero con i sette continenti, ciascuno di un colore, e i meridiani e i paralleli",
+     ["Africa", "America del nord", "America del sud", "Antartide", "Asia", "Europa", "Oceania"]),
+]
+
+
+def territori():
+    parti = ["\n## Territories (geography)\n",
+             "The territories exercise's maps and pieces (`scripts/assets/make_territori_art.py` draws them from "
+             "the map packages named in `assets/SOURCES.md`): no map carries a written name.\n",
+             "| Resource path | What it shows |", "|---|---|"]
+    for cartella, descrizione, nomi in MAPPE_TERRITORI:
+        parti.append(riga(TERRITORI + cartella + "/Sfondo", f"La carta: {descrizione}."))
+        for nome in nomi:
+            parti.append(riga(TERRITORI + f"{cartella}/{nome}/Evidenziato",
+                              f"La sagoma di {nome} in giallo con il bordo arancione: il territorio toccato."))
+            parti.append(riga(TERRITORI + f"{cartella}/{nome}/Disabilitato",
+                              f"La sagoma di {nome} in grigio a righe bianche: fuori gioco per il suggerimento."))
+    for nome, descrizione in [("Pin", "Una puntina rossa con la punta grigia in basso."),
+                              ("Presa", "Un anello bianco: la puntina tenuta dal dito."),
+                              ("Punta", "Un puntino bianco bordato di scuro: dove tocca la punta."),
+                              ("Sbagliato", "Una croce rossa su un disco bianco."),
+                              ("Stella", "Una stella bianca a cinque punte (colorata dall'effetto)."),
+                              ("Nuvoletta", "Una nuvoletta bianca lunga, con il bordo grigio.")]:
+        parti.append(riga(TERRITORI + nome, descrizione))
     return parti
 
 

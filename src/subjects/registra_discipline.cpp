@@ -22,6 +22,8 @@
 #include "subjects/pixel_art/gestore_pixel_art.h"
 #include "subjects/pixel_art/gestore_pixel_art_parametri.h"
 #include "subjects/riordina_sequenza/gestore_riordina_la_sequenza.h"
+#include "subjects/territori/gestore_riconosci_i_territori.h"
+#include "subjects/territori/gestore_riconosci_i_territori_parametri.h"
 
 namespace nubio {
 
@@ -47,6 +49,8 @@ void RegistraDiscipline(SceneRegistry& registry) {
     registry.add("RiconosciLeOpereDarte", &GestoreRiconosciLeOpereDarte::Costruisci);
     // Reached by name only: no menu opens it.
     registry.add("EsploraLaBiologiaParametri", &GestoreEsploraLaBiologiaParametri::Costruisci);
+    registry.add("RiconosciITerritoriParametri", &GestoreRiconosciITerritoriParametri::Costruisci);
+    registry.add("RiconosciITerritori", &GestoreRiconosciITerritori::Costruisci);
 }
 
 } // namespace nubio

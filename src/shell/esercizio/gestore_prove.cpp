@@ -193,7 +193,7 @@ bool GestoreProve::LeggiConsegna() {
         }
         if (esito.ok() && config_.quantitàFissa) {
             quantità = *config_.quantitàFissa;
-        } else if (esito.ok()) {
+        } else if (esito.ok() && config_.conQuantità) {
             Result<int> n = p.Intero(config_.chiaveQuantità, config_.minimoProve, config_.massimoProve);
             if (n)
                 quantità = n.value();

@@ -66,6 +66,9 @@ struct ConfigurazioneProve {
     // button opens the retry popup, worded as a give-up ("Termina" leaves with the summary of the trials
     // played so far, "Continua" closes it), instead of leaving unposted at once.
     bool rinunciaNascosta = false;
+    // Whether the hand-over carries the trial count "quantità"; a game without it (one trial per chosen
+    // territory) sets `quantità` in LeggiChiavi.
+    bool conQuantità = true;
 };
 
 // The frame every trial game of the instrumental-skills family (and the trial games of the language and

@@ -27,8 +27,8 @@ void PezzoTrascinabile::TrovaParti() {
 
 void PezzoTrascinabile::start() {
     TrovaParti();
-    // A trail is on only while the piece is held.
-    if (scia && !trascina)
+    // A trail is on only while the piece is held (or flies home).
+    if (scia && !trascina && !(config.sciaAlRitorno && riposiziona))
         scia->enabled = false;
 }
 
@@ -77,7 +77,8 @@ void PezzoTrascinabile::Scia(bool accesa) {
 
 Vec2 PezzoTrascinabile::PuntatoreNelMondo() const {
     Engine& e = engine();
-    const Vec2 schermo = e.input().pointer_position();
+    Vec2 schermo = e.input().pointer_position();
+    schermo.y += config.sopraIlPuntatore * e.screen_size().y / 1080.f;
     if (Camera* camera = Camera::main(e))
         return camera->screen_to_world(schermo, e.screen_size()).xy();
     return schermo;
@@ -106,7 +107,14 @@ void PezzoTrascinabile::update(double dt) {
     if (!attivo) {
         const float frazione = std::min(1.f, static_cast<float>(c.velocitàRitorno * dt));
         auto avvicina = [&] {
-            Sposta(Posizione() + (posizioneiniziale - Posizione()) * frazione);
+            const Vec2 resto = posizioneiniziale - Posizione();
+            if (c.velocitàLineare > 0) {
+                const float passo = static_cast<float>(c.velocitàLineare * dt);
+                const float d = resto.length();
+                Sposta(d <= passo ? posizioneiniziale : Posizione() + resto * (passo / d));
+            } else {
+                Sposta(Posizione() + resto * frazione);
+            }
             if (c.ritornoScala)
                 t.scale = t.scale + (scalaIniziale - t.scale) * frazione;
         };
@@ -127,6 +135,9 @@ void PezzoTrascinabile::update(double dt) {
                 if (c.ritornoScala)
                     t.scale = scalaIniziale;
                 riposiziona = false;
+                if (c.sciaAlRitorno)
+                    Scia(false);
+                Arrivato();
             }
         }
         if (c.oscilla && !riposiziona && DistanzaDaCasa() < c.sogliaOscillazione) {
@@ -142,7 +153,7 @@ void PezzoTrascinabile::on_pointer_press() {
     trascina = true;
     if (freccia && !freccia->active_self())
         freccia->set_active(true);
-    Scia(true);
+    Scia(!config.sciaAlRitorno);
     Premuto();
 }
 
@@ -161,7 +172,8 @@ void PezzoTrascinabile::on_pointer_drag() {
 }
 
 void PezzoTrascinabile::on_pointer_release() {
-    Scia(false);
+    if (!config.sciaAlRitorno)
+        Scia(false);
     if (freccia && !posizionato)
         freccia->set_active(false);
     if (config.scalaRilascio.x > 0)

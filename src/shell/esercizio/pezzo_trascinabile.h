@@ -18,6 +18,14 @@ struct ConfigurazionePezzo {
     float yMassimo = 4.3f;
     // Flying home, each frame covers the fraction min(1, velocitàRitorno × frame time) of what is left.
     float velocitàRitorno = 5;
+    // Above 0: the piece flies home in a straight line at this many world units per second instead (the
+    // scale, with `ritornoScala`, still by the fraction).
+    float velocitàLineare = 0;
+    // While dragged the piece stands this many pixels of the 1080-line reference above the pointer (scaled
+    // to the window), so the finger does not hide it.
+    float sopraIlPuntatore = 0;
+    // The trail is on while the piece flies home (a return trail) instead of while it is held.
+    bool sciaAlRitorno = false;
     // Also the scale flies back to the home scale (pieces that grow while dragged).
     bool ritornoScala = false;
     // Within this distance of home the piece takes its home drawing orders; with `aggancia` it also
@@ -93,7 +101,8 @@ class PezzoTrascinabile : public CopyableComponent<PezzoTrascinabile> {
     void Ordina(int immagine, int scia);
     // Switches the trail on (it starts afresh where the piece is) or off.
     void Scia(bool accesa);
-    // The primary pointer's position on the world plane (through the main camera).
+    // The primary pointer's position on the world plane (through the main camera), raised by
+    // `sopraIlPuntatore`.
     Vec2 PuntatoreNelMondo() const;
 
     void start() override;
@@ -112,6 +121,8 @@ class PezzoTrascinabile : public CopyableComponent<PezzoTrascinabile> {
     // What the piece adds to coming into view (after home is taken) and to each frame.
     virtual void Mostrato() {}
     virtual void Aggiorna(double dt) {}
+    // The flight home has ended on home.
+    virtual void Arrivato() {}
 
   private:
     void TrovaParti();

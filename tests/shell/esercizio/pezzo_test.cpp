@@ -25,7 +25,7 @@ constexpr double kDt = 1.0 / 60;
 class PezzoProva : public CopyableComponent<PezzoProva, PezzoTrascinabile> {
   public:
     Vec2 meta{100, 100};
-    int premuto = 0, trascinato = 0, rilasciato = 0, mostrato = 0, posato = 0;
+    int premuto = 0, trascinato = 0, rilasciato = 0, mostrato = 0, posato = 0, arrivato = 0;
 
   protected:
     void Premuto() override { ++premuto; }
@@ -38,6 +38,7 @@ class PezzoProva : public CopyableComponent<PezzoProva, PezzoTrascinabile> {
     }
     void Rilasciato() override { ++rilasciato; }
     void Mostrato() override { ++mostrato; }
+    void Arrivato() override { ++arrivato; }
 };
 
 class Pezzo : public ::testing::Test {
@@ -281,6 +282,42 @@ TEST_F(Pezzo, ConfiguredVariants) {
     const float v = c->valore;
     frames(1);
     EXPECT_FLOAT_EQ(c->valore, v);
+}
+
+TEST_F(Pezzo, AStraightFlightAboveThePointerWithAReturnTrail) {
+    // A pin: held above the finger, its trail only on the way home, home in a straight line at 50 units a
+    // second while its scale comes back by the fraction.
+    PezzoProva* p = Crea("Pin", {0, -2});
+    p->config.velocitàLineare = 50;
+    p->config.velocitàRitorno = 10;
+    p->config.ritornoScala = true;
+    p->config.distanzaArrivo = 0.1f;
+    p->config.sciaAlRitorno = true;
+    p->config.sopraIlPuntatore = 100;
+    p->config.scalaTrascinato = {1.2f, 1.2f};
+    Giù({0, -2});
+    EXPECT_FALSE(p->scia->enabled) << "no trail while held";
+    Muovi({3, 0});
+    const Vec2 dito = camera->screen_to_world(Schermo({3, 0}), engine.screen_size()).xy();
+    const Vec2 sopra = camera
+                           ->screen_to_world(Schermo({3, 0}) + Vec2{0, 100 * engine.screen_size().y / 1080},
+                                             engine.screen_size())
+                           .xy();
+    VicinoA(p->Posizione(), sopra);
+    EXPECT_GT(p->Posizione().y, dito.y + 0.5f) << "the piece floats above the finger";
+    Su({3, 0});
+    p->Scia(true); // the game shows its return trail as it sends the piece home
+    const Vec2 partenza = p->Posizione();
+    frames(1);
+    EXPECT_NEAR((partenza - p->Posizione()).length(), 50.f / 60, 1e-3f)
+        << "50 units a second, not a fraction";
+    EXPECT_NEAR(p->object()->transform().scale.x, 1.2f - 0.2f * 10 / 60, 1e-4f);
+    EXPECT_TRUE(p->scia->enabled);
+    frames(30);
+    EXPECT_EQ(p->Posizione(), (Vec2{0, -2}));
+    EXPECT_FLOAT_EQ(p->object()->transform().scale.x, 1);
+    EXPECT_FALSE(p->scia->enabled) << "the return trail goes off on arrival";
+    EXPECT_EQ(p->arrivato, 1) << "the arrival is told once";
 }
 
 } // namespace

@@ -1,0 +1,127 @@
+#include "subjects/territori/regole_territori.h"
+
+#include <algorithm>
+
+namespace nubio::territori {
+
+const std::vector<std::string>& Italia() {
+    static const std::vector<std::string> l{"Abruzzo",
+                                            "Basilicata",
+                                            "Calabria",
+                                            "Campania",
+                                            "Emilia-Romagna",
+                                            "Friuli-Venezia Giulia",
+                                            "Lazio",
+                                            "Liguria",
+                                            "Lombardia",
+                                            "Marche",
+                                            "Molise",
+                                            "Piemonte",
+                                            "Puglia",
+                                            "Sardegna",
+                                            "Sicilia",
+                                            "Toscana",
+                                            "Trentino-Alto Adige",
+                                            "Umbria",
+                                            "Valle D'Aosta",
+                                            "Veneto"};
+    return l;
+}
+
+const std::vector<std::string>& NazioniEuropee() {
+    static const std::vector<std::string> l{
+        "Albania",    "Armenia",     "Austria",         "Azerbaijan", "Belgio",      "Bielorussia",
+        "Bosnia",     "Bulgaria",    "Corsica",         "Croazia",    "Danimarca",   "Estonia",
+        "Finlandia",  "Francia",     "Georgia",         "Germania",   "Grecia",      "Irlanda",
+        "Islanda",    "Italia",      "Kosovo",          "Lettonia",   "Lituania",    "Lussemburgo",
+        "Macedonia",  "Moldavia",    "Montenegro",      "Norvegia",   "Paesi Bassi", "Polonia",
+        "Portogallo", "Regno Unito", "Repubblica Ceca", "Romania",    "Russia",      "Serbia",
+        "Slovenia",   "Spagna",      "Svezia",          "Svizzera",   "Ucraina",     "Ungheria"};
+    return l;
+}
+
+const std::vector<std::string>& Continenti() {
+    static const std::vector<std::string> l{"Africa", "America del nord", "America del sud", "Antartide",
+                                            "Asia",   "Europa",           "Oceania"};
+    return l;
+}
+
+const std::vector<std::string>& ListaDellaClasse(std::string_view classe) {
+    if (classe == "I")
+        return Italia();
+    if (classe == "II")
+        return NazioniEuropee();
+    return Continenti();
+}
+
+int DisabilitatiDalSuggerimento(std::string_view classe) {
+    return classe == "I" ? 5 : classe == "II" ? 10 : 2;
+}
+
+std::string TitoloClasse(int indice) {
+    return indice == 0 ? "Regioni italiane" : indice == 1 ? "Nazioni europee" : "Continenti";
+}
+
+std::vector<std::string> TerritoriDaChiedere(std::string_view testo, std::string_view classe) {
+    std::vector<std::string> pezzi;
+    std::size_t inizio = 0;
+    while (true) {
+        const std::size_t virgola = testo.find(',', inizio);
+        pezzi.emplace_back(
+            testo.substr(inizio, virgola == std::string_view::npos ? testo.npos : virgola - inizio));
+        if (virgola == std::string_view::npos)
+            break;
+        inizio = virgola + 1;
+    }
+    if (!pezzi.empty() && pezzi.front() == kTutte)
+        return ListaDellaClasse(classe);
+    return pezzi;
+}
+
+std::string SenzaSpazi(std::string_view pezzo) {
+    auto spazio = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
+    while (!pezzo.empty() && spazio(pezzo.front()))
+        pezzo.remove_prefix(1);
+    while (!pezzo.empty() && spazio(pezzo.back()))
+        pezzo.remove_suffix(1);
+    return std::string(pezzo);
+}
+
+std::string EtichettaSelezione(const std::vector<std::string>& nomi, const std::vector<bool>& marcati) {
+    const std::size_t n = std::min(nomi.size(), marcati.size());
+    if (n == nomi.size() && std::all_of(marcati.begin(), marcati.begin() + static_cast<std::ptrdiff_t>(n),
+                                        [](bool m) { return m; }))
+        return std::string(kTutte);
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i)
+        if (marcati[i])
+            s += (s.empty() ? "" : ", ") + nomi[i];
+    return s;
+}
+
+bool PuòTogliere(const std::vector<bool>& marcati, std::size_t indice) {
+    for (std::size_t i = 0; i < marcati.size(); ++i)
+        if (i != indice && marcati[i])
+            return true;
+    return false;
+}
+
+std::vector<bool> MarchiDaTesto(std::string_view testo, const std::vector<std::string>& nomi) {
+    std::vector<bool> m;
+    for (const std::string& n : nomi)
+        m.push_back(testo.find(n) != std::string_view::npos);
+    return m;
+}
+
+void RegistroPunta::Inizio(const std::string& nome) {
+    std::erase(toccati_, nome);
+    toccati_.push_back(nome);
+}
+
+void RegistroPunta::Fine(const std::string& nome) {
+    std::erase(toccati_, nome);
+}
+
+} // namespace nubio::territori
