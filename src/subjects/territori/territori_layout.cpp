@@ -32,7 +32,7 @@ namespace t = territori;
 
 const Color kMare = Color::rgb255(168, 212, 240);
 const Vec2 kCasaPin{7.45f, -3.3f};
-const Vec2 kPosNuvoletta{-1.55f, 4.3f};
+const Vec2 kPosNuvoletta{-1.55f, 4.12f};
 constexpr const char* kAudioPunta = "Audio/DisciplineScolastiche/Geografia/Riconosci i territori/Tocco";
 // Drawing orders: the map, the disabled looks, the highlights, then the pin's pieces and the cloud.
 constexpr int kOrdineMappa = 0;
@@ -73,7 +73,7 @@ Object* CostruisciMappa(Engine& e, Object& root, const std::string& nome, std::s
 
 Object* Nuvoletta(Engine& e, Object& root, GestoreRiconosciITerritori& g) {
     Object* n = OggettoMondo(e, &root, "nuvoletta", kPosNuvoletta);
-    Figura(*n, Cartella() + "Nuvoletta", {10.2f, 1.85f}, kOrdineNuvoletta);
+    Figura(*n, Cartella() + "Nuvoletta", {9.6f, 1.62f}, kOrdineNuvoletta);
     Object* testo = OggettoMondo(e, n, "Testo", Vec2{0, -0.05f});
     auto* wt = testo->add<WorldText>();
     wt->font_size = 0.6f;

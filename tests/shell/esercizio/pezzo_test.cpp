@@ -308,10 +308,12 @@ TEST_F(Pezzo, AStraightFlightAboveThePointerWithAReturnTrail) {
     Su({3, 0});
     p->Scia(true); // the game shows its return trail as it sends the piece home
     const Vec2 partenza = p->Posizione();
+    const float scala = p->object()->transform().scale.x;
     frames(1);
     EXPECT_NEAR((partenza - p->Posizione()).length(), 50.f / 60, 1e-3f)
         << "50 units a second, not a fraction";
-    EXPECT_NEAR(p->object()->transform().scale.x, 1.2f - 0.2f * 10 / 60, 1e-4f);
+    EXPECT_NEAR(p->object()->transform().scale.x, 1 + (scala - 1) * (1 - 10.f / 60), 1e-4f)
+        << "the scale by the fraction";
     EXPECT_TRUE(p->scia->enabled);
     frames(30);
     EXPECT_EQ(p->Posizione(), (Vec2{0, -2}));
