@@ -2,12 +2,44 @@
 
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "shell/widgets/ui.h"
+#include "subjects/territori/gestore_riconosci_i_territori.h"
 #include "subjects/territori/regole_territori.h"
+
+#include <algorithm>
 
 namespace nubio {
 
 namespace {
+
+// The names of a list cut into columns of at most `righe`, in order.
+std::vector<std::vector<std::string>> Colonne(const std::vector<std::string>& nomi, std::size_t righe) {
+    std::vector<std::vector<std::string>> gruppi;
+    const std::size_t n = (nomi.size() + righe - 1) / righe;
+    const std::size_t per = (nomi.size() + n - 1) / n;
+    for (std::size_t i = 0; i < nomi.size(); ++i) {
+        if (i % per == 0)
+            gruppi.emplace_back();
+        gruppi.back().push_back(nomi[i]);
+    }
+    return gruppi;
+}
+
+// The territory popup: one panel per class (the regions in three columns, the nations in four, the
+// continents in two), every item marked as the screen starts, at least one kept, "Tutte" for all.
+ConfigurazioneSceltaMultipla Popup() {
+    ConfigurazioneSceltaMultipla c;
+    c.titoliClassi = {territori::TitoloClasse(0), territori::TitoloClasse(1), territori::TitoloClasse(2)};
+    c.pannelli = {Colonne(territori::Italia(), 7), Colonne(territori::NazioniEuropee(), 11),
+                  Colonne(territori::Continenti(), 4)};
+    c.minimo = 1;
+    c.tutte = std::string(territori::kTutte);
+    c.riconoscimento = ConfigurazioneSceltaMultipla::Riconoscimento::Sottotesto;
+    c.iniziali = ConfigurazioneSceltaMultipla::Iniziali::Tutte;
+    return c;
+}
 
 DescrizioneSchermata Costruita() {
     using L = ChiaveSchermata::Lettura;
@@ -27,6 +59,7 @@ DescrizioneSchermata Costruita() {
     campo.nome = "buttonTerritori";
     campo.valore = std::string(territori::kTutte);
     campo.popup = "popupTerritori";
+    campo.sceltaMultipla = Popup();
     d.righe.push_back(std::move(campo));
     d.consegna = {{"prompt", "dropDownSuggerimento", L::Indice},
                   {"territori", "buttonTerritori", L::Etichetta},
@@ -45,6 +78,12 @@ const DescrizioneSchermata& GestoreRiconosciITerritoriParametri::Schermata() {
 
 void GestoreRiconosciITerritoriParametri::Costruisci(Engine& engine, Object& root) {
     CostruisciSchermata(engine, root, Schermata());
+    // The preview card shows the regions' map behind the video.
+    if (Object* immagine = root.find_descendant("immagineGioco"))
+        if (Image* img = immagine->get<Image>()) {
+            img->sprite = std::string(GestoreRiconosciITerritori::kCartella) + "Italia/Sfondo";
+            img->preserve_aspect = true;
+        }
     ui::ScriviTesto(root.find_descendant("nomeGioco"), "Riconosci i territori");
     engine.create_object("GestoreRiconosciITerritoriParametri", &root)
         ->add<GestoreRiconosciITerritoriParametri>();
@@ -65,6 +104,35 @@ void GestoreRiconosciITerritoriParametri::CambiaClasse() {
     const int indice = ui::IndiceScelta(dropDownClasse);
     ImpostaSenzaAvvisi("buttonTerritori", std::string(territori::kTutte));
     ui::ScriviTesto(titoloCampoTerritori, territori::TitoloClasse(indice));
+}
+
+} // namespace nubio
+
+namespace nubio {
+
+void GestoreRiconosciITerritoriParametri::update(double) {
+    // Whoever wrote the label (a class change, the popup's closing, the restore), a long one is kept whole
+    // for the start and shown short, so it stays inside the field.
+    Object* etichetta = buttonTerritori ? buttonTerritori->find_descendant("Text") : nullptr;
+    Text* t = etichetta ? etichetta->get<Text>() : nullptr;
+    if (!t || t->text == mostrata_)
+        return;
+    etichettaPiena_ = t->text;
+    mostrata_ = territori::EtichettaBreve(t->text);
+    t->text = mostrata_;
+}
+
+std::string GestoreRiconosciITerritoriParametri::Etichetta() {
+    update(0);
+    return etichettaPiena_;
+}
+
+std::vector<ChiaveParametro> GestoreRiconosciITerritoriParametri::Consegna() {
+    std::vector<ChiaveParametro> k = GestoreSchermataParametri::Consegna();
+    for (ChiaveParametro& c : k)
+        if (c.first == "territori")
+            c.second = Etichetta();
+    return k;
 }
 
 } // namespace nubio

@@ -108,6 +108,30 @@ bool PuòTogliere(const std::vector<bool>& marcati, std::size_t indice) {
     return false;
 }
 
+std::string EtichettaBreve(const std::string& etichetta, std::size_t massimo) {
+    if (etichetta.size() <= massimo)
+        return etichetta;
+    std::vector<std::string> nomi;
+    for (std::size_t inizio = 0;;) {
+        const std::size_t fine = etichetta.find(", ", inizio);
+        nomi.push_back(
+            etichetta.substr(inizio, fine == std::string::npos ? std::string::npos : fine - inizio));
+        if (fine == std::string::npos)
+            break;
+        inizio = fine + 2;
+    }
+    std::string breve = nomi.front();
+    std::size_t presi = 1;
+    while (presi < nomi.size()) {
+        const std::string prova = breve + ", " + nomi[presi];
+        if ((prova + " e altri " + std::to_string(nomi.size() - presi - 1)).size() > massimo)
+            break;
+        breve = prova;
+        ++presi;
+    }
+    return presi == nomi.size() ? breve : breve + " e altri " + std::to_string(nomi.size() - presi);
+}
+
 std::vector<bool> MarchiDaTesto(std::string_view testo, const std::vector<std::string>& nomi) {
     std::vector<bool> m;
     for (const std::string& n : nomi)

@@ -121,6 +121,20 @@ TEST(RegoleTerritori, ThePopupsLabelRefusalAndMarks) {
     EXPECT_TRUE(PuòTogliere(una, 2)) << "an unmarked item is never refused";
     EXPECT_TRUE(PuòTogliere(senzaAsia, 0));
 
+    // The field shows a long label short; the label itself goes to the hand-over.
+    std::vector<bool> quasi(NazioniEuropee().size(), true);
+    quasi[0] = quasi[5] = quasi[10] = false;
+    const std::string lunga = EtichettaSelezione(NazioniEuropee(), quasi);
+    for (const auto& [etichetta, breve] : std::vector<std::pair<std::string, std::string>>{
+             {"Tutte", "Tutte"},
+             {"Corsica, Francia, Italia", "Corsica, Francia, Italia"},
+             {lunga, "Armenia, Austria, Azerbaijan e altri 36"},
+             {"Africa, America del nord, America del sud, Antartide, Europa, Oceania",
+              "Africa, America del nord e altri 4"}}) {
+        EXPECT_EQ(EtichettaBreve(etichetta), breve);
+        EXPECT_LE(EtichettaBreve(etichetta).size(), 40u);
+    }
+
     struct Caso {
         const char* testo;
         std::vector<std::string> marcati;

@@ -5,6 +5,8 @@
 // scene names is missing. With NUBIO_SCREENSHOT_DIR set each state is written there as a PNG.
 #include "territori_fixture.h"
 
+#include "shell/widgets/ui.h"
+
 #include <ostream>
 
 namespace nubio::testing {
@@ -65,6 +67,24 @@ TEST_P(SchermateTerritori, Schermate) {
     h().advance(0.2);
     Foto("RiconosciITerritoriParametri_menu");
     EXPECT_EQ(ImmaginiMancanti(h().engine().scene_root()), std::vector<std::string>{});
+    // The 42 nations' popup with a few taken out, then the regions' and the continents' panels.
+    ui::ScegliIndice(h().find("dropDownClasse"), 1);
+    h().tap("buttonTerritori");
+    h().advance(0.3);
+    for (const char* n : {"Gruppo0/Albania", "Gruppo1/Germania", "Gruppo2/Norvegia", "Gruppo3/Ucraina"})
+        h().tap(std::string("popupTerritori/Pannello1/") + n);
+    Foto("RiconosciITerritoriParametri_popup_nazioni");
+    h().tap("popupTerritori/Intestazione/Chiudi");
+    h().advance(0.3);
+    Foto("RiconosciITerritoriParametri_selezione");
+    for (int classe : {0, 2}) {
+        ui::ScegliIndice(h().find("dropDownClasse"), classe);
+        h().tap("buttonTerritori");
+        h().advance(0.3);
+        Foto("RiconosciITerritoriParametri_popup_" + std::to_string(classe));
+        h().tap("popupTerritori/Intestazione/Chiudi");
+        h().advance(0.3);
+    }
     GestoreRiconosciITerritoriParametri::risultati = "Esercizi corretti: 2/3";
     Avvia("RiconosciITerritoriParametri", Chiavi("1", "Italia, Francia, Corsica", "1"), GetParam().schermo,
           true);
