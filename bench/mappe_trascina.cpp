@@ -11,7 +11,7 @@
 #include "engine/world/camera.h"
 #include "teachertools/mappe/gestore_mappe_concettuali.h"
 #include "teachertools/mappe/mappe_layout.h"
-#include "teachertools/mappe/mappe_regole.h"
+#include "teachertools/mappe/regole_mappe.h"
 #include "teachertools/mappe/nodo.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/sequence.h"
-#include "teachertools/mappe/mappe_regole.h"
+#include "teachertools/mappe/regole_mappe.h"
 
 #include <string>
 #include <vector>

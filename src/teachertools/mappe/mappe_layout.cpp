@@ -25,7 +25,7 @@
 #include "shell/sessione/caricamento.h"
 #include "shell/sessione/toast.h"
 #include "shell/widgets/disegno.h"
-#include "teachertools/mappe/mappe_regole.h"
+#include "teachertools/mappe/regole_mappe.h"
 #include "teachertools/mappe/nodo.h"
 #include "teachertools/mappe/ridimensiona_nodo.h"
 #include "teachertools/materie.h"

@@ -4,7 +4,7 @@
 #include "engine/math.h"
 #include "engine/sequence.h"
 #include "teachertools/mappe/gestore_mappe_concettuali.h"
-#include "teachertools/mappe/mappe_regole.h"
+#include "teachertools/mappe/regole_mappe.h"
 
 #include <string>
 #include <vector>

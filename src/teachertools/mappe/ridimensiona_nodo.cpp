@@ -6,7 +6,7 @@
 #include "engine/input.h"
 #include "engine/object.h"
 #include "shell/widgets/ui.h"
-#include "teachertools/mappe/mappe_regole.h"
+#include "teachertools/mappe/regole_mappe.h"
 #include "teachertools/mappe/nodo.h"
 
 namespace nubio {

@@ -2,6 +2,7 @@
 
 // The animal classification and its screen opened on the app's harness with fake services.
 #include "app_test_support.h"
+#include "comune/disciplina_fixture.h"
 
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -22,7 +23,7 @@
 
 namespace nubio::testing {
 
-class AnimaliTest : public ::testing::Test {
+class AnimaliTest : public DisciplinaTest {
   protected:
     void SetUp() override { Azzera(); }
     void TearDown() override {
@@ -33,25 +34,13 @@ class AnimaliTest : public ::testing::Test {
         GestoreClassificaGliAnimaliParametri::risultati.reset();
         GestoreParametri::avviso.reset();
     }
-    ShellHarness& h() { return *h_; }
     static std::vector<ChiaveParametro> Chiavi(const std::string& prompt, const std::string& quantità,
                                                const std::string& classificazione) {
         return {{"prompt", prompt}, {"quantità", quantità}, {"classificazione", classificazione}};
     }
     void Avvia(const std::string& scena, const std::vector<ChiaveParametro>& chiavi,
                Vec2 schermo = {1920, 1080}, bool disegna = false) {
-        ShellOptions o;
-        o.prima_scena = "";
-        o.schermo = schermo;
-        o.software_render = disegna;
-        o.scene_sostitutive = {"DisciplineScolastiche"};
-        o.setup = [this](Engine&) { services().video = &video_; };
-        video_.set_missing("ClassificaGliAnimali.mp4");
-        h_.reset();
-        h_ = std::make_unique<ShellHarness>(std::move(o));
-        if (!chiavi.empty())
-            JsonParametri::Crea(h_->engine(), chiavi);
-        h_->open(scena);
+        ApriScena(scena, chiavi, "ClassificaGliAnimali.mp4", schermo, disegna);
     }
     GestoreClassificaGliAnimali* Gioco() {
         Object* o = h_->try_find("GestoreClassificaGliAnimali");
@@ -83,9 +72,6 @@ class AnimaliTest : public ::testing::Test {
         return animali::Giusto(c, Gioco()->animaleCorrente, true) ? animali::kScatolaSx : animali::kScatolaDx;
     }
     Vec2 Sbagliata() { return Giusta().x < 0 ? animali::kScatolaDx : animali::kScatolaSx; }
-
-    std::unique_ptr<ShellHarness> h_;
-    FakeVideoService video_;
 };
 
 } // namespace nubio::testing

@@ -3,6 +3,7 @@
 // The figures exercise or its screen opened on the app's harness with fake services: the hand-over as the
 // screen writes it, strikes by dragging a striker onto a slot.
 #include "app_test_support.h"
+#include "comune/disciplina_fixture.h"
 
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -25,7 +26,7 @@
 
 namespace nubio::testing {
 
-class FigureTest : public ::testing::Test {
+class FigureTest : public DisciplinaTest {
   protected:
     void SetUp() override { Azzera(); }
     void TearDown() override {
@@ -36,8 +37,6 @@ class FigureTest : public ::testing::Test {
         GestoreRiconosciLeFigureParametri::risultati.reset();
         GestoreParametri::avviso.reset();
     }
-
-    ShellHarness& h() { return *h_; }
 
     static std::vector<ChiaveParametro> Chiavi(const std::string& prompt, const std::string& figure,
                                                const std::string& classe, const std::string& item,
@@ -51,18 +50,7 @@ class FigureTest : public ::testing::Test {
 
     void Avvia(const std::string& scena, const std::vector<ChiaveParametro>& chiavi,
                Vec2 schermo = {1920, 1080}, bool disegna = false) {
-        ShellOptions o;
-        o.prima_scena = "";
-        o.schermo = schermo;
-        o.software_render = disegna;
-        o.scene_sostitutive = {"DisciplineScolastiche"};
-        o.setup = [this](Engine&) { services().video = &video_; };
-        video_.set_missing("RiconosciLeFigure.mp4");
-        h_.reset();
-        h_ = std::make_unique<ShellHarness>(std::move(o));
-        if (!chiavi.empty())
-            JsonParametri::Crea(h_->engine(), chiavi);
-        h_->open(scena);
+        ApriScena(scena, chiavi, "RiconosciLeFigure.mp4", schermo, disegna);
     }
 
     GestoreRiconosciLeFigure* Gioco() {
@@ -107,9 +95,6 @@ class FigureTest : public ::testing::Test {
         ASSERT_TRUE(h_->driver().drag({Schermo(da), Schermo((da + punto) * 0.5f), Schermo(punto)}).ok());
     }
     void Colpisci(int i, Object* casella) { Porta(i, casella->world_position().xy()); }
-
-    std::unique_ptr<ShellHarness> h_;
-    FakeVideoService video_;
 };
 
 } // namespace nubio::testing

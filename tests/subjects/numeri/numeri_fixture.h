@@ -3,6 +3,7 @@
 // The number balance or its screen opened on the app's harness with fake services: the hand-over as the
 // screen writes it, the trial's phases, drags of a symbol to world points.
 #include "app_test_support.h"
+#include "comune/disciplina_fixture.h"
 
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -24,7 +25,7 @@
 
 namespace nubio::testing {
 
-class NumeriTest : public ::testing::Test {
+class NumeriTest : public DisciplinaTest {
   protected:
     void SetUp() override { Azzera(); }
     void TearDown() override {
@@ -37,8 +38,6 @@ class NumeriTest : public ::testing::Test {
         GestoreParametri::avviso.reset();
     }
 
-    ShellHarness& h() { return *h_; }
-
     static std::vector<ChiaveParametro> Chiavi(const std::string& prompt, const std::string& quantità,
                                                const std::string& minimo, const std::string& massimo) {
         return {
@@ -48,18 +47,7 @@ class NumeriTest : public ::testing::Test {
     // Opens a scene, with a hand-over first when there are keys.
     void Avvia(const std::string& scena, const std::vector<ChiaveParametro>& chiavi,
                Vec2 schermo = {1920, 1080}, bool disegna = false) {
-        ShellOptions o;
-        o.prima_scena = "";
-        o.schermo = schermo;
-        o.software_render = disegna;
-        o.scene_sostitutive = {"DisciplineScolastiche"};
-        o.setup = [this](Engine&) { services().video = &video_; };
-        video_.set_missing("Numeri.mp4");
-        h_.reset();
-        h_ = std::make_unique<ShellHarness>(std::move(o));
-        if (!chiavi.empty())
-            JsonParametri::Crea(h_->engine(), chiavi);
-        h_->open(scena);
+        ApriScena(scena, chiavi, "Numeri.mp4", schermo, disegna);
     }
 
     GestoreNumeri* Gioco() {
@@ -107,9 +95,6 @@ class NumeriTest : public ::testing::Test {
             return {};
         return h_->text("PopUp/Messaggio");
     }
-
-    std::unique_ptr<ShellHarness> h_;
-    FakeVideoService video_;
 };
 
 } // namespace nubio::testing

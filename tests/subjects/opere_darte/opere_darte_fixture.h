@@ -3,6 +3,7 @@
 // The artworks exercise or its screen opened on the app's harness with fake services: the hand-over as the
 // screen writes it, the piece moved by a finger in world coordinates, the waits for a work on the platform.
 #include "app_test_support.h"
+#include "comune/disciplina_fixture.h"
 
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -24,7 +25,7 @@
 
 namespace nubio::testing {
 
-class OpereDarteTest : public ::testing::Test {
+class OpereDarteTest : public DisciplinaTest {
   protected:
     void SetUp() override { Azzera(); }
     void TearDown() override {
@@ -35,7 +36,6 @@ class OpereDarteTest : public ::testing::Test {
         GestoreRiconosciLeOpereDarteParametri::risultati.reset();
         GestoreParametri::avviso.reset();
     }
-    ShellHarness& h() { return *h_; }
 
     static std::vector<ChiaveParametro> Chiavi(const std::string& prompt, const std::string& epoca,
                                                const std::string& opere, const std::string& classe = "2") {
@@ -44,18 +44,7 @@ class OpereDarteTest : public ::testing::Test {
 
     void Avvia(const std::string& scena, const std::vector<ChiaveParametro>& chiavi,
                Vec2 schermo = {1920, 1080}, bool disegna = false) {
-        ShellOptions o;
-        o.prima_scena = "";
-        o.schermo = schermo;
-        o.software_render = disegna;
-        o.scene_sostitutive = {"DisciplineScolastiche"};
-        o.setup = [this](Engine&) { services().video = &video_; };
-        video_.set_missing("RiconosciLeOpereDarte.mp4");
-        h_.reset();
-        h_ = std::make_unique<ShellHarness>(std::move(o));
-        if (!chiavi.empty())
-            JsonParametri::Crea(h_->engine(), chiavi);
-        h_->open(scena);
+        ApriScena(scena, chiavi, "RiconosciLeOpereDarte.mp4", schermo, disegna);
     }
 
     GestoreRiconosciLeOpereDarte* Gioco() {
@@ -100,9 +89,6 @@ class OpereDarteTest : public ::testing::Test {
         Trascina({a + (b - a) * 0.5f, b});
     }
     int Sbagliato() { return (Gioco()->pianoGiusto + 1) % 3; }
-
-    std::unique_ptr<ShellHarness> h_;
-    FakeVideoService video_;
 };
 
 } // namespace nubio::testing

@@ -3,6 +3,7 @@
 // The shop grid or its screen opened on the app's harness with fake services: the hand-over as the screen
 // writes it, the trial's phases, the popup's keys.
 #include "app_test_support.h"
+#include "comune/disciplina_fixture.h"
 
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -21,7 +22,7 @@
 
 namespace nubio::testing {
 
-class OrientamentoTest : public ::testing::Test {
+class OrientamentoTest : public DisciplinaTest {
   protected:
     void SetUp() override { Azzera(); }
     void TearDown() override {
@@ -33,8 +34,6 @@ class OrientamentoTest : public ::testing::Test {
         GestoreParametri::avviso.reset();
     }
 
-    ShellHarness& h() { return *h_; }
-
     static std::vector<ChiaveParametro> Chiavi(const std::string& prompt, const std::string& quantità,
                                                const std::string& edifici) {
         return {{"prompt", prompt}, {"quantità", quantità}, {"numeroEdifici", edifici}};
@@ -43,18 +42,7 @@ class OrientamentoTest : public ::testing::Test {
     // Opens a scene, with a hand-over first when there are keys.
     void Avvia(const std::string& scena, const std::vector<ChiaveParametro>& chiavi,
                Vec2 schermo = {1920, 1080}, bool disegna = false) {
-        ShellOptions o;
-        o.prima_scena = "";
-        o.schermo = schermo;
-        o.software_render = disegna;
-        o.scene_sostitutive = {"DisciplineScolastiche"};
-        o.setup = [this](Engine&) { services().video = &video_; };
-        video_.set_missing("Orientamento.mp4");
-        h_.reset();
-        h_ = std::make_unique<ShellHarness>(std::move(o));
-        if (!chiavi.empty())
-            JsonParametri::Crea(h_->engine(), chiavi);
-        h_->open(scena);
+        ApriScena(scena, chiavi, "Orientamento.mp4", schermo, disegna);
     }
 
     GestoreOrientamento* Gioco() {
@@ -92,9 +80,6 @@ class OrientamentoTest : public ::testing::Test {
         const std::string t = Gioco()->CellaTarget();
         return t == "1A" ? "1B" : "1A";
     }
-
-    std::unique_ptr<ShellHarness> h_;
-    FakeVideoService video_;
 };
 
 } // namespace nubio::testing

@@ -3,6 +3,7 @@
 // The territories exercise or its screen opened on the app's harness with fake services: the hand-over as
 // the screen writes it, the pin dragged by a finger so that its tip lands on a world point.
 #include "app_test_support.h"
+#include "comune/disciplina_fixture.h"
 
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -26,7 +27,7 @@
 
 namespace nubio::testing {
 
-class TerritoriTest : public ::testing::Test {
+class TerritoriTest : public DisciplinaTest {
   protected:
     void SetUp() override { Azzera(); }
     void TearDown() override {
@@ -37,7 +38,6 @@ class TerritoriTest : public ::testing::Test {
         GestoreRiconosciITerritoriParametri::risultati.reset();
         GestoreParametri::avviso.reset();
     }
-    ShellHarness& h() { return *h_; }
 
     static std::vector<ChiaveParametro> Chiavi(const std::string& prompt, const std::string& territori,
                                                const std::string& classe) {
@@ -45,18 +45,7 @@ class TerritoriTest : public ::testing::Test {
     }
     void Avvia(const std::string& scena, const std::vector<ChiaveParametro>& chiavi,
                Vec2 schermo = {1920, 1080}, bool disegna = false) {
-        ShellOptions o;
-        o.prima_scena = "";
-        o.schermo = schermo;
-        o.software_render = disegna;
-        o.scene_sostitutive = {"DisciplineScolastiche"};
-        o.setup = [this](Engine&) { services().video = &video_; };
-        video_.set_missing("RiconosciITerritori.mp4");
-        h_.reset();
-        h_ = std::make_unique<ShellHarness>(std::move(o));
-        if (!chiavi.empty())
-            JsonParametri::Crea(h_->engine(), chiavi);
-        h_->open(scena);
+        ApriScena(scena, chiavi, "RiconosciITerritori.mp4", schermo, disegna);
     }
 
     GestoreRiconosciITerritori* Gioco() {
@@ -138,9 +127,6 @@ class TerritoriTest : public ::testing::Test {
             n += p.clip == clip;
         return n;
     }
-
-    std::unique_ptr<ShellHarness> h_;
-    FakeVideoService video_;
 };
 
 } // namespace nubio::testing

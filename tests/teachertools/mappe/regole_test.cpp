@@ -1,6 +1,6 @@
 // The concept-map editor's rules as tables: the camera set-up, pan and zoom, the tap that places a node,
 // node sizes and texts, link ends, the pick of two nodes and the element menu.
-#include "teachertools/mappe/mappe_regole.h"
+#include "teachertools/mappe/regole_mappe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The concept-map editor's rules as pure functions.
 
-#include "teachertools/mappe/mappe_regole.h"
+#include "teachertools/mappe/regole_mappe.h"
 
 #include "engine/utf8.h"
 
