@@ -24,7 +24,7 @@
 #include "shell/sessione/toast.h"
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
-#include "teachertools/materie.h"
+#include "teachertools/menu_materie.h"
 
 #include <atomic>
 
@@ -36,22 +36,6 @@ namespace {
 
 // The QR picture's side in pixels.
 constexpr int kLatoQR = 256;
-
-std::vector<std::string> MaterieDi(int scuola) {
-    if (scuola == 0)
-        return {materie::kMateriePrimaria.begin(), materie::kMateriePrimaria.end()};
-    return {materie::kMaterieSecondaria.begin(), materie::kMaterieSecondaria.end()};
-}
-
-// Replaces a subject menu's options for a school: the first subject is chosen without announcing it.
-void RiempiMaterie(Object* materia, int scuola) {
-    if (Dropdown* d = ui::Scelta(materia)) {
-        d->clear_options();
-        d->add_options(MaterieDi(scuola));
-        d->set_value_without_notify(0);
-        d->refresh_shown_value();
-    }
-}
 
 Color Trasparente(Color c, float alfa) {
     c.a = alfa;
@@ -247,12 +231,12 @@ void GestoreCodiciQR::AggiungiRiga(const CodiceQR& codice) {
 }
 
 void GestoreCodiciQR::SetMateriaMenu() {
-    RiempiMaterie(dropdownMateriaMenu, ui::IndiceScelta(dropdownScuolaMenu));
+    materie::RiempiMaterie(dropdownMateriaMenu, ui::IndiceScelta(dropdownScuolaMenu));
     start_sequence(DownloadCodiciQRSalvati());
 }
 
 void GestoreCodiciQR::SetMateriaCrea() {
-    RiempiMaterie(dropdownMateriaCrea, ui::IndiceScelta(dropdownScuolaCrea));
+    materie::RiempiMaterie(dropdownMateriaCrea, ui::IndiceScelta(dropdownScuolaCrea));
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -20,7 +20,7 @@
 #include "shell/widgets/scurisci.h"
 #include "shell/widgets/ui.h"
 #include "teachertools/mappe/nodo.h"
-#include "teachertools/materie.h"
+#include "teachertools/menu_materie.h"
 
 namespace nubio {
 
@@ -28,24 +28,7 @@ using namespace mappe;
 
 namespace {
 
-constexpr double kAttesa = 0.05;
 const Color kGrigioEditor{0.8f, 0.8f, 0.8f, 1};
-
-std::vector<std::string> MaterieDi(int scuola) {
-    if (scuola == 0)
-        return {materie::kMateriePrimaria.begin(), materie::kMateriePrimaria.end()};
-    return {materie::kMaterieSecondaria.begin(), materie::kMaterieSecondaria.end()};
-}
-
-// Refills a subject menu for a school; the first subject is chosen without announcing it.
-void RiempiMaterie(Object* materia, int scuola) {
-    if (Dropdown* d = ui::Scelta(materia)) {
-        d->clear_options();
-        d->add_options(MaterieDi(scuola));
-        d->set_value_without_notify(0);
-        d->refresh_shown_value();
-    }
-}
 
 // Back to a dropdown's first option (a change of it runs its handlers).
 void PrimaOpzione(Object* scelta) {
@@ -177,17 +160,17 @@ void GestoreMappeConcettuali::MostraToast(const std::string& testo) {
 // Menu, form and style panel
 
 void GestoreMappeConcettuali::SetMateriaMenu() {
-    RiempiMaterie(dropdownMateriaMenu, ui::IndiceScelta(dropdownScuolaMenu));
+    materie::RiempiMaterie(dropdownMateriaMenu, ui::IndiceScelta(dropdownScuolaMenu));
 }
 
 void GestoreMappeConcettuali::SetMateriaCrea() {
-    RiempiMaterie(dropdownMateriaCrea, ui::IndiceScelta(dropdownScuolaCrea));
+    materie::RiempiMaterie(dropdownMateriaCrea, ui::IndiceScelta(dropdownScuolaCrea));
 }
 
 Task GestoreMappeConcettuali::ClickButtonCreaMappa() {
     BloccaInput(true);
     Clic();
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     BloccaInput(false);
     ApriScenaNuovaMappa();
 }
@@ -271,7 +254,7 @@ void GestoreMappeConcettuali::SetColoreCollegamenti() {
 Task GestoreMappeConcettuali::Inizia() {
     BloccaInput(true);
     Clic();
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     ui::Mostra(ScenaStile, false);
     ui::Mostra(BarraIndietro, false);
     ui::Mostra(SfondoPagina, false);
@@ -372,7 +355,7 @@ void GestoreMappeConcettuali::CambiaScenaIndietro() {
 Task GestoreMappeConcettuali::RitornaTerapista() {
     Clic();
     BloccaInput(true);
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     BloccaInput(false);
     engine().load_scene("Interfaccia");
 }
@@ -381,7 +364,7 @@ Task GestoreMappeConcettuali::ApriScenaMenu() {
     if (Camera* c = Telecamera())
         c->background = {1, 1, 1, 1};
     BloccaInput(true);
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     ui::Mostra(ScenaNuovaMappa, false);
     ui::Mostra(ScenaMenu, true);
     BloccaInput(false);
@@ -389,7 +372,7 @@ Task GestoreMappeConcettuali::ApriScenaMenu() {
 
 Task GestoreMappeConcettuali::ChiudiScenaStileApriScenaNuovaMappa() {
     BloccaInput(true);
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     ui::Mostra(ScenaStile, false);
     ui::Mostra(ScenaNuovaMappa, true);
     BloccaInput(false);
@@ -397,7 +380,7 @@ Task GestoreMappeConcettuali::ChiudiScenaStileApriScenaNuovaMappa() {
 
 Task GestoreMappeConcettuali::ChiudiScenaModificaMappa() {
     BloccaInput(true);
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     ui::Mostra(ScenaModificaMappa, false);
     if (MessaggioErrore)
         ui::Mostra(MessaggioErrore->parent(), false);
@@ -427,7 +410,7 @@ Task GestoreMappeConcettuali::ChiudiScenaModificaMappa() {
 Task GestoreMappeConcettuali::WaitChiudi() {
     Clic();
     BloccaInput(true);
-    co_await wait_seconds(kAttesa);
+    co_await wait_seconds(ui::kAttesaBreve);
     if (ui::Mostrato(PopUpNotifica)) {
         ui::Mostra(PopUpNotifica, false);
         if (ScurisciSfondoUI)
