@@ -46,10 +46,22 @@ std::optional<std::string> unwritable(const std::string& path) {
     return std::nullopt;
 }
 
+// The options with the data folder filled in: the database's folder, unless one is given (none for a
+// database in memory).
+ServerOptions with_data_dir(ServerOptions options) {
+    const std::string& path = options.db_path;
+    if (options.backend.data_dir.empty() && !path.empty() && path != ":memory:" && path.rfind("file:", 0) != 0) {
+        std::error_code error;
+        const auto folder = std::filesystem::absolute(std::filesystem::path(path), error).parent_path();
+        options.backend.data_dir = error ? std::string() : folder.string();
+    }
+    return options;
+}
+
 } // namespace
 
 BackendServer::BackendServer(ServerOptions options)
-    : options_(std::move(options)), state_(std::make_unique<BackendState>(options_.backend)),
+    : options_(with_data_dir(std::move(options))), state_(std::make_unique<BackendState>(options_.backend)),
       router_(std::make_unique<Router>()) {}
 
 BackendServer::~BackendServer() {

@@ -165,6 +165,10 @@ std::optional<std::int64_t> authenticate(BackendState& state, Auth auth,
 
 } // namespace
 
+std::vector<std::pair<std::string, std::string>> parse_form(std::string_view body) {
+    return parse_query(body);
+}
+
 void Router::add(std::string method, std::string pattern, Auth auth, Handler handler, Pool pool) {
     for (const auto& r : routes_) {
         if (r.method == method && r.pattern == pattern) {
@@ -298,6 +302,7 @@ Reply Router::dispatch(BackendState& state, const std::string& method, const std
     }
     request.body = std::move(body);
     request.idempotency_key = header("idempotency-key");
+    request.host = header("host").value_or("");
     return best->handler(state, request);
 }
 

@@ -52,6 +52,8 @@ struct RouteRequest {
     std::string peer;
     // The "Idempotency-Key" header, when sent: the app's identity of a request it may send again.
     std::optional<std::string> idempotency_key;
+    // The "Host" header as sent (empty when missing).
+    std::string host;
 
     // Param i as a number (":id" params are always digits).
     std::int64_t id(size_t i) const;
@@ -100,6 +102,9 @@ struct BackendOptions {
     std::string ai_key;
     long ai_timeout_ms = 60'000;
     std::size_t ai_max_answer_bytes = 256 * 1024;
+    // The back end's data folder (the database's own; empty for a database in memory): files the pages
+    // make, such as the printed concept maps, are kept under it.
+    std::string data_dir;
 };
 
 // The shared state of the handlers: the database (used under `lock`), the options, the failed-login
@@ -187,6 +192,8 @@ constexpr std::size_t kMaxJsonDepth = 32;
 // Names and short texts (student names, class fields, list names), in code points.
 constexpr std::size_t kMaxTextChars = 256;
 
+// The fields of an "application/x-www-form-urlencoded" body (or a query), decoded ("+" is a blank), in order.
+std::vector<std::pair<std::string, std::string>> parse_form(std::string_view body);
 // Parses the body as JSON; nothing when malformed or nested deeper than kMaxJsonDepth.
 std::optional<Json> parse_body(const std::string& body);
 // A member that must be a JSON string.
