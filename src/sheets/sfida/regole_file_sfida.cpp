@@ -1,6 +1,7 @@
 #include "sheets/sfida/regole_file_sfida.h"
 
 #include <set>
+#include <utility>
 
 namespace nubio::file_sfida {
 
@@ -51,6 +52,22 @@ std::string Istruzioni(std::string_view riga) {
     return out;
 }
 
+std::optional<Domanda> LeggiDomanda(std::string_view riga, std::string* errore) {
+    auto scarta = [errore](std::string perché) -> std::optional<Domanda> {
+        if (errore)
+            *errore = std::move(perché);
+        return std::nullopt;
+    };
+    if (riga.empty())
+        return scarta("empty");
+    const std::vector<std::string> c = Campi(riga);
+    if (c.size() < 7)
+        return scarta(std::to_string(c.size()) + " fields, not 7");
+    if (c[6] != "1" && c[6] != "2" && c[6] != "3" && c[6] != "4")
+        return scarta("the right option '" + c[6] + "' is not 1 to 4");
+    return Domanda{c[0], c[1], c[2], c[3], c[4], c[5], c[6]};
+}
+
 FileSfida Leggi(std::string_view nome, std::string_view testo) {
     FileSfida f;
     const std::vector<std::string> righe = Righe(testo);
@@ -61,24 +78,17 @@ FileSfida Leggi(std::string_view nome, std::string_view testo) {
     std::set<std::string> id;
     for (std::size_t i = 3; i < righe.size(); ++i) {
         const std::string dove = std::string(nome) + ", line " + std::to_string(i + 1) + ": ";
-        if (righe[i].empty()) {
-            f.scartate.push_back(dove + "empty");
+        std::string errore;
+        std::optional<Domanda> d = LeggiDomanda(righe[i], &errore);
+        if (!d) {
+            f.scartate.push_back(dove + errore);
             continue;
         }
-        const std::vector<std::string> c = Campi(righe[i]);
-        if (c.size() < 7) {
-            f.scartate.push_back(dove + std::to_string(c.size()) + " fields, not 7");
+        if (!id.insert(d->id).second) {
+            f.scartate.push_back(dove + "the id '" + d->id + "' is already used");
             continue;
         }
-        if (c[6] != "1" && c[6] != "2" && c[6] != "3" && c[6] != "4") {
-            f.scartate.push_back(dove + "the right option '" + c[6] + "' is not 1 to 4");
-            continue;
-        }
-        if (!id.insert(c[0]).second) {
-            f.scartate.push_back(dove + "the id '" + c[0] + "' is already used");
-            continue;
-        }
-        f.domande.push_back({c[0], c[1], c[2], c[3], c[4], c[5], c[6]});
+        f.domande.push_back(std::move(*d));
     }
     return f;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,9 @@ struct FileSfida {
 std::vector<std::string> Righe(std::string_view testo);
 // The instructions' backslash-n pairs as line breaks.
 std::string Istruzioni(std::string_view riga);
+// One question line as the set-up hands it to the game: none for a line that breaks the format (empty, fewer
+// than seven fields, a right option other than "1" to "4"), with what is wrong in `errore` when given.
+std::optional<Domanda> LeggiDomanda(std::string_view riga, std::string* errore = nullptr);
 // Reads a challenge file named `nome` (its name names it in the lines of what was dropped). Lines 3 onwards
 // with fewer than seven fields, empty, with a right option other than "1" to "4" or an id already read are
 // dropped; further fields of a line are ignored. Line 2 is not read.

@@ -66,5 +66,16 @@ TEST(Leggi, UnFileCortoNonHaDomande) {
     EXPECT_EQ(Leggi("Vuoto", "").titolo, "");
 }
 
+TEST(LeggiDomanda, UnaRigaDellaLista) {
+    EXPECT_EQ(LeggiDomanda("7|Quanto fa 2+2?|3|4|5|6|2|altro"),
+              (Domanda{"7", "Quanto fa 2+2?", "3", "4", "5", "6", "2"}));
+    std::string errore;
+    EXPECT_FALSE(LeggiDomanda("7|Quanto fa 2+2?|3|4|5|6|0", &errore));
+    EXPECT_EQ(errore, "the right option '0' is not 1 to 4");
+    EXPECT_FALSE(LeggiDomanda("7|a|b", &errore));
+    EXPECT_EQ(errore, "3 fields, not 7");
+    EXPECT_FALSE(LeggiDomanda(""));
+}
+
 } // namespace
 } // namespace nubio::file_sfida
