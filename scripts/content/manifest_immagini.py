@@ -277,6 +277,7 @@ def testo():
         parti.append(riga(OPERE_DARTE_CARTELLA + nome, descrizione))
     parti += manifest_geometria_matematica.sezioni(riga)
     parti.extend(territori())
+    parti.extend(righe_sfida())
     return "\n".join(parti) + "\n"
 
 
@@ -312,6 +313,23 @@ def righe_esprimersi():
             ("Barra", "Una barra bianca arrotondata (colorata dal gioco)."),
             ("Anteprima", "Due carte con una linea orizzontale e una verticale, il nome in alto e cinque quadrati.")):
         parti.append(riga(ESPRIMERSI + nome, descrizione))
+    return parti
+
+
+SFIDA = "Immagini/DisciplineScolastiche/Sfida/"
+
+
+def righe_sfida():
+    """The two-team challenge's talking robot (`scripts/assets/make_sfida_art.py`)."""
+    parti = ["\n## Two-team challenge\n",
+             "The robot beside the spoken instructions (`scripts/assets/make_sfida_art.py` draws it): the game swaps "
+             "picture 0 and picture 1 while the sound is loud, so only the mouth differs.\n",
+             "| Resource path | What it shows |", "|---|---|"]
+    for nome, descrizione in (
+            ("Robottino0", "Un robot simpatico visto di fronte, testa azzurra con l'antenna rossa, occhi tondi e "
+                           "guance rosa, che sorride a bocca chiusa."),
+            ("Robottino1", "Lo stesso robot con la bocca aperta mentre parla (lingua rosa e denti bianchi).")):
+        parti.append(riga(SFIDA + nome, descrizione))
     return parti
 
 
