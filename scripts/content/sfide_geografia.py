@@ -3,10 +3,13 @@
 Primary school: orientation in space and at school (I), spaces, maps and landscapes (II), landscapes
 and the cardinal points (III), physical Italy (IV), the Italian regions and their chief towns (V).
 Secondary school: Italy and Europe (I), the European states (II), the continents and the world (III).
+Each year has a second file ("Sfida 2"), whose questions are in sfide_geografia_seconde.py.
 The right option is written first; the builder places the options.
 """
 
 from sfide import Sfida, d
+from sfide_geografia_seconde import (PRIMARIA_I_2, PRIMARIA_II_2, PRIMARIA_III_2, PRIMARIA_IV_2, PRIMARIA_V_2,
+                                     SECONDARIA_I_2, SECONDARIA_II_2, SECONDARIA_III_2)
 
 PRIMARIA_I = [
     d("Quando sei seduto sulla sedia, la sedia è...", "Sotto di te", "Sopra di te", "Davanti a te", "Lontana da te"),
@@ -463,4 +466,13 @@ def sfide():
         Sfida("Secondaria", "I", "Geografia", "Sfida 1", "L'Italia e l'Europa", SECONDARIA_I),
         Sfida("Secondaria", "II", "Geografia", "Sfida 1", "Gli Stati d'Europa", SECONDARIA_II),
         Sfida("Secondaria", "III", "Geografia", "Sfida 1", "I continenti e il mondo", SECONDARIA_III),
+        Sfida("Primaria", "I", "Geografia", "Sfida 2", "Intorno a noi", PRIMARIA_I_2),
+        Sfida("Primaria", "II", "Geografia", "Sfida 2", "Campagna, città e lavori", PRIMARIA_II_2),
+        Sfida("Primaria", "III", "Geografia", "Sfida 2", "Acque, coste e rilievi", PRIMARIA_III_2),
+        Sfida("Primaria", "IV", "Geografia", "Sfida 2", "Fiumi, laghi e risorse d'Italia", PRIMARIA_IV_2),
+        Sfida("Primaria", "V", "Geografia", "Sfida 2", "Città e tradizioni delle regioni", PRIMARIA_V_2),
+        Sfida("Secondaria", "I", "Geografia", "Sfida 2", "Popolazione, economia ed Europa", SECONDARIA_I_2),
+        Sfida("Secondaria", "II", "Geografia", "Sfida 2", "Lingue, fiumi e città d'Europa", SECONDARIA_II_2),
+        Sfida("Secondaria", "III", "Geografia", "Sfida 2", "Paesaggi, popoli e Stati del mondo",
+              SECONDARIA_III_2),
     ]
