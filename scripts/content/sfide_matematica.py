@@ -74,8 +74,13 @@ def sfide():
                [se.s2_radice, se.s2_radice_stima, se.s2_proporzione, se.s2_percentuale, se.s2_percentuale_inversa,
                 se.s2_diretta, se.s2_inversa, se.s2_generatrice, se.s2_periodico, se.s2_scala,
                 se.s2_quadrato_decimale], 44, C),
+        _sfida(S, "II", "Sfida 2", "Problemi di proporzionalità e percentuali",
+               [se.s2_diretta, se.s2_inversa, se.s2_percentuale_inversa, se.s2_scala, se.s2_percentuale], 30, Q),
         _sfida(S, "III", "Sfida 1", "Numeri relativi, algebra e probabilità",
                [se.s3_relativi_somma, se.s3_relativi_prodotto, se.s3_potenza_negativa, se.s3_monomi,
                 se.s3_equazione, se.s3_equazione2, se.s3_valore, se.s3_probabilita_dado, se.s3_probabilita_urna,
                 se.s3_media, se.s3_notazione, se.s3_retta], 60, C, extra=se.PRODOTTI_NOTEVOLI),
+        _sfida(S, "III", "Sfida 2", "Equazioni, statistica e probabilità",
+               [se.s3_equazione, se.s3_equazione2, se.s3_probabilita_urna, se.s3_media, se.s3_valore,
+                se.s3_probabilita_dado], 32, Q),
     ]
