@@ -4,10 +4,13 @@ Primary school: the senses and living things (I), plants, animals and water (II)
 cycle and food chains (III), the classification of living things (IV), the human body and the solar
 system (V). Secondary school: matter and the cell (I), chemistry, the human body and forces (II),
 genetics, the Earth, the universe and electricity (III).
+Each year has a second file ("Sfida 2"), whose questions are in sfide_scienze_seconde.py.
 The right option is written first; the builder places the options.
 """
 
 from sfide import Sfida, d
+from sfide_scienze_seconde import (PRIMARIA_I_2, PRIMARIA_II_2, PRIMARIA_III_2, PRIMARIA_IV_2, PRIMARIA_V_2,
+                                   SECONDARIA_I_2, SECONDARIA_II_2, SECONDARIA_III_2)
 
 PRIMARIA_I = [
     d("Con quale senso senti i suoni?", "L'udito", "La vista", "Il gusto", "L'olfatto"),
@@ -474,4 +477,12 @@ def sfide():
         Sfida("Secondaria", "I", "Scienze", "Sfida 1", "La materia e la cellula", SECONDARIA_I),
         Sfida("Secondaria", "II", "Scienze", "Sfida 1", "Chimica, corpo umano e forze", SECONDARIA_II),
         Sfida("Secondaria", "III", "Scienze", "Sfida 1", "Genetica, Terra e universo", SECONDARIA_III),
+        Sfida("Primaria", "I", "Scienze", "Sfida 2", "Il corpo, i materiali e il cielo", PRIMARIA_I_2),
+        Sfida("Primaria", "II", "Scienze", "Sfida 2", "I viventi e le loro case", PRIMARIA_II_2),
+        Sfida("Primaria", "III", "Scienze", "Sfida 2", "Aria, materiali e catene alimentari", PRIMARIA_III_2),
+        Sfida("Primaria", "IV", "Scienze", "Sfida 2", "Ecosistemi, funghi e piante", PRIMARIA_IV_2),
+        Sfida("Primaria", "V", "Scienze", "Sfida 2", "Energia, luce, suono e cielo", PRIMARIA_V_2),
+        Sfida("Secondaria", "I", "Scienze", "Sfida 2", "Misure e classificazione dei viventi", SECONDARIA_I_2),
+        Sfida("Secondaria", "II", "Scienze", "Sfida 2", "Corpo umano, salute e forze", SECONDARIA_II_2),
+        Sfida("Secondaria", "III", "Scienze", "Sfida 2", "Universo, evoluzione ed energia", SECONDARIA_III_2),
     ]
