@@ -7,12 +7,15 @@ the present simple, daily routine, countries and prepositions of time (V). Secon
 possessives, plurals and the present simple (I), the past simple, comparatives and quantities (II),
 the present perfect, the future, conditionals, modals and the passive (III).
 Word-table questions take their three wrong options from the other words of the same table, in a
-fixed order seeded by the Italian word. The right option is written first; the builder places the options.
+fixed order seeded by the Italian word. Each year has a second file ("Sfida 2"), whose tables and
+questions are in sfide_inglese_seconde.py.
+The right option is written first; the builder places the options.
 """
 
 import random
 
 from sfide import Sfida, d
+import sfide_inglese_seconde as seconde
 
 
 def _traduzioni(coppie, modello):
@@ -309,6 +312,31 @@ SECONDARIA_III = [d(f"Qual è il participio passato di «{verbo}»?", *forme) fo
 ]
 
 
+PRIMARIA_I_2 = (_traduzioni(seconde.ANIMALI_FATTORIA, "Come si dice «{}» in inglese?")
+                + _traduzioni(seconde.GIOCATTOLI, "Come si dice «{}» in inglese?")
+                + _traduzioni(seconde.OGGETTI_SCUOLA, "Come si dice «{}» in inglese?")
+                + seconde.PRIMARIA_I_ALTRE)
+PRIMARIA_II_2 = (_traduzioni(seconde.FRUTTA, "Come si dice «{}» in inglese?")
+                 + _traduzioni(seconde.AGGETTIVI, "Come si dice «{}» in inglese?")
+                 + _traduzioni(seconde.AZIONI, "Come si dice il verbo «{}» in inglese?")
+                 + seconde.PRIMARIA_II_ALTRE)
+PRIMARIA_III_2 = (_traduzioni(seconde.MOBILI, "Come si dice «{}» in inglese?")
+                  + _traduzioni(seconde.METEO, "Come si dice «{}» in inglese?")
+                  + _traduzioni(seconde.MESI_2, "Come si dice «{}» in inglese?")
+                  + _traduzioni(seconde.CALENDARIO, "Come si dice «{}» in inglese?")
+                  + seconde.PRIMARIA_III_ALTRE)
+PRIMARIA_IV_2 = (_traduzioni(seconde.CIBO_2, "Come si dice «{}» in inglese?")
+                 + _traduzioni(seconde.LUOGHI, "Come si dice «{}» in inglese?")
+                 + seconde.PRIMARIA_IV_ALTRE)
+SECONDARIA_I_2 = ([d(f"Qual è il plurale di «{parola}»?", *forme) for parola, *forme in seconde.PLURALI_2]
+                  + seconde.SECONDARIA_I_ALTRE)
+SECONDARIA_II_2 = ([d(f"Qual è il passato di «{verbo}»?", *forme) for verbo, *forme in seconde.PASSATI_2]
+                   + seconde.SECONDARIA_II_ALTRE)
+SECONDARIA_III_2 = ([d(f"Qual è il participio passato di «{verbo}»?", *forme)
+                     for verbo, *forme in seconde.PARTICIPI_2]
+                    + seconde.SECONDARIA_III_ALTRE)
+
+
 def sfide():
     return [
         Sfida("Primaria", "I", "Inglese", "Sfida 1", "Colours and numbers", PRIMARIA_I),
@@ -319,4 +347,13 @@ def sfide():
         Sfida("Secondaria", "I", "Inglese", "Sfida 1", "To be, possessives and plurals", SECONDARIA_I),
         Sfida("Secondaria", "II", "Inglese", "Sfida 1", "Past simple and comparatives", SECONDARIA_II),
         Sfida("Secondaria", "III", "Inglese", "Sfida 1", "Present perfect and future", SECONDARIA_III),
+        Sfida("Primaria", "I", "Inglese", "Sfida 2", "Animals, toys and school things", PRIMARIA_I_2),
+        Sfida("Primaria", "II", "Inglese", "Sfida 2", "Fruit, feelings and actions", PRIMARIA_II_2),
+        Sfida("Primaria", "III", "Inglese", "Sfida 2", "Home, weather and calendar", PRIMARIA_III_2),
+        Sfida("Primaria", "IV", "Inglese", "Sfida 2", "Food, places and the time", PRIMARIA_IV_2),
+        Sfida("Primaria", "V", "Inglese", "Sfida 2", "Now and free time", seconde.PRIMARIA_V_2),
+        Sfida("Secondaria", "I", "Inglese", "Sfida 2", "Pronouns, can and prepositions", SECONDARIA_I_2),
+        Sfida("Secondaria", "II", "Inglese", "Sfida 2", "Irregular verbs and quantities", SECONDARIA_II_2),
+        Sfida("Secondaria", "III", "Inglese", "Sfida 2", "Passive, reported speech, phrasal verbs",
+              SECONDARIA_III_2),
     ]
