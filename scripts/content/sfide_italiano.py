@@ -4,6 +4,7 @@ Right option first; sfide.py places the options and checks the files.
 """
 
 from sfide import Sfida, d
+from sfide_italiano_seconde import SECONDE
 
 
 def _primaria_i():
@@ -58,7 +59,7 @@ def _primaria_i():
 
 def _primaria_ii():
     return [
-        d("Come si scrive il quaderno?", "quaderno", "cuaderno", "qaderno", "quadderno"),
+        d("Quale di queste parole è scritta correttamente?", "quaderno", "cuaderno", "qaderno", "quadderno"),
         d("Come si scrive il luogo dove i bambini vanno a imparare?", "scuola", "squola", "scola", "scuolla"),
         d("Come si scrive il liquido che beviamo quando abbiamo sete?", "acqua", "aqua", "acua", "accua"),
         d("Completa con il gruppo giusto: «...adro» (un dipinto)", "qu", "cu", "cqu", "q"),
@@ -462,4 +463,5 @@ def sfide():
         ("Secondaria", "II", "Dante, Petrarca e l'analisi logica", _secondaria_ii),
         ("Secondaria", "III", "La letteratura moderna e il periodo", _secondaria_iii),
     ]
-    return [Sfida(o, a, "Italiano", "Sfida 1", t, f()) for o, a, t, f in titoli]
+    return ([Sfida(o, a, "Italiano", "Sfida 1", t, f()) for o, a, t, f in titoli]
+            + [Sfida(o, a, "Italiano", "Sfida 2", t, f()) for o, a, t, f in SECONDE])
