@@ -78,7 +78,8 @@ std::optional<std::string> map_pdf(std::string_view png, bool landscape) {
     const double page_w = landscape ? kA4Long : kA4Short;
     const double page_h = landscape ? kA4Short : kA4Long;
     std::string out;
-    Surface page(cairo_pdf_surface_create_for_stream(write_bytes, &out, page_w, page_h), cairo_surface_destroy);
+    Surface page(cairo_pdf_surface_create_for_stream(write_bytes, &out, page_w, page_h),
+                 cairo_surface_destroy);
     if (cairo_surface_status(page.get()) != CAIRO_STATUS_SUCCESS) {
         return std::nullopt;
     }

@@ -66,8 +66,8 @@ std::string host_of(const RouteRequest& request) {
 
 // Deletes the pages older than a day, rows and files. Call with the database lock held.
 void drop_old_pages(BackendState& state) {
-    auto rows = state.db.query("SELECT name FROM pdf_pages WHERE created_at <= ?1",
-                               {state.now() - kKeepSeconds});
+    auto rows =
+        state.db.query("SELECT name FROM pdf_pages WHERE created_at <= ?1", {state.now() - kKeepSeconds});
     if (auto* old = std::get_if<std::vector<SqlRow>>(&rows)) {
         for (const SqlRow& row : *old) {
             const std::string name = row.text(0);

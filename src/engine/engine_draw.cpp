@@ -2,6 +2,7 @@
 // then the UI in tree order.
 
 #include "engine/engine.h"
+#include "engine/render/world_capture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
@@ -209,6 +210,33 @@ void collect_world(Object& o, const WorldPlacement& parent, const WorldView& vie
 }
 } // namespace
 
+namespace {
+// The world's commands, by sorting order, appended to the list.
+void append_world(Engine& engine, const WorldView& view, DrawList& list) {
+    std::vector<WorldItem> world;
+    for (Object* root : {&engine.scene_root(), &engine.persistent_root()})
+        for (std::size_t i = 0; i < root->child_count(); ++i)
+            collect_world(*root->child(i), WorldPlacement{}, view, world);
+    sort_items(world);
+    for (auto& w : world) {
+        if (w.block.empty())
+            list.commands.push_back(std::move(w.cmd));
+        else
+            std::move(w.block.begin(), w.block.end(), std::back_inserter(list.commands));
+    }
+}
+} // namespace
+
+DrawList build_world_draw_list(Engine& engine, const Camera& camera, Vec2 size, TextMeasurer& measurer) {
+    DrawList list;
+    list.screen_size = size;
+    list.viewport = {0, 0, size.x, size.y};
+    list.clear_color = camera.background;
+    const WorldView view{size, {0, 0}, camera.object()->world_position(), camera.units_per_pixel(size), &measurer};
+    append_world(engine, view, list);
+    return list;
+}
+
 DrawList Engine::build_draw_list() {
     DrawList list;
     list.screen_size = backend_.screen_size();
@@ -223,17 +251,7 @@ DrawList Engine::build_draw_list() {
 
     WorldView view{screen, origin, cam ? cam->object()->world_position() : Vec3{},
                    cam ? cam->units_per_pixel(screen) : 10.f / screen.y, &backend_.measurer()};
-    std::vector<WorldItem> world;
-    for (auto* root : {scene_root_.get(), persistent_root_.get()})
-        for (std::size_t i = 0; i < root->child_count(); ++i)
-            collect_world(*root->child(i), WorldPlacement{}, view, world);
-    sort_items(world);
-    for (auto& w : world) {
-        if (w.block.empty())
-            list.commands.push_back(std::move(w.cmd));
-        else
-            std::move(w.block.begin(), w.block.end(), std::back_inserter(list.commands));
-    }
+    append_world(*this, view, list);
 
     const float s = ui_scale();
     const Vec2 c = canvas_size();

@@ -28,7 +28,8 @@ Rgb colour_at(int x, int y, int w, int h) {
         return {40, 40, 60};
     }
     const bool right = x >= w / 2, low = y >= (h - h / 12) / 2;
-    return !low ? (right ? Rgb{230, 40, 40} : Rgb{40, 180, 60}) : (right ? Rgb{40, 90, 220} : Rgb{250, 220, 60});
+    return !low ? (right ? Rgb{230, 40, 40} : Rgb{40, 180, 60})
+                : (right ? Rgb{40, 90, 220} : Rgb{250, 220, 60});
 }
 
 std::string page_png(int w, int h) {
@@ -58,8 +59,8 @@ std::string page_png(int w, int h) {
 
 std::string base64(std::string_view bytes) {
     std::string out(sodium_base64_ENCODED_LEN(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-    sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                      sodium_base64_VARIANT_ORIGINAL);
+    sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                      bytes.size(), sodium_base64_VARIANT_ORIGINAL);
     out.resize(std::strlen(out.c_str()));
     return out;
 }
@@ -136,8 +137,8 @@ TEST_F(PdfPages, APageRendersBackToThePictureInItsOrientation) {
         EXPECT_EQ(info_field(info, "Title"), "Mappa concettuale") << info;
 
         // 150 dots an inch gives the picture's own size back.
-        run("pdftoppm -r 150 -singlefile -png '" + (dir / "mappa.pdf").string() + "' '" + (dir / "pagina").string() +
-            "' 2>&1");
+        run("pdftoppm -r 150 -singlefile -png '" + (dir / "mappa.pdf").string() + "' '" +
+            (dir / "pagina").string() + "' 2>&1");
         png_image image;
         std::memset(&image, 0, sizeof image);
         image.version = PNG_IMAGE_VERSION;
@@ -154,7 +155,8 @@ TEST_F(PdfPages, APageRendersBackToThePictureInItsOrientation) {
             for (int x = 2; x < w - 2; x += 7) {
                 const int sx = x * c.w / w, sy = y * c.h / h;
                 const Rgb want = colour_at(sx, sy, c.w, c.h);
-                const bool near_edge = std::abs(sx - c.w / 2) < 4 || std::abs(sy - (c.h - c.h / 12) / 2) < 4 ||
+                const bool near_edge = std::abs(sx - c.w / 2) < 4 ||
+                                       std::abs(sy - (c.h - c.h / 12) / 2) < 4 ||
                                        std::abs(sy - (c.h - c.h / 12)) < 4;
                 const unsigned char* p = &pixels[(static_cast<size_t>(y) * w + x) * 3];
                 if (!near_edge && (std::abs(p[0] - want.r) > 6 || std::abs(p[1] - want.g) > 6 ||
@@ -201,7 +203,7 @@ TEST_F(PdfPages, APageIsKeptADayAndOnlyItsOwnNamesAreServed) {
     const std::string name = answer.body.substr(answer.body.rfind('/') + 1);
     const std::string served = backend_.base_url() + "/app/MappeConcettuali/pdf/";
     for (const std::string& bad : {std::string("..%2Fbackend.sqlite"), std::string("%2E%2E"),
-                                  name.substr(0, 32) + ".PDF", "0" + name, std::string(32, 'a') + ".pdf"}) {
+                                   name.substr(0, 32) + ".PDF", "0" + name, std::string(32, 'a') + ".pdf"}) {
         EXPECT_EQ(fetch(served + bad).status, 404) << bad;
     }
     clock_ += 24 * 3600 - 1;

@@ -34,6 +34,22 @@ TEST(PercentEncoding, KeepsOnlyUnreservedCharacters) {
     EXPECT_EQ(percent_decode("bad%zz%4"), "bad%zz%4");
 }
 
+TEST(Base64, StandardAlphabetPaddedOnOneLine) {
+    struct Case {
+        std::string bytes;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"", ""},           {"f", "Zg=="},         {"fo", "Zm8="},
+        {"foo", "Zm9v"},    {"foob", "Zm9vYg=="},  {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {std::string("\xfb\xff\xbf", 3), "+/+/"}, {std::string("\0\0", 2), "AAA="},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(base64_encode(c.bytes), c.text) << c.text;
+    EXPECT_EQ(base64_encode(std::string(100, 'x')).find('\n'), std::string::npos);
+}
+
 TEST(Uuid, IsVersionFourLowerCaseAndReproducibleWithASeed) {
     const std::regex form("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$");
     std::set<std::string> seen;

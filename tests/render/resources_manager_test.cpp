@@ -167,6 +167,24 @@ TEST(PngFiles, RoundTripKeepsEveryPixelAndAlpha) {
     EXPECT_EQ(back.image.pixels, img.pixels);
 }
 
+TEST(PngFiles, AnRgbEncodingKeepsTheColoursAndDropsAlpha) {
+    RgbaImage img = RgbaImage::filled(5, 3, 0x1D3557FF);
+    img.at(4, 2)[0] = 0xF3, img.at(4, 2)[1] = 0x8B, img.at(4, 2)[2] = 0x2C, img.at(4, 2)[3] = 0x10;
+    const std::string png = encode_png_rgb(img);
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(static_cast<unsigned char>(png[25]), 2) << "colour type RGB, no alpha channel";
+    LoadedImage back = decode_png(std::vector<std::uint8_t>(png.begin(), png.end()));
+    ASSERT_TRUE(back.ok()) << back.error;
+    ASSERT_EQ(back.image.width, 5);
+    ASSERT_EQ(back.image.height, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(back.image.at(x, y)[k], img.at(x, y)[k]) << x << "," << y;
+    EXPECT_EQ(back.image.at(4, 2)[3], 255);
+    EXPECT_EQ(encode_png_rgb(RgbaImage{}), "");
+}
+
 TEST(PngFiles, BrokenOrAbsentFilesGiveErrors) {
     test::TempDir tmp;
     EXPECT_FALSE(load_png(tmp.path() / "absent.png").ok());

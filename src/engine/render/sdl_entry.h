@@ -6,6 +6,7 @@
 
 #include "engine/audio.h"
 #include "engine/render/backend.h"
+#include "engine/resources/rgba_image.h"
 
 #include <memory>
 #include <optional>
@@ -34,6 +35,20 @@ struct SdlBackendOptions {
 
 /// Opens the SDL render backend; an error text when it cannot (e.g. no display for a window).
 Result<std::unique_ptr<RenderBackend>> create_sdl_backend(const SdlBackendOptions& options);
+
+/// Draws lists off screen with SDL's software renderer and real fonts, without a window or display: pictures
+/// made from the world (a printed page) look the same in a headless run as in the app.
+class SoftwareCanvas {
+  public:
+    virtual ~SoftwareCanvas() = default;
+    /// The fonts' metrics, to place texts as render() draws them.
+    virtual TextMeasurer& measurer() = 0;
+    /// Draws the list into an RGBA image of the list's screen size (opaque).
+    virtual Result<RgbaImage> render(const DrawList& list) = 0;
+};
+
+/// Opens a software canvas; an error text when SDL cannot.
+Result<std::unique_ptr<SoftwareCanvas>> create_software_canvas();
 
 /// Opens the SDL_mixer audio device; an error text when there is no sound device.
 Result<std::unique_ptr<AudioDevice>> create_sdl_audio_device();

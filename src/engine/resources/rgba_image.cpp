@@ -81,4 +81,36 @@ std::string save_png(const std::filesystem::path& file, const RgbaImage& image) 
     return {};
 }
 
+namespace {
+void append_png_bytes(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+void flush_nothing(png_structp) {}
+} // namespace
+
+std::string encode_png_rgb(const RgbaImage& image) {
+    if (image.empty() || image.pixels.size() < std::size_t(image.width) * image.height * 4)
+        return {};
+    std::string out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png)
+        return {};
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        return {};
+    }
+    png_set_write_fn(png, &out, append_png_bytes, flush_nothing);
+    png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    // The rows hold RGBA: the fourth byte of each pixel is a filler libpng leaves out.
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
+    for (int y = 0; y < image.height; ++y)
+        png_write_row(png, image.pixels.data() + std::size_t(y) * image.width * 4);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
 } // namespace nubio

@@ -35,6 +35,9 @@ LoadedImage load_png(const std::filesystem::path& file);
 /// Decodes PNG bytes held in memory into RGBA.
 LoadedImage decode_png(const std::vector<std::uint8_t>& bytes);
 
+/// Encodes an image as an 8-bit RGB PNG in memory (alpha dropped, no interlacing); empty on failure.
+std::string encode_png_rgb(const RgbaImage& image);
+
 /// Writes an RGBA image as a PNG file; the error text, empty on success.
 std::string save_png(const std::filesystem::path& file, const RgbaImage& image);
 

@@ -21,6 +21,8 @@ std::string uuid_v4();
 
 // Lower-case hex of the bytes.
 std::string to_hex(std::string_view bytes);
+// Bytes in base64: the standard alphabet ("+", "/"), padded with "=", on one line.
+std::string base64_encode(std::string_view bytes);
 
 // The text as Italian upper case (accented letters too: "è" -> "È"); UTF-8 in and out.
 std::string italian_upper(std::string_view utf8);

@@ -98,12 +98,18 @@ void GestoreMappeConcettuali::TrovaOggetti() {
     campoTestoNodo = trova("campoTestoNodo");
     ModificaEtichetta = trova("ModificaEtichetta");
     campoEtichetta = trova("campoEtichetta");
+    buttonStampa = trova("buttonStampa");
+    PopUpMenu = trova("PopUpMenu");
+    CameraSave = trova("CameraSave");
+    SitobarOrizzontale = trova("SitobarOrizzontale");
+    SitobarVerticale = trova("SitobarVerticale");
 }
 
 void GestoreMappeConcettuali::start() {
     TrovaOggetti();
     CollegaSchermate();
     CollegaEditor();
+    CollegaStampa();
     if (Camera* c = Telecamera())
         c->background = {1, 1, 1, 1};
 }
@@ -267,6 +273,7 @@ Task GestoreMappeConcettuali::Inizia() {
         if (Sprite* s = FoglioA4->get<Sprite>())
             s->sprite = std::string(kCartellaImmagini) + stileFoglio;
     InitializeCamera();
+    ui::Mostra(buttonStampa, true);
     ui::Mostra(ScenaModificaMappa, true);
     ChiudiPannelloAIAdesso();
     BloccaInput(false);
@@ -382,6 +389,7 @@ Task GestoreMappeConcettuali::ChiudiScenaModificaMappa() {
     BloccaInput(true);
     co_await wait_seconds(ui::kAttesaBreve);
     ui::Mostra(ScenaModificaMappa, false);
+    ui::Mostra(buttonStampa, false);
     if (MessaggioErrore)
         ui::Mostra(MessaggioErrore->parent(), false);
     if (ElementoSelezionato)
@@ -413,9 +421,11 @@ Task GestoreMappeConcettuali::WaitChiudi() {
     co_await wait_seconds(ui::kAttesaBreve);
     if (ui::Mostrato(PopUpNotifica)) {
         ui::Mostra(PopUpNotifica, false);
-        if (ScurisciSfondoUI)
-            ScurisciSfondoUI->Attiva(false);
+    } else if (ui::Mostrato(PopUpMenu)) {
+        ChiudiPopUpStampa();
     }
+    if (!ui::Mostrato(PopUpNotifica) && !ui::Mostrato(PopUpMenu) && ScurisciSfondoUI)
+        ScurisciSfondoUI->Attiva(false);
     BloccaInput(false);
 }
 

@@ -60,6 +60,19 @@ class GestoreMappeConcettuali : public Controller {
     Task ChiudiPannelloAI();
     void ChiudiPannelloAIAdesso();
 
+    // ---- the printed page ----
+    Task ApriPopUpStampa();
+    void ConfiguraPopUpMenu();
+    Task MostraPopUpMenu();
+    Task StampaDaPopUp();
+    void ChiudiPopUpStampa();
+    // The export: the sheet captured off screen, encoded, posted to the PDF page; its answer opened.
+    Task ClickButtonStampa();
+    // The popup's save control (first save or overwrite of the map).
+    void SalvaDaPopUp();
+    // The message popup with a title and a text.
+    Task ApriPopUpNotifica(std::string titolo, std::string testo);
+
     // ---- the canvas ----
     // Sets up sheet, containers and camera for `orientamento` and the window's shape.
     void InitializeCamera();
@@ -177,6 +190,11 @@ class GestoreMappeConcettuali : public Controller {
     Object* ButtonInizia = nullptr;
     Object* buttonIndietroEditor = nullptr;
     Object* PopUpNotifica = nullptr;
+    Object* buttonStampa = nullptr;
+    Object* PopUpMenu = nullptr;
+    Object* CameraSave = nullptr;
+    Object* SitobarOrizzontale = nullptr;
+    Object* SitobarVerticale = nullptr;
     Object* Toast = nullptr;
     Object* Caricamento = nullptr;
     Scurisci* ScurisciSfondoUI = nullptr;
@@ -210,6 +228,7 @@ class GestoreMappeConcettuali : public Controller {
     void TrovaOggetti();
     void CollegaSchermate();
     void CollegaEditor();
+    void CollegaStampa();
     void AggiornaCanvas();
     void PanCamera();
     Camera* Telecamera() const;

@@ -34,8 +34,7 @@ Vec2 GestoreMappeConcettuali::PuntoFoglio(Vec2 schermo) const {
 }
 
 bool GestoreMappeConcettuali::InterazioneNodiBloccata() const {
-    // The save-and-print popup is not part of the editor yet: nothing blocks the canvas.
-    return false;
+    return ui::Mostrato(PopUpMenu);
 }
 
 bool GestoreMappeConcettuali::SuOggettoUi(const Object* o, Vec2 schermo, bool cerchio) const {

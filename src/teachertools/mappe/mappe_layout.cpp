@@ -434,6 +434,7 @@ Object* CostruisciScena(Engine& engine, Object& root) {
     controllore->add<AudioSource>()->clip = "Audio/Click";
     Object* mondo = OggettoMondo(engine, &root, "Mondo", {0, 0});
     Mondo(engine, *mondo, *OggettoMondo(engine, &root, "ModelliMappa", {0, 0}));
+    OggettiStampa(engine, *mondo);
 
     Object* canvas = Pagina(root);
     Object* area = make_panel(*canvas, "areaPannelli", Riquadro(0, 0, 1920, 900));
@@ -447,6 +448,7 @@ Object* CostruisciScena(Engine& engine, Object& root) {
     Editor(*canvas);
 
     esercizio_layout::CostruisciScurisci(*canvas, "ScurisciSfondoUI");
+    PopUpStampa(*canvas);
     esercizio_layout::CostruisciPopUp(*canvas, "PopUpNotifica");
     Object* zonaToast = make_panel(*canvas, "zonaToast", Riquadro(0, 0, 1920, 300));
     CreaToast(*zonaToast, "Toast");

@@ -19,6 +19,13 @@ inline const char* const kColori[] = {"Blu", "Nero", "Verde", "Rosso"};
 // form, style panel and editor on the canvas) and returns the controller's object.
 Object* CostruisciScena(Engine& engine, Object& root);
 
+// The print pieces: the print camera "CameraSave" (inactive: it renders only when a page is printed) and the
+// hidden footer bars "SitobarOrizzontale" and "SitobarVerticale" at the bottom of each sheet.
+void OggettiStampa(Engine& engine, Object& mondo);
+// The save-and-print popup "PopUpMenu", hidden: child 0 "Horizontal" (the title and "ChiudiButton"), child 1
+// the save button "Salva", child 2 the print button "Stampa".
+void PopUpStampa(Object& canvas);
+
 // Lays out a node's pieces at its size: body, highlight, text, tools ring, palette and resize handle.
 void DisponiNodo(Object& nodo, float w, float h);
 

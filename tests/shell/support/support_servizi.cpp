@@ -74,6 +74,8 @@ ServiziDiProva::ServiziDiProva(const std::vector<std::string>& config, backend::
         p.cartella = cartella;
         p.config.backend_url = backend->base_url();
         p.config.probe_url = backend->base_url() + "/";
+        // The education host's pages (the AI page, the concept maps' PDF page) are the back end's too.
+        p.config.edu_host = backend->base_url();
         p.http = std::make_unique<CurlHttpClient>();
         p.rest = std::make_unique<RestClient>(p.config.backend_url);
         p.credentials = std::make_unique<FileCredentialStore>(cartella / "credentials.json");
