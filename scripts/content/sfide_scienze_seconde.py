@@ -414,7 +414,7 @@ SECONDARIA_III_2 = [
     d("Che cosa dice il principio di conservazione dell'energia?", "Non si crea né si distrugge",
       "Si consuma sempre", "Nasce dal nulla", "Diventa sempre luce"),
     d("Quale energia sfrutta una centrale idroelettrica?", "Quella dell'acqua che cade", "Quella del vento",
-      "Quella del carbone", "Quella del Sole"),
+      "Quella del carbone", "Quella del petrolio"),
     d("Quale di queste fonti di energia non è rinnovabile?", "Il carbone", "Il sole", "Il vento",
       "L'acqua dei fiumi"),
     d("Quale gas prodotto dall'uomo aumenta di più l'effetto serra?", "L'anidride carbonica", "L'ossigeno",
