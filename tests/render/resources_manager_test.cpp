@@ -141,6 +141,23 @@ TEST_F(ResourcesTest, ListsTheNamesOfAFolderOfOneKind) {
     EXPECT_TRUE(manager.list(ResourceKind::Image, "Immagini/Nessuna").empty());
 }
 
+TEST_F(ResourcesTest, ReadsEveryTextOfAFolderWithItsNameSortedByName) {
+    tmp.write("assets/sfide/Primaria/III/Arte/A colori.txt", "Colori\r\nIstruzioni\r\n\r\n");
+    tmp.write("assets/sfide/Primaria/III/Arte/Zeta", "senza estensione");
+    tmp.write("assets/sfide/Primaria/III/Arte/note.md", "not a text resource name resolves to");
+    tmp.write("assets/sfide/Primaria/III/Arte/Sotto/altro.txt", "inside a subfolder");
+    fs::create_symlink(outside / "secret.txt", root / "sfide/Primaria/III/Arte/Fuori.txt");
+    using V = std::vector<NamedText>;
+    const V attese = {{"A colori", "Colori\r\nIstruzioni\r\n\r\n"},
+                      {"Quiz uno", "domanda\n"},
+                      {"Zeta", "senza estensione"}};
+    EXPECT_EQ(manager.read_texts("sfide/Primaria/III/Arte"), attese);
+    EXPECT_EQ(manager.read_texts("sfide/Primaria/III/Arte/"), attese);
+    EXPECT_TRUE(manager.read_texts("sfide/Primaria/III/Storia").empty());
+    EXPECT_TRUE(manager.read_texts("sfide/../../outside").empty());
+    EXPECT_TRUE(manager.read_texts("/etc").empty());
+}
+
 TEST(ResourceRoot, EnvironmentOverridesTheSourceTree) {
     const char* old = std::getenv("NUBIO_ASSETS_DIR");
     std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;

@@ -227,4 +227,17 @@ std::vector<std::string> ResourceManager::list(ResourceKind kind, std::string_vi
     return names;
 }
 
+std::vector<NamedText> ResourceManager::read_texts(std::string_view folder_path) const {
+    std::vector<NamedText> texts;
+    while (!folder_path.empty() && folder_path.back() == '/')
+        folder_path.remove_suffix(1);
+    const std::string prefix = folder_path.empty() ? std::string() : std::string(folder_path) + "/";
+    for (std::string& name : list(ResourceKind::Text, folder_path)) {
+        ResourceText t = read_text(prefix + name);
+        if (t.ok())
+            texts.push_back({std::move(name), std::move(t.text)});
+    }
+    return texts;
+}
+
 } // namespace nubio

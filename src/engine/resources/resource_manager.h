@@ -26,6 +26,13 @@ struct ResourceText {
     bool ok() const { return error.empty(); }
 };
 
+/// A text resource with its name (the file name without extension).
+struct NamedText {
+    std::string name;
+    std::string text;
+    bool operator==(const NamedText&) const = default;
+};
+
 /// Resolves resource paths as the screens name them to files below one assets folder:
 ///   "Immagini/X/Y"  -> images/X/Y.png (or .bmp; a name with its own extension is taken as it is)
 ///   "Audio/X/Y"     -> audio/X/Y.wav, .ogg, .mp3 or .flac (other sound paths: audio/<path>)
@@ -59,6 +66,10 @@ class ResourceManager {
     /// Names (without extension, sorted) of the resources of a kind directly inside a folder such as
     /// "Immagini/Mano/"; empty when the folder is refused or absent.
     std::vector<std::string> list(ResourceKind kind, std::string_view folder) const;
+    /// Every text resource directly inside a folder such as "sfide/Primaria/III/Arte", read whole, with its
+    /// name, sorted by name (the names `list` gives; a file that cannot be read is left out); empty when the
+    /// folder is refused or absent.
+    std::vector<NamedText> read_texts(std::string_view folder) const;
 
   private:
     std::filesystem::path relative_for(ResourceKind kind, std::string_view resource) const;

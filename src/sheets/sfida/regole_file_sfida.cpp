@@ -93,4 +93,22 @@ FileSfida Leggi(std::string_view nome, std::string_view testo) {
     return f;
 }
 
+std::string Riga(const Domanda& d) {
+    return d.id + '|' + d.testo + '|' + d.a + '|' + d.b + '|' + d.c + '|' + d.d + '|' + d.corretta;
+}
+
+Cartella LeggiCartella(const std::vector<NamedText>& risorse) {
+    Cartella c;
+    for (const NamedText& r : risorse) {
+        FileSfida f = Leggi(r.name, r.text);
+        c.scartate.insert(c.scartate.end(), f.scartate.begin(), f.scartate.end());
+        if (f.domande.empty()) {
+            c.scartate.push_back(r.name + ": no question keeps the format, the file is left out");
+            continue;
+        }
+        c.file.push_back({r.name, r.text, std::move(f)});
+    }
+    return c;
+}
+
 } // namespace nubio::file_sfida

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/resources/resource_manager.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,5 +39,30 @@ std::optional<Domanda> LeggiDomanda(std::string_view riga, std::string* errore =
 // with fewer than seven fields, empty, with a right option other than "1" to "4" or an id already read are
 // dropped; further fields of a line are ignored. Line 2 is not read.
 FileSfida Leggi(std::string_view nome, std::string_view testo);
+
+// A question as the set-up hands it to the game: "id|question|A|B|C|D|correct" (fields beyond the seventh
+// are not kept); LeggiDomanda reads it back.
+std::string Riga(const Domanda& domanda);
+
+// A file of a folder, read.
+struct FileLetto {
+    // The resource's name (the file name without extension).
+    std::string nome;
+    // Its whole text.
+    std::string testo;
+    FileSfida file;
+};
+
+// A folder's files, read.
+struct Cartella {
+    // The files with at least one question, in the load's order (each keeps its own `scartate`).
+    std::vector<FileLetto> file;
+    // What was dropped, over all files: each line left out, and each file left without a question (it
+    // gets no button).
+    std::vector<std::string> scartate;
+};
+
+// Reads every file of a folder's load (ResourceManager::read_texts).
+Cartella LeggiCartella(const std::vector<NamedText>& risorse);
 
 } // namespace nubio::file_sfida

@@ -22,6 +22,7 @@
 #include "shell/interfaccia/interfaccia_layout.h"
 #include "shell/interfaccia/interfaccia_servizi.h"
 #include "shell/interfaccia/interfaccia_ui.h"
+#include "shell/model/righe_studente.h"
 #include "shell/platform/text.h"
 
 #include <algorithm>
@@ -40,21 +41,17 @@ int GestoreInterfaccia::caricamentiDatabase = 0;
 // Pure rules
 
 int GestoreInterfaccia::EtàInAnni(const std::string& data_n) {
-    std::optional<Date> nascita = parse_dd_mm_yyyy(data_n);
-    if (!nascita)
-        return -1;
-    Date oggi = dataOdierna ? dataOdierna() : local_date(std::chrono::system_clock::now());
-    return age_in_years(*nascita, oggi);
+    return righe_studente::EtàInAnni(data_n, dataOdierna ? dataOdierna()
+                                                         : local_date(std::chrono::system_clock::now()));
 }
 
 std::string GestoreInterfaccia::RigaSesso(int sesso) {
-    const char* testo = sesso == 1 ? "Maschio" : sesso == 2 ? "Femmina" : "-";
-    return std::string("<b>Sesso</b> ") + testo;
+    return righe_studente::Sesso(sesso);
 }
 
 std::string GestoreInterfaccia::RigaEtà(const std::string& data_n) {
-    int età = data_n.empty() ? -1 : EtàInAnni(data_n);
-    return std::string("<b>Età</b> ") + (età < 0 ? std::string("-") : std::to_string(età));
+    return righe_studente::Età(data_n,
+                               dataOdierna ? dataOdierna() : local_date(std::chrono::system_clock::now()));
 }
 
 namespace {

@@ -2,7 +2,12 @@
 // from line 3, and every kind of line that breaks the format dropped with a line naming file and line.
 #include "sheets/sfida/regole_file_sfida.h"
 
+#include "app_test_support.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace nubio::file_sfida {
 namespace {
@@ -75,6 +80,45 @@ TEST(LeggiDomanda, UnaRigaDellaLista) {
     EXPECT_FALSE(LeggiDomanda("7|a|b", &errore));
     EXPECT_EQ(errore, "3 fields, not 7");
     EXPECT_FALSE(LeggiDomanda(""));
+}
+
+TEST(Riga, AndataERitornoDellaRigaDiUnaDomanda) {
+    const Domanda d{"12", "Chi dipinse la Gioconda?", "Raffaello", "Leonardo", "Giotto", "Caravaggio", "2"};
+    EXPECT_EQ(Riga(d), "12|Chi dipinse la Gioconda?|Raffaello|Leonardo|Giotto|Caravaggio|2");
+    EXPECT_EQ(LeggiDomanda(Riga(d)), d);
+}
+
+// A folder of question files as the app ships them, read through the resource layer.
+TEST(LeggiCartella, OgniFileConIlSuoNomeInOrdineSenzaIFileVuoti) {
+    testing::TempFolder cartella;
+    const std::filesystem::path dir = cartella.path() / "sfide" / "Primaria" / "III" / "Arte";
+    std::filesystem::create_directories(dir);
+    auto scrivi = [&](const std::string& nome, const std::string& testo) {
+        std::ofstream(dir / nome, std::ios::binary) << testo;
+    };
+    scrivi("Colori.txt", "I colori\r\nGuardate.\\nRispondete.\r\nid|d|A|B|C|D|giusta\r\n1|Rosso e "
+                         "blu?|Viola|Verde|Giallo|Nero|1");
+    scrivi("Artisti.txt", "Gli artisti\nLeggete.\n\n1|Chi?|a|b|c|d|2\n2|Dove?|a|b|c|d|9");
+    scrivi("Rotto.txt", "Nessuna domanda buona\nx\n\n1|solo|tre\n");
+    scrivi("Vuoto.txt", "");
+    ResourceManager risorse(cartella.path());
+    const Cartella c = LeggiCartella(risorse.read_texts("sfide/Primaria/III/Arte"));
+    ASSERT_EQ(c.file.size(), 2u);
+    EXPECT_EQ(c.file[0].nome, "Artisti");
+    EXPECT_EQ(c.file[0].file.titolo, "Gli artisti");
+    EXPECT_EQ(c.file[0].file.domande.size(), 1u);
+    EXPECT_EQ(c.file[1].nome, "Colori");
+    EXPECT_EQ(c.file[1].file.titolo, "I colori") << "the title loses its CR";
+    EXPECT_EQ(c.file[1].file.istruzioni, "Guardate.\nRispondete.");
+    EXPECT_EQ(c.file[1].testo.substr(0, 10), "I colori\r\n");
+    EXPECT_EQ(c.scartate, (std::vector<std::string>{
+                              "Artisti, line 5: the right option '9' is not 1 to 4",
+                              "Rotto, line 4: 3 fields, not 7",
+                              "Rotto, line 5: empty",
+                              "Rotto: no question keeps the format, the file is left out",
+                              "Vuoto: no question keeps the format, the file is left out",
+                          }));
+    EXPECT_TRUE(LeggiCartella(risorse.read_texts("sfide/Primaria/III/Storia")).file.empty());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "shell/model/classe.h"
+#include "shell/model/righe_studente.h"
 #include "shell/model/studente.h"
 
 #include <gtest/gtest.h>
@@ -96,4 +97,39 @@ TEST(ClasseStored, RoundTripAndMalformed) {
 }
 
 } // namespace
+TEST(RigheStudente, EtàInAnniInteriDellaDifferenzaDiCalendario) {
+    struct Caso {
+        const char* nascita;
+        Date oggi;
+        int anni;
+    };
+    const Caso casi[] = {
+        {"10/05/2015", {2025, 5, 10}, 10}, // the birthday today counts
+        {"10/05/2015", {2025, 5, 9}, 9},   // tomorrow
+        {"10/05/2015", {2025, 5, 11}, 10}, // yesterday
+        {"29/02/2016", {2025, 2, 28}, 8},  // in a common year, 29 February falls on 1 March
+        {"29/02/2016", {2025, 3, 1}, 9},
+        {"29/02/2016", {2024, 2, 29}, 8},
+        {"01/01/2030", {2025, 5, 9}, 0}, // a future date never gives a negative age
+        {"", {2025, 5, 9}, -1},
+        {"31/02/2015", {2025, 5, 9}, -1},
+        {"5/3/2015", {2025, 5, 9}, -1},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(righe_studente::EtàInAnni(c.nascita, c.oggi), c.anni) << c.nascita;
+    EXPECT_EQ(righe_studente::Età("10/05/2015", {2025, 5, 10}), "<b>Età</b> 10");
+    EXPECT_EQ(righe_studente::Età("", {2025, 5, 10}), "<b>Età</b> -");
+    EXPECT_EQ(righe_studente::Età("ieri", {2025, 5, 10}), "<b>Età</b> -");
+}
+
+TEST(RigheStudente, Sesso) {
+    const std::pair<int, const char*> casi[] = {{0, "<b>Sesso</b> -"},
+                                                {1, "<b>Sesso</b> Maschio"},
+                                                {2, "<b>Sesso</b> Femmina"},
+                                                {3, "<b>Sesso</b> -"},
+                                                {-1, "<b>Sesso</b> -"}};
+    for (const auto& [sesso, riga] : casi)
+        EXPECT_EQ(righe_studente::Sesso(sesso), riga) << sesso;
+}
+
 } // namespace nubio
