@@ -4,6 +4,7 @@ Right option first; sfide.py places the options and checks the files.
 """
 
 from sfide import Sfida, d
+from sfide_storia_seconde import SECONDE
 
 
 def _primaria_i():
@@ -481,4 +482,5 @@ def sfide():
         ("Secondaria", "II", "L'età moderna", _secondaria_ii),
         ("Secondaria", "III", "L'Ottocento e il Novecento", _secondaria_iii),
     ]
-    return [Sfida(o, a, "Storia", "Sfida 1", t, f()) for o, a, t, f in titoli]
+    return ([Sfida(o, a, "Storia", "Sfida 1", t, f()) for o, a, t, f in titoli]
+            + [Sfida(o, a, "Storia", "Sfida 2", t, f()) for o, a, t, f in SECONDE])
