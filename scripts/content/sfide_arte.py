@@ -4,6 +4,7 @@ Right option first; sfide.py places the options and checks the files.
 """
 
 from sfide import Sfida, d
+from sfide_arte_seconde import SECONDE
 
 
 def _primaria_i():
@@ -499,4 +500,5 @@ def sfide():
         ("Secondaria", "II", "Dal Rinascimento al Neoclassicismo", _secondaria_ii),
         ("Secondaria", "III", "Dall'Ottocento all'arte contemporanea", _secondaria_iii),
     ]
-    return [Sfida(o, a, "Arte", "Sfida 1", t, f()) for o, a, t, f in titoli]
+    return ([Sfida(o, a, "Arte", "Sfida 1", t, f()) for o, a, t, f in titoli]
+            + [Sfida(o, a, "Arte", "Sfida 2", t, f()) for o, a, t, f in SECONDE])
