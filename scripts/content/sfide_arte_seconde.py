@@ -121,7 +121,7 @@ def _primaria_iii():
         d("Con che cosa dipingevano gli artisti della preistoria?",
           "dita e pennelli di peli", "pennarelli", "bombolette spray", "il computer"),
         d("Come facevano le impronte di mani sulle pareti delle grotte?",
-          "soffiando colore sulla mano", "con un timbro di gomma", "con una fotografia", "con la matita"),
+          "soffiando colore intorno alla mano", "con un timbro di gomma", "con una fotografia", "con la matita"),
         d("Da dove venivano i colori come l'ocra e la terra di Siena?",
           "dalla terra e dai minerali", "dal petrolio", "dalla plastica", "dalle lampadine"),
         d("Che colore è la «terra di Siena»?", "un marrone", "un azzurro", "un verde", "un viola"),

@@ -103,7 +103,7 @@ def _primaria_iii():
         d("Come si scrive «lo» + «zaino»?", "lo zaino", "l'zaino", "lozaino", "l zaino"),
         d("Come si scrive la vasca dove vivono i pesci di casa?", "acquario", "aquario", "accuario", "acuario"),
         d("Come si scrive il frutto rosso con il nocciolo?", "ciliegia", "cilieggia", "ciliegja", "cigliegia"),
-        d("Qual è il plurale di «camicia»?", "camicie", "camice", "camicce", "camiscie"),
+        d("Qual è il plurale di «camicia»?", "camicie", "camicee", "camicce", "camiscie"),
         d("Qual è il plurale di «arancia»?", "arance", "arancie", "arancee", "aranciie"),
         d("Come si scrive la materia che studia la natura?", "scienze", "scenze", "sciense", "scence"),
         d("Quale lettera si scrive sempre prima di «b» e «p»?", "m", "n", "l", "r"),
