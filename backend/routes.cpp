@@ -463,4 +463,8 @@ bool verify_password(BackendState& state, const std::string& hash, std::string_v
     return state.passwords.verify(hash, password, priority);
 }
 
+std::string decode_segment(std::string_view text, bool plus_is_space) {
+    return decode(text, plus_is_space);
+}
+
 } // namespace nubio::backend

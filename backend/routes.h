@@ -201,6 +201,9 @@ std::optional<std::string> string_member(const Json& object, const char* key);
 // A decimal id given as a JSON number or as a text of digits: 0 to 18 digits' worth (never wrapped to a
 // negative number); nothing for anything else.
 std::optional<std::int64_t> id_member(const Json& value);
+// A path segment as sent, decoded: "%xx" escapes, and "+" as a blank when `plus_is_space` (the form a
+// route's own segments may use; the router's "*" params keep "+").
+std::string decode_segment(std::string_view text, bool plus_is_space);
 // True when the text has at most `max_chars` code points.
 bool short_text(std::string_view text, std::size_t max_chars = kMaxTextChars);
 // True for a name (of a student, a teacher, a class's fields, a list): at most `max_chars` code points and
