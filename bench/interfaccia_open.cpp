@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/render/null_backend.h"
+#include "engine/ui/virtual_grid.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/model/studente.h"
 #include "shell/platform/memory_settings.h"
@@ -60,18 +61,20 @@ struct Schermo {
     Engine engine{backend, audio};
 };
 
-std::size_t Schede(Engine& engine) {
+// Students in the grid (it makes tiles only for the rows in view).
+int Schede(Engine& engine) {
     Object* griglia = engine.scene_root().find_descendant("contentStudenti");
-    return griglia ? griglia->child_count() : 0;
+    VirtualGrid* g = griglia ? griglia->get<VirtualGrid>() : nullptr;
+    return g ? g->count() : 0;
 }
 
 void BM_InterfacciaDopoLogin(benchmark::State& state) {
     Schermo schermo;
     for (auto _ : state)
         schermo.Apri(true);
-    if (Schede(schermo.engine) != 301 || GestoreInterfaccia::tabella.NumRows() == 0)
+    if (Schede(schermo.engine) != 300 || GestoreInterfaccia::tabella.NumRows() == 0)
         state.SkipWithError("the grid or the tables did not load");
-    state.counters["tiles"] = double(Schede(schermo.engine) - 1);
+    state.counters["students"] = double(Schede(schermo.engine));
     state.counters["word_rows"] = double(GestoreInterfaccia::tabella.NumRows());
 }
 BENCHMARK(BM_InterfacciaDopoLogin)->Unit(benchmark::kMillisecond);
@@ -81,7 +84,7 @@ void BM_InterfacciaRitornoDaMenu(benchmark::State& state) {
     schermo.Apri(true);
     for (auto _ : state)
         schermo.Apri(false);
-    if (Schede(schermo.engine) != 301)
+    if (Schede(schermo.engine) != 300)
         state.SkipWithError("the grid did not build");
 }
 BENCHMARK(BM_InterfacciaRitornoDaMenu)->Unit(benchmark::kMillisecond);

@@ -188,4 +188,77 @@ TEST_F(VirtualGridTest, ACellInViewTakesATap) {
     EXPECT_EQ(tapped, (std::vector<int>{4, 299}));
 }
 
+// An object of its own after the items (an add button) is the last cell: placed after them while its row is
+// kept, switched off otherwise; a cell switched off loses its item's name, so a name finds only what shows.
+TEST_F(VirtualGridTest, TheTrailingObjectIsTheLastCellAndFreeCellsLoseTheirNames) {
+    build(4);
+    Object* add = make_button(*content, "Aggiungi", RectTransform{}, "+");
+    grid->trailing = add;
+    grid->set_count(4);
+    h.frames(1);
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < content->child_count(); ++i)
+        if (content->child(i)->active_self())
+            names.push_back(content->child(i)->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"C0", "C1", "C2", "C3", "Aggiungi"}));
+    const Rect c3 = grid->cell_for(3)->world_rect(), a = add->world_rect();
+    EXPECT_FLOAT_EQ(a.x - c3.x, 200 + 12) << "beside the fourth item, where a fifth would stand";
+    EXPECT_FLOAT_EQ(a.y, c3.y);
+
+    for (int i = 4; i < 300; ++i)
+        items.push_back("Alunno " + std::to_string(i));
+    grid->set_count(300);
+    h.frames(1);
+    EXPECT_FALSE(add->active_self()) << "its row is far below the view";
+    EXPECT_FLOAT_EQ(content->rect_size().y, 8 + 101 * 120 + 100 * 12 + 8) << "a row more for it";
+    scroll().set_vertical_normalized_position(0);
+    h.frames(1);
+    EXPECT_TRUE(add->active_in_hierarchy());
+    h.tap("Lista/Viewport/Content/Aggiungi");
+
+    grid->set_count(2);
+    h.frames(2);
+    EXPECT_EQ(content->find("C3"), nullptr) << "no switched-off cell answers to an item's name";
+    int free = 0;
+    for (std::size_t i = 0; i < content->child_count(); ++i)
+        if (!content->child(i)->active_self()) {
+            ++free;
+            EXPECT_EQ(content->child(i)->name(), VirtualGrid::kFreeName);
+        }
+    EXPECT_GT(free, 0);
+    EXPECT_TRUE(add->active_self());
+}
+
+// Revealing an item scrolls the least that shows its row whole: down to a row below, up to a row above, not
+// at all for a row already in view.
+TEST_F(VirtualGridTest, RevealScrollsTheLeastThatShowsTheRow) {
+    build(300);
+    auto row_in_view = [&](int index) {
+        Object* cell = grid->cell_for(index);
+        if (!cell)
+            return false;
+        const Rect vp = scroll().viewport->world_rect(), c = cell->world_rect();
+        return c.y >= vp.y - 0.01f && c.y + c.h <= vp.y + vp.h + 0.01f;
+    };
+    grid->reveal(150);
+    h.frames(1);
+    ASSERT_TRUE(row_in_view(150));
+    const Rect vp = scroll().viewport->world_rect();
+    EXPECT_NEAR(grid->cell_for(150)->world_rect().y, vp.y, 0.01f) << "a row below comes in at the bottom";
+
+    grid->reveal(120);
+    h.frames(1);
+    ASSERT_TRUE(row_in_view(120));
+    EXPECT_NEAR(grid->cell_for(120)->world_rect().y + 120, vp.y + vp.h, 0.01f) << "a row above at the top";
+
+    const float before = scroll().vertical_normalized_position();
+    grid->reveal(121);
+    h.frames(1);
+    EXPECT_EQ(scroll().vertical_normalized_position(), before) << "already in view";
+    grid->reveal(299);
+    h.frames(1);
+    EXPECT_TRUE(row_in_view(299));
+    EXPECT_NEAR(scroll().vertical_normalized_position(), 0, 0.001) << "the end, but for the bottom padding";
+}
+
 } // namespace

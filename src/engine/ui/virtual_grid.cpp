@@ -12,11 +12,19 @@ namespace nubio {
 namespace {
 
 // The scroll view whose content this object is (its viewport's parent carries it), if any.
-const ScrollView* view_of(const Object& content) {
+ScrollView* view_of(const Object& content) {
     for (const Object* o = content.parent(); o; o = o->parent())
-        if (const auto* v = o->get<ScrollView>(); v && v->content == &content)
+        if (auto* v = o->get<ScrollView>(); v && v->content == &content)
             return v;
     return nullptr;
+}
+
+// Places a cell with its top-left corner at (x, y) below the content's top-left, as a GridLayout does.
+void place(Object& cell, float x, float y, Vec2 size) {
+    RectTransform& r = cell.rect();
+    r.anchor_min = r.anchor_max = {0, 1};
+    r.size_delta = size;
+    r.anchored_position = {x + r.pivot.x * size.x, -(y + (1 - r.pivot.y) * size.y)};
 }
 
 } // namespace
@@ -64,10 +72,37 @@ std::pair<int, int> VirtualGrid::rows_in_view(int rows) const {
     return {first, last};
 }
 
+void VirtualGrid::scroll_to_reveal(int rows) {
+    const int index = reveal_;
+    reveal_ = -1;
+    ScrollView* view = view_of(*object());
+    if (!view || !view->vertical || rows == 0 || index < 0)
+        return;
+    const Object* port = view->viewport ? view->viewport : view->object();
+    const Rect vp = port->world_rect();
+    const Rect ct = object()->world_rect();
+    const float height = object()->rect_size().y;
+    const float scale = height > 0 ? ct.h / height : 1;
+    const int row = std::min(index / column_count(), rows - 1);
+    const float top = ct.y + ct.h - (padding.top + row * (cell_size.y + spacing.y)) * scale;
+    const float bottom = top - cell_size.y * scale;
+    float move = 0; // > 0: the content goes up
+    if (top > vp.y + vp.h)
+        move = (vp.y + vp.h) - top;
+    else if (bottom < vp.y)
+        move = vp.y - bottom;
+    const float range = ct.h - vp.h;
+    if (move == 0 || range <= 0.001f)
+        return;
+    const float scrolled = (ct.y + ct.h) - (vp.y + vp.h) + move;
+    view->set_vertical_normalized_position(1 - scrolled / range);
+}
+
 void VirtualGrid::arrange() {
     Object& o = *object();
     const int cols = column_count();
-    const int rows = (count_ + cols - 1) / cols;
+    const int total = count_ + (trailing ? 1 : 0);
+    const int rows = (total + cols - 1) / cols;
     if (fit_height) {
         // The content is as tall as every row, kept or not, so the scroll view scrolls over all of them.
         const float wanted =
@@ -78,19 +113,28 @@ void VirtualGrid::arrange() {
         if (std::abs(r.size_delta.y - delta) > 0.001f)
             r.size_delta.y = delta;
     }
+    if (reveal_ >= 0)
+        scroll_to_reveal(rows);
     auto [first_row, end_row] = rows_in_view(rows);
-    const int first = first_row * cols, end = std::min(count_, end_row * cols);
+    const int first = first_row * cols, end = std::min(total, end_row * cols);
+    const int end_items = std::min(count_, end);
+    auto at_place = [&](Object& cell, int i) {
+        cell.set_active(true);
+        const int row = i / cols, col = i % cols;
+        place(cell, padding.left + col * (cell_size.x + spacing.x),
+              padding.top + row * (cell_size.y + spacing.y), cell_size);
+    };
     // Cells whose item left the kept rows (or all, when the items changed) become free.
     for (Cell& c : cells_)
-        if (c.index >= 0 && (stale_ || c.index < first || c.index >= end))
+        if (c.index >= 0 && (stale_ || c.index < first || c.index >= end_items))
             c.index = -1;
     stale_ = false;
-    std::vector<Cell*> by_index(std::size_t(std::max(0, end - first)), nullptr);
+    std::vector<Cell*> by_index(std::size_t(std::max(0, end_items - first)), nullptr);
     for (Cell& c : cells_)
         if (c.index >= 0)
             by_index[std::size_t(c.index - first)] = &c;
     std::size_t next_free = 0;
-    for (int i = first; i < end; ++i) {
+    for (int i = first; i < end_items; ++i) {
         Cell*& slot = by_index[std::size_t(i - first)];
         if (!slot) {
             while (next_free < cells_.size() && cells_[next_free].index >= 0)
@@ -111,34 +155,35 @@ void VirtualGrid::arrange() {
             if (bind)
                 bind(*c.object, i);
         }
-        Object& cell = *slot->object;
-        cell.set_active(true);
-        const int row = i / cols, col = i % cols;
-        const float w = cell_size.x, h = cell_size.y;
-        const float x = padding.left + col * (cell_size.x + spacing.x);
-        const float y = padding.top + row * (cell_size.y + spacing.y);
-        RectTransform& r = cell.rect();
-        r.anchor_min = r.anchor_max = {0, 1};
-        r.size_delta = {w, h};
-        r.anchored_position = {x + r.pivot.x * w, -(y + (1 - r.pivot.y) * h)};
+        at_place(*slot->object, i);
     }
     for (Cell& c : cells_)
-        if (c.index < 0 && c.object->active_self())
+        if (c.index < 0 && c.object->active_self()) {
             c.object->set_active(false);
+            c.object->set_name(kFreeName);
+        }
+    const bool trailing_kept = trailing && count_ >= first && count_ < end;
+    if (trailing_kept)
+        at_place(*trailing, count_);
+    else if (trailing)
+        trailing->set_active(false);
     // Kept cells in item order among the content's children, so paths by child index read as the grid.
     int at = 0;
-    for (int i = first; i < end; ++i)
+    for (int i = first; i < end_items; ++i)
         if (Cell* c = by_index[std::size_t(i - first)]) {
             if (c->object->sibling_index() != at)
                 c->object->set_sibling_index(at);
             ++at;
         }
     kept_ = {first, first + at};
+    if (trailing_kept && trailing->sibling_index() != at)
+        trailing->set_sibling_index(at);
 }
 
 void VirtualGrid::remap(const CloneMap& map) {
     for (Cell& c : cells_)
         c.object = map.object(c.object);
+    trailing = map.object(trailing);
 }
 
 } // namespace nubio

@@ -11,7 +11,8 @@ namespace nubio {
 /// A grid of many equal cells that keeps objects only for the rows in its scroll view plus a margin, so a
 /// long list (students, classes, saved lists, passages) costs what its visible rows cost. It sits on a
 /// scroll view's content in place of a GridLayout, places cells as that does, and makes the content as
-/// tall as all its rows. Cells leaving the kept rows are switched off and filled again for other items.
+/// tall as all its rows. Cells leaving the kept rows are switched off, named kFreeName (so a search by an
+/// item's name finds only the cell that shows it) and filled again for other items.
 class VirtualGrid : public CopyableComponent<VirtualGrid, LayoutGroup> {
   public:
     Vec2 cell_size{100, 100};
@@ -24,6 +25,11 @@ class VirtualGrid : public CopyableComponent<VirtualGrid, LayoutGroup> {
     std::function<Object*(Object& content)> make;
     /// Fills a cell for the item at index, its name too (so the item is found by name while kept).
     std::function<void(Object& cell, int index)> bind;
+    /// An object of its own placed after the items (an add button as the last cell); kept and switched off
+    /// like a cell of its row, never filled.
+    Object* trailing = nullptr;
+    /// Name of a switched-off cell.
+    static constexpr const char* kFreeName = "(free)";
 
     VirtualGrid() { fit_height = true; }
     /// Number of items; the cells kept are filled again at the next layout pass.
@@ -39,6 +45,9 @@ class VirtualGrid : public CopyableComponent<VirtualGrid, LayoutGroup> {
     std::pair<int, int> kept_range() const { return kept_; }
     /// Cell objects made so far (kept and free).
     std::size_t cells_made() const { return cells_.size(); }
+    /// At the next layout pass, scrolls the view the least that shows the row of the item at index whole
+    /// (count() is the trailing object).
+    void reveal(int index) { reveal_ = index; }
 
     void arrange() override;
     void remap(const CloneMap& map) override;
@@ -49,11 +58,13 @@ class VirtualGrid : public CopyableComponent<VirtualGrid, LayoutGroup> {
         int index = -1; // -1: free
     };
     std::pair<int, int> rows_in_view(int rows) const;
+    void scroll_to_reveal(int rows);
 
     std::vector<Cell> cells_;
     std::pair<int, int> kept_{0, 0};
     int count_ = 0;
     bool stale_ = false;
+    int reveal_ = -1;
 };
 
 } // namespace nubio

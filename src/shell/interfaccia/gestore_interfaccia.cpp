@@ -16,6 +16,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/ui/virtual_grid.h"
 #include "engine/ui/widgets.h"
 #include "shell/content/table_assets.h"
 #include "shell/esercizio/risultati_in_sospeso.h"
@@ -100,6 +101,12 @@ std::vector<Studente> GestoreInterfaccia::StudentiOrdinati(const std::vector<Stu
     return out;
 }
 
+Studente* GestoreInterfaccia::StudenteConId(const std::string& id) {
+    auto it = std::find_if(listaStudenti.begin(), listaStudenti.end(),
+                           [&](const Studente& s) { return s.Id == id; });
+    return it == listaStudenti.end() ? nullptr : &*it;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Opening of the screen
 
@@ -107,6 +114,8 @@ void GestoreInterfaccia::start() {
     engine().set_target_frame_rate(60);
     TrovaRiferimenti();
     Collega();
+    CollegaGrigliaStudenti();
+    studenteEvidenziato.clear();
 
     listaStudenti = ListaStudentiFromStored(servizi::Testo("listaStudenti"));
     start_sequence(RiempiContentStudenti(), "RiempiContentStudenti");
@@ -336,26 +345,76 @@ void GestoreInterfaccia::AggiornaTileStudente(Object& tile, const Studente& stud
     ui::ScriviTesto(ui::Figlio(scheda, 3), RigaEtà(studente.Data_n));
 }
 
-Task GestoreInterfaccia::RiempiContentStudenti() {
-    if (!contentStudenti)
-        co_return;
-    for (const Studente& s : listaStudenti) {
-        Object* tile = CreaTileStudente(s, *contentStudenti);
+VirtualGrid* GestoreInterfaccia::GrigliaStudenti() const {
+    return contentStudenti ? contentStudenti->get<VirtualGrid>() : nullptr;
+}
+
+void GestoreInterfaccia::LarghezzaCelle(VirtualGrid* griglia, float larghezza) {
+    if (!griglia || griglia->cell_size.x == larghezza)
+        return;
+    griglia->cell_size.x = larghezza;
+    griglia->refresh_items();
+}
+
+void GestoreInterfaccia::CollegaGrigliaStudenti() {
+    VirtualGrid* griglia = GrigliaStudenti();
+    if (!griglia)
+        return;
+    griglia->trailing = nuovoStudenteButton;
+    griglia->make = [this](Object& contenuto) {
+        Object* tile = ui::CostruisciTileStudente(contenuto, VirtualGrid::kFreeName);
+        // The tap selects whichever student the tile shows at the time.
         if (Button* b = ui::Pulsante(tile))
-            b->on_click.add([this, s] { SelezionaStudente(s); });
-    }
-    if (nuovoStudenteButton)
-        nuovoStudenteButton->set_as_last_sibling();
+            b->on_click.add([this, tile] {
+                if (const Studente* s = StudenteConId(tile->name()))
+                    SelezionaStudente(*s);
+            });
+        return tile;
+    };
+    griglia->bind = [this, griglia](Object& tile, int indice) {
+        const std::string& id = ordineStudenti[std::size_t(indice)];
+        tile.set_name(id);
+        if (const Studente* s = StudenteConId(id)) {
+            // The name fits the width the tile is drawn at.
+            tile.set_rect_size({griglia->cell_size.x, tile.rect_size().y});
+            AggiornaTileStudente(tile, *s);
+        }
+        ui::EvidenziaTile(&tile, id == studenteEvidenziato);
+    };
+}
+
+Task GestoreInterfaccia::RiempiContentStudenti() {
+    VirtualGrid* griglia = GrigliaStudenti();
+    if (!griglia)
+        co_return;
+    ordineStudenti.clear();
+    for (const Studente& s : listaStudenti)
+        ordineStudenti.push_back(s.Id);
+    griglia->set_count(static_cast<int>(ordineStudenti.size()));
     engine().rebuild_layout(ui::Antenato(contentStudenti, 3));
     // Once at once, so the first frame shown has the cells it keeps, and once the frame's layout has run.
     for (int volta = 0; volta < 2; ++volta) {
         if (volta == 1)
             co_await wait_end_of_frame();
         if (ui::BarraVerticaleVisibile(contentStudenti))
-            if (auto* grid = contentStudenti->get<GridLayout>())
-                grid->cell_size = {kLarghezzaCellaConBarra, kAltezzaCella};
+            LarghezzaCelle(GrigliaStudenti(), kLarghezzaCellaConBarra);
     }
     ui::Mostra(caricamento, false);
+}
+
+void GestoreInterfaccia::MostraTileStudente(const std::string& id) {
+    VirtualGrid* griglia = GrigliaStudenti();
+    auto it = std::find(ordineStudenti.begin(), ordineStudenti.end(), id);
+    if (griglia && it != ordineStudenti.end())
+        griglia->reveal(static_cast<int>(it - ordineStudenti.begin()));
+}
+
+void GestoreInterfaccia::EvidenziaStudente(const std::string& id, bool selezionato) {
+    if (selezionato)
+        studenteEvidenziato = id;
+    else if (studenteEvidenziato == id)
+        studenteEvidenziato.clear();
+    ui::EvidenziaTile(ui::FiglioVivo(contentStudenti, id), selezionato);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -364,10 +423,9 @@ Task GestoreInterfaccia::RiempiContentStudenti() {
 void GestoreInterfaccia::SelezionaStudente(const Studente& studenteSelezionato) {
     ui::Suona(bottoni);
     if (!idStudenteSelezionato.empty() && idStudenteSelezionato != studenteSelezionato.Id)
-        ui::EvidenziaTile(contentStudenti ? contentStudenti->find_child(idStudenteSelezionato) : nullptr,
-                          false);
+        EvidenziaStudente(idStudenteSelezionato, false);
     idStudenteSelezionato = studenteSelezionato.Id;
-    ui::EvidenziaTile(contentStudenti ? contentStudenti->find_child(idStudenteSelezionato) : nullptr, true);
+    EvidenziaStudente(idStudenteSelezionato, true);
     if (Button* b = ui::Pulsante(modificaStudenteButton)) {
         b->on_click.remove_all();
         b->on_click.add([this, studenteSelezionato] { ApriModificaStudente(studenteSelezionato); });
@@ -393,7 +451,7 @@ void GestoreInterfaccia::ApriModificaStudente(const Studente& studente) {
 void GestoreInterfaccia::DeselezionaStudente() {
     if (idStudenteSelezionato.empty())
         return;
-    ui::EvidenziaTile(contentStudenti ? contentStudenti->find_child(idStudenteSelezionato) : nullptr, false);
+    EvidenziaStudente(idStudenteSelezionato, false);
     idStudenteSelezionato.clear();
 }
 

@@ -16,6 +16,7 @@
 namespace nubio {
 
 class Object;
+class VirtualGrid;
 
 // Controller of the main scene "Interfaccia": fills the app's process-wide values (StatoApp: selected
 // student, student list, team lists, the 21 content tables) and runs the student grid, the three panels, the
@@ -84,6 +85,8 @@ class GestoreInterfaccia : public Controller {
     // The students' order for a sort criterion (0 first name, 1 surname, 2 birth date); stable.
     static std::vector<Studente> StudentiOrdinati(const std::vector<Studente>& studenti, int criterio,
                                                   bool ascending);
+    // The record of listaStudenti with that Id, or null.
+    static Studente* StudenteConId(const std::string& id);
 
     // ---- lifecycle ----
 
@@ -94,8 +97,16 @@ class GestoreInterfaccia : public Controller {
 
     // Loads the 21 holders in table order from cartellaTabelle.
     void CaricaDatabase();
-    // Builds the student tiles from listaStudenti (first step at once, then a second step next frame).
+    // Fills the student grid from listaStudenti (first step at once, then a second step next frame).
     Task RiempiContentStudenti();
+    // The student grid: it keeps tiles only for the rows in view and a margin, each named after the Id it
+    // shows, "Nuovo studente" after them; null before the screen starts.
+    VirtualGrid* GrigliaStudenti() const;
+    // Scrolls the student grid the least that brings the student's tile into view (made at the next layout
+    // pass), so that it can be found by name and tapped.
+    void MostraTileStudente(const std::string& id);
+    // Marks the student's tile selected or not: now if its row is kept, and whenever its tile is filled.
+    void EvidenziaStudente(const std::string& id, bool selezionato);
     // Makes one student tile under the grid (name, sex, age, picture), without binding its tap.
     Object* CreaTileStudente(const Studente& studente, Object& contenitore);
     // Rewrites the lines and picture of an existing student tile from the record.
@@ -120,7 +131,7 @@ class GestoreInterfaccia : public Controller {
     void ApriPopUpProfilo();
     // Opens the sort popup.
     Task ApriPopupOrdina();
-    // Reorders the student tiles (listaStudenti keeps its order), then closes the sort popup.
+    // Reorders the student grid (listaStudenti keeps its order), then closes the sort popup.
     void OrdinaStudenti(int criterio, bool Ascending);
     // Closes the first shown popup and the dimming overlay after 0.05 s.
     Task WaitChiudi();
@@ -140,6 +151,12 @@ class GestoreInterfaccia : public Controller {
 
     // The teacher's classes, restored from "listaClassi" when the screen opens.
     std::vector<Classe> listaClassi;
+    // The student grid's items: the students' Ids in the order shown (the stored order, or the last sort's,
+    // with students created since at the end).
+    std::vector<std::string> ordineStudenti;
+    // The student whose tile shows the selection highlight (a selection kept from an earlier visit shows
+    // none).
+    std::string studenteEvidenziato;
 
     // Scene references, found by name when the screen starts.
     Object* scenaStudenti = nullptr;
@@ -237,8 +254,24 @@ class GestoreInterfaccia : public Controller {
     void ChiudiScenaCreaSquadre();
     // Opens the student form panel.
     Task ApriScenaCreaModificaProfiloStudente();
-    // Builds the class tiles from listaClassi (first step at once).
+    // Fills the class grid from listaClassi (first step at once).
     Task RiempiContentClassi();
+    // The class grid (rows in view only, "Nuova classe" after them); null before it is found.
+    VirtualGrid* GrigliaClassi();
+    // The class grid's items: the Ids of the classes shown, in listaClassi's order (the filters take classes
+    // out; a class created since is shown until the next filter change).
+    std::vector<std::string> classiMostrate;
+    // The class whose tile shows the selection highlight.
+    std::string classeEvidenziata;
+    // Marks the class's tile selected or not: now if its row is kept, and whenever its tile is filled.
+    void EvidenziaClasse(const std::string& id, bool selezionata);
+    // Scrolls the class grid the least that brings the class's tile into view (made at the next layout pass).
+    void MostraTileClasse(const std::string& id);
+    // Lays the shown class grid out and gives its cells the width its scrollbar leaves (the filters and the
+    // panel's opening change what shows).
+    void AdattaCelleClassi();
+    // Gives a grid's cells a width; the kept tiles are filled again, so their names fit the new width.
+    static void LarghezzaCelle(VirtualGrid* griglia, float larghezza);
     // Clears the class selection and its tile's highlight.
     void DeselezionaClasse();
 
@@ -255,7 +288,7 @@ class GestoreInterfaccia : public Controller {
     Task EliminaStudenteClasse(std::string idClasse);
     // A tap on a filter button: toggles its flag, restyles it, then filters the tiles.
     void ApplicaFiltro(Object* bottone);
-    // Shows and hides the class tiles by the two filter flags.
+    // Fills the class grid with the classes the two filter flags let through.
     void filtraClassi();
     // A tap on a class tile: selects the class and opens its popup.
     void SelezionaClasse(const std::string& idClasse);
@@ -267,8 +300,8 @@ class GestoreInterfaccia : public Controller {
     Task ApriScenaCreaModificaClasse();
     // Deletes the selected class.
     Task EliminaClasse();
-    // Makes a class tile under contentClassi, its tap bound to selecting the class.
-    Object* CreaTileClasse(const Classe& classe);
+    // Makes an empty class tile for the class grid, its tap bound to selecting the class it shows.
+    Object* CreaTileClasse(Object& contenuto);
     // Rewrites a class tile's lines and order marker.
     void AggiornaTileClasse(Object& tile, const std::string& scuola, const std::string& anno,
                             const std::string& sezione, const std::string& ordinamento, std::size_t membri);
@@ -305,6 +338,8 @@ class GestoreInterfaccia : public Controller {
 
   private:
     void TrovaRiferimenti();
+    void CollegaGrigliaStudenti();
+    void CollegaGrigliaClassi();
     void Collega();
     void RiempiBadgeProfilo();
     void ApriModificaStudente(const Studente& studente);

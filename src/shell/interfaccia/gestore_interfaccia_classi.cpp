@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
+#include "engine/ui/virtual_grid.h"
 #include "engine/ui/widgets.h"
 #include "shell/interfaccia/gestore_interfaccia_registro_layout.h"
 #include "shell/interfaccia/interfaccia_servizi.h"
@@ -97,17 +98,51 @@ void GestoreInterfaccia::AggiornaTileClasse(Object& tile, const std::string& scu
     ui::ScriviTesto(ui::Figlio(ui::Figlio(scheda, 4), 0), MarcatoreOrdinamento(ordinamento));
 }
 
-Object* GestoreInterfaccia::CreaTileClasse(const Classe& classe) {
-    if (!contentClassi) {
-        return nullptr;
-    }
-    Object* tile = CostruisciTileClasse(*contentClassi, classe.Id);
-    tile->transform().scale = {1, 1, 1};
-    AggiornaTileClasse(*tile, classe.Scuola, classe.Anno, classe.Sezione, classe.Ordinamento,
-                       classe.ListaIdUtenti.size());
-    const std::string id = classe.Id;
-    ui::Pulsante(tile)->on_click.add([this, id] { SelezionaClasse(id); });
+Object* GestoreInterfaccia::CreaTileClasse(Object& contenuto) {
+    Object* tile = CostruisciTileClasse(contenuto, VirtualGrid::kFreeName);
+    // The tap selects whichever class the tile shows at the time.
+    ui::Pulsante(tile)->on_click.add([this, tile] { SelezionaClasse(tile->name()); });
     return tile;
+}
+
+VirtualGrid* GestoreInterfaccia::GrigliaClassi() {
+    TrovaRiferimentiRegistro();
+    return contentClassi ? contentClassi->get<VirtualGrid>() : nullptr;
+}
+
+void GestoreInterfaccia::CollegaGrigliaClassi() {
+    VirtualGrid* griglia = GrigliaClassi();
+    if (!griglia) {
+        return;
+    }
+    griglia->trailing = nuovaClasseButton;
+    griglia->make = [this](Object& contenuto) { return CreaTileClasse(contenuto); };
+    griglia->bind = [this](Object& tile, int indice) {
+        const std::string& id = classiMostrate[std::size_t(indice)];
+        tile.set_name(id);
+        if (const Classe* classe = TrovaClasse(listaClassi, id)) {
+            AggiornaTileClasse(tile, classe->Scuola, classe->Anno, classe->Sezione, classe->Ordinamento,
+                               classe->ListaIdUtenti.size());
+        }
+        ui::EvidenziaTile(&tile, id == classeEvidenziata);
+    };
+}
+
+void GestoreInterfaccia::EvidenziaClasse(const std::string& id, bool selezionata) {
+    if (selezionata) {
+        classeEvidenziata = id;
+    } else if (classeEvidenziata == id) {
+        classeEvidenziata.clear();
+    }
+    ui::EvidenziaTile(ui::FiglioVivo(contentClassi, id), selezionata);
+}
+
+void GestoreInterfaccia::MostraTileClasse(const std::string& id) {
+    VirtualGrid* griglia = GrigliaClassi();
+    auto it = std::find(classiMostrate.begin(), classiMostrate.end(), id);
+    if (griglia && it != classiMostrate.end()) {
+        griglia->reveal(static_cast<int>(it - classiMostrate.begin()));
+    }
 }
 
 Task GestoreInterfaccia::AdattaCelleGriglia(Object* griglia, bool conBarra, double attesa) {
@@ -116,26 +151,22 @@ Task GestoreInterfaccia::AdattaCelleGriglia(Object* griglia, bool conBarra, doub
     } else if (attesa == 0) {
         co_await wait_end_of_frame();
     }
-    GridLayout* grid = griglia ? griglia->get<GridLayout>() : nullptr;
+    VirtualGrid* grid = griglia ? griglia->get<VirtualGrid>() : nullptr;
     if (!grid) {
         co_return;
     }
     const bool barra = ui::BarraVerticaleVisibile(griglia);
     if (conBarra && barra) {
-        grid->cell_size = {kLarghezzaCellaConBarra, kAltezzaCella};
+        LarghezzaCelle(grid, kLarghezzaCellaConBarra);
     } else if (!conBarra && !barra) {
-        grid->cell_size = {kLarghezzaCella, kAltezzaCella};
+        LarghezzaCelle(grid, kLarghezzaCella);
     }
 }
 
 Task GestoreInterfaccia::RiempiContentClassi() {
-    TrovaRiferimentiRegistro();
-    for (const Classe& classe : listaClassi) {
-        CreaTileClasse(classe);
-    }
-    if (nuovaClasseButton) {
-        nuovaClasseButton->set_as_last_sibling();
-    }
+    CollegaGrigliaClassi();
+    classeEvidenziata.clear();
+    filtraClassi();
     if (contentClassi) {
         engine().rebuild_layout(ui::Antenato(contentClassi, 3));
     }
@@ -145,9 +176,7 @@ Task GestoreInterfaccia::RiempiContentClassi() {
             co_await wait_end_of_frame();
         }
         if (contentClassi && ui::BarraVerticaleVisibile(contentClassi)) {
-            if (auto* grid = contentClassi->get<GridLayout>()) {
-                grid->cell_size = {kLarghezzaCellaConBarra, kAltezzaCella};
-            }
+            LarghezzaCelle(GrigliaClassi(), kLarghezzaCellaConBarra);
         }
     }
     ui::Mostra(caricamento, false);
@@ -175,23 +204,29 @@ void GestoreInterfaccia::ApplicaFiltro(Object* bottone) {
         etichetta->get<Text>()->color = filtro ? kBianco : kDarkBlue;
     }
     filtraClassi();
+    AdattaCelleClassi();
+}
+
+void GestoreInterfaccia::AdattaCelleClassi() {
+    if (!contentClassi || !contentClassi->active_in_hierarchy()) {
+        return;
+    }
+    engine().rebuild_layout(ui::Antenato(contentClassi, 3));
+    LarghezzaCelle(GrigliaClassi(),
+                   ui::BarraVerticaleVisibile(contentClassi) ? kLarghezzaCellaConBarra : kLarghezzaCella);
 }
 
 void GestoreInterfaccia::filtraClassi() {
-    if (!contentClassi) {
-        return;
-    }
-    for (std::size_t i = 0; i < contentClassi->child_count(); ++i) {
-        Object* tile = contentClassi->child(i);
-        if (tile->name() == "Nuova classe") {
+    classiMostrate.clear();
+    for (const Classe& classe : listaClassi) {
+        const std::string marcatore = MarcatoreOrdinamento(classe.Ordinamento);
+        if ((marcatore == "1" && !primaria) || (marcatore == "2" && !secondaria)) {
             continue;
         }
-        const std::string marcatore = ui::LeggiTesto(ui::Figlio(ui::Figlio(ui::Figlio(tile, 1), 4), 0));
-        if (marcatore == "1") {
-            tile->set_active(primaria);
-        } else if (marcatore == "2") {
-            tile->set_active(secondaria);
-        }
+        classiMostrate.push_back(classe.Id);
+    }
+    if (VirtualGrid* griglia = GrigliaClassi()) {
+        griglia->set_count(static_cast<int>(classiMostrate.size()));
     }
 }
 
@@ -199,7 +234,7 @@ void GestoreInterfaccia::SelezionaClasse(const std::string& idClasse) {
     TrovaRiferimentiRegistro();
     ui::Suona(bottoni);
     idClasseSelezionata = idClasse;
-    ui::EvidenziaTile(ui::FiglioVivo(contentClassi, idClasse), true);
+    EvidenziaClasse(idClasse, true);
     if (Button* modifica = ui::Pulsante(modificaClasseButton)) {
         modifica->on_click.remove_all();
         modifica->on_click.add([this, idClasse] { ModificaClasse(idClasse); });
@@ -218,7 +253,7 @@ Task GestoreInterfaccia::ApriPopupClasseSelezionata() {
 
 void GestoreInterfaccia::DeselezionaClasse() {
     if (!idClasseSelezionata.empty()) {
-        ui::EvidenziaTile(ui::FiglioVivo(contentClassi, idClasseSelezionata), false);
+        EvidenziaClasse(idClasseSelezionata, false);
     }
     idClasseSelezionata.clear();
 }
@@ -292,7 +327,7 @@ void GestoreInterfaccia::ModificaClasse(const std::string& idClasse) {
 
 Task GestoreInterfaccia::ApriScenaCreaModificaClasse() {
     if (!idClasseSelezionata.empty()) {
-        ui::EvidenziaTile(ui::FiglioVivo(contentClassi, idClasseSelezionata), false);
+        EvidenziaClasse(idClasseSelezionata, false);
     }
     for (const Studente& s : listaStudenti) {
         if (!s.HaClasse()) {
@@ -377,10 +412,12 @@ Task GestoreInterfaccia::CreaClasse() {
         }
         Classe creata{scuola, nuovoId, anno, ordinamento, sezione, selezione};
         listaClassi.push_back(creata);
-        CreaTileClasse(creata);
-        if (nuovaClasseButton) {
-            nuovaClasseButton->set_as_last_sibling();
+        // Its tile comes last, whatever the filters, and into view.
+        classiMostrate.push_back(nuovoId);
+        if (VirtualGrid* griglia = GrigliaClassi()) {
+            griglia->set_count(static_cast<int>(classiMostrate.size()));
         }
+        MostraTileClasse(nuovoId);
         if (contentClassi) {
             engine().rebuild_layout(ui::Antenato(contentClassi, 3));
         }
@@ -394,8 +431,8 @@ Task GestoreInterfaccia::CreaClasse() {
         classe->Anno = anno;
         classe->ListaIdUtenti = selezione;
         MemorizzaClassi();
-        if (Object* tile = ui::FiglioVivo(contentClassi, idClasse)) {
-            AggiornaTileClasse(*tile, scuola, anno, sezione, ordinamento, selezione.size());
+        if (VirtualGrid* griglia = GrigliaClassi()) {
+            griglia->refresh_items();
         }
         CollegaStudenti(listaStudenti, idClasse, selezione, exMembri);
         MemorizzaStudenti();
@@ -435,8 +472,10 @@ Task GestoreInterfaccia::EliminaClasse() {
     ScollegaStudenti(listaStudenti, idClasse);
     MemorizzaClassi();
     MemorizzaStudenti();
-    if (Object* tile = ui::FiglioVivo(contentClassi, idClasse)) {
-        engine().destroy(tile);
+    EvidenziaClasse(idClasse, false);
+    std::erase(classiMostrate, idClasse);
+    if (VirtualGrid* griglia = GrigliaClassi()) {
+        griglia->set_count(static_cast<int>(classiMostrate.size()));
     }
     if (idClasseSelezionata == idClasse) {
         idClasseSelezionata.clear();

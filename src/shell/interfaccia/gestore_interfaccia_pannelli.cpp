@@ -8,6 +8,7 @@
 #include "engine/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/virtual_grid.h"
 #include "shell/interfaccia/interfaccia_servizi.h"
 #include "shell/interfaccia/interfaccia_ui.h"
 #include "shell/sessione/caricamento.h"
@@ -133,6 +134,7 @@ Task GestoreInterfaccia::ApriScenaSfide() {
     ui::Mostra(secondariaButton, true);
     co_await wait_seconds(ApriBottone(pannelloSfideButton));
     ui::Mostra(scenaSfide, true);
+    AdattaCelleClassi();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -177,12 +179,11 @@ Task GestoreInterfaccia::ApriPopupOrdina() {
 }
 
 void GestoreInterfaccia::OrdinaStudenti(int criterio, bool Ascending) {
-    if (contentStudenti && contentStudenti->child_count() >= 2) {
-        int p = static_cast<int>(contentStudenti->child_count()) - 2;
-        for (const Studente& s : StudentiOrdinati(listaStudenti, criterio, Ascending))
-            if (Object* tile = contentStudenti->find_child(s.Id))
-                tile->set_sibling_index(p);
-    }
+    ordineStudenti.clear();
+    for (const Studente& s : StudentiOrdinati(listaStudenti, criterio, Ascending))
+        ordineStudenti.push_back(s.Id);
+    if (VirtualGrid* griglia = GrigliaStudenti())
+        griglia->refresh_items();
     start_sequence(WaitChiudi());
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/virtual_grid.h"
 #include "engine/ui/widgets.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/interfaccia/interfaccia_layout.h"
@@ -85,12 +86,20 @@ void CostruisciClassi(Object& area, Object& scenaSfide) {
     Testo(scenaSfide, "Sottotitolo", Riquadro(70, 755, 1100, 44),
           "Tocca una classe per modificarla o per formare le squadre di una sfida", 28, TextAlign::Left,
           kGrigioTesto);
-    Object* content = Griglia(scenaSfide, "scrollClassi", "contentClassi", Riquadro(50, 20, 1830, 720));
-    // Three columns whether or not the scrollbar shows, as the students' grid.
-    content->get<GridLayout>()->columns = 3;
+    Object* sv = make_scroll_view(scenaSfide, "scrollClassi", Riquadro(50, 20, 1830, 720), "");
+    Object* content = scroll_content(*sv);
+    content->set_name("contentClassi");
+    // Tiles only for the rows in view and a margin; three columns whether or not the scrollbar shows, as the
+    // students' grid.
+    auto* grid = content->add<VirtualGrid>();
+    grid->cell_size = kCella;
+    grid->spacing = {24, 24};
+    grid->padding = {16, 16, 16, 16};
+    grid->columns = 3;
     Object* add = Pulsante(*content, "Nuova classe", RectTransform::at({0, 1}, {0, 0}, kCella),
                            "+  Nuova classe", kBianco, kOrange, 34);
     add->get<Image>()->corner_radius = 28;
+    grid->trailing = add;
     // The filters sit on the challenges panel's parent so the class form can hide them on its own.
     BottoneFiltro(area, "Primaria", 1250, "P");
     BottoneFiltro(area, "Secondaria", 1580, "S");

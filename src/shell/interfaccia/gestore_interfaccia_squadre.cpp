@@ -80,7 +80,7 @@ Task GestoreInterfaccia::ApriScenaCreaSquadre() {
     ui::Mostra(primariaButton, false);
     ui::Mostra(secondariaButton, false);
 
-    ui::EvidenziaTile(ui::FiglioVivo(contentClassi, idClasseSelezionata), false);
+    EvidenziaClasse(idClasseSelezionata, false);
     listaStudentiSquadraRossa.clear();
     listaStudentiSquadraAzzurra.clear();
 

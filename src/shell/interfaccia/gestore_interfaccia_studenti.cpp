@@ -9,6 +9,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rich_text.h"
+#include "engine/ui/virtual_grid.h"
 #include "shell/interfaccia/interfaccia_servizi.h"
 #include "shell/interfaccia/interfaccia_ui.h"
 #include "shell/interfaccia/registro_servizi.h"
@@ -31,11 +32,6 @@ Date Oggi() {
         return GestoreInterfaccia::dataOdierna();
     }
     return local_date(std::chrono::system_clock::now());
-}
-
-Studente* TrovaStudente(std::vector<Studente>& lista, const std::string& id) {
-    auto it = std::find_if(lista.begin(), lista.end(), [&](const Studente& s) { return s.Id == id; });
-    return it == lista.end() ? nullptr : &*it;
 }
 
 } // namespace
@@ -125,17 +121,12 @@ Task GestoreInterfaccia::ConfermaCreaModificaStudente() {
         nuovo.Data_n = data;
         listaStudenti.push_back(nuovo);
         MemorizzaStudenti();
-        if (contentStudenti) {
-            if (Object* tile = CreaTileStudente(nuovo, *contentStudenti)) {
-                tile->transform().scale = {1, 1, 1};
-                if (Button* b = tile->get<Button>()) {
-                    b->on_click.add([this, nuovo] { SelezionaStudente(nuovo); });
-                }
-            }
-            if (nuovoStudenteButton) {
-                nuovoStudenteButton->set_as_last_sibling();
-            }
+        // The new tile comes last, and into view.
+        ordineStudenti.push_back(nuovo.Id);
+        if (VirtualGrid* griglia = GrigliaStudenti()) {
+            griglia->set_count(static_cast<int>(ordineStudenti.size()));
         }
+        MostraTileStudente(nuovo.Id);
         ui::Mostra(scenaStudenti, true);
         start_sequence(AdattaCelleGriglia(contentStudenti, true, 0));
         PassoRegistro().Fine();
@@ -144,7 +135,7 @@ Task GestoreInterfaccia::ConfermaCreaModificaStudente() {
     }
 
     const std::string id = idStudenteSelezionato;
-    Studente* record = TrovaStudente(listaStudenti, id);
+    Studente* record = StudenteConId(id);
     if (!record) {
         MostraToast(kModificaStudenteFallita);
         co_return;
@@ -163,20 +154,16 @@ Task GestoreInterfaccia::ConfermaCreaModificaStudente() {
         co_return;
     }
     // The list may have changed while the request ran: look the record up again.
-    record = TrovaStudente(listaStudenti, id);
+    record = StudenteConId(id);
     if (record) {
         record->Nome = nome;
         record->Cognome = cognome;
         record->Sesso = sesso;
         record->Data_n = data;
         MemorizzaStudenti();
-        Object* tile = ui::FiglioVivo(contentStudenti, id);
-        if (tile) {
-            AggiornaTileStudente(*tile, *record);
-            if (Button* b = tile->get<Button>()) {
-                b->on_click.remove_all();
-                b->on_click.add([this, aggiornato = *record] { SelezionaStudente(aggiornato); });
-            }
+        // The tile (if its row is kept) shows the record again; its tap reads the record when it comes.
+        if (VirtualGrid* griglia = GrigliaStudenti()) {
+            griglia->refresh_items();
         }
     }
     DeselezionaStudente();
@@ -231,8 +218,10 @@ Task GestoreInterfaccia::ApriPopupEliminaStudenteEClasse(std::string idClasse) {
 void GestoreInterfaccia::TogliStudenteEliminato(const std::string& id) {
     std::erase_if(listaStudenti, [&](const Studente& s) { return s.Id == id; });
     MemorizzaStudenti();
-    if (Object* tile = ui::FiglioVivo(contentStudenti, id)) {
-        engine().destroy(tile);
+    EvidenziaStudente(id, false);
+    std::erase(ordineStudenti, id);
+    if (VirtualGrid* griglia = GrigliaStudenti()) {
+        griglia->set_count(static_cast<int>(ordineStudenti.size()));
     }
     idStudenteSelezionato.clear();
 }
@@ -245,9 +234,9 @@ void GestoreInterfaccia::TogliStudenteDaClasse(const std::string& id) {
     if (indice) {
         const Classe& classe = listaClassi[*indice];
         riga += "; class " + classe.Id;
-        if (Object* tile = ui::FiglioVivo(contentClassi, classe.Id)) {
-            ui::ScriviTesto(ui::Figlio(ui::Figlio(tile, 1), 3),
-                            RigaStudentiClasse(classe.ListaIdUtenti.size()));
+        // Its tile's member line follows (if its row is kept).
+        if (VirtualGrid* griglia = GrigliaClassi()) {
+            griglia->refresh_items();
         }
     }
     MemorizzaClassi();
@@ -303,8 +292,10 @@ Task GestoreInterfaccia::EliminaStudenteClasse(std::string idClasse) {
         ScollegaStudenti(listaStudenti, idClasse);
         MemorizzaClassi();
         MemorizzaStudenti();
-        if (Object* tile = ui::FiglioVivo(contentClassi, idClasse)) {
-            engine().destroy(tile);
+        EvidenziaClasse(idClasse, false);
+        std::erase(classiMostrate, idClasse);
+        if (VirtualGrid* griglia = GrigliaClassi()) {
+            griglia->set_count(static_cast<int>(classiMostrate.size()));
         }
         if (idClasseSelezionata == idClasse) {
             idClasseSelezionata.clear();

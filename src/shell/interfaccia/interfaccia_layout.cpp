@@ -13,6 +13,7 @@
 #include "engine/ui/opacity_group.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/ui/virtual_grid.h"
 #include "engine/ui/widgets.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/sessione/caricamento.h"
@@ -110,10 +111,11 @@ void CostruisciScenaStudenti(Object& area) {
           true);
     Testo(*panel, "Sottotitolo", Riquadro(70, 755, 1400, 44),
           "Tocca la scheda di uno studente per scegliere le attività", 28, TextAlign::Left, kGrigioTesto);
-    Object* sv = make_scroll_view(*panel, "scrollStudenti", Riquadro(50, 20, 1830, 720), "grid");
+    Object* sv = make_scroll_view(*panel, "scrollStudenti", Riquadro(50, 20, 1830, 720), "");
     Object* content = scroll_content(*sv);
     content->set_name("contentStudenti");
-    auto* grid = content->get<GridLayout>();
+    // Tiles only for the rows in view and a margin: a teacher may have thousands of students.
+    auto* grid = content->add<VirtualGrid>();
     grid->cell_size = {GestoreInterfaccia::kLarghezzaCella, GestoreInterfaccia::kAltezzaCella};
     // Three columns whether or not the scrollbar shows: a count that followed the width left would jump
     // between two and three as students come and go.
@@ -124,6 +126,7 @@ void CostruisciScenaStudenti(Object& area) {
     Object* add = Pulsante(*content, "nuovoStudenteButton", RectTransform::at({0, 1}, {0, 0}, {580, 160}),
                            "+  Nuovo studente", kBianco, kOrange, 34);
     add->get<Image>()->corner_radius = 28;
+    grid->trailing = add;
 }
 
 void CartaStrumento(Object& parent, std::string name, float x, const std::string& title,

@@ -58,8 +58,10 @@ GestoreInterfaccia& SchermoPrincipale::Gestore() {
 std::vector<std::string> SchermoPrincipale::OrdineGriglia() {
     std::vector<std::string> out;
     Object* grid = Trova("contentStudenti");
+    // The grid switches off the tiles it keeps for later rows.
     for (std::size_t i = 0; grid && i < grid->child_count(); ++i)
-        out.push_back(grid->child(i)->name());
+        if (grid->child(i)->active_self())
+            out.push_back(grid->child(i)->name());
     return out;
 }
 

@@ -6,9 +6,9 @@
 #include "app_harness.h"
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "sessione_prova.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/model/studente.h"
-#include "sessione_prova.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ class SchermoPrincipale : public ::testing::Test {
     void Apri(const std::vector<Studente>& studenti, bool dopoLogin = true);
     // The open screen's controller.
     GestoreInterfaccia& Gestore();
-    // The grid's children names in order.
+    // The names of the grid's tiles shown, in order.
     std::vector<std::string> OrdineGriglia();
     Object* Trova(const std::string& name);
 

@@ -152,5 +152,81 @@ TEST_F(SchermateTest, ModuliDelRegistroESquadreSenzaTestiFuoriMisura) {
     Controlla("squadre_formate");
 }
 
+// A teacher with hundreds of students and dozens of classes: the grids scrolled with the wheel, a tile chosen
+// in the middle, a sort while scrolled, the end of the list with "Nuovo studente", the classes filtered.
+TEST_F(SchermateTest, ElenchiLunghiScorrendoSenzaTestiFuoriMisura) {
+    const char* nomi[] = {"Marco", "Anna",   "Luca",      "Giulia",         "Sofia", "Matteo",
+                          "Bea",   "Davide", "Francesco", "Maria Vittoria", "Ugo",   "Margherita"};
+    const char* cognomi[] = {"Rossi",   "Bianchi", "Dell'Acqua Bonaventura", "Esposito", "Romano",
+                             "Colombo", "Ricci",   "Castellammare",          "Greco"};
+    std::vector<Studente> studenti;
+    for (int i = 0; i < 300; ++i)
+        studenti.push_back(S(std::to_string(1000 + i), nomi[i % 12], cognomi[i % 9], i % 3,
+                             i % 10 == 0 ? ""
+                                         : std::to_string(10 + i % 18) + "/0" + std::to_string(1 + i % 9) +
+                                               "/201" + std::to_string(i % 8)));
+    std::vector<Classe> classi;
+    for (int i = 0; i < 40; ++i)
+        classi.push_back(
+            Classe{i % 4 == 0 ? "Istituto Comprensivo Giovanni Pascoli" : "Scuola Dante Alighieri",
+                   std::to_string(500 + i),
+                   i % 2 ? "II" : "IV",
+                   i % 3 ? "Primaria" : "Secondaria",
+                   std::string(1, char('A' + i % 6)),
+                   {}});
+    sessione->ScriviTesto("listaStudenti", ListaStudentiToStored(studenti));
+    sessione->ScriviTesto("listaClassi", ListaClassiToStored(classi));
+    sessione->ScriviIntero("Loading", 0);
+    engine->load_scene("Interfaccia");
+    driver->advance(0.5);
+    Controlla("lungo_inizio");
+
+    auto scorri = [&](const char* vista, float passi) {
+        auto st = driver->scroll(vista, passi);
+        ASSERT_TRUE(st) << st.error();
+        driver->advance(0.2);
+    };
+    scorri("scrollStudenti", -40);
+    Controlla("lungo_scorso");
+
+    // The first tile wholly in view, whatever the grid keeps.
+    auto inVista = [&]() -> std::string {
+        Object* griglia = engine->scene_root().find_descendant("contentStudenti");
+        const Rect vp =
+            engine->scene_root().find_descendant("scrollStudenti")->find_child("Viewport")->world_rect();
+        for (std::size_t i = 0; griglia && i < griglia->child_count(); ++i) {
+            Object* t = griglia->child(i);
+            const Rect r = t->world_rect();
+            if (t->active_self() && t->name() != "nuovoStudenteButton" && r.y >= vp.y &&
+                r.y + r.h <= vp.y + vp.h)
+                return t->name();
+        }
+        return {};
+    };
+    const std::string scelto = inVista();
+    ASSERT_FALSE(scelto.empty());
+    Tocca("contentStudenti/" + scelto, 0.3);
+    Controlla("lungo_selezionato");
+    Tocca("popUpStudenteSelezionato/Chiudi", 0.3);
+
+    Tocca("ordinaButton", 0.2);
+    Tocca("Opzione2", 0.3);
+    Controlla("lungo_ordinato");
+    scorri("scrollStudenti", -200);
+    Controlla("lungo_fondo");
+    scorri("scrollStudenti", 7);
+    Controlla("lungo_fondo_su");
+
+    Tocca("pannelloSfideButton", 0.6);
+    Controlla("lungo_classi");
+    scorri("scrollClassi", -9);
+    Controlla("lungo_classi_scorse");
+    Tocca("Primaria", 0.3);
+    Controlla("lungo_classi_secondaria");
+    Tocca("Primaria", 0.3);
+    Tocca("Secondaria", 0.3);
+    Controlla("lungo_classi_primaria");
+}
+
 } // namespace
 } // namespace nubio::prova

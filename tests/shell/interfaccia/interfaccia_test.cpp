@@ -7,8 +7,9 @@
 #include "engine/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/ui/virtual_grid.h"
 
 namespace nubio::prova {
 namespace {
@@ -109,7 +110,7 @@ TEST_F(SchermoPrincipale, GrigliaInOrdineMemorizzatoConIlNuovoStudenteInFondo) {
     Apri(kTre);
     EXPECT_EQ(OrdineGriglia(), (std::vector<std::string>{"101", "102", "103", "nuovoStudenteButton"}));
     EXPECT_FALSE(Trova("caricamento")->active_self()) << "the tile sequence hides the loading indicator";
-    EXPECT_EQ(Trova("contentStudenti")->get<GridLayout>()->cell_size.x, GestoreInterfaccia::kLarghezzaCella);
+    EXPECT_EQ(Gestore().GrigliaStudenti()->cell_size.x, GestoreInterfaccia::kLarghezzaCella);
 }
 
 TEST_F(SchermoPrincipale, CelleStrettiQuandoCompareLaBarraDiScorrimento) {
@@ -117,9 +118,70 @@ TEST_F(SchermoPrincipale, CelleStrettiQuandoCompareLaBarraDiScorrimento) {
     for (int i = 0; i < 40; ++i)
         tanti.push_back(S(std::to_string(500 + i), "Nome" + std::to_string(i), "Cognome", 1, "01/01/2015"));
     Apri(tanti);
-    EXPECT_EQ(OrdineGriglia().size(), 41u);
-    EXPECT_EQ(Trova("contentStudenti")->get<GridLayout>()->cell_size.x,
-              GestoreInterfaccia::kLarghezzaCellaConBarra);
+    EXPECT_EQ(Gestore().GrigliaStudenti()->count(), 40);
+    EXPECT_EQ(Gestore().GrigliaStudenti()->cell_size.x, GestoreInterfaccia::kLarghezzaCellaConBarra);
+    for (const std::string& id : OrdineGriglia())
+        EXPECT_EQ(Trova(id)->rect_size().x, GestoreInterfaccia::kLarghezzaCellaConBarra) << id;
+}
+
+// Hundreds of students: tiles only for the rows in view and a margin, each showing the student of its place
+// in the order shown, the highlight going with the selected student as the rows are filled again, and a
+// student far down brought into view to be tapped.
+TEST_F(SchermoPrincipale, UnaGrigliaLungaTieneSoloLeRigheInVista) {
+    std::vector<Studente> tanti;
+    for (int i = 0; i < 600; ++i)
+        tanti.push_back(S(std::to_string(1000 + i), "Nome" + std::to_string(i),
+                          "Cognome" + std::to_string(599 - i), 1 + i % 2, "01/01/2015"));
+    Apri(tanti);
+    VirtualGrid* griglia = Gestore().GrigliaStudenti();
+    ASSERT_NE(griglia, nullptr);
+    std::vector<std::string> tiles = OrdineGriglia();
+    EXPECT_LE(tiles.size(), 30u) << "the rows in view and a margin, not 600 tiles";
+    EXPECT_EQ(tiles.front(), "1000");
+    EXPECT_EQ(TestoDi(Trova("1000")->child(1)->child(1)), "Nome0 Cognome599");
+
+    // A student far down: not there until brought into view, then tapped like any other.
+    EXPECT_EQ(Trova("contentStudenti")->find_child("1450"), nullptr);
+    Gestore().MostraTileStudente("1450");
+    app->frames(2);
+    ASSERT_NE(Trova("contentStudenti")->find_child("1450"), nullptr);
+    app->tap("contentStudenti/1450");
+    app->advance(0.1);
+    EXPECT_EQ(GestoreInterfaccia::idStudenteSelezionato, "1450");
+    EXPECT_EQ(TestoDi(Trova("popUpStudenteSelezionato")->child(0)), "Nome450 Cognome149");
+    EXPECT_TRUE(Trova("1450")->child(2)->active_self());
+    Gestore().start_sequence(Gestore().WaitChiudi()); // the selection stays: only the popup goes
+    app->advance(0.1);
+
+    // Back at the top the reused tiles show no highlight; down again the selected student's tile has it.
+    Trova("scrollStudenti")->get<ScrollView>()->set_vertical_normalized_position(1);
+    app->frames(2);
+    for (const std::string& id : OrdineGriglia())
+        if (id != "nuovoStudenteButton")
+            EXPECT_FALSE(Trova(id)->child(2)->active_self()) << id;
+    Gestore().MostraTileStudente("1450");
+    app->frames(2);
+    EXPECT_TRUE(Trova("1450")->child(2)->active_self());
+    EXPECT_FALSE(Trova("1450")->get<Button>()->interactable);
+    EXPECT_TRUE(Trova("1449")->get<Button>()->interactable);
+
+    // Sorted by surname (descending ids): the first tile is the last student; the list keeps its order.
+    Gestore().OrdinaStudenti(1, true);
+    Trova("scrollStudenti")->get<ScrollView>()->set_vertical_normalized_position(1);
+    app->frames(2);
+    EXPECT_EQ(OrdineGriglia().front(), "1599");
+    EXPECT_EQ(TestoDi(Trova("1599")->child(1)->child(1)), "Nome599 Cognome0");
+    EXPECT_EQ(GestoreInterfaccia::listaStudenti.front().Id, "1000");
+
+    // "Nuovo studente" is the last cell, at the end of the list.
+    EXPECT_FALSE(Trova("nuovoStudenteButton")->active_self()) << "its row is far from the view";
+    Trova("scrollStudenti")->get<ScrollView>()->set_vertical_normalized_position(0);
+    app->frames(2);
+    tiles = OrdineGriglia();
+    EXPECT_EQ(tiles.back(), "nuovoStudenteButton");
+    EXPECT_EQ(tiles[tiles.size() - 2],
+              GestoreInterfaccia::StudentiOrdinati(GestoreInterfaccia::listaStudenti, 1, true).back().Id);
+    EXPECT_TRUE(app->interactable("nuovoStudenteButton"));
 }
 
 TEST_F(SchermoPrincipale, ElencoMemorizzatoIllegibileDaUnaGrigliaVuota) {

@@ -13,11 +13,6 @@ class RegistroClassi : public SchermoRegistro {
   protected:
     void SetUp() override { Avvia(/*locale=*/true); }
 
-    void ApriSfide() {
-        h->tap("pannelloSfideButton");
-        h->wait_for([&] { return Attivo("scenaSfide"); }, "the challenges panel");
-    }
-
     void ApriNuovaClasse() {
         h->tap("Nuova classe");
         h->wait_for([&] { return Attivo("scenaCreaClasse"); }, "the class form");
@@ -464,9 +459,9 @@ TEST_F(RegistroClassi, FiltriPerOrdinamento) {
     for (const Passo& p : passi) {
         h->tap(p.bottone);
         h->frames(1);
-        EXPECT_EQ(Tile("contentClassi", primaria)->active_self(), p.primarieVisibili) << p.bottone;
-        EXPECT_EQ(Tile("contentClassi", secondaria)->active_self(), p.secondarieVisibili) << p.bottone;
-        EXPECT_TRUE(Tile("contentClassi", "Nuova classe")->active_self());
+        EXPECT_EQ(Mostrata("contentClassi", primaria), p.primarieVisibili) << p.bottone;
+        EXPECT_EQ(Mostrata("contentClassi", secondaria), p.secondarieVisibili) << p.bottone;
+        EXPECT_TRUE(Mostrata("contentClassi", "Nuova classe"));
         auto [sprite, icona, etichetta] = stile(p.bottone);
         EXPECT_EQ(sprite,
                   p.bottoneAcceso ? "Immagini/Interfaccia/Button" : "Immagini/Interfaccia/ButtonOutline");
@@ -485,11 +480,11 @@ TEST_F(RegistroClassi, FiltriPerOrdinamento) {
     ConfermaEAspetta("confermaClasseButton", "scenaCreaClasse");
     ASSERT_EQ(Toast(), "");
     const std::string nuova = ClassiSalvate().back().Id;
-    EXPECT_TRUE(Tile("contentClassi", nuova)->active_self());
-    EXPECT_FALSE(Tile("contentClassi", primaria)->active_self());
+    EXPECT_TRUE(Mostrata("contentClassi", nuova));
+    EXPECT_FALSE(Mostrata("contentClassi", primaria));
     h->tap("Secondaria");
     h->frames(1);
-    EXPECT_FALSE(Tile("contentClassi", nuova)->active_self());
+    EXPECT_FALSE(Mostrata("contentClassi", nuova));
 }
 
 } // namespace

@@ -153,6 +153,19 @@ class SchermoRegistro : public ::testing::Test {
         return nullptr;
     }
 
+    // Opens the challenges panel with the class grid.
+    void ApriSfide() {
+        h->tap("pannelloSfideButton");
+        h->wait_for([&] { return Attivo("scenaSfide"); }, "the challenges panel");
+    }
+
+    // Whether a grid shows a tile of that name (a grid that keeps only the rows in view has none for an item
+    // scrolled away or filtered out).
+    bool Mostrata(const std::string& griglia, const std::string& id) {
+        Object* tile = Tile(griglia, id);
+        return tile && tile->active_in_hierarchy();
+    }
+
     std::string Riga(Object* tile, std::size_t riga) {
         Object* o = tile && tile->child(1) ? tile->child(1)->child(riga) : nullptr;
         return o && o->get<Text>() ? o->get<Text>()->text : std::string("(nessuna)");

@@ -355,7 +355,8 @@ TEST_P(GuastiStudenti, ToastEStatoInvariato) {
     EXPECT_EQ(h->setting_text("listaStudenti").value_or(""), studentiAperti);
     EXPECT_EQ(h->setting_text("listaClassi").value_or(""), classiAperte);
     EXPECT_NE(Tile("contentStudenti", a), nullptr);
-    EXPECT_NE(Tile("contentClassi", classe), nullptr);
+    // The class grid (its panel closed, so no tiles made) still lists the class.
+    EXPECT_EQ(G().classiMostrate, (std::vector<std::string>{classe}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -427,6 +428,7 @@ TEST_F(RegistroStudenti, EliminaUnoStudenteDiUnaClasseDiTre) {
     EXPECT_EQ(ClassiSalvate().at(0).ListaIdUtenti, (std::vector<std::string>{a, c}));
     EXPECT_EQ(StudentiSalvati().size(), 2u);
     EXPECT_EQ(Tile("contentStudenti", b), nullptr);
+    ApriSfide();
     EXPECT_EQ(Riga(Tile("contentClassi", classe), 3), "<b>Studenti </b>2");
     EXPECT_TRUE(GestoreInterfaccia::idStudenteSelezionato.empty());
     EXPECT_NE(h->log_text().find("student " + b + " deleted"), std::string::npos);
@@ -475,6 +477,7 @@ TEST_F(RegistroStudenti, ClasseNonEliminataPerdeComunqueLoStudenteScomparso) {
     ASSERT_EQ(classi.size(), 1u);
     EXPECT_EQ(classi[0].ListaIdUtenti, (std::vector<std::string>{b}));
     EXPECT_EQ(G().listaClassi.at(0).ListaIdUtenti, (std::vector<std::string>{b}));
+    ApriSfide();
     EXPECT_EQ(Riga(Tile("contentClassi", classe), 3), "<b>Studenti </b>1");
 }
 
