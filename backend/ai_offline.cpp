@@ -1,5 +1,6 @@
 // The AI page's offline answers: a teaching text filled from the questionnaire screen's prompt, and keyword
-// suggestions from the topic's own words and a small table per subject. Deterministic, so a flow knows them.
+// suggestions from the topic's own words, the words a few common topics link to, and a small table per
+// subject. Deterministic, so a flow knows them.
 #include "backend/ai_chat.h"
 
 #include <algorithm>
@@ -45,6 +46,31 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kPerMateria =
     {"Matematica", {"numero", "operazione", "problema", "regola", "esempio"}},
     {"Scienze", {"osservazione", "esperimento", "ambiente", "esseri viventi", "energia"}},
     {"Storia", {"periodo", "fonti", "società", "cause", "conseguenze"}},
+};
+
+// Words a school map on a topic often links to its main word, for the topics classes meet most.
+const std::map<std::string, std::vector<std::string>, std::less<>> kPerParola = {
+    {"acqua", {"evaporazione", "condensazione", "precipitazione"}},
+    {"piante", {"radici", "fotosintesi", "semi"}},
+    {"pianta", {"radici", "fotosintesi", "semi"}},
+    {"animali", {"vertebrati", "invertebrati", "habitat"}},
+    {"corpo", {"organi", "apparati", "scheletro"}},
+    {"solare", {"sole", "pianeti", "orbita"}},
+    {"pianeti", {"sole", "orbita", "gravità"}},
+    {"vulcani", {"magma", "cratere", "eruzione"}},
+    {"energia", {"fonti rinnovabili", "trasformazione", "consumo"}},
+    {"clima", {"temperatura", "precipitazioni", "venti"}},
+    {"roma", {"impero", "repubblica", "legioni"}},
+    {"romani", {"impero", "repubblica", "legioni"}},
+    {"egizi", {"faraoni", "piramidi", "Nilo"}},
+    {"greci", {"polis", "Atene", "Sparta"}},
+    {"medioevo", {"feudalesimo", "castelli", "comuni"}},
+    {"rinascimento", {"umanesimo", "Firenze", "scoperte geografiche"}},
+    {"america", {"Cristoforo Colombo", "caravelle", "nuovo mondo"}},
+    {"frazioni", {"numeratore", "denominatore", "intero"}},
+    {"triangoli", {"lati", "angoli", "vertici"}},
+    {"verbi", {"modo", "tempo", "persona"}},
+    {"regioni", {"capoluogo", "confini", "territorio"}},
 };
 
 // The words of a topic worth a node: four letters or more, not an empty word, in the order they come, each
@@ -145,6 +171,18 @@ std::string keywords(std::string_view subject, std::string_view school, std::str
     std::vector<std::string> scelte = parole_argomento(topic);
     if (scelte.size() > 3) {
         scelte.resize(3);
+    }
+    const std::vector<std::string> argomento = scelte;
+    for (const std::string& parola : argomento) {
+        const auto vicine = kPerParola.find(parola);
+        if (vicine == kPerParola.end()) {
+            continue;
+        }
+        for (const std::string& p : vicine->second) {
+            if (scelte.size() < 6 && std::find(scelte.begin(), scelte.end(), p) == scelte.end()) {
+                scelte.push_back(p);
+            }
+        }
     }
     const auto it = kPerMateria.find(subject);
     const std::vector<std::string> riserva =

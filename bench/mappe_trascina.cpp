@@ -3,6 +3,8 @@
 // 1920 x 1080 by the software renderer. Goals: headless under 1 ms, software frame under 8 ms. Measured here:
 // headless 0.15 ms; software about 550 ms, most of it the A4 sheet (2480 x 3508) and the 300 lines with
 // their plates, which the software renderer scales or fills again on every frame.
+// The same map printed: the page from the press to the request (the capture through the print camera drawn
+// off screen by the software renderer, the RGB PNG, the base64), landscape. Goal: under 1 s.
 
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -11,8 +13,10 @@
 #include "engine/world/camera.h"
 #include "teachertools/mappe/gestore_mappe_concettuali.h"
 #include "teachertools/mappe/mappe_layout.h"
-#include "teachertools/mappe/regole_mappe.h"
 #include "teachertools/mappe/nodo.h"
+#include "teachertools/mappe/pagina_stampa.h"
+#include "teachertools/mappe/regole_mappe.h"
+#include "teachertools/mappe/regole_stampa.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +54,6 @@ GestoreMappeConcettuali* Prepara(Engine& engine) {
     engine.step(kDt);
     return g;
 }
-
 
 // Presses the node nearest the view's centre and gives where the drag starts.
 Vec2 Premi(Engine& engine) {
@@ -105,6 +108,32 @@ void BM_MappaTrascinaNodoSoftware(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MappaTrascinaNodoSoftware)->Unit(benchmark::kMillisecond);
+
+void BM_MappaStampaPagina(benchmark::State& state) {
+    NullBackend backend;
+    NullAudioDevice audio;
+    Engine engine(backend, audio);
+    GestoreMappeConcettuali* g = Prepara(engine);
+    const mappe::FormatoPagina formato = mappe::FormatoStampa("Orizzontale");
+    Camera* camera = g->CameraSave->get<Camera>();
+    camera->orthographic_size = formato.dimensioneOrtografica;
+    std::size_t png = 0, base64 = 0;
+    for (auto _ : state) {
+        g->SitobarOrizzontale->set_active(true);
+        auto pagina = CatturaPagina(engine, *camera, formato);
+        g->SitobarOrizzontale->set_active(false);
+        if (!pagina) {
+            state.SkipWithError(pagina.error().c_str());
+            return;
+        }
+        png = pagina->png.size();
+        base64 = pagina->base64.size();
+        benchmark::DoNotOptimize(pagina);
+    }
+    state.counters["png_byte"] = double(png);
+    state.counters["base64_caratteri"] = double(base64);
+}
+BENCHMARK(BM_MappaStampaPagina)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace nubio

@@ -176,9 +176,12 @@ TEST_F(AiPage, OfflineItWritesATeachingTextAndKeywords) {
     EXPECT_EQ(ask(a_, material("246810", a_id_)).body, r.body) << "the same prompt, the same text";
 
     const Json k = body_of(ask(a_, keywords("La scoperta dell'America")));
-    EXPECT_EQ(k.value("content", std::string()), "scoperta; america; periodo; fonti; società; cause.");
+    EXPECT_EQ(k.value("content", std::string()), "scoperta; america; Cristoforo Colombo; caravelle; nuovo mondo; periodo.");
     const std::string corte = body_of(ask(a_, keywords("Roma"))).value("content", std::string());
-    EXPECT_EQ(corte, "roma; periodo; fonti; società; cause; conseguenze.");
+    EXPECT_EQ(corte, "roma; impero; repubblica; legioni; periodo; fonti.");
+    EXPECT_EQ(body_of(ask(a_, keywords("Le regole del gioco"))).value("content", std::string()),
+              "regole; gioco; periodo; fonti; società; cause.")
+        << "a topic outside the table keeps the subject's words";
 }
 
 // A fake chat-completions server: answers as told, records the last body and authorization.

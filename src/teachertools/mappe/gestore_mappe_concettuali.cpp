@@ -122,7 +122,10 @@ void GestoreMappeConcettuali::on_destroy() {
 void GestoreMappeConcettuali::CollegaSchermate() {
     ui::SuTocco(ButtonCreaMappa, "ButtonCreaMappa", [this] { start_sequence(ClickButtonCreaMappa()); });
     ui::SuTocco(buttonAvanti, "buttonAvanti", [this] { ClickButtonAvanti(); });
-    ui::SuTocco(ButtonInizia, "ButtonInizia", [this] { start_sequence(Inizia(), "Inizia"); });
+    ui::SuTocco(ButtonInizia, "ButtonInizia", [this] {
+        if (!suggerimentiInCorso)
+            start_sequence(NuovaMappaScaricaSuggerimenti(), "Inizia");
+    });
     ui::SuTocco(ButtonIndietro, "ButtonIndietro", [this] { CambiaScenaIndietro(); });
     ui::SuTocco(buttonIndietroEditor, "buttonIndietroEditor", [this] { CambiaScenaIndietro(); });
     if (PopUpNotifica)

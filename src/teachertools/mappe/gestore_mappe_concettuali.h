@@ -55,6 +55,12 @@ class GestoreMappeConcettuali : public Controller {
     Task RitornaTerapista();
     Task WaitChiudi();
     void MostraToast(const std::string& testo);
+    // Keyword suggestions: asked for the form's subject, school and topic, then the editor opens.
+    Task NuovaMappaScaricaSuggerimenti();
+    // Asks the AI page for a map's keywords and writes them into the suggestions panel (a failure gives the
+    // toast "Errore di rete" and keeps the panel's text); `suggerimentiInCorso` while it runs.
+    Task ScaricaSuggerimenti(std::string materia, std::string scuola, std::string argomento);
+    bool suggerimentiInCorso = false;
     // The suggestions panel: slid in, slid out, closed at once.
     Task ApriPannelloAI();
     Task ChiudiPannelloAI();
