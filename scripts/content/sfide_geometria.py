@@ -373,6 +373,17 @@ FATTI_III = [
 ]
 
 
+ISTRUZIONI_PROBLEMI = ("Ogni squadra gioca nella sua metà dello schermo.\\n"
+                       "Sono problemi in due passaggi: disegnate la figura, scrivete i dati e poi toccate la "
+                       "risposta giusta.\\nVince la squadra che risponde bene a più domande.")
+
+
+def _problemi(anno, titolo, generatori, quante):
+    seme = f"{MATERIA}/Secondaria/{anno}/Sfida 2"
+    return Sfida("Secondaria", anno, MATERIA, "Sfida 2", titolo, domande(seme, generatori, quante),
+                 ISTRUZIONI_PROBLEMI)
+
+
 def _sfida(anno, titolo, generatori, quante, fatti, seme_fatti):
     seme = f"{MATERIA}/Secondaria/{anno}/Sfida 1"
     scelti = list(fatti)
@@ -389,6 +400,7 @@ def _sfida(anno, titolo, generatori, quante, fatti, seme_fatti):
 
 
 def sfide():
+    import sfide_geometria_problemi as pb  # it takes the triples and the degree text from here
     return [
         _sfida("I", "Angoli, triangoli e poligoni",
                [complementare, supplementare, terzo_angolo, somma_angoli, angolo_regolare, perimetro_rettangolo,
@@ -399,4 +411,13 @@ def sfide():
         _sfida("III", "Cerchio, solidi e volumi",
                [circonferenza, area_cerchio, cubo, parallelepipedo, cilindro, cono, sfera, capacita, distanza],
                45, FATTI_III, "III"),
+        _problemi("I", "Problemi con perimetri e angoli",
+                  [pb.lato_mancante, pb.perimetro_regolare, pb.isoscele, pb.opposti, pb.esterno, pb.cornice,
+                   pb.recinto, lunghezze], 32),
+        _problemi("II", "Problemi con aree e Pitagora",
+                  [pb.area_da_perimetro, pb.area_triangolo_rettangolo, pb.perimetro_da_cateto, pb.rombo_lato,
+                   pb.pavimento, pb.piastrelle, pb.scala, ipotenusa], 32),
+        _problemi("III", "Problemi con i solidi",
+                  [pb.spigolo_da_volume, pb.area_parallelepipedo, pb.cilindro_laterale, pb.apotema_cono, pb.acqua,
+                   pb.peso_acqua, pb.volume_prisma, pb.cubo_raddoppiato], 32),
     ]
