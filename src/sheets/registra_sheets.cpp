@@ -2,6 +2,7 @@
 
 #include "engine/scene_registry.h"
 #include "sheets/scheda/gestore_scheda.h"
+#include "sheets/sfida/gestore_discipline_scolastiche_sfida.h"
 #include "sheets/schede_didattiche/gestore_schede_didattiche.h"
 
 namespace nubio {
@@ -9,6 +10,7 @@ namespace nubio {
 void RegistraSchede(SceneRegistry& registry) {
     registry.add("SchedeDidattiche", &GestoreSchedeDidattiche::Costruisci);
     registry.add("Scheda", &GestoreScheda::Costruisci);
+    registry.add("DisciplineScolasticheSfida", &GestoreDisciplineScolasticheSfida::Costruisci);
 }
 
 } // namespace nubio

@@ -49,11 +49,6 @@ std::shared_ptr<AnimationClip> ClipLinguetta() {
     return clip;
 }
 
-struct Linguetta {
-    const char* nome;
-    const char* etichetta;
-};
-
 struct Tile {
     const char* bottone;
     const char* nome;
@@ -87,10 +82,12 @@ Object* BarraConStudente(Object& canvas, const std::string& titolo, const std::s
     return bar;
 }
 
-// The tab column: one rounded card per tab, its marker (first child) left of it when selected.
-void Linguette(Object& canvas, const std::vector<Linguetta>& voci, float altezza, float spazio) {
+} // namespace
+
+Object* CostruisciLinguette(Object& canvas, const std::vector<LinguettaMenu>& voci, float altezza,
+                            float spazio, const std::string& nomeColonna) {
     const float alto = 1080 - kAltezzaBarra - 40;
-    Object* colonna = make_panel(canvas, "bottoniPannelli",
+    Object* colonna = make_panel(canvas, nomeColonna,
                                  Riquadro(kXLinguette, alto - voci.size() * (altezza + spazio) + spazio,
                                           kLarghezzaLinguetta, voci.size() * (altezza + spazio) - spazio));
     const float h = colonna->rect().size_delta.y;
@@ -117,7 +114,10 @@ void Linguette(Object& canvas, const std::vector<Linguetta>& voci, float altezza
         anim->add_clip(ClipLinguetta());
         anim->set_default_clip(std::string(MenuEsercizi::kClipLinguetta));
     }
+    return colonna;
 }
+
+namespace {
 
 // A school-order badge: its first child holds the code the filter reads, the second the visible word.
 void Badge(Object& tile, const char* nome, const std::string& codice, float x) {
@@ -317,16 +317,16 @@ const std::vector<Pannello>& PannelliDiscipline() {
 void CostruisciAbilitàStrumentali(Object& root) {
     Object* canvas = Pagina(root);
     BarraConStudente(*canvas, "Abilità strumentali", "Scegli un'area e poi l'esercizio");
-    Linguette(*canvas,
-              {{"Lettura", "Lettura"},
-               {"Scrittura", "Scrittura"},
-               {"Calcolo", "Calcolo"},
-               {"ProblemSolving", "Problem solving"},
-               {"Metacognizione", "Metacognizione"},
-               {"Autonomie", "Autonomie"},
-               {"FunzioniEsecutive", "Funzioni esecutive"},
-               {"Riassunto", "Riassunto"}},
-              88, 16);
+    CostruisciLinguette(*canvas,
+                        {{"Lettura", "Lettura"},
+                         {"Scrittura", "Scrittura"},
+                         {"Calcolo", "Calcolo"},
+                         {"ProblemSolving", "Problem solving"},
+                         {"Metacognizione", "Metacognizione"},
+                         {"Autonomie", "Autonomie"},
+                         {"FunzioniEsecutive", "Funzioni esecutive"},
+                         {"Riassunto", "Riassunto"}},
+                        88, 16);
     Pannelli(*canvas, PannelliStrumentali(), 1080 - kAltezzaBarra - 80, 1300);
     CreaCaricamento(*canvas);
 }
@@ -335,18 +335,18 @@ void CostruisciDisciplineScolastiche(Object& root) {
     using G = GestoreDisciplineScolastiche;
     Object* canvas = Pagina(root);
     Object* bar = BarraConStudente(*canvas, "Discipline scolastiche", "Scegli una materia e poi l'esercizio");
-    Linguette(*canvas,
-              {{"Arte", "Arte"},
-               {"Geografia", "Geografia"},
-               {"Italiano", "Italiano"},
-               {"Inglese", "Inglese"},
-               {"Francese", "Francese"},
-               {"Spagnolo", "Spagnolo"},
-               {"Matematica", "Matematica"},
-               {"Scienze", "Scienze"},
-               {"Storia", "Storia"},
-               {"Geometria", "Geometria"}},
-              70, 12);
+    CostruisciLinguette(*canvas,
+                        {{"Arte", "Arte"},
+                         {"Geografia", "Geografia"},
+                         {"Italiano", "Italiano"},
+                         {"Inglese", "Inglese"},
+                         {"Francese", "Francese"},
+                         {"Spagnolo", "Spagnolo"},
+                         {"Matematica", "Matematica"},
+                         {"Scienze", "Scienze"},
+                         {"Storia", "Storia"},
+                         {"Geometria", "Geometria"}},
+                        70, 12);
 
     Pannelli(*canvas, PannelliDiscipline(), 1080 - kAltezzaBarra - 80, 820);
 
