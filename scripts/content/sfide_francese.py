@@ -140,6 +140,78 @@ GRAMMATICA_III = [
 ]
 
 
+# The second file of each year: more words and a few more rules.
+PAROLE_I_2 = {
+    "decine": [("trenta", "trente"), ("quaranta", "quarante"), ("cinquanta", "cinquante"), ("sessanta", "soixante"),
+               ("settanta", "soixante-dix"), ("ottanta", "quatre-vingts"), ("novanta", "quatre-vingt-dix"),
+               ("cento", "cent")],
+    "frutta": [("la mela", "la pomme"), ("la pera", "la poire"), ("la banana", "la banane"), ("l'arancia", "l'orange"),
+               ("la fragola", "la fraise"), ("l'uva", "le raisin"), ("la ciliegia", "la cerise"),
+               ("il limone", "le citron")],
+    "tempo": [("la primavera", "le printemps"), ("l'estate", "l'été"), ("l'autunno", "l'automne"),
+              ("l'inverno", "l'hiver"), ("oggi", "aujourd'hui"), ("domani", "demain"), ("ieri", "hier"),
+              ("la settimana", "la semaine")],
+    "aggettivi": [("grande", "grand"), ("piccolo", "petit"), ("nuovo", "nouveau"), ("vecchio", "vieux"),
+                  ("felice", "heureux"), ("bello", "beau"), ("lungo", "long"), ("corto", "court")],
+}
+
+GRAMMATICA_I_2 = [
+    d("Come si dice «ho dieci anni»?", "J'ai dix ans", "Je suis dix ans", "J'ai dix années", "Je dix ans"),
+    d("Che cosa vuol dire «Enchanté!»?", "Piacere!", "Buon appetito!", "Salute!", "Attenzione!"),
+    d("Come si dice «mi piace il calcio»?", "J'aime le foot", "Je plais le foot", "Me plaît le foot", "J'aime foot"),
+    d("Qual è il plurale di «l'oiseau»?", "les oiseaux", "les oiseaus", "les oiseau", "le oiseaux"),
+    d("Qual è il femminile di «petit»?", "petite", "petitte", "petites", "petit"),
+    d("Quale articolo va bene: «___ pomme» (una)?", "une", "un", "des", "la"),
+]
+
+PAROLE_II_2 = {
+    "trasporti": [("la macchina", "la voiture"), ("l'autobus", "le bus"), ("il treno", "le train"),
+                  ("la bicicletta", "le vélo"), ("l'aereo", "l'avion"), ("la nave", "le bateau"),
+                  ("la metropolitana", "le métro")],
+    "tempo libero": [("il nuoto", "la natation"), ("la musica", "la musique"), ("la danza", "la danse"),
+                     ("il disegno", "le dessin"), ("i videogiochi", "les jeux vidéo"), ("la lettura", "la lecture"),
+                     ("la passeggiata", "la promenade")],
+    "a tavola": [("il gelato", "la glace"), ("la torta", "le gâteau"), ("il succo", "le jus"),
+                 ("il cioccolato", "le chocolat"), ("il riso", "le riz"), ("la pasta", "les pâtes"),
+                 ("il pollo", "le poulet"), ("l'insalata", "la salade")],
+    "natura": [("il mare", "la mer"), ("la montagna", "la montagne"), ("il bosco", "le bois"), ("il sole", "le soleil"),
+               ("la luna", "la lune"), ("la stella", "l'étoile"), ("il cielo", "le ciel"), ("il fiore", "la fleur")],
+}
+
+GRAMMATICA_II_2 = [
+    d("Completa: «Nous ___ le bus.» (prendre)", "prenons", "prenez", "prennent", "prend"),
+    d("Completa: «Vous ___ du pain?» (vouloir)", "voulez", "voulons", "veulent", "veux"),
+    d("Completa: «Je ne ___ pas nager.» (savoir)", "sais", "sait", "savons", "savez"),
+    d("Completa: «Tu ___ venir avec moi?» (pouvoir)", "peux", "peut", "pouvons", "pouvez"),
+    d("Che cosa vuol dire «à côté de»?", "accanto a", "davanti a", "dietro a", "sotto"),
+    d("Che cosa vuol dire «derrière»?", "dietro", "davanti", "sopra", "accanto"),
+    d("Che cosa vuol dire «sous»?", "sotto", "sopra", "dentro", "dietro"),
+]
+
+PAROLE_III_2 = {
+    "viaggio": [("la valigia", "la valise"), ("il biglietto", "le billet"), ("l'albergo", "l'hôtel"),
+                ("la spiaggia", "la plage"), ("il passaporto", "le passeport"), ("le vacanze", "les vacances"),
+                ("il viaggio", "le voyage"), ("la carta geografica", "la carte")],
+    "carattere": [("felice", "heureux"), ("arrabbiato", "fâché"), ("stanco", "fatigué"), ("malato", "malade"),
+                  ("gentile", "gentil"), ("coraggioso", "courageux"), ("pigro", "paresseux")],
+    "oggetti": [("il computer", "l'ordinateur"), ("la chiave", "la clé"), ("l'orologio da polso", "la montre"),
+                ("l'ombrello", "le parapluie"), ("gli occhiali", "les lunettes"), ("il portafoglio", "le portefeuille"),
+                ("lo specchio", "le miroir")],
+    "quando": [("sempre", "toujours"), ("mai", "jamais"), ("spesso", "souvent"), ("a volte", "parfois"),
+               ("presto", "tôt"), ("tardi", "tard"), ("già", "déjà")],
+}
+
+GRAMMATICA_III_2 = [
+    d("Qual è il futuro semplice di «je vais»?", "j'irai", "j'allerai", "je vaisrai", "j'allais"),
+    d("Qual è l'imperfetto di «nous avons»?", "nous avions", "nous aurons", "nous avons eu", "nous ayons"),
+    d("Che cosa vuol dire «Quand j'étais petit»?", "quando ero piccolo", "quando sarò piccolo",
+      "quando sono piccolo", "quando fui grande"),
+    d("Completa: «Je ___ parle souvent.» (a lui)", "lui", "le", "il", "leur"),
+    d("Completa: «Tu ___ vois?» (lo)", "le", "lui", "la", "les"),
+    d("Che cosa vuol dire «je voudrais»?", "vorrei", "voglio", "volevo", "vorrò"),
+]
+
+
 def sfide():
     return [
         sfida(MATERIA, LINGUA, "I", "Parole e frasi per cominciare", ISTRUZIONI, PAROLE_I, GRAMMATICA_I, 16, 8),
@@ -147,4 +219,10 @@ def sfide():
               8),
         sfida(MATERIA, LINGUA, "III", "In città: passé composé e confronti", ISTRUZIONI, PAROLE_III, GRAMMATICA_III,
               14, 8),
+        sfida(MATERIA, LINGUA, "I", "Numeri, frutta, stagioni e aggettivi", ISTRUZIONI, PAROLE_I_2, GRAMMATICA_I_2,
+              18, 8, nome="Sfida 2"),
+        sfida(MATERIA, LINGUA, "II", "Trasporti, tempo libero e natura", ISTRUZIONI, PAROLE_II_2, GRAMMATICA_II_2,
+              18, 8, nome="Sfida 2"),
+        sfida(MATERIA, LINGUA, "III", "Viaggi, carattere e oggetti", ISTRUZIONI, PAROLE_III_2, GRAMMATICA_III_2, 18,
+              8, nome="Sfida 2"),
     ]

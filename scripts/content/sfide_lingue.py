@@ -70,9 +70,9 @@ def vocabolario(seme, lingua, categorie, avanti, indietro):
     return domande
 
 
-def sfida(materia, lingua, anno, titolo, istruzioni, categorie, grammatica, avanti, indietro):
-    """The year's file "Sfida 1": vocabulary and grammar questions mixed in a fixed order."""
-    seme = f"{materia}/Secondaria/{anno}/Sfida 1"
+def sfida(materia, lingua, anno, titolo, istruzioni, categorie, grammatica, avanti, indietro, nome="Sfida 1"):
+    """The year's file `nome`: vocabulary and grammar questions mixed in a fixed order."""
+    seme = f"{materia}/Secondaria/{anno}/{nome}"
     parole = vocabolario(seme, lingua, categorie, avanti, indietro)
     regole = list(grammatica)
     rng = random.Random(seme + "#ordine")
@@ -86,4 +86,4 @@ def sfida(materia, lingua, anno, titolo, istruzioni, categorie, grammatica, avan
                 tutte.append(parole.pop(0))
         if regole:
             tutte.append(regole.pop(0))
-    return Sfida("Secondaria", anno, materia, "Sfida 1", titolo, tutte, istruzioni)
+    return Sfida("Secondaria", anno, materia, nome, titolo, tutte, istruzioni)

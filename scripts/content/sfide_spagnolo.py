@@ -141,6 +141,76 @@ GRAMMATICA_III = [
 ]
 
 
+# The second file of each year: more words and a few more rules.
+PAROLE_I_2 = {
+    "decine": [("trenta", "treinta"), ("quaranta", "cuarenta"), ("cinquanta", "cincuenta"), ("sessanta", "sesenta"),
+               ("settanta", "setenta"), ("ottanta", "ochenta"), ("novanta", "noventa"), ("cento", "cien")],
+    "frutta": [("la mela", "la manzana"), ("la banana", "el plátano"), ("l'arancia", "la naranja"),
+               ("la fragola", "la fresa"), ("la ciliegia", "la cereza"), ("il limone", "el limón"),
+               ("l'anguria", "la sandía"), ("la pesca", "el melocotón")],
+    "tempo": [("l'estate", "el verano"), ("l'autunno", "el otoño"), ("l'inverno", "el invierno"), ("oggi", "hoy"),
+              ("domani", "mañana"), ("ieri", "ayer"), ("la settimana", "la semana"), ("il mese", "el mes")],
+    "aggettivi": [("piccolo", "pequeño"), ("nuovo", "nuevo"), ("vecchio", "viejo"), ("felice", "feliz"),
+                  ("bello", "bonito"), ("lungo", "largo"), ("largo", "ancho", ["largo"]), ("basso", "bajo")],
+}
+
+GRAMMATICA_I_2 = [
+    d("Come si dice «ho dieci anni»?", "Tengo diez años", "Soy diez años", "Tengo diez año", "Hay diez años"),
+    d("Che cosa vuol dire «¡Mucho gusto!»?", "Piacere!", "Buon appetito!", "Salute!", "Molto bene!"),
+    d("Come si dice «mi piace il calcio»?", "Me gusta el fútbol", "Yo gusto el fútbol", "Me gustan el fútbol",
+      "Mi piace el fútbol"),
+    d("Qual è il plurale di «el ratón»?", "los ratones", "los ratóns", "los ratónes", "las ratones"),
+    d("Qual è il femminile di «pequeño»?", "pequeña", "pequeñe", "pequeñas", "pequeñio"),
+    d("Quale articolo va bene: «___ manzana» (una)?", "una", "un", "unos", "la"),
+]
+
+PAROLE_II_2 = {
+    "trasporti": [("la macchina", "el coche"), ("il treno", "el tren"), ("l'aereo", "el avión"),
+                  ("la nave", "el barco"), ("la metropolitana", "el metro")],
+    "tempo libero": [("il calcio", "el fútbol"), ("il nuoto", "la natación"), ("la danza", "el baile"),
+                     ("il disegno", "el dibujo"), ("la lettura", "la lectura"), ("la passeggiata", "el paseo"),
+                     ("i videogiochi", "los videojuegos")],
+    "a tavola": [("il gelato", "el helado"), ("la torta", "la tarta"), ("il succo", "el zumo"), ("il riso", "el arroz"),
+                 ("l'insalata", "la ensalada"), ("il prosciutto", "el jamón"), ("la minestra", "la sopa")],
+    "natura": [("il mare", "el mar"), ("la montagna", "la montaña"), ("il fiume", "el río"),
+               ("il bosco", "el bosque"),
+               ("il sole", "el sol"), ("la stella", "la estrella"), ("l'albero", "el árbol"), ("il fiore", "la flor")],
+}
+
+GRAMMATICA_II_2 = [
+    d("Completa: «Nosotros ___ el autobús.» (tomar)", "tomamos", "tomáis", "toman", "tomo"),
+    d("Completa: «¿___ ir al cine?» (tú, querer)", "Quieres", "Queres", "Quiere", "Queréis"),
+    d("Completa: «Yo no ___ nadar.» (saber)", "sé", "sabo", "sabe", "sabes"),
+    d("Completa: «¿___ abrir la ventana?» (tú, poder)", "Puedes", "Podes", "Puede", "Podéis"),
+    d("Che cosa vuol dire «al lado de»?", "accanto a", "davanti a", "dietro a", "sotto"),
+    d("Che cosa vuol dire «detrás de»?", "dietro", "davanti", "sopra", "accanto"),
+    d("Che cosa vuol dire «debajo de»?", "sotto", "sopra", "dentro", "dietro"),
+]
+
+PAROLE_III_2 = {
+    "viaggio": [("la valigia", "la maleta"), ("il biglietto", "el billete"), ("il passaporto", "el pasaporte"),
+                ("la carta geografica", "el mapa"), ("le vacanze", "las vacaciones"), ("il viaggio", "el viaje"),
+                ("l'aeroporto", "el aeropuerto"), ("l'albergo", "el hotel")],
+    "carattere": [("arrabbiato", "enfadado"), ("stanco", "cansado"), ("malato", "enfermo"), ("gentile", "amable"),
+                  ("coraggioso", "valiente"), ("pigro", "perezoso"), ("allegro", "alegre")],
+    "oggetti": [("il computer", "el ordenador"), ("la chiave", "la llave"), ("l'orologio", "el reloj"),
+                ("l'ombrello", "el paraguas"), ("gli occhiali", "las gafas"), ("il portafoglio", "la cartera"),
+                ("lo specchio", "el espejo")],
+    "quando": [("sempre", "siempre"), ("mai", "nunca"), ("spesso", "a menudo"), ("a volte", "a veces"),
+               ("tardi", "tarde"), ("già", "ya"), ("ancora", "todavía")],
+}
+
+GRAMMATICA_III_2 = [
+    d("Qual è il futuro di «yo voy»?", "yo iré", "yo voyré", "yo iba", "yo fui"),
+    d("Qual è l'imperfetto di «nosotros tenemos»?", "teníamos", "tendremos", "tuvimos", "tengamos"),
+    d("Che cosa vuol dire «Cuando era pequeño»?", "quando ero piccolo", "quando sarò piccolo",
+      "quando sono piccolo", "quando fui grande"),
+    d("Completa: «___ doy el libro a Juan.» (gli)", "Le", "Lo", "La", "Les"),
+    d("Completa: «¿___ ves?» (lo, il libro)", "Lo", "Le", "La", "Los"),
+    d("Che cosa vuol dire «me gustaría»?", "mi piacerebbe", "mi piace", "mi piaceva", "mi piacerà"),
+]
+
+
 def sfide():
     return [
         sfida(MATERIA, LINGUA, "I", "Parole e frasi per cominciare", ISTRUZIONI, PAROLE_I, GRAMMATICA_I, 16, 8),
@@ -148,4 +218,10 @@ def sfide():
               8),
         sfida(MATERIA, LINGUA, "III", "In città: pretérito perfecto e confronti", ISTRUZIONI, PAROLE_III,
               GRAMMATICA_III, 14, 8),
+        sfida(MATERIA, LINGUA, "I", "Numeri, frutta, stagioni e aggettivi", ISTRUZIONI, PAROLE_I_2, GRAMMATICA_I_2,
+              18, 8, nome="Sfida 2"),
+        sfida(MATERIA, LINGUA, "II", "Trasporti, tempo libero e natura", ISTRUZIONI, PAROLE_II_2, GRAMMATICA_II_2,
+              18, 8, nome="Sfida 2"),
+        sfida(MATERIA, LINGUA, "III", "Viaggi, carattere e oggetti", ISTRUZIONI, PAROLE_III_2, GRAMMATICA_III_2, 18,
+              8, nome="Sfida 2"),
     ]
