@@ -2,63 +2,18 @@
 
 #include "shell/platform/media/media_log.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
-
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 namespace nubio {
 
 namespace {
 // A catch-up after a long frame converts only the frame it lands on; more than this many are skipped over.
 constexpr int kMaxCatchUpFrames = 30;
-// Frames beyond this side are refused (a damaged header must not allocate gigabytes).
-constexpr int kMaxSide = 8192;
-
-void quiet_ffmpeg() {
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_ERROR); });
-}
-
-std::string av_error_text(int code) {
-    char buf[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buf, sizeof buf);
-    return buf;
-}
 } // namespace
 
-struct FfmpegVideoPlayer::Decoder {
-    AVFormatContext* format = nullptr;
-    AVCodecContext* codec = nullptr;
-    AVFrame* frame = nullptr;
-    AVPacket* packet = nullptr;
-    SwsContext* sws = nullptr;
-    int stream = -1;
-    bool flushed = false;
-
-    ~Decoder() {
-        if (sws)
-            sws_freeContext(sws);
-        if (packet)
-            av_packet_free(&packet);
-        if (frame)
-            av_frame_free(&frame);
-        if (codec)
-            avcodec_free_context(&codec);
-        if (format)
-            avformat_close_input(&format);
-    }
-};
-
-FfmpegVideoPlayer::FfmpegVideoPlayer(ResourceManager& resources) : resources_(resources) {
-    quiet_ffmpeg();
-}
+FfmpegVideoPlayer::FfmpegVideoPlayer(ResourceManager& resources, VideoPlugin& plugin)
+    : resources_(resources), plugin_(plugin) {}
 
 FfmpegVideoPlayer::~FfmpegVideoPlayer() = default;
 
@@ -95,40 +50,18 @@ Outcome FfmpegVideoPlayer::prepare() {
         media_log_once("video:" + source_, "video '" + source_ + "' not shown: " + file.error);
         return Error{file.error};
     }
-    auto d = std::make_unique<Decoder>();
     auto fail = [&](const std::string& why) -> Outcome {
         media_log_once("video:" + source_, "video '" + source_ + "' not shown: " + why);
         return Error{why};
     };
-    if (int rc = avformat_open_input(&d->format, file.path.c_str(), nullptr, nullptr); rc < 0)
-        return fail("cannot open: " + av_error_text(rc));
-    if (int rc = avformat_find_stream_info(d->format, nullptr); rc < 0)
-        return fail("no stream information: " + av_error_text(rc));
-    const AVCodec* codec = nullptr;
-    d->stream = av_find_best_stream(d->format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
-    if (d->stream < 0 || !codec)
-        return fail("no video stream");
-    AVStream* st = d->format->streams[d->stream];
-    d->codec = avcodec_alloc_context3(codec);
-    if (!d->codec || avcodec_parameters_to_context(d->codec, st->codecpar) < 0)
-        return fail("decoder set-up failed");
-    d->codec->thread_count = 2;
-    if (int rc = avcodec_open2(d->codec, codec, nullptr); rc < 0)
-        return fail("decoder failed: " + av_error_text(rc));
-    int w = d->codec->width, h = d->codec->height;
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide)
-        return fail("frame size out of range");
-    d->frame = av_frame_alloc();
-    d->packet = av_packet_alloc();
-    if (!d->frame || !d->packet)
-        return fail("out of memory");
-    // The stream's base rate is exact for the constant-rate files we ship; the average (frames over
-    // duration) is off for very short clips, so it only stands in when the base rate looks wrong.
-    auto fps_of = [](AVRational r) { return r.num > 0 && r.den > 0 ? av_q2d(r) : 0.0; };
-    double fps = fps_of(st->r_frame_rate);
-    if (fps < 1 || fps > 120)
-        fps = fps_of(st->avg_frame_rate);
-    frame_duration_ = fps >= 1 && fps <= 240 ? 1.0 / fps : 1.0 / 25;
+    std::unique_ptr<VideoDecoder> d = plugin_.CreateDecoder();
+    if (!d)
+        return fail("no video decoder (FFmpeg plugin " + plugin_.status() + ")");
+    std::string why;
+    if (!d->open(file.path.string(), why))
+        return fail(why);
+    frame_duration_ = d->frame_duration();
+    const int w = d->width(), h = d->height();
     source_width_ = w;
     source_height_ = h;
     ApplyOutputSize();
@@ -142,54 +75,21 @@ Outcome FfmpegVideoPlayer::prepare() {
 }
 
 bool FfmpegVideoPlayer::decode_next(bool convert) {
-    Decoder& d = *decoder_;
-    while (true) {
-        int rc = avcodec_receive_frame(d.codec, d.frame);
-        if (rc == 0)
-            break;
-        if (rc != AVERROR(EAGAIN))
-            return false;
-        if (d.flushed)
-            return false;
-        rc = av_read_frame(d.format, d.packet);
-        if (rc < 0) {
-            // End of file: drain the frames the decoder still holds.
-            d.flushed = true;
-            avcodec_send_packet(d.codec, nullptr);
-            continue;
-        }
-        if (d.packet->stream_index == d.stream)
-            avcodec_send_packet(d.codec, d.packet);
-        av_packet_unref(d.packet);
-    }
+    if (convert)
+        ApplyOutputSize();
+    const VideoDecoder::Decoded got = decoder_->next(convert ? &rgba_ : nullptr, width_, height_);
+    if (got == VideoDecoder::Decoded::None)
+        return false;
     ++decoded_;
     frame_index_ = decoded_ - 1;
-    if (convert) {
-        ApplyOutputSize();
-        AVFrame* f = d.frame;
-        d.sws = sws_getCachedContext(d.sws, f->width, f->height, AVPixelFormat(f->format), width_, height_,
-                                     AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-        if (d.sws) {
-            rgba_.resize(std::size_t(width_) * height_ * 4);
-            uint8_t* dst[4] = {rgba_.data(), nullptr, nullptr, nullptr};
-            int stride[4] = {width_ * 4, 0, 0, 0};
-            sws_scale(d.sws, f->data, f->linesize, 0, f->height, dst, stride);
-            ++serial_;
-        }
-    }
-    av_frame_unref(d.frame);
+    if (got == VideoDecoder::Decoded::Picture)
+        ++serial_;
     return true;
 }
 
 bool FfmpegVideoPlayer::rewind() {
-    if (!decoder_)
+    if (!decoder_ || !decoder_->rewind())
         return false;
-    Decoder& d = *decoder_;
-    if (av_seek_frame(d.format, d.stream, 0, AVSEEK_FLAG_BACKWARD) < 0 &&
-        avformat_seek_file(d.format, -1, INT64_MIN, 0, 0, 0) < 0)
-        return false;
-    avcodec_flush_buffers(d.codec);
-    d.flushed = false;
     decoded_ = 0;
     frame_index_ = 0;
     clock_ = 0;

@@ -1,22 +1,26 @@
 #pragma once
 
 #include "engine/resources/resource_manager.h"
+#include "shell/platform/media/video_plugin.h"
 #include "shell/platform/video.h"
 
 #include <memory>
 
 namespace nubio {
 
-// Plays videos of the media folder (assets/video/) with FFmpeg's libraries: frames are decoded on the
-// calling thread as update() moves the playback clock, scaled to at most kMaxWidth pixels wide and
-// converted to RGBA for the app to show as a picture.
+// Plays videos of the media folder (assets/video/) with FFmpeg's libraries, reached through the video plugin
+// (opened on the first prepare; without it no video shows): frames are decoded on the calling thread as
+// update() moves the playback clock, scaled to at most kMaxWidth pixels wide and converted to RGBA for the
+// app to show as a picture.
 class FfmpegVideoPlayer : public VideoPlayer {
   public:
     // Frames wider than this are scaled down: previews are shown small and decoding stays cheap.
     static constexpr int kMaxWidth = 960;
 
-    // Looks sources up in the resources' media folder (not owned).
-    explicit FfmpegVideoPlayer(ResourceManager& resources = ResourceManager::shared());
+    // Looks sources up in the resources' media folder and decodes them with the plugin's decoders (neither
+    // owned).
+    explicit FfmpegVideoPlayer(ResourceManager& resources = ResourceManager::shared(),
+                               VideoPlugin& plugin = VideoPlugin::shared());
     ~FfmpegVideoPlayer() override;
     FfmpegVideoPlayer(const FfmpegVideoPlayer&) = delete;
     FfmpegVideoPlayer& operator=(const FfmpegVideoPlayer&) = delete;
@@ -46,7 +50,6 @@ class FfmpegVideoPlayer : public VideoPlayer {
     double frame_duration() const { return frame_duration_; }
 
   private:
-    struct Decoder;
     bool decode_next(bool convert);
     // Sets width_ and height_ from the source's size and the wanted width.
     void ApplyOutputSize();
@@ -54,7 +57,8 @@ class FfmpegVideoPlayer : public VideoPlayer {
     void close();
 
     ResourceManager& resources_;
-    std::unique_ptr<Decoder> decoder_;
+    VideoPlugin& plugin_;
+    std::unique_ptr<VideoDecoder> decoder_;
     std::string source_;
     std::vector<std::uint8_t> rgba_;
     std::uint64_t serial_ = 0;
