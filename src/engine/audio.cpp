@@ -52,8 +52,12 @@ float NullAudioDevice::pitch(VoiceId voice) const {
     return it == voices_.end() ? 0.f : it->second.pitch;
 }
 
-void NullAudioDevice::output_samples(VoiceId, std::span<float> out) const {
-    std::fill(out.begin(), out.end(), 0.f);
+void NullAudioDevice::output_samples(VoiceId voice, std::span<float> out) const {
+    float level = 0;
+    if (auto v = voices_.find(voice); v != voices_.end())
+        if (auto l = levels_.find(v->second.clip); l != levels_.end())
+            level = l->second;
+    std::fill(out.begin(), out.end(), level);
 }
 
 void NullAudioDevice::advance(double dt) {

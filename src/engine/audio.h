@@ -75,6 +75,9 @@ class NullAudioDevice : public AudioDevice {
     }
     /// Pretended length of a clip (default 0.5 s) after which a non-looping voice ends.
     void set_clip_length(const std::string& clip, double seconds) { lengths_[clip] = seconds; }
+    /// The value of every output sample of a playing voice of this clip (default 0: silence), for a screen
+    /// that watches what it plays (a talking picture).
+    void set_clip_level(const std::string& clip, float level) { levels_[clip] = level; }
 
   private:
     struct Voice {
@@ -87,6 +90,7 @@ class NullAudioDevice : public AudioDevice {
     std::vector<PitchChange> pitch_changes_;
     std::map<VoiceId, Voice> voices_;
     std::map<std::string, double> lengths_;
+    std::map<std::string, float> levels_;
     VoiceId next_ = 0;
 };
 

@@ -16,6 +16,7 @@ void Input::begin_frame() {
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (auto& t : touches_)
         t.phase = TouchPhase::Stationary;
+    frame_primary_ = primary_;
     auto touch = [this](int id) -> Touch* {
         for (auto& t : touches_)
             if (t.id == id)
@@ -34,6 +35,7 @@ void Input::begin_frame() {
             }
             if (primary_ < 0 || primary_ == e.pointer) {
                 primary_ = e.pointer;
+                frame_primary_ = e.pointer;
                 down_ = true;
                 held_ = true;
                 position_ = e.position;

@@ -85,6 +85,8 @@ class Input {
     Vec2 pointer_position() const { return position_; }
     /// Movement of the primary pointer since the previous frame.
     Vec2 pointer_delta() const { return delta_; }
+    /// Id of the pointer the primary flags speak of this frame (also in the frame it went up); -1 when none.
+    int primary_pointer() const { return frame_primary_; }
     /// Every touch (and the held mouse as id 0) with its phase this frame.
     const std::vector<Touch>& touches() const { return touches_; }
     /// Wheel steps of this frame.
@@ -113,6 +115,7 @@ class Input {
     Vec2 wheel_;
     Vec2 screen_size_{1920, 1080};
     int primary_ = -1;
+    int frame_primary_ = -1;
     bool down_ = false;
     bool held_ = false;
     bool up_ = false;

@@ -4,6 +4,7 @@
 #include "sheets/scheda/gestore_scheda.h"
 #include "sheets/sfida/gestore_discipline_scolastiche_sfida.h"
 #include "sheets/schede_didattiche/gestore_schede_didattiche.h"
+#include "sheets/sfida/gioco/gestore_scheda_sfide.h"
 
 namespace nubio {
 
@@ -11,6 +12,7 @@ void RegistraSchede(SceneRegistry& registry) {
     registry.add("SchedeDidattiche", &GestoreSchedeDidattiche::Costruisci);
     registry.add("Scheda", &GestoreScheda::Costruisci);
     registry.add("DisciplineScolasticheSfida", &GestoreDisciplineScolasticheSfida::Costruisci);
+    registry.add("SchedaSfida", &GestoreSchedaSfide::Costruisci);
 }
 
 } // namespace nubio

@@ -54,6 +54,10 @@ void EventSystem::set_input_blocked(bool blocked) {
         press_target_ = nullptr;
         drag_handler_ = nullptr;
     }
+    // A second finger's press under way is dropped too: its release clicks nothing.
+    if (blocked)
+        for (SecondaryPress& p : secondary_)
+            p.handler = nullptr;
 }
 
 Object* EventSystem::raycast(Vec2 p) const {
@@ -216,6 +220,8 @@ void EventSystem::dispatch(Input& input) {
         }
     }
 
+    dispatch_secondary(input);
+
     for (Key k : input.keys()) {
         if (k == Key::Tab || k == Key::BackTab) {
             move_focus(k == Key::BackTab);
@@ -285,8 +291,56 @@ void EventSystem::move_focus(bool backwards) {
     fields[next]->get<InputField>()->focus();
 }
 
+void EventSystem::dispatch_secondary(const Input& input) {
+    if (!secondary_touches) {
+        secondary_.clear();
+        return;
+    }
+    // Touches lifted while input was blocked are forgotten.
+    std::erase_if(secondary_, [&](const SecondaryPress& p) {
+        return std::none_of(input.touches().begin(), input.touches().end(),
+                            [&](const Touch& t) { return t.id == p.id; });
+    });
+    for (const Touch& t : input.touches()) {
+        if (t.id == input.primary_pointer())
+            continue;
+        const Vec2 pos = engine_.screen_to_canvas(t.position);
+        auto known = std::find_if(secondary_.begin(), secondary_.end(),
+                                  [&](const SecondaryPress& p) { return p.id == t.id; });
+        // A touch that went down and up within one frame arrives as ended only: it is a press too.
+        const bool down =
+            t.phase == TouchPhase::Began || (t.phase == TouchPhase::Ended && known == secondary_.end());
+        SecondaryPress press = known != secondary_.end() ? *known : SecondaryPress{t.id, nullptr, pos};
+        if (known != secondary_.end())
+            secondary_.erase(known);
+        PointerEvent ev;
+        ev.pointer = t.id;
+        ev.position = pos;
+        if (down) {
+            press.handler = handler_object<PointerHandler>(raycast(pos));
+            press.press_position = pos;
+            ev.press_position = pos;
+            for_handlers<PointerHandler>(press.handler,
+                                         [&](PointerHandler& h) { h.handle_pointer_down(ev); });
+        }
+        ev.press_position = press.press_position;
+        if (t.phase != TouchPhase::Ended) {
+            secondary_.push_back(press);
+            continue;
+        }
+        if (!press.handler)
+            continue;
+        for_handlers<PointerHandler>(press.handler, [&](PointerHandler& h) { h.handle_pointer_up(ev); });
+        if (handler_object<PointerHandler>(raycast(pos)) == press.handler)
+            for_handlers<PointerHandler>(press.handler, [&](PointerHandler& h) { h.handle_click(ev); });
+    }
+}
+
 void EventSystem::forget(Object* object) {
     std::erase(reachable_at_first_press_, object);
+    for (SecondaryPress& p : secondary_)
+        if (p.handler == object)
+            p.handler = nullptr;
     if (popup_ == object) {
         popup_ = nullptr;
         close_popup_ = {};

@@ -44,6 +44,11 @@ class EventSystem {
     double double_click_seconds = 0.4;
     float double_click_distance = 24;
 
+    /// Whether touches other than the primary pointer reach the UI too (two players at one screen): each such
+    /// touch presses the control under it and clicks it when lifted over the same control; it never drags or
+    /// scrolls. Off by default; a screen that wants it switches it on, and off again when it ends.
+    bool secondary_touches = false;
+
     /// Registers the open list (at most one): Escape closes it through close instead of reaching the
     /// screen. A null popup clears it.
     void set_open_popup(Object* popup, std::function<void()> close);
@@ -66,6 +71,8 @@ class EventSystem {
   private:
     /// The handler objects a press at p or near it reaches now.
     std::vector<Object*> reachable_near(Vec2 p) const;
+    /// Presses and clicks of the touches other than the primary pointer (with secondary_touches).
+    void dispatch_secondary(const Input& input);
     /// Whether a press now at p is the second press of a double click on a control that was not there.
     bool drops_second_press(Vec2 p, Object* handler) const;
     Engine& engine_;
@@ -82,6 +89,13 @@ class EventSystem {
     Object* drag_handler_ = nullptr;  // object of its DragHandler, once dragging
     Vec2 press_position_;
     Vec2 last_position_;
+    // The touches other than the primary pointer that are down: their id, handler and where they went down.
+    struct SecondaryPress {
+        int id = 0;
+        Object* handler = nullptr;
+        Vec2 press_position;
+    };
+    std::vector<SecondaryPress> secondary_;
     bool pressing_ = false;
     bool dragging_ = false;
     bool blocked_ = false;

@@ -29,6 +29,11 @@ void VideoIntroduzione::ImpostaSorgente(const std::string& nome) {
 }
 
 Task VideoIntroduzione::Avvia() {
+    co_await Prepara();
+    Riproduci();
+}
+
+Task VideoIntroduzione::Prepara() {
     if (!player_)
         co_return;
     // A file that cannot be opened is logged once by the player, which then counts as prepared.
@@ -38,7 +43,11 @@ Task VideoIntroduzione::Avvia() {
         co_return;
     player_->pause();
     player_->seek_frame(0);
-    player_->play();
+}
+
+void VideoIntroduzione::Riproduci() {
+    if (player_ && player_->has_video())
+        player_->play();
 }
 
 bool VideoIntroduzione::HaVideo() const {

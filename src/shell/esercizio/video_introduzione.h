@@ -26,6 +26,10 @@ class VideoIntroduzione : public Component {
     const std::string& Sorgente() const { return sorgente_; }
     // Prepares, pauses on frame 0 and plays; ends once playback has begun (or at once without a video).
     Task Avvia();
+    // The same in two steps, for a screen that shows the paused first frame before playing: prepares and
+    // pauses on frame 0 (ends at once without a video; HaVideo() then tells), then Riproduci() plays.
+    Task Prepara();
+    void Riproduci();
     // Whether a video is being shown.
     bool HaVideo() const;
     // Stops playback and hides the picture.
