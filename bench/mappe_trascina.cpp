@@ -1,8 +1,9 @@
 // A frame of the concept-map editor while one node is dragged, on a map of 200 nodes and 300 links (every
 // link labelled, the dragged node with six of them): one headless step, and the same state drawn at
 // 1920 x 1080 by the software renderer. Goals: headless under 1 ms, software frame under 8 ms. Measured here:
-// headless 0.15 ms; software about 550 ms, most of it the A4 sheet (2480 x 3508) and the 300 lines with
-// their plates, which the software renderer scales or fills again on every frame.
+// headless 0.15 ms; software about 550 ms before the painter kept the frame after the turned A4 sheet (SDL's
+// software renderer turned the whole 2480 x 3508 picture's copy again on every frame: about 500 ms of it),
+// about 150 ms after, most of it now the 300 lines with their plates.
 // The same map printed: the page from the press to the request (the capture through the print camera drawn
 // off screen by the software renderer, the RGB PNG, the base64), landscape. Goal: under 1 s.
 

@@ -622,6 +622,80 @@ TEST_F(PainterTest, ScreenshotWritesAPngOfTheFrame) {
     EXPECT_FALSE(backend->screenshot(l, (tmp.path() / "no/such/dir/x.png").string()));
 }
 
+// A frame that starts with the same large turned picture starts from the frame kept after it: what is drawn
+// over it, moved or changed, looks exactly as on a painter that draws the picture afresh, and so does a frame
+// whose picture moved, turned or changed its tint, or whose background changed.
+TEST_F(PainterTest, AFrameStartingFromTheKeptTurnedPictureIsTheFrameDrawnAfresh) {
+    RgbaImage rumore = RgbaImage::filled(1400, 1000, 0);
+    std::uint32_t seme = 12345;
+    for (std::uint8_t& b : rumore.pixels) {
+        seme = seme * 1103515245u + 12345u;
+        b = std::uint8_t(seme >> 16);
+    }
+    write_png("images/Foglio.png", rumore);
+    auto apri = [&] {
+        SdlBackendOptions o;
+        o.headless = true;
+        o.width = 1600;
+        o.height = 1000;
+        auto b = SdlBackend::open(o, resources);
+        EXPECT_TRUE(b) << b.error();
+        return b ? std::move(*b) : nullptr;
+    };
+    auto lista = [](float angolo, Vec2 centro, Color tinta, Color sfondo, float spostamento) {
+        DrawList l;
+        l.screen_size = {1600, 1000};
+        l.clear_color = sfondo;
+        DrawSprite foglio;
+        foglio.center = centro;
+        foglio.size = {1300.3f, 910.6f};
+        foglio.rotation = angolo;
+        foglio.sprite = "Immagini/Foglio";
+        foglio.color = tinta;
+        l.commands.push_back(foglio);
+        DrawImage carta;
+        carta.rect = {200 + spostamento, 300, 400, 200};
+        carta.color = Color{0.2f, 0.4f, 0.8f, 0.6f};
+        l.commands.push_back(carta);
+        DrawLine linea;
+        linea.points = {{100, 100}, {1500 - spostamento, 900}};
+        linea.start_width = linea.end_width = 6;
+        linea.start_color = linea.end_color = kOrange;
+        l.commands.push_back(linea);
+        return l;
+    };
+    const Color bianco{1, 1, 1, 1};
+    struct Caso {
+        float angolo;
+        Vec2 centro;
+        Color tinta, sfondo;
+        float spostamento;
+    };
+    const Caso casi[] = {
+        {-90, {800.4f, 500.7f}, bianco, kBackground, 0},   // the kept frame's own list
+        {-90, {800.4f, 500.7f}, bianco, kBackground, 37},  // something over it moved
+        {-90, {800.4f, 500.7f}, bianco, kBackground, 140}, // and again
+        {-90, {640.9f, 380.2f}, bianco, kBackground, 140}, // the picture moved
+        {90, {640.9f, 380.2f}, bianco, kBackground, 140},  // turned the other way
+        {30, {640.9f, 380.2f}, bianco, kBackground, 10},   // not a quarter turn
+        {30, {640.9f, 380.2f}, kOrange, kBackground, 10},  // tinted
+        {30, {640.9f, 380.2f}, kOrange, kBlue, 10},        // another background
+        {30, {640.9f, 380.2f}, kOrange, kBlue, 80},
+    };
+    auto tenuto = apri();
+    ASSERT_TRUE(tenuto);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.spostamento);
+        const DrawList l = lista(c.angolo, c.centro, c.tinta, c.sfondo, c.spostamento);
+        auto fresco = apri();
+        ASSERT_TRUE(fresco);
+        auto atteso = fresco->render_offscreen(l);
+        auto visto = tenuto->render_offscreen(l);
+        ASSERT_TRUE(atteso && visto);
+        EXPECT_TRUE(visto->pixels == atteso->pixels);
+    }
+}
+
 TEST_F(PainterTest, DegenerateCommandsAreSkipped) {
     DrawList l = list();
     DrawImage zero;

@@ -78,6 +78,8 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, TtfFonts& fonts, ResourceManager&
 }
 
 SdlPainter::~SdlPainter() {
+    if (layer_ && layer_->texture)
+        SDL_DestroyTexture(layer_->texture);
     scaled_.reset();
     for (auto& [k, p] : pictures_)
         if (p.texture)
@@ -380,17 +382,34 @@ void SdlPainter::paint_part(const DrawList& list, const std::optional<SDL_Rect>&
         list.viewport.w > 0 && list.viewport.h > 0 ? list.viewport : Rect{0, 0, screen_.x, screen_.y};
     ui_scale_ = std::max(1e-6f, scene.w / kReferenceWidth);
     reset_clip();
-    SDL_Color bg = to_sdl(list.clear_color);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    // A clear ignores the clip: a partial paint fills its damage instead.
-    if (damage_)
-        SDL_RenderFillRect(renderer_, &*damage_);
-    else
-        SDL_RenderClear(renderer_);
+    const bool layer = layer_candidate(list);
+    if (!layer && layer_ && !damage_) {
+        // A screen that does not start with such a picture gives the kept frame's memory back.
+        if (layer_->texture)
+            SDL_DestroyTexture(layer_->texture);
+        layer_.reset();
+    }
+    const std::size_t first = layer && restore_layer(list) ? 1 : 0;
+    if (first == 0) {
+        SDL_Color bg = to_sdl(list.clear_color);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        // A clear ignores the clip: a partial paint fills its damage instead.
+        if (damage_)
+            SDL_RenderFillRect(renderer_, &*damage_);
+        else
+            SDL_RenderClear(renderer_);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    for (std::size_t i = first; i < list.commands.size(); ++i) {
         const DrawCommand& cmd = list.commands[i];
+        if (i == 0 && layer) {
+            drew_from_copy_ = false;
+            draw_sprite(std::get<DrawSprite>(cmd));
+            if (drew_from_copy_)
+                keep_layer(list);
+            continue;
+        }
         find_cover(list, i);
         std::visit(
             [this](const auto& c) {
@@ -435,6 +454,63 @@ void SdlPainter::paint_part(const DrawList& list, const std::optional<SDL_Rect>&
     }
     damage_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlPainter::layer_candidate(const DrawList& list) const {
+    if (!scaled_ || damage_ || list.commands.empty())
+        return false;
+    const auto* d = std::get_if<DrawSprite>(&list.commands.front());
+    return d && d->rotation != 0 && !d->sprite.empty() && d->color.a > 0 &&
+           std::fabs(d->size.x * d->size.y) >= kLayerMinPixels;
+}
+
+bool SdlPainter::restore_layer(const DrawList& list) {
+    const auto& d = std::get<DrawSprite>(list.commands.front());
+    if (!layer_ || !layer_->texture || !(layer_->sprite == d) || !(layer_->clear == list.clear_color) ||
+        !(layer_->screen == screen_))
+        return false;
+    Picture& p = picture(d.sprite);
+    if (p.missing || !p.texture || !p.source || p.version != layer_->version)
+        return false;
+    // The draw would take the picture's copy of its drawn size: asking for it keeps it as drawing does.
+    const Vec2 size{std::fabs(d.size.x), std::fabs(d.size.y)};
+    const SDL_Rect s = snap({d.center.x - size.x / 2, d.center.y - size.y / 2, size.x, size.y});
+    if (!scaled_->get(d.sprite, p.version, *p.source, s.w, s.h))
+        return false;
+    SDL_RenderCopy(renderer_, layer_->texture, nullptr, nullptr);
+    return true;
+}
+
+void SdlPainter::keep_layer(const DrawList& list) {
+    const auto& d = std::get<DrawSprite>(list.commands.front());
+    const int w = int(screen_.x), h = int(screen_.y);
+    std::vector<std::uint32_t> pixels(std::size_t(w) * h);
+    if (w <= 0 || h <= 0 ||
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0)
+        return;
+    if (layer_ && layer_->texture) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(layer_->texture, nullptr, nullptr, &tw, &th);
+        if (tw != w || th != h) {
+            SDL_DestroyTexture(layer_->texture);
+            layer_->texture = nullptr;
+        }
+    }
+    SDL_Texture* t = layer_ ? layer_->texture : nullptr;
+    if (!t) {
+        t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!t) {
+            layer_.reset();
+            return;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4) != 0) {
+        SDL_DestroyTexture(t);
+        layer_.reset();
+        return;
+    }
+    layer_ = Layer{d, list.clear_color, screen_, picture(d.sprite).version, t};
 }
 
 void SdlPainter::letterbox(const Rect& scene, SDL_Color c) {
@@ -578,6 +654,7 @@ void SdlPainter::picture_rect(Picture& p, const std::string& sprite, const Rect&
         SDL_Rect s = snap(r);
         if (SDL_Texture* t = scaled_->get(sprite, p.version, *p.source, s.w, s.h)) {
             textured_rect(t, r, c, rotation, flip_x, flip_y);
+            drew_from_copy_ = true;
             return;
         }
     }

@@ -92,6 +92,14 @@ class SdlPainter {
     void rounded_picture(Picture& p, const std::string& sprite, const Rect& r, float radius, SDL_Color c,
                          const std::optional<Rect>& clip);
     void placeholder(const Rect& r, const std::string& sprite, const Color& tint, float rotation);
+    /// Whether the list starts with a large turned world picture whose frame may be kept (software renderer,
+    /// whole paints).
+    bool layer_candidate(const DrawList& list) const;
+    /// Puts back the frame kept after the clear and the same leading picture; false when none fits (the
+    /// picture's copy of its drawn size must still be there, as drawing it would have used it).
+    bool restore_layer(const DrawList& list);
+    /// Keeps the frame as it stands after the clear and the leading picture.
+    void keep_layer(const DrawList& list);
 
     SDL_Renderer* renderer_;
     std::unique_ptr<ScaledPictures> scaled_; // the software renderer's copies; null on a window's renderer
@@ -122,6 +130,20 @@ class SdlPainter {
     static constexpr std::size_t kCoverLookAhead = 8;
     std::array<SDL_Rect, 2> cover_{};
     std::size_t cover_count_ = 0;
+    // The frame after the clear and a large turned world picture that starts the list (the A4 sheet of a
+    // concept map): SDL's software renderer turns the whole picture on every draw, so a frame that starts
+    // the same way starts from this copy, pixel for pixel what the draw gives. Kept only when the picture
+    // was drawn from its copy of the drawn size.
+    struct Layer {
+        DrawSprite sprite;
+        Color clear;
+        Vec2 screen;
+        std::uint64_t version = 0;
+        SDL_Texture* texture = nullptr;
+    };
+    static constexpr float kLayerMinPixels = 1'000'000;
+    std::optional<Layer> layer_;
+    bool drew_from_copy_ = false;
 };
 
 /// Writes a less b as up to four rectangles into out (room entries); a when room is too small to split.
