@@ -65,6 +65,22 @@ TEST_P(SfidaDisegnata, IlMenuConIFileEIDuePopup) {
     Controlla("annulla");
 }
 
+TEST_P(SfidaDisegnata, LaPreparazioneConLeCarteEIlPopupDegliAiuti) {
+    // The menu's file choice, then the set-up on the shipped file.
+    Avvia("DisciplineScolasticheSfida", GetParam(), true, true);
+    h().frames(2);
+    h().tap("pannelloBottoni/Geografia");
+    h().advance(0.5);
+    h().tap("contenitoreBottoni/Sfida 1");
+    ASSERT_TRUE(h().wait_for_scene("SchedeDidatticheSfida"));
+    h().frames(2);
+    EXPECT_EQ(GestoreSchedeDidatticheSfida::domandeRossa.size(), 15u);
+    Controlla("impostazione");
+    h().tap("infoAiutiButton");
+    h().advance(0.5);
+    Controlla("informazioni");
+}
+
 INSTANTIATE_TEST_SUITE_P(Misure, SfidaDisegnata, ::testing::Values(Vec2{1920, 1080}, Vec2{1280, 720}),
                          [](const auto& info) {
                              return std::to_string(static_cast<int>(info.param.x)) + "x" +
