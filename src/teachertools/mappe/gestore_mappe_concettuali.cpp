@@ -110,6 +110,7 @@ void GestoreMappeConcettuali::start() {
     CollegaSchermate();
     CollegaEditor();
     CollegaStampa();
+    CollegaArchivio();
     if (Camera* c = Telecamera())
         c->background = {1, 1, 1, 1};
 }
@@ -193,6 +194,7 @@ void GestoreMappeConcettuali::ApriScenaNuovaMappa() {
     if (InputField* f = ui::Campo(argomentoMappa))
         f->set_text_without_notify("");
     ui::Mostra(ScenaMenu, false);
+    MostraPromptSelezione();
     ui::Mostra(ScenaNuovaMappa, true);
 }
 
@@ -279,6 +281,9 @@ Task GestoreMappeConcettuali::Inizia() {
     ui::Mostra(buttonStampa, true);
     ui::Mostra(ScenaModificaMappa, true);
     ChiudiPannelloAIAdesso();
+    mappaInModifica.reset();
+    ImpostaListenerSalva(false);
+    txtModificaMappa.clear();
     BloccaInput(false);
     if (Camera* c = Telecamera())
         c->background = kGrigioEditor;
@@ -357,8 +362,17 @@ void GestoreMappeConcettuali::CambiaScenaIndietro() {
     } else if (ui::Mostrato(ScenaModificaMappa)) {
         if (ModalitàStrumento())
             start_sequence(ClickButtonMenu(), "Menu");
-        // Saving comes with the stored maps; until then the editor is left as it is.
-        start_sequence(ChiudiScenaModificaMappa());
+        if (NodiInOrdine().empty()) {
+            start_sequence(ChiudiScenaModificaMappa());
+            return;
+        }
+        const bool cambiata = MappaModificata();
+        if (ElementoSelezionato)
+            DeselezionaElemento();
+        if (cambiata)
+            start_sequence(ApriPopUpModificaMappaIndietro());
+        else
+            start_sequence(ChiudiScenaModificaMappa());
     }
 }
 
@@ -391,45 +405,8 @@ Task GestoreMappeConcettuali::ChiudiScenaStileApriScenaNuovaMappa() {
 Task GestoreMappeConcettuali::ChiudiScenaModificaMappa() {
     BloccaInput(true);
     co_await wait_seconds(ui::kAttesaBreve);
-    ui::Mostra(ScenaModificaMappa, false);
-    ui::Mostra(buttonStampa, false);
-    if (MessaggioErrore)
-        ui::Mostra(MessaggioErrore->parent(), false);
-    if (ElementoSelezionato)
-        DeselezionaElemento();
-    for (const Collegamento& c : ListaCollegamenti)
-        engine().destroy(c.oggettoCollegamento);
-    ListaCollegamenti.clear();
-    etichettaInModifica = nullptr;
-    ui::Mostra(ModificaEtichetta, false);
-    ui::Mostra(Bottombar, false);
-    if (ListaNodiTransform)
-        for (std::size_t i = 0; i < ListaNodiTransform->child_count(); ++i)
-            engine().destroy(ListaNodiTransform->child(i));
-    DisattivaPan();
-    if (ScurisciSfondoModificaMappa)
-        ScurisciSfondoModificaMappa->Attiva(false);
-    ui::Mostra(TopBar, false);
-    ui::Mostra(BarraIndietro, true);
-    ui::Mostra(SfondoPagina, true);
+    LasciaEditor();
     co_await ApriScenaMenu();
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Popups
-
-Task GestoreMappeConcettuali::WaitChiudi() {
-    Clic();
-    BloccaInput(true);
-    co_await wait_seconds(ui::kAttesaBreve);
-    if (ui::Mostrato(PopUpNotifica)) {
-        ui::Mostra(PopUpNotifica, false);
-    } else if (ui::Mostrato(PopUpMenu)) {
-        ChiudiPopUpStampa();
-    }
-    if (!ui::Mostrato(PopUpNotifica) && !ui::Mostrato(PopUpMenu) && ScurisciSfondoUI)
-        ScurisciSfondoUI->Attiva(false);
-    BloccaInput(false);
 }
 
 } // namespace nubio

@@ -3,8 +3,11 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/sequence.h"
+#include "shell/sessione/passo_richiesta.h"
+#include "teachertools/mappe/regole_archivio_mappe.h"
 #include "teachertools/mappe/regole_mappe.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,6 +136,40 @@ class GestoreMappeConcettuali : public Controller {
     void MostraSuggerimentoBarra(std::string_view testo);
     void NascondiBarra();
 
+    // ---- the stored map: its text, the list, save, overwrite, delete, opening (mappe_documento.cpp,
+    // mappe_archivio.cpp) ----
+    // Line 8 and line 10 of the map's text, the whole text, and its part from "NODI" on.
+    std::string scriviNodi() const;
+    std::string scriviCollegamenti() const;
+    std::string scriviMappa() const;
+    std::string CodaNodiCollegamenti() const;
+    // The reader: the editor's sheet, topic, style, nodes and links rebuilt from the map's text (parts it
+    // cannot use are skipped, one log line each), then the switch to the editor.
+    void ApriMappaSelezionata(const Mappa& mappa);
+    // The preview's open button: the stored map opened in the editor.
+    Task ApriMappaScaricaSuggerimenti(Mappa mappa);
+    // Whether the back action must ask before leaving the editor.
+    bool MappaModificata() const;
+    Task RiempiLeMieMappe();
+    void SelezionaMappa(const Mappa& mappa, Object* voce);
+    Task ClickButtonSalva(bool restaNellaMappa);
+    Task ClickButtonSovrascrivi(Mappa mappa, bool restaNellaMappa);
+    void ImpostaListenerSalva(bool restaNellaMappa);
+    Task ApriPopupEliminaMappa(Mappa mappa, Object* voce);
+    Task EliminaMappa(Mappa mappa, Object* voce);
+    void ConfiguraPopUpIndietro();
+    Task ApriPopUpModificaMappaIndietro();
+    Task MostraPopUpModificaMappa();
+    void RipristinaScenaDopoPopUpModifica();
+    // Whether one of the four popups (unsaved changes, message, delete, save-and-print) is open.
+    bool PopupAperto() const;
+    // Whether a save, an overwrite or a delete is on its way (a second press is ignored meanwhile).
+    bool OperazioneInCorso() const { return passoArchivio_.InCorso(); }
+
+    // The stored record the editor works on (none for a map never saved) and the text last opened or saved.
+    std::optional<Mappa> mappaInModifica;
+    std::string txtModificaMappa;
+
     // ---- the map's state ----
     std::string orientamento;
     std::string stileFoglio;
@@ -201,6 +238,17 @@ class GestoreMappeConcettuali : public Controller {
     Object* CameraSave = nullptr;
     Object* SitobarOrizzontale = nullptr;
     Object* SitobarVerticale = nullptr;
+    Object* PopUpModificaMappaIndietro = nullptr;
+    Object* PopUpOperazioneMappa = nullptr;
+    Object* LeMieMappeTransform = nullptr;
+    Object* modelloVoceMappa = nullptr;
+    Object* testoLeMieMappe = nullptr;
+    Object* nessunaMappa = nullptr;
+    Object* testoSelezionaMappaConcettuale = nullptr;
+    Object* anteprimaMappaSelezionata = nullptr;
+    Object* argomentoMappaSelezionata = nullptr;
+    Object* apriMappaSelezionata = nullptr;
+    Object* eliminaMappaSelezionata = nullptr;
     Object* Toast = nullptr;
     Object* Caricamento = nullptr;
     Scurisci* ScurisciSfondoUI = nullptr;
@@ -250,6 +298,32 @@ class GestoreMappeConcettuali : public Controller {
     // The index in the link list of the link of the two picked nodes, or -1.
     int IndiceCollegamentoScelto() const;
     bool SuOggettoUi(const Object* o, Vec2 schermo, bool cerchio) const;
+
+    // The stored maps' objects found, their buttons wired (mappe_archivio.cpp).
+    void CollegaArchivio();
+    // A list entry for a record (caption, name, tap), appended to the list.
+    Object* AggiungiVoce(const Mappa& mappa);
+    // The list heading and the empty-list note after the list changed.
+    void AggiornaIntestazioneElenco();
+    // The selection prompt instead of the preview.
+    void MostraPromptSelezione();
+    // The nodes among the container's children that are not being destroyed, in order.
+    std::vector<Object*> NodiInOrdine() const;
+    // The selected map drawn small in the menu's preview: its sheet, nodes and links.
+    void DisegnaAnteprima(const Mappa& mappa);
+    // The editor emptied and left for the menu's look (nodes, links, bars, popups, overlays): the steps
+    // that leaving and a save that leaves share.
+    void LasciaEditor();
+    // Brings the list of open popups up to date, in the order they were opened.
+    void SeguiPopup();
+    // The popup of a failed request: "session expired" for a 401, else "no network".
+    Task FallimentoArchivio(long stato);
+
+    PassoRichiesta passoArchivio_;
+    std::vector<Object*> popupAperti_;
+    bool aperturaInCorso_ = false;
+    // Only the newest list refresh fills the list.
+    int generazioneElenco_ = 0;
 
     // Pinch: the two touches' distance in the previous frame.
     bool pinchAttivo_ = false;

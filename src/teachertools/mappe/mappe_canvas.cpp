@@ -117,6 +117,7 @@ void GestoreMappeConcettuali::InitializeCamera() {
 // The per-frame update
 
 void GestoreMappeConcettuali::update(double) {
+    SeguiPopup();
     // The docked text field follows the selected node's text-editing panel.
     Nodo* selezionato = ElementoSelezionato ? ElementoSelezionato->get<Nodo>() : nullptr;
     const bool scrive = selezionato && selezionato->animazioneGestioneModificaTestoAttivo;
@@ -127,7 +128,7 @@ void GestoreMappeConcettuali::update(double) {
         return;
     }
     if (engine().input().escape_pressed()) {
-        if (ui::Mostrato(PopUpNotifica))
+        if (PopupAperto())
             start_sequence(WaitChiudi());
         else if (ui::Mostrato(ButtonIndietro) && InputAttivo())
             CambiaScenaIndietro();
@@ -175,7 +176,7 @@ void GestoreMappeConcettuali::AggiornaCanvas() {
         pressioneSulFoglio_ = false;
     }
 
-    const bool popupAperto = ui::Mostrato(PopUpNotifica);
+    const bool popupAperto = PopupAperto();
     if (!popupAperto && !InterazioneNodiBloccata()) {
         Object* sel = engine().events().selected();
         const bool suMenu = sel && (sel == MenuElementi || sel == ButtonToolsNodo ||
@@ -200,7 +201,7 @@ void GestoreMappeConcettuali::AggiornaCanvas() {
     }
 
     if (in.escape_pressed()) {
-        if (ui::Mostrato(PopUpNotifica) || InterazioneNodiBloccata())
+        if (PopupAperto())
             start_sequence(WaitChiudi());
         else if (ButtonIndietro && ButtonIndietro->active_self() && InputAttivo())
             CambiaScenaIndietro();

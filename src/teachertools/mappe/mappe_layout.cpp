@@ -203,18 +203,14 @@ void PannelloMenu(Object& area) {
     Object* pannello = make_panel(area, "ScenaMenu", RectTransform::stretch());
     Object* p = SchedaConTitolo(*pannello, "Scheda", Riquadro(40, 40, 1100, 820), "");
     MenuScuolaMateria(*p, 650, "dropdownScuolaMenu", "dropdownMateriaMenu");
-    Testo(*p, "testoLeMieMappe", Riquadro(40, 570, 1020, 50), "Le mie mappe", 32, TextAlign::Left, kDarkBlue,
-          true);
-    Object* sv = make_scroll_view(*p, "scrollMappe", Riquadro(30, 150, 1040, 410), "vertical");
-    scroll_content(*sv)->set_name("ContenitoreMappe");
+    ElencoMappe(*p);
     Testo(*p, "nessunaMappa", Riquadro(60, 420, 980, 100),
-          "Nessuna mappa salvata per questa scuola e questa materia.", 30, TextAlign::Left, kGrigioTesto);
+          "Nessuna mappa salvata per questa scuola e questa materia.", 30, TextAlign::Left, kGrigioTesto)
+        ->set_active(false);
     Pulsante(*p, "ButtonCreaMappa", Riquadro(40, 40, 460, 90), "+ Nuova mappa", kOrange, kBianco, 32);
 
     Object* anteprima = SchedaConTitolo(*pannello, "RiquadroAnteprima", Riquadro(1180, 40, 700, 820), "");
-    Testo(*anteprima, "TestoSelezionaMappa", Riquadro(60, 300, 580, 200),
-          "Scegli una mappa per vederne l'anteprima, oppure creane una nuova.", 30, TextAlign::Center,
-          kGrigioTesto);
+    AnteprimaMappa(*anteprima);
 }
 
 void PannelloNuovaMappa(Object& area) {
@@ -449,6 +445,7 @@ Object* CostruisciScena(Engine& engine, Object& root) {
 
     esercizio_layout::CostruisciScurisci(*canvas, "ScurisciSfondoUI");
     PopUpStampa(*canvas);
+    PopupArchivio(*canvas);
     esercizio_layout::CostruisciPopUp(*canvas, "PopUpNotifica");
     Object* zonaToast = make_panel(*canvas, "zonaToast", Riquadro(0, 0, 1920, 300));
     CreaToast(*zonaToast, "Toast");

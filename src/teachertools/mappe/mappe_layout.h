@@ -25,6 +25,11 @@ void OggettiStampa(Engine& engine, Object& mondo);
 // The save-and-print popup "PopUpMenu", hidden: child 0 "Horizontal" (the title and "ChiudiButton"), child 1
 // the save button "Salva", child 2 the print button "Stampa".
 void PopUpStampa(Object& canvas);
+// The stored maps' pieces (mappe_layout_archivio.cpp): the list with its heading and entry template, the
+// selected map's preview, the delete confirmation and the unsaved-changes popup.
+void ElencoMappe(Object& scheda);
+void AnteprimaMappa(Object& riquadro);
+void PopupArchivio(Object& canvas);
 
 // Lays out a node's pieces at its size: body, highlight, text, tools ring, palette and resize handle.
 void DisponiNodo(Object& nodo, float w, float h);

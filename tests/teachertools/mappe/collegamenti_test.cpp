@@ -219,6 +219,10 @@ TEST(MappeMenu, TheBackKeyEndsAToolModeAndLeavesTheEditor) {
     h.press_escape();
     h.advance(0.5);
     EXPECT_EQ(g.statoMenu, mappe::StatoMenu::Chiuso);
+    // A map never saved asks before it is left.
+    ASSERT_TRUE(h.visible("PopUpModificaMappaIndietro"));
+    h.tap("PopUpModificaMappaIndietro/NonSalvare");
+    h.advance(0.2);
     EXPECT_TRUE(h.visible("ScenaMenu"));
     h.frames(2);
     EXPECT_EQ(g.ListaNodiTransform->child_count(), 0u) << "leaving the editor clears the sheet";

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/world/camera.h"
+#include "shell/platform/fake_http_client.h"
 #include "teachertools/mappe/gestore_mappe_concettuali.h"
 #include "teachertools/mappe/nodo.h"
 
@@ -17,9 +18,15 @@ namespace nubio::mappe_prova {
 
 using testing::ShellHarness;
 
+// With the scripted client: the teacher's maps answered as an empty list (unless a test scripted them).
+inline void ElencoVuoto(ShellHarness& h) {
+    h.http().on(HttpMethod::Get, "/rua/mappa/", HttpResponse::answer(200, "[]"));
+}
+
 // Opens the editor for a new map of this orientation (0 landscape, 1 portrait).
 inline void ApriEditor(ShellHarness& h, int orientamento = 0,
                        const std::string& argomento = "Il ciclo dell'acqua") {
+    ElencoVuoto(h);
     h.open("MappeConcettuali");
     h.frames(2);
     h.tap("ButtonCreaMappa");

@@ -29,6 +29,7 @@ TEST_P(MappeSchermate, OgniStatoSenzaTestiFuoriMisura) {
     auto controlla = [&](const std::string& stato) {
         testing::ControllaSchermata(h, "mappe_" + misura + "_" + stato);
     };
+    mappe_prova::ElencoVuoto(h);
     h.open("MappeConcettuali");
     h.frames(3);
     controlla("menu");

@@ -1,0 +1,141 @@
+// The concept-map screen's stored text: the writer over the editor's nodes and links, the reader that
+// rebuilds the editor from a stored map, and the back action's change check.
+
+#include "teachertools/mappe/gestore_mappe_concettuali.h"
+
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/ui/input_field.h"
+#include "engine/world/camera.h"
+#include "engine/world/sprite.h"
+#include "engine/world/world_text.h"
+#include "shell/sessione/sessione.h"
+#include "shell/widgets/ui.h"
+#include "teachertools/mappe/mappe_layout.h"
+#include "teachertools/mappe/nodo.h"
+#include "teachertools/mappe/regole_documento_mappa.h"
+
+#include <algorithm>
+
+namespace nubio {
+
+using namespace mappe;
+
+namespace {
+
+std::vector<NodoScritto> Nodi(const std::vector<Object*>& nodi) {
+    std::vector<NodoScritto> scritti;
+    for (Object* o : nodi) {
+        const Nodo* n = o->get<Nodo>();
+        if (!n)
+            continue;
+        const Vec3 p = o->transform().position;
+        scritti.push_back({{p.x, p.y}, n->Dimensione(), n->Colore(), n->Testo()});
+    }
+    return scritti;
+}
+
+std::string Etichetta(const Collegamento& c) {
+    Object* etichetta = c.oggettoCollegamento ? c.oggettoCollegamento->child(0) : nullptr;
+    Object* testo = etichetta ? etichetta->child(0) : nullptr;
+    const WorldText* w = testo ? testo->get<WorldText>() : nullptr;
+    return w ? w->text : std::string();
+}
+
+std::vector<CollegamentoDocumento> Collegamenti(const std::vector<Collegamento>& lista,
+                                                const std::vector<Object*>& nodi) {
+    std::vector<CollegamentoDocumento> scritti;
+    auto posizione = [&nodi](const Object* o) {
+        const auto it = std::find(nodi.begin(), nodi.end(), o);
+        return it == nodi.end() ? -1 : static_cast<int>(it - nodi.begin());
+    };
+    for (const Collegamento& c : lista) {
+        const int a = posizione(c.Nodo1);
+        const int b = posizione(c.Nodo2);
+        // A link whose node is going away this frame goes with it.
+        if (a >= 0 && b >= 0)
+            scritti.push_back({a, b, Etichetta(c)});
+    }
+    return scritti;
+}
+
+} // namespace
+
+std::vector<Object*> GestoreMappeConcettuali::NodiInOrdine() const {
+    std::vector<Object*> nodi;
+    for (std::size_t i = 0; ListaNodiTransform && i < ListaNodiTransform->child_count(); ++i) {
+        Object* o = ListaNodiTransform->child(i);
+        if (o && !o->destroy_pending() && o->get<Nodo>())
+            nodi.push_back(o);
+    }
+    return nodi;
+}
+
+std::string GestoreMappeConcettuali::scriviNodi() const {
+    return ScriviNodi(Nodi(NodiInOrdine()));
+}
+
+std::string GestoreMappeConcettuali::scriviCollegamenti() const {
+    return ScriviCollegamenti(Collegamenti(ListaCollegamenti, NodiInOrdine()));
+}
+
+std::string GestoreMappeConcettuali::scriviMappa() const {
+    const std::vector<Object*> nodi = NodiInOrdine();
+    const IntestazioneMappa m{ui::TestoCampo(argomentoMappa), orientamento, stileFoglio, stileNodo,
+                              coloreCollegamenti};
+    return ScriviMappa(m, Nodi(nodi), Collegamenti(ListaCollegamenti, nodi));
+}
+
+std::string GestoreMappeConcettuali::CodaNodiCollegamenti() const {
+    const std::vector<Object*> nodi = NodiInOrdine();
+    return mappe::CodaNodiCollegamenti(Nodi(nodi), Collegamenti(ListaCollegamenti, nodi));
+}
+
+bool GestoreMappeConcettuali::MappaModificata() const {
+    return MappaCambiata(txtModificaMappa, CodaNodiCollegamenti());
+}
+
+void GestoreMappeConcettuali::ApriMappaSelezionata(const Mappa& mappa) {
+    const SceltePermesse scelte{mappe_layout::kOrientamenti, mappe_layout::kStiliFoglio,
+                                mappe_layout::kStiliNodo, *ColoreCollegamenti(0)};
+    MappaLetta letta = LeggiMappa(mappa.mappa, scelte);
+    for (const std::string& scarto : letta.scarti)
+        Sessione::Diagnostica("Concept map " + mappa.id + ": " + scarto);
+
+    stileFoglio = letta.stileFoglio;
+    if (Sprite* s = FoglioA4 ? FoglioA4->get<Sprite>() : nullptr)
+        s->sprite = std::string(kCartellaImmagini) + stileFoglio;
+    if (InputField* f = ui::Campo(argomentoMappa))
+        f->set_text_without_notify(letta.argomento);
+    ui::ScriviTestoSemplice(TitoloMappa, letta.argomento);
+    txtModificaMappa = mappa.mappa;
+    orientamento = letta.orientamento;
+    InitializeCamera();
+    stileNodo = letta.stileNodo;
+    coloreCollegamenti = letta.coloreCollegamenti;
+
+    std::vector<Object*> creati;
+    for (const NodoLetto& n : letta.nodi)
+        creati.push_back(CreaNodo(n.centro, n.colore, n.testo, n.dimensione));
+    for (const CollegamentoDocumento& c : letta.collegamenti) {
+        Object* a = creati[static_cast<std::size_t>(c.primo)];
+        Object* b = creati[static_cast<std::size_t>(c.secondo)];
+        if (a && b)
+            CreaCollegamento(a, b, c.etichetta);
+    }
+
+    // The switch to the editor.
+    if (Object* stampa = object()->parent() ? object()->parent()->find_descendant("CameraSave") : nullptr)
+        stampa->transform().rotation = {};
+    if (Camera* c = MainCamera ? MainCamera->get<Camera>() : nullptr)
+        c->background = {0.8f, 0.8f, 0.8f, 1};
+    ui::Mostra(ScenaMenu, false);
+    ui::Mostra(SfondoPagina, false);
+    ui::Mostra(TopBar, true);
+    ui::Mostra(BarraIndietro, false);
+    ui::Mostra(ScenaModificaMappa, true);
+    ChiudiPannelloAIAdesso();
+    ui::Mostra(buttonStampa, true);
+}
+
+} // namespace nubio
