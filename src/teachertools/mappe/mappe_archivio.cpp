@@ -406,13 +406,18 @@ Task GestoreMappeConcettuali::EliminaMappa(Mappa mappa, Object* voce) {
 // Opening, leaving, the unsaved-changes popup
 
 Task GestoreMappeConcettuali::ApriMappaScaricaSuggerimenti(Mappa mappa) {
-    // One open at a time: a second press while the first runs would build the map twice.
-    if (aperturaInCorso_ || !ui::Mostrato(ScenaMenu))
+    // One open at a time: a second press while the keywords are asked would build the map twice.
+    if (aperturaInCorso_ || suggerimentiInCorso || !ui::Mostrato(ScenaMenu))
         co_return;
     aperturaInCorso_ = true;
     Clic();
-    ApriMappaSelezionata(mappa);
+    // The keywords for the menu's subject and school and the title shown in the preview; the editor opens
+    // whatever the answer.
+    co_await ScaricaSuggerimenti(ui::TestoScelta(dropdownMateriaMenu), ui::TestoScelta(dropdownScuolaMenu),
+                                 mappa.titolo);
     aperturaInCorso_ = false;
+    if (ui::Mostrato(ScenaMenu))
+        ApriMappaSelezionata(mappa);
 }
 
 void GestoreMappeConcettuali::LasciaEditor() {

@@ -60,9 +60,11 @@ void GestoreMappeConcettuali::ConfiguraPopUpMenu() {
 }
 
 void GestoreMappeConcettuali::SalvaDaPopUp() {
-    // Saving comes with the stored maps; until then the popup's save control only closes it.
-    Clic();
-    ChiudiPopUpStampa();
+    // A map never saved is saved; a stored one is overwritten. The editor stays open either way.
+    if (mappaInModifica)
+        start_sequence(ClickButtonSovrascrivi(*mappaInModifica, true), "Salvataggio");
+    else
+        start_sequence(ClickButtonSalva(true), "Salvataggio");
 }
 
 Task GestoreMappeConcettuali::MostraPopUpMenu() {

@@ -79,10 +79,11 @@ class MappeArchivio : public ::testing::Test {
         EXPECT_FALSE(h.engine().events().input_blocked()) << dove;
         EXPECT_FALSE(h.visible("Caricamento")) << dove;
     }
+    // The requests of the stored maps (not the keyword requests to the AI page) with this method.
     std::vector<HttpRequest> Richieste(HttpMethod metodo) {
         std::vector<HttpRequest> r;
         for (const HttpRequest& q : h.http().requests())
-            if (q.method == metodo)
+            if (q.method == metodo && q.url.find("/rua/mappa/") != std::string::npos)
                 r.push_back(q);
         return r;
     }

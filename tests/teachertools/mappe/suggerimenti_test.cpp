@@ -31,6 +31,7 @@ class MappeSuggerimenti : public ::testing::Test {
     }
     // The form filled for a secondary-school science map, up to the style panel.
     void Stile() {
+        mappe_prova::ElencoVuoto(h_);
         h_.open("MappeConcettuali");
         h_.frames(2);
         h_.tap("ButtonCreaMappa");
