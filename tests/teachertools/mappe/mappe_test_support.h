@@ -7,6 +7,7 @@
 #include "engine/object.h"
 #include "engine/world/camera.h"
 #include "shell/platform/fake_http_client.h"
+#include "shell/platform/services.h"
 #include "teachertools/mappe/gestore_mappe_concettuali.h"
 #include "teachertools/mappe/nodo.h"
 
@@ -19,8 +20,10 @@ namespace nubio::mappe_prova {
 using testing::ShellHarness;
 
 // With the scripted client: the teacher's maps answered as an empty list (unless a test scripted them).
+// The local back end answers by itself.
 inline void ElencoVuoto(ShellHarness& h) {
-    h.http().on(HttpMethod::Get, "/rua/mappa/", HttpResponse::answer(200, "[]"));
+    if (dynamic_cast<FakeHttpClient*>(services().http))
+        h.http().on(HttpMethod::Get, "/rua/mappa/", HttpResponse::answer(200, "[]"));
 }
 
 // Opens the editor for a new map of this orientation (0 landscape, 1 portrait).
@@ -29,6 +32,8 @@ inline void ApriEditor(ShellHarness& h, int orientamento = 0,
     ElencoVuoto(h);
     h.open("MappeConcettuali");
     h.frames(2);
+    // The list is asked for when the screen opens; its indicator covers the screen until the answer.
+    h.wait_for([&h] { return !h.visible("Caricamento"); }, "the maps' list");
     h.tap("ButtonCreaMappa");
     h.advance(0.1);
     h.type("argomentoMappa", argomento);
