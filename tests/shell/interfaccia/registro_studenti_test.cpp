@@ -6,6 +6,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_view.h"
 #include "shell/interfaccia/interfaccia_ui.h"
 #include "shell/platform/fake_http_client.h"
 
@@ -119,6 +120,32 @@ TEST_F(RegistroStudenti, NuovoStudenteSulBackendENellElencoSalvato) {
     h->tap("contentStudenti/" + b.Id);
     h->frames(2);
     EXPECT_EQ(GestoreInterfaccia::idStudenteSelezionato, b.Id);
+}
+
+// Among many students the new one's tile comes last, and the grid brings it into view wherever it stood, so
+// it is tapped at once.
+TEST_F(RegistroStudenti, UnNuovoStudenteInFondoAUnElencoLungoVieneMostrato) {
+    std::vector<Studente> tanti;
+    for (int i = 0; i < 60; ++i)
+        tanti.push_back(Stud(std::to_string(9000 + i), "Alunno", std::to_string(i), 1 + i % 2, "01/01/2015"));
+    ApriCon(tanti, {});
+    ScrollView* vista = Trova("scrollStudenti")->get<ScrollView>();
+    vista->set_vertical_normalized_position(0);
+    h->frames(2);
+    CompilaNuovoStudente();
+    vista->set_vertical_normalized_position(1); // back at the top meanwhile
+    ConfermaEAspetta("confermaCreaModificaStudenteButton", "scenaCreaModificaStudente");
+    ASSERT_EQ(Toast(), "");
+    const std::vector<Studente> salvati = StudentiSalvati();
+    ASSERT_EQ(salvati.size(), 61u);
+    const std::string nuovo = salvati.back().Id;
+    EXPECT_EQ(G().ordineStudenti.back(), nuovo);
+    ASSERT_TRUE(Mostrata("contentStudenti", nuovo));
+    EXPECT_EQ(Riga(Tile("contentStudenti", nuovo), 1), "Lucia Neri");
+    EXPECT_LT(vista->vertical_normalized_position(), 0.1f) << "scrolled down to the end";
+    h->tap("contentStudenti/" + nuovo);
+    h->frames(2);
+    EXPECT_EQ(GestoreInterfaccia::idStudenteSelezionato, nuovo);
 }
 
 // The grid keeps three columns on every frame while a create brings its scrollbar in and a delete takes it
