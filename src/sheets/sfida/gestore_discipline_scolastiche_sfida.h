@@ -122,6 +122,7 @@ class GestoreDisciplineScolasticheSfida : public Controller {
 
     bool primoFrame_ = true;
     int numeroFile_ = 0;
+    bool sceltaInCorso_ = false;
 };
 
 } // namespace nubio

@@ -103,6 +103,7 @@ class GestoreSchedeDidatticheSfida : public Controller {
     void Click();
 
     StepperTenuto* stepper_ = nullptr;
+    bool avvioInCorso_ = false;
 };
 
 } // namespace nubio

@@ -232,11 +232,16 @@ Task GestoreSchedeDidatticheSfida::WaitChiudi() {
 }
 
 Task GestoreSchedeDidatticheSfida::IniziaSfida() {
+    // A second tap while the game loads starts nothing more.
+    if (avvioInCorso_)
+        co_return;
+    avvioInCorso_ = true;
     valoreNumeroDiDomande = static_cast<int>(domandeRossa.size());
     co_await wait_seconds(ui::kAttesaBreve);
     auto caricamentoScena = engine().load_scene_async("SchedaSfida");
     // Without the game's scene the engine logs it and nothing changes: the set-up stays usable.
     MostraCaricamento(caricamento, caricamentoScena != nullptr);
+    avvioInCorso_ = caricamentoScena != nullptr;
 }
 
 Task GestoreSchedeDidatticheSfida::indietro() {

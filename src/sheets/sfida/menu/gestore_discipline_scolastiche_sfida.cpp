@@ -186,6 +186,10 @@ void GestoreDisciplineScolasticheSfida::CaricaBottoniCsv() {
 }
 
 Task GestoreDisciplineScolasticheSfida::ScegliFile(RisorsaTesto file) {
+    // A second file pressed within the wait does not replace the first one on its way.
+    if (sceltaInCorso_)
+        co_return;
+    sceltaInCorso_ = true;
     GestoreSchedeDidatticheSfida::domandeRossa.clear();
     GestoreSchedeDidatticheSfida::domandeAzzurra.clear();
     csvSelezionato = std::move(file);

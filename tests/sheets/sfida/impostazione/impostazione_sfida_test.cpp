@@ -240,6 +240,13 @@ TEST_F(Impostazione, IniziaApreIlGiocoConLeListe) {
     ASSERT_TRUE(h().wait_for_scene("SchedaSfida"));
     EXPECT_EQ(GestoreSchedeDidatticheSfida::domandeRossa, rosse);
     EXPECT_EQ(GestoreSchedeDidatticheSfida::valoreNumeroDiDomande, 4);
+    // The game's leave button opens the set-up again: the lists just played, in their order.
+    const S azzurre = GestoreSchedeDidatticheSfida::domandeAzzurra;
+    h().open("SchedeDidatticheSfida");
+    h().frames(2);
+    ControllaColonne(4);
+    EXPECT_EQ(GestoreSchedeDidatticheSfida::domandeRossa, rosse);
+    EXPECT_EQ(GestoreSchedeDidatticheSfida::domandeAzzurra, azzurre);
 }
 
 TEST_F(Impostazione, SenzaLaScenaDelGiocoIniziaNonCambiaNulla) {

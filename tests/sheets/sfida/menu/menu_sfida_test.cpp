@@ -220,8 +220,13 @@ TEST_F(MenuSfida, UnFileSvuotaLeListeEApreLaPreparazione) {
     EXPECT_EQ(GestoreDisciplineScolasticheSfida::csvSelezionato->testo,
               TestoFile("I colori caldi", RigheDomande(30)));
     EXPECT_EQ(h().scene(), "DisciplineScolasticheSfida");
+    // A second file pressed within the wait changes nothing.
+    ui::Pulsante(h().find("contenitoreBottoni/Sfida 1"))->click();
+    EXPECT_EQ(GestoreDisciplineScolasticheSfida::csvSelezionato->nome, "Sfida 2");
     h().advance(0.06);
-    EXPECT_TRUE(h().wait_for_scene("SchedeDidatticheSfida"));
+    ASSERT_TRUE(h().wait_for_scene("SchedeDidatticheSfida"));
+    h().frames(2);
+    EXPECT_EQ(h().text("titoloScheda"), "Sfida 2");
 }
 
 } // namespace
