@@ -321,8 +321,14 @@ class GestoreInterfaccia : public Controller {
     void TogliStudenteEliminato(const std::string& id);
     // Takes a deleted student out of its class (tile line and stored "listaClassi" included).
     void TogliStudenteDaClasse(const std::string& id);
-    // Puts one more picker tile (ticked or not) into the class form's member picker.
-    void AggiungiTileSceltaMembro(const Studente& studente, bool spuntato);
+    // The class form's member picker: the students' Ids in the order listed (the class's members, then the
+    // students without a class); a tile is ticked while its student is in listaStudentiNuovaClasse.
+    std::vector<std::string> sceltaMembri;
+    // The picker's grid (rows in view only), its tiles made and filled on first use.
+    VirtualGrid* GrigliaSceltaMembri();
+    // Puts one more student into the member picker, and empties it.
+    void AggiungiTileSceltaMembro(const std::string& id);
+    void SvuotaSceltaMembri();
     // Binds the filter buttons once per opening.
     bool filtriCollegati = false;
     // Starts a registry confirmation (create, change, delete, teams) unless one is still running: a second

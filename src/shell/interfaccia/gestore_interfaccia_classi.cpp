@@ -34,16 +34,6 @@ Classe* TrovaClasse(std::vector<Classe>& lista, const std::string& id) {
     return it == lista.end() ? nullptr : &*it;
 }
 
-// Destroys every child of a container (the member picker's tiles).
-void SvuotaContenitore(Object* contenitore) {
-    if (!contenitore) {
-        return;
-    }
-    for (std::size_t i = 0; i < contenitore->child_count(); ++i) {
-        contenitore->engine().destroy(contenitore->child(i));
-    }
-}
-
 } // namespace
 
 void GestoreInterfaccia::TrovaRiferimentiRegistro() {
@@ -258,25 +248,49 @@ void GestoreInterfaccia::DeselezionaClasse() {
     idClasseSelezionata.clear();
 }
 
-void GestoreInterfaccia::AggiungiTileSceltaMembro(const Studente& studente, bool spuntato) {
-    if (!contentStudentiNuovaClasse) {
-        return;
+VirtualGrid* GestoreInterfaccia::GrigliaSceltaMembri() {
+    TrovaRiferimentiRegistro();
+    VirtualGrid* griglia =
+        contentStudentiNuovaClasse ? contentStudentiNuovaClasse->get<VirtualGrid>() : nullptr;
+    if (griglia && !griglia->make) {
+        griglia->make = [this](Object& contenuto) {
+            Object* tile = ui::CostruisciTileStudente(contenuto, VirtualGrid::kFreeName);
+            // A tap ticks or unticks whichever student the tile shows at the time.
+            if (Button* b = ui::Pulsante(tile)) {
+                b->on_click.add([this, tile] {
+                    ui::Suona(bottoni);
+                    ui::Mostra(tile->child(2), CambiaSelezioneMembro(listaStudentiNuovaClasse, tile->name()));
+                });
+            }
+            return tile;
+        };
+        griglia->bind = [this](Object& tile, int indice) {
+            const std::string& id = sceltaMembri[std::size_t(indice)];
+            tile.set_name(id);
+            if (const Studente* s = StudenteConId(id)) {
+                // Narrower than in the grid; the name fits this width.
+                tile.set_rect_size({kLarghezzaTileSceltaMembro, tile.rect_size().y});
+                AggiornaTileStudente(tile, *s);
+            }
+            const bool spuntato = std::find(listaStudentiNuovaClasse.begin(), listaStudentiNuovaClasse.end(),
+                                            id) != listaStudentiNuovaClasse.end();
+            ui::Mostra(tile.child(2), spuntato);
+        };
     }
-    Object* tile = CreaTileStudente(studente, *contentStudentiNuovaClasse);
-    if (!tile) {
-        return;
+    return griglia;
+}
+
+void GestoreInterfaccia::AggiungiTileSceltaMembro(const std::string& id) {
+    sceltaMembri.push_back(id);
+    if (VirtualGrid* griglia = GrigliaSceltaMembri()) {
+        griglia->set_count(static_cast<int>(sceltaMembri.size()));
     }
-    tile->transform().scale = {1, 1, 1};
-    // Narrower than in the grid; the name is fitted again to the new width.
-    tile->set_rect_size({kLarghezzaTileSceltaMembro, tile->rect_size().y});
-    AggiornaTileStudente(*tile, studente);
-    ui::Mostra(tile->child(2), spuntato);
-    const std::string id = studente.Id;
-    if (Button* b = ui::Pulsante(tile)) {
-        b->on_click.add([this, tile, id] {
-            ui::Suona(bottoni);
-            ui::Mostra(tile->child(2), CambiaSelezioneMembro(listaStudentiNuovaClasse, id));
-        });
+}
+
+void GestoreInterfaccia::SvuotaSceltaMembri() {
+    sceltaMembri.clear();
+    if (VirtualGrid* griglia = GrigliaSceltaMembri()) {
+        griglia->set_count(0);
     }
 }
 
@@ -286,7 +300,7 @@ void GestoreInterfaccia::GestioneNuovaClasse() {
         MostraToast(kTuttiInUnaClasse);
         return;
     }
-    SvuotaContenitore(contentStudentiNuovaClasse);
+    SvuotaSceltaMembri();
     listaStudentiNuovaClasse.clear();
     listaStudentiVecchiaClasse.clear();
     ui::ScriviCampo(campoScuola, "");
@@ -309,12 +323,12 @@ void GestoreInterfaccia::ModificaClasse(const std::string& idClasse) {
     ui::ScegliIndice(campoAnno, IndiceAnno(classe->Anno));
     ui::ScegliIndice(campoOrdinamento, IndiceOrdinamento(classe->Ordinamento));
     ui::ScriviTesto(titoloScenaCreaModificaClasse, "Modifica classe");
-    SvuotaContenitore(contentStudentiNuovaClasse);
+    SvuotaSceltaMembri();
     listaStudentiNuovaClasse.clear();
     listaStudentiVecchiaClasse.clear();
     for (const Studente& s : listaStudenti) {
         if (s.IdClasse && *s.IdClasse == idClasse) {
-            AggiungiTileSceltaMembro(s, true);
+            AggiungiTileSceltaMembro(s.Id);
             listaStudentiNuovaClasse.push_back(s.Id);
             listaStudentiVecchiaClasse.push_back(s.Id);
         }
@@ -331,7 +345,7 @@ Task GestoreInterfaccia::ApriScenaCreaModificaClasse() {
     }
     for (const Studente& s : listaStudenti) {
         if (!s.HaClasse()) {
-            AggiungiTileSceltaMembro(s, false);
+            AggiungiTileSceltaMembro(s.Id);
         }
     }
     if (contentStudentiNuovaClasse) {

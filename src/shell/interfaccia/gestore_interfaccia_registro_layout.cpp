@@ -51,15 +51,18 @@ Object* Scelta(Object& parent, std::string name, float x, float y, const std::ve
 }
 
 // A grid in a scroll view whose content gets the given name.
+// A scroll view over a grid of `colonne` columns of cells `cella` that makes tiles only for the rows in view;
+// returns its content, named `content`.
 Object* Griglia(Object& parent, const std::string& scroll, const std::string& content,
-                const RectTransform& rect) {
-    Object* sv = make_scroll_view(parent, scroll, rect, "grid");
+                const RectTransform& rect, Vec2 cella, int colonne) {
+    Object* sv = make_scroll_view(parent, scroll, rect, "");
     Object* c = scroll_content(*sv);
     c->set_name(content);
-    auto* grid = c->get<GridLayout>();
-    grid->cell_size = kCella;
+    auto* grid = c->add<VirtualGrid>();
+    grid->cell_size = cella;
     grid->spacing = {24, 24};
     grid->padding = {16, 16, 16, 16};
+    grid->columns = colonne;
     return c;
 }
 
@@ -86,16 +89,10 @@ void CostruisciClassi(Object& area, Object& scenaSfide) {
     Testo(scenaSfide, "Sottotitolo", Riquadro(70, 755, 1100, 44),
           "Tocca una classe per modificarla o per formare le squadre di una sfida", 28, TextAlign::Left,
           kGrigioTesto);
-    Object* sv = make_scroll_view(scenaSfide, "scrollClassi", Riquadro(50, 20, 1830, 720), "");
-    Object* content = scroll_content(*sv);
-    content->set_name("contentClassi");
-    // Tiles only for the rows in view and a margin; three columns whether or not the scrollbar shows, as the
-    // students' grid.
-    auto* grid = content->add<VirtualGrid>();
-    grid->cell_size = kCella;
-    grid->spacing = {24, 24};
-    grid->padding = {16, 16, 16, 16};
-    grid->columns = 3;
+    // Three columns whether or not the scrollbar shows, as the students' grid.
+    Object* content =
+        Griglia(scenaSfide, "scrollClassi", "contentClassi", Riquadro(50, 20, 1830, 720), kCella, 3);
+    auto* grid = content->get<VirtualGrid>();
     Object* add = Pulsante(*content, "Nuova classe", RectTransform::at({0, 1}, {0, 0}, kCella),
                            "+  Nuova classe", kBianco, kOrange, 34);
     add->get<Image>()->corner_radius = 28;
@@ -147,12 +144,9 @@ void CostruisciFormClasse(Object& area) {
           TextAlign::Left, kDarkBlue, true);
     Testo(*picker, "Sottotitolo", Riquadro(40, 705, 960, 40),
           "Tocca uno studente per aggiungerlo o toglierlo", 26, TextAlign::Left, kGrigioTesto);
-    Object* grid = Griglia(*picker, "scrollStudentiNuovaClasse", "contentStudentiNuovaClasse",
-                           Riquadro(20, 20, 1000, 670));
     // Two columns of narrower tiles, sized so that they fit beside the scrollbar too.
-    grid->get<GridLayout>()->columns = 2;
-    grid->get<GridLayout>()->cell_size = {GestoreInterfaccia::kLarghezzaTileSceltaMembro,
-                                          GestoreInterfaccia::kAltezzaCella};
+    Griglia(*picker, "scrollStudentiNuovaClasse", "contentStudentiNuovaClasse", Riquadro(20, 20, 1000, 670),
+            {GestoreInterfaccia::kLarghezzaTileSceltaMembro, GestoreInterfaccia::kAltezzaCella}, 2);
 }
 
 // The teams screen in columns: the class's students on the left (picker tiles in a scrolling grid, so a class

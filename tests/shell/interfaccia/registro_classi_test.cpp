@@ -5,6 +5,7 @@
 #include "registro_fixture.h"
 
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 
 namespace nubio::prova {
 namespace {
@@ -36,13 +37,13 @@ class RegistroClassi : public SchermoRegistro {
         h->frames(1);
     }
 
-    // The picker's tiles in order, each with its tick.
+    // The picker's tiles shown, in order, each with its tick.
     std::vector<std::pair<std::string, bool>> Scelta() {
         std::vector<std::pair<std::string, bool>> out;
         Object* g = Trova("contentStudentiNuovaClasse");
         for (std::size_t i = 0; g && i < g->child_count(); ++i) {
             Object* t = g->child(i);
-            if (!t->destroy_pending()) {
+            if (!t->destroy_pending() && t->active_self()) {
                 out.emplace_back(t->name(), t->child(2)->active_self());
             }
         }
@@ -106,6 +107,36 @@ TEST_F(RegistroClassi, LaSceltaDeiMembriHaDueColonne) {
         const Rect r = Tile("contentStudentiNuovaClasse", id)->world_rect();
         EXPECT_LE(r.x + r.w, vista.x + vista.w) << id << " runs past the panel";
     }
+}
+
+// Many students without a class: the picker makes tiles only for the rows in view, keeps each tick with its
+// student as the rows are filled again, and one far down is reached by scrolling and ticked.
+TEST_F(RegistroClassi, UnaSceltaLungaTieneLeSpunteScorrendo) {
+    std::vector<std::string> ids;
+    for (int i = 0; i < 120; ++i)
+        ids.push_back(h->add_student("Alunno" + std::to_string(i), "Verdi"));
+    ApriDalBackend();
+    ApriSfide();
+    ApriNuovaClasse();
+    EXPECT_EQ(G().sceltaMembri, ids);
+    EXPECT_LE(Scelta().size(), 20u) << "the rows in view and a margin, not 120 tiles";
+    Spunta(ids[0]);
+    ScrollView* vista = Trova("scrollStudentiNuovaClasse")->get<ScrollView>();
+    vista->set_vertical_normalized_position(0);
+    h->frames(2);
+    EXPECT_EQ(Tile("contentStudentiNuovaClasse", ids[0]), nullptr) << "its row is far above";
+    EXPECT_EQ(Scelta().back(), (std::pair{ids.back(), false}));
+    Spunta(ids.back());
+    vista->set_vertical_normalized_position(1);
+    h->frames(2);
+    EXPECT_EQ(Scelta().front(), (std::pair{ids[0], true})) << "the tick came back with the student";
+    EXPECT_EQ(Scelta()[1], (std::pair{ids[1], false}));
+    EXPECT_EQ(G().listaStudentiNuovaClasse, (std::vector<std::string>{ids[0], ids.back()}));
+
+    CompilaForm("Manzoni", 1, 1, "A");
+    ConfermaEAspetta("confermaClasseButton", "scenaCreaClasse");
+    ASSERT_EQ(Toast(), "");
+    EXPECT_EQ(Ordinati(ClassiSalvate().at(0).ListaIdUtenti), Ordinati({ids[0], ids.back()}));
 }
 
 TEST_F(RegistroClassi, NuovaClasseConLaSceltaDegliStudentiSenzaClasse) {
