@@ -337,6 +337,33 @@ std::optional<std::string> string_member(const Json& object, const char* key) {
     return it->get<std::string>();
 }
 
+std::variant<std::vector<std::string>, Reply>
+text_members(const std::string& body, std::span<const char* const> keys, std::string_view what) {
+    auto json = parse_body(body);
+    if (!json || !json->is_object()) {
+        return detail_reply(400, std::string(what) + " must be a JSON object");
+    }
+    std::vector<std::string> values;
+    for (const char* key : keys) {
+        auto value = string_member(*json, key);
+        if (!value) {
+            return detail_reply(400, std::string("\"") + key + "\" must be a text");
+        }
+        values.push_back(std::move(*value));
+    }
+    return values;
+}
+
+bool has_control(std::string_view text, std::string_view allowed) {
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c < 0x20 || c == 0x7f) && allowed.find(ch) == std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<std::int64_t> id_member(const Json& value) {
     // The same range as an id in a path: at most 18 digits, so a number never wraps.
     constexpr std::uint64_t kMaxId = 999'999'999'999'999'999ULL;

@@ -11,8 +11,10 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace nubio::backend {
@@ -198,6 +200,12 @@ std::vector<std::pair<std::string, std::string>> parse_form(std::string_view bod
 std::optional<Json> parse_body(const std::string& body);
 // A member that must be a JSON string.
 std::optional<std::string> string_member(const Json& object, const char* key);
+// The members of a body that must be a JSON object whose named members are all texts, in the keys' order;
+// else the 400 reply: "`what` must be a JSON object", or the first member that is not a text.
+std::variant<std::vector<std::string>, Reply>
+text_members(const std::string& body, std::span<const char* const> keys, std::string_view what);
+// True when the text holds a control character (C0 or DEL); `allowed` lists the ones that may stand in it.
+bool has_control(std::string_view text, std::string_view allowed = {});
 // A decimal id given as a JSON number or as a text of digits: 0 to 18 digits' worth (never wrapped to a
 // negative number); nothing for anything else.
 std::optional<std::int64_t> id_member(const Json& value);

@@ -2,6 +2,7 @@
 // delete. A map is its nine text members; the back end hands out the id and the two times.
 #include "backend/routes.h"
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 
@@ -59,33 +60,17 @@ Json map_json(const SqlRow& row) {
     return out;
 }
 
-// True when the text holds a control character (the map text's line feeds are its line breaks).
-bool has_control(std::string_view text, bool line_feeds) {
-    for (unsigned char c : text) {
-        if ((c < 0x20 && !(line_feeds && c == '\n')) || c == 0x7f) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The six members of a valid body, or the reply that refuses it.
 std::variant<std::array<std::string, kMembri.size()>, Reply> read_map(const RouteRequest& request) {
     if (request.body.size() > kMaxBodyBytes) {
         return detail_reply(413, "A concept map may hold at most 256 KB");
     }
-    auto body = parse_body(request.body);
-    if (!body || !body->is_object()) {
-        return detail_reply(400, "the map must be a JSON object");
+    auto read = text_members(request.body, kMembri, "the map");
+    if (auto* refused = std::get_if<Reply>(&read)) {
+        return *refused;
     }
     std::array<std::string, kMembri.size()> values;
-    for (size_t i = 0; i < kMembri.size(); ++i) {
-        auto value = string_member(*body, kMembri[i]);
-        if (!value) {
-            return detail_reply(400, std::string("\"") + kMembri[i] + "\" must be a text");
-        }
-        values[i] = *value;
-    }
+    std::move(std::get<0>(read).begin(), std::get<0>(read).end(), values.begin());
     const auto& [scuola, materia, email, terapista, titolo, mappa] = values;
     if (!is_decimal_id(terapista) || id_member(Json(terapista)) != request.teacher_id) {
         return detail_reply(403, "\"terapista\" must be the signed-in teacher");
@@ -96,7 +81,7 @@ std::variant<std::array<std::string, kMembri.size()>, Reply> read_map(const Rout
                             "\"scuola\", \"materia\", \"email\" and \"titolo\" must be texts of at most 256 "
                             "characters without control characters");
     }
-    if (mappa.size() > kMaxMappaBytes || has_control(mappa, true)) {
+    if (mappa.size() > kMaxMappaBytes || has_control(mappa, "\n")) {
         return detail_reply(413, "\"mappa\" must be a text of at most 256 KB");
     }
     return values;

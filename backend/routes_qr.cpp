@@ -70,45 +70,29 @@ Reply list_codes(BackendState& state, const RouteRequest& request) {
     return json_reply(200, data);
 }
 
-// True when the text holds a control character (a line break is allowed only in the description).
-bool has_control(std::string_view text, bool line_breaks) {
-    for (unsigned char c : text) {
-        if ((c < 0x20 && !(line_breaks && (c == '\n' || c == '\r' || c == '\t'))) || c == 0x7f) {
-            return true;
-        }
-    }
-    return false;
-}
-
 Reply save_code(BackendState& state, const RouteRequest& request) {
     if (request.body.size() > kMaxBodyBytes) {
         return detail_reply(413, "A QR code may hold at most 32 KB");
     }
-    auto body = parse_body(request.body);
-    if (!body || !body->is_object()) {
-        return detail_reply(400, "the code must be a JSON object");
+    auto read = text_members(request.body, kMembri, "the code");
+    if (auto* refused = std::get_if<Reply>(&read)) {
+        return *refused;
     }
-    std::array<std::string, kMembri.size()> values;
-    for (size_t i = 0; i < kMembri.size(); ++i) {
-        auto value = string_member(*body, kMembri[i]);
-        if (!value) {
-            return detail_reply(400, std::string("\"") + kMembri[i] + "\" must be a text");
-        }
-        values[i] = *value;
-    }
-    const auto& [titolo, terapista, link, scuola, materia, descrizione] = values;
+    const std::vector<std::string>& v = std::get<std::vector<std::string>>(read);
+    const std::string &titolo = v[0], &terapista = v[1], &link = v[2], &scuola = v[3], &materia = v[4],
+                      &descrizione = v[5];
     if (!is_decimal_id(terapista) || id_member(Json(terapista)) != request.teacher_id) {
         return detail_reply(403, "\"terapista\" must be the signed-in teacher");
     }
-    if (!short_text(titolo) || !short_text(scuola) || !short_text(materia) || has_control(titolo, false) ||
-        has_control(scuola, false) || has_control(materia, false)) {
+    if (!short_text(titolo) || !short_text(scuola) || !short_text(materia) || has_control(titolo) ||
+        has_control(scuola) || has_control(materia)) {
         return detail_reply(400,
                             "\"titolo\", \"scuola\" and \"materia\" must be texts of at most 256 characters");
     }
-    if (link.empty() || !short_text(link, kMaxLinkChars) || has_control(link, false)) {
+    if (link.empty() || !short_text(link, kMaxLinkChars) || has_control(link)) {
         return detail_reply(400, "\"link\" must be an address of at most 2048 characters");
     }
-    if (!short_text(descrizione, kMaxDescrizioneChars) || has_control(descrizione, true)) {
+    if (!short_text(descrizione, kMaxDescrizioneChars) || has_control(descrizione, "\n\r\t")) {
         return detail_reply(400, "\"descrizione\" must be a text of at most 4000 characters");
     }
     std::lock_guard lock(state.lock);

@@ -88,7 +88,8 @@ Task GestoreMappeConcettuali::RiempiLeMieMappe() {
     HttpResponse risposta;
     const std::string percorso = PercorsoElenco(Sessione::IdUtente(), ui::TestoScelta(dropdownScuolaMenu),
                                                 ui::TestoScelta(dropdownMateriaMenu));
-    co_await Sessione::Invia(Sessione::RichiestaAutenticata(HttpMethod::Get, percorso), &risposta);
+    HttpRequest richiesta = Sessione::RichiestaAutenticata(HttpMethod::Get, percorso);
+    co_await Sessione::Invia(std::move(richiesta), &risposta);
     if (generazione != generazioneElenco_)
         co_return;
     const nubio::EsitoRichiesta esito = PassoRichiesta::EsitoDi(risposta);
@@ -239,9 +240,9 @@ Task GestoreMappeConcettuali::ClickButtonSalva(bool restaNellaMappa) {
     nuova.mappa = testo;
     HttpResponse risposta;
     nubio::EsitoRichiesta esito = nubio::EsitoRichiesta::Fallimento;
-    co_await passoArchivio_.Invia(
-        Sessione::RichiestaAutenticata(HttpMethod::Post, PercorsoNuova(), CorpoMappa(nuova)), "", &risposta,
-        &esito);
+    HttpRequest richiesta =
+        Sessione::RichiestaAutenticata(HttpMethod::Post, PercorsoNuova(), CorpoMappa(nuova));
+    co_await passoArchivio_.Invia(std::move(richiesta), std::string(), &risposta, &esito);
     if (esito == nubio::EsitoRichiesta::GiaInCorso) {
         BloccaInput(false);
         co_return;
@@ -304,9 +305,9 @@ Task GestoreMappeConcettuali::ClickButtonSovrascrivi(Mappa mappa, bool restaNell
     corpo.mappa = testo;
     HttpResponse risposta;
     nubio::EsitoRichiesta esito = nubio::EsitoRichiesta::Fallimento;
-    co_await passoArchivio_.Invia(
-        Sessione::RichiestaAutenticata(HttpMethod::Patch, PercorsoMappa(mappa.id), CorpoMappa(corpo)), "",
-        &risposta, &esito);
+    HttpRequest richiesta =
+        Sessione::RichiestaAutenticata(HttpMethod::Patch, PercorsoMappa(mappa.id), CorpoMappa(corpo));
+    co_await passoArchivio_.Invia(std::move(richiesta), std::string(), &risposta, &esito);
     if (esito == nubio::EsitoRichiesta::GiaInCorso) {
         BloccaInput(false);
         co_return;
@@ -381,8 +382,8 @@ Task GestoreMappeConcettuali::EliminaMappa(Mappa mappa, Object* voce) {
     }
     HttpResponse risposta;
     nubio::EsitoRichiesta esito = nubio::EsitoRichiesta::Fallimento;
-    co_await passoArchivio_.Invia(Sessione::RichiestaAutenticata(HttpMethod::Delete, PercorsoMappa(mappa.id)),
-                                  "", &risposta, &esito);
+    HttpRequest richiesta = Sessione::RichiestaAutenticata(HttpMethod::Delete, PercorsoMappa(mappa.id));
+    co_await passoArchivio_.Invia(std::move(richiesta), std::string(), &risposta, &esito);
     if (esito == nubio::EsitoRichiesta::GiaInCorso)
         co_return;
     if (esito != nubio::EsitoRichiesta::Successo) {

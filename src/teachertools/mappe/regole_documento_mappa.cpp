@@ -35,16 +35,6 @@ std::vector<std::string_view> Record(std::string_view riga) {
     return Dividi(riga, ';');
 }
 
-int Cifra(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 bool Tra(std::string_view nome, std::span<const char* const> scelte) {
     return std::any_of(scelte.begin(), scelte.end(), [nome](const char* s) { return nome == s; });
 }
@@ -77,17 +67,10 @@ std::string ColoreHex(Color colore) {
 }
 
 std::optional<Color> HexToColor(std::string_view testo) {
-    if (testo.size() != 6)
+    // Exactly six digits: no "#", no alpha.
+    if (testo.size() != 6 || testo.front() == '#')
         return std::nullopt;
-    float canali[3];
-    for (int i = 0; i < 3; ++i) {
-        const int alta = Cifra(testo[static_cast<std::size_t>(i * 2)]);
-        const int bassa = Cifra(testo[static_cast<std::size_t>(i * 2 + 1)]);
-        if (alta < 0 || bassa < 0)
-            return std::nullopt;
-        canali[i] = static_cast<float>(alta * 16 + bassa) / 255.f;
-    }
-    return Color{canali[0], canali[1], canali[2], 1};
+    return Color::from_hex(testo);
 }
 
 std::string NumeroGenerale(float valore) {

@@ -380,10 +380,15 @@ TEST_F(MappeArchivio, AnOverwriteStoresTheTextAndLeaves) {
     h.advance(0.4);
     const auto patch = Richieste(HttpMethod::Patch);
     ASSERT_EQ(patch.size(), 1u);
-    auto corpo = json_parse_object(*patch[0].body);
-    ASSERT_TRUE(corpo);
-    EXPECT_EQ(json_member_text(corpo.value(), "mappa").value_or(""), testo);
-    EXPECT_EQ(json_member_text(corpo.value(), "scuola").value_or(""), "Primaria");
+    // The record's school and subject sent back unchanged, the stored teacher, the topic and the text.
+    EXPECT_EQ(*patch[0].body, JsonObjectWriter()
+                                  .text("scuola", "Primaria")
+                                  .text("materia", "Arte")
+                                  .text("email", "a@scuola.it")
+                                  .text("terapista", "17")
+                                  .text("titolo", "Il ciclo dell'acqua")
+                                  .text("mappa", testo)
+                                  .str());
     EXPECT_EQ(G().txtModificaMappa, testo);
     EXPECT_TRUE(h.visible("ScenaMenu"));
     EXPECT_TRUE(h.visible("testoSelezionaMappaConcettuale"));
