@@ -79,8 +79,20 @@ TEST_F(WindowTest, OpensAtTheLargestWideSizeThatFitsOrAtTheRememberedOne) {
     EXPECT_EQ(largest.y == room.y || largest.x == room.x, true) << "one side fills the screen";
 }
 
+// Colour channels that differ between two frames of the same size (the alpha channel left out).
+int DifferingChannels(const RgbaImage& a, const RgbaImage& b) {
+    int differing = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            for (int ch = 0; ch < 3; ++ch)
+                differing += a.at(x, y)[ch] != b.at(x, y)[ch];
+    return differing;
+}
+
 // A grid of round student pictures over the whole canvas, as the main screen lays them out.
-class WindowSceneTest : public WindowTest {
+// Run both ways of showing frames: OpenGL (a graphics card, or the environment's choice) and the window's
+// surface (what a processor-drawn renderer uses).
+class WindowSceneTest : public WindowTest, public ::testing::WithParamInterface<WindowPresent> {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
@@ -89,8 +101,13 @@ class WindowSceneTest : public WindowTest {
         SdlBackendOptions o;
         o.width = 1280;
         o.height = 720;
+        o.present = GetParam();
         backend = OpenWindow(o);
         ASSERT_TRUE(backend);
+        if (GetParam() == WindowPresent::Surface)
+            ASSERT_TRUE(backend->presents_through_surface());
+        else
+            ASSERT_FALSE(backend->presents_through_surface());
         engine = std::make_unique<Engine>(*backend, audio);
         for (int row = 0; row < 4; ++row)
             for (int col = 0; col < 3; ++col) {
@@ -113,14 +130,21 @@ class WindowSceneTest : public WindowTest {
     std::unique_ptr<Engine> engine;
 };
 
-TEST_F(WindowSceneTest, PicturesAreDrawnAfterEveryResize) {
+TEST_P(WindowSceneTest, PicturesAreDrawnAfterEveryResize) {
     for (auto [w, h] :
          {std::pair{1920, 1080}, {1280, 720}, {1024, 600}, {800, 600}, {600, 1000}, {1366, 768}}) {
         Resize(w, h);
         ASSERT_EQ(backend->screen_size(), (Vec2{float(w), float(h)})) << w << " x " << h;
+        // What the window keeps after the resize is the whole new frame.
+        auto kept = backend->read_kept_frame();
+        ASSERT_TRUE(kept) << kept.error();
         DrawList list = engine->build_draw_list();
         auto img = backend->render_in_window(list);
         ASSERT_TRUE(img) << img.error();
+        ASSERT_EQ(kept->width, img->width);
+        ASSERT_EQ(kept->height, img->height);
+        EXPECT_EQ(DifferingChannels(*kept, *img), 0)
+            << "the kept frame differs from a whole paint in " << w << " x " << h;
         int pictures = 0;
         for (const auto& cmd : list.commands) {
             const auto* d = std::get_if<DrawImage>(&cmd);
@@ -139,7 +163,7 @@ TEST_F(WindowSceneTest, PicturesAreDrawnAfterEveryResize) {
     }
 }
 
-TEST_F(WindowSceneTest, AFrameIsDrawnOnlyWhenSomethingChanged) {
+TEST_P(WindowSceneTest, AFrameIsDrawnOnlyWhenSomethingChanged) {
     std::uint64_t first = backend->frames_presented();
     EXPECT_GE(first, 1u);
     for (int i = 0; i < 30; ++i)
@@ -163,7 +187,7 @@ TEST_F(WindowSceneTest, AFrameIsDrawnOnlyWhenSomethingChanged) {
 
 // A changed frame paints only the rectangle that changed into the frame the window keeps, and the kept frame
 // is then exactly what painting the whole list gives.
-TEST_F(WindowSceneTest, AChangedFramePaintsOnlyItsDamagedRectangleAndLooksLikeAWholePaint) {
+TEST_P(WindowSceneTest, AChangedFramePaintsOnlyItsDamagedRectangleAndLooksLikeAWholePaint) {
     Object* nome = make_text(engine->scene_root(), "Nome", RectTransform::at({0.5f, 0.5f}, {0, 0}, {400, 60}),
                              "Marco Rossi", 40);
     Object* video = make_image(engine->scene_root(), "Video",
@@ -204,12 +228,7 @@ TEST_F(WindowSceneTest, AChangedFramePaintsOnlyItsDamagedRectangleAndLooksLikeAW
         ASSERT_TRUE(whole) << whole.error();
         ASSERT_EQ(kept->width, whole->width);
         ASSERT_EQ(kept->height, whole->height);
-        int differing = 0;
-        for (int y = 0; y < kept->height; ++y)
-            for (int x = 0; x < kept->width; ++x)
-                for (int ch = 0; ch < 3; ++ch)
-                    differing += kept->at(x, y)[ch] != whole->at(x, y)[ch];
-        EXPECT_EQ(differing, 0) << "the kept frame differs from a whole paint";
+        EXPECT_EQ(DifferingChannels(*kept, *whole), 0) << "the kept frame differs from a whole paint";
         // The whole paint above went to the window, not to the kept frame: the next frame paints it all
         // again.
         engine->mark_changed();
@@ -218,6 +237,9 @@ TEST_F(WindowSceneTest, AChangedFramePaintsOnlyItsDamagedRectangleAndLooksLikeAW
     (void)video;
     RuntimeImages::shared().remove("runtime:anteprima");
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, WindowSceneTest, ::testing::Values(WindowPresent::Gl, WindowPresent::Surface),
+                         [](const auto& info) { return info.param == WindowPresent::Gl ? "Gl" : "Surface"; });
 
 } // namespace
 } // namespace nubio

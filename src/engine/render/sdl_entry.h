@@ -14,6 +14,17 @@
 
 namespace nubio {
 
+/// How a window shows its frames.
+enum class WindowPresent {
+    /// Through the window's surface when the only renderer draws on the processor (no GPU, or OpenGL
+    /// through a software rasteriser such as llvmpipe), else through OpenGL.
+    Automatic,
+    /// Through OpenGL whatever draws it (the whole window copied every present).
+    Gl,
+    /// Through the window's surface, only the changed rectangles sent to the display.
+    Surface,
+};
+
 /// How to open the SDL backend.
 struct SdlBackendOptions {
     SdlBackendOptions(bool headless_ = false, int width_ = 1920, int height_ = 1080,
@@ -31,6 +42,8 @@ struct SdlBackendOptions {
     /// when that fits.
     bool fit_to_desktop = false;
     std::optional<Vec2> remembered_size;
+    /// How the window shows its frames; Automatic follows NUBIO_PRESENT ("gl" or "surface") when set.
+    WindowPresent present = WindowPresent::Automatic;
 };
 
 /// Opens the SDL render backend; an error text when it cannot (e.g. no display for a window).

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/render/sdl/damage.h"
+#include "engine/render/sdl/window_present.h"
 #include "engine/resources/runtime_images.h"
 #include "engine/viewport.h"
 
@@ -9,6 +10,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -17,6 +19,23 @@ namespace nubio {
 namespace {
 // Off-screen surfaces larger than this are refused (a bogus screen size must not allocate gigabytes).
 constexpr int kMaxOffscreenSide = 8192;
+
+// Whether the renderer draws on the processor: SDL's own software renderer, or OpenGL through a software
+// rasteriser (the renderer string of the context SDL just made current).
+bool draws_on_processor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0)
+        return false;
+    if (info.flags & SDL_RENDERER_SOFTWARE)
+        return true;
+    if (std::strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext())
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get_string ? get_string(kGlRenderer) : nullptr;
+    return name && is_software_rasteriser(reinterpret_cast<const char*>(name));
+}
 } // namespace
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options, ResourceManager& resources)
@@ -65,9 +84,24 @@ Status SdlBackend::open_window() {
     if (!window_)
         return Status::failure(std::string("SDL window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, int(kMinimumWindowWidth), int(kMinimumWindowHeight));
-    window_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!window_renderer_)
+    WindowPresent present = options_.present;
+    if (present == WindowPresent::Automatic)
+        present = window_present_from(std::getenv("NUBIO_PRESENT"));
+    if (present != WindowPresent::Surface)
+        window_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (window_renderer_ && present == WindowPresent::Automatic && draws_on_processor(window_renderer_)) {
+        // OpenGL drawn by the processor copies the whole window at every present: the window's own
+        // surface costs only the rectangles that changed.
+        SDL_DestroyRenderer(window_renderer_);
+        window_renderer_ = nullptr;
+    }
+    if (!window_renderer_) {
+        // The window's surface is sent to the display as it is (X's shared memory), not through an OpenGL
+        // texture SDL would otherwise put under it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         window_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        surface_present_ = window_renderer_ && present != WindowPresent::Gl;
+    }
     if (!window_renderer_)
         return Status::failure(std::string("SDL renderer: ") + SDL_GetError());
     SDL_ShowWindow(window_);
@@ -140,6 +174,10 @@ void SdlBackend::present(const DrawList& list) {
     const std::uint64_t generation = RuntimeImages::shared().generation();
     if (!must_repaint_ && presented_ && generation == presented_generation_ && list == *presented_)
         return;
+    if (surface_present_) {
+        present_surface(list, generation);
+        return;
+    }
     // The frame is painted into a texture that keeps it, so that the next one paints only the rectangle that
     // changed (a video's frame, a sliding card) and copies the whole to the window.
     SDL_Texture* kept = kept_frame();
@@ -172,6 +210,42 @@ void SdlBackend::present(const DrawList& list) {
     must_repaint_ = false;
 }
 
+void SdlBackend::present_surface(const DrawList& list, std::uint64_t generation) {
+    // The window's surface is itself the kept frame: the next frame paints only the rectangle that changed
+    // and sends only that rectangle to the display.
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(window_renderer_, &w, &h) != 0 || w <= 0 || h <= 0)
+        return;
+    if (w != kept_w_ || h != kept_h_) {
+        // A new surface (the window was resized) holds nothing yet.
+        kept_w_ = w;
+        kept_h_ = h;
+        must_repaint_ = true;
+    }
+    std::optional<Rect> damage;
+    if (!must_repaint_ && presented_)
+        damage = damaged_area(*presented_, list, generation != presented_generation_, measurer_);
+    SDL_Rect area{0, 0, w, h};
+    if (damage) {
+        const int x0 = std::max(0, int(std::floor(damage->x))), y0 = std::max(0, int(std::floor(damage->y)));
+        const int x1 = std::min(w, int(std::ceil(damage->x + damage->w)));
+        const int y1 = std::min(h, int(std::ceil(damage->y + damage->h)));
+        area = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        window_painter_->paint_part(list, area);
+    } else {
+        window_painter_->paint(list);
+    }
+    SDL_RenderSetClipRect(window_renderer_, nullptr);
+    SDL_RenderFlush(window_renderer_);
+    if (area.w > 0 && area.h > 0)
+        SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+    last_painted_ = {float(area.x), float(area.y), float(area.w), float(area.h)};
+    ++frames_presented_;
+    presented_ = list;
+    presented_generation_ = generation;
+    must_repaint_ = false;
+}
+
 SDL_Texture* SdlBackend::kept_frame() {
     int w = 0, h = 0;
     if (kept_failed_ || SDL_GetRendererOutputSize(window_renderer_, &w, &h) != 0 || w <= 0 || h <= 0)
@@ -196,6 +270,17 @@ SDL_Texture* SdlBackend::kept_frame() {
 
 Result<RgbaImage> SdlBackend::read_kept_frame() {
     using R = Result<RgbaImage>;
+    if (surface_present_) {
+        // The window's surface keeps the frame.
+        RgbaImage img;
+        img.width = kept_w_;
+        img.height = kept_h_;
+        img.pixels.resize(std::size_t(kept_w_) * kept_h_ * 4);
+        if (kept_w_ <= 0 || SDL_RenderReadPixels(window_renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                                 img.pixels.data(), kept_w_ * 4) != 0)
+            return R::fail(std::string("reading the window's surface: ") + SDL_GetError());
+        return R::ok(std::move(img));
+    }
     if (!kept_)
         return R::fail("no kept frame");
     RgbaImage img;

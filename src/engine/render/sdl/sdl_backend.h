@@ -41,6 +41,9 @@ class SdlBackend : public RenderBackend {
 
     /// Frames drawn and shown in the window so far (a frame equal to the one shown is not drawn again).
     std::uint64_t frames_presented() const { return frames_presented_; }
+    /// Whether frames are shown through the window's surface (only the changed rectangles sent to the
+    /// display) rather than through OpenGL.
+    bool presents_through_surface() const { return surface_present_; }
     /// The window pixels painted for the last frame presented (its damaged rectangle, or the whole window).
     Rect last_painted() const { return last_painted_; }
     /// The frame the window keeps between presents (what the next partial paint draws over), read back; an
@@ -66,6 +69,8 @@ class SdlBackend : public RenderBackend {
     bool ensure_offscreen(int width, int height);
     // The window-sized texture frames are painted into and copied from; null when the renderer has none.
     SDL_Texture* kept_frame();
+    // A frame painted into the window's surface and its changed rectangle sent to the display.
+    void present_surface(const DrawList& list, std::uint64_t generation);
 
     SdlBackendOptions options_;
     ResourceManager& resources_;
@@ -89,6 +94,7 @@ class SdlBackend : public RenderBackend {
     std::uint64_t frames_presented_ = 0;
     bool must_repaint_ = true;
     bool video_started_ = false;
+    bool surface_present_ = false;
 };
 
 } // namespace nubio
