@@ -101,6 +101,12 @@ Status SdlBackend::open_window() {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         window_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         surface_present_ = window_renderer_ && present != WindowPresent::Gl;
+        if (!window_renderer_) {
+            // A display with no surface of its own for windows (Wayland): OpenGL after all.
+            log_warning(std::string("no window surface (") + SDL_GetError() +
+                        "): frames shown through OpenGL");
+            window_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        }
     }
     if (!window_renderer_)
         return Status::failure(std::string("SDL renderer: ") + SDL_GetError());
