@@ -435,6 +435,88 @@ TEST_F(PainterTest, AShadowUnderAnOpaqueCardShowsWhereverTheCardDoesNotPaint) {
     }
 }
 
+// Fills and the clear leave the pixels an opaque flat rectangle drawn soon after overwrites anyway: the
+// frame is byte for byte the one drawn with the same commands spread far apart (no rectangle then close
+// enough after another to be looked for), whatever lies between, however many pieces the cuts make.
+TEST_F(PainterTest, FillsUnderOpaqueRectanglesGiveTheFrameDrawnWithoutCuts) {
+    auto sprite = [](Rect r, Color c) {
+        DrawSprite s;
+        s.center = {r.x + r.w / 2, r.y + r.h / 2};
+        s.size = {r.w, r.h};
+        s.color = c;
+        return DrawCommand{s};
+    };
+    auto image = [](Rect r, Color c, std::optional<Rect> clip = std::nullopt, float radius = 0) {
+        DrawImage d;
+        d.rect = r;
+        d.color = c;
+        d.clip = clip;
+        d.style = radius > 0 ? ImageStyle::Rounded : ImageStyle::Simple;
+        d.corner_radius = radius;
+        return DrawCommand{d};
+    };
+    const Color pink = Color::rgb255(250, 219, 232), rose = Color::rgb255(245, 194, 212);
+    const Color shadow{0, 0, 0, 0.2f};
+    // A backdrop with columns and rows of stripes and a cell where they cross (a board of sweets).
+    std::vector<DrawCommand> board{sprite({10.4f, 10.6f, 300.3f, 160}, kBackground)};
+    for (int i = 0; i < 6; ++i)
+        board.push_back(sprite({30.5f + 38 * i, 10.6f, 16.7f, 160}, pink));
+    for (int j = 0; j < 4; ++j)
+        board.push_back(sprite({10.4f, 18.2f + 40 * j, 300.3f, 17.3f}, pink));
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 4; ++j)
+            board.push_back(sprite({30.5f + 38 * i, 18.2f + 40 * j, 16.7f, 17.3f}, rose));
+    // Thin stripes across (cut out) and down (too narrow to be worth cutting out).
+    std::vector<DrawCommand> dense{sprite({0, 0, 320, 180}, kBlue)};
+    for (int i = 0; i < 30; ++i)
+        dense.push_back(sprite({float(i * 10), 0, 5, 180}, kOrange));
+    for (int j = 0; j < 30; ++j)
+        dense.push_back(image({0, float(j * 6), 320, 3}, pink));
+    DrawText text;
+    text.position = {40, 40};
+    text.text = "Dolcetti";
+    text.font_size = 24;
+    text.color = kBlue;
+    DrawImage picture;
+    picture.rect = {60, 30, 90, 70};
+    picture.sprite = "images/Meta.png";
+    picture.color = Color{1, 1, 1, 0.5f};
+    struct Case {
+        const char* what;
+        std::vector<DrawCommand> commands;
+    };
+    const std::vector<Case> cases = {
+        {"a board of stripes and cells", board},
+        {"thin stripes across and down", dense},
+        {"a card clipped, then a rounded one",
+         {image({10, 10, 300, 160}, pink), image({10, 20, 300, 100}, kOrange, Rect{0, 0, 280, 180}),
+          image({10, 60, 300, 90}, kBlue, std::nullopt, 18)}},
+        {"text and a translucent picture between a fill and its cover",
+         {image({10, 10, 300, 160}, pink), text, picture, image({10, 35, 300, 50}, rose)}},
+        {"a shadow under a sprite and an image",
+         {image({28, 28, 284, 100}, shadow, std::nullopt, 10), sprite({28, 30, 284, 40}, kOrange),
+          image({28, 80, 284, 30}, rose)}},
+        {"a translucent cover does not cut",
+         {image({10, 10, 300, 160}, pink), image({10, 40, 300, 60}, shadow)}},
+        {"off the screen and mirrored",
+         {image({0, 0, 320, 180}, kBlue), sprite({-40, -20, 400, 120}, pink),
+          sprite({320, 150, -330, -40}, kOrange)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawList near = list(), apart = list();
+        near.commands = c.commands;
+        DrawText nothing; // draws nothing
+        for (const DrawCommand& cmd : c.commands) {
+            apart.commands.insert(apart.commands.end(), 70, nothing);
+            apart.commands.push_back(cmd);
+        }
+        const RgbaImage cut = render(near), whole = render(apart);
+        ASSERT_EQ(cut.pixels.size(), whole.pixels.size());
+        EXPECT_TRUE(cut.pixels == whole.pixels);
+    }
+}
+
 TEST_F(PainterTest, NineSliceKeepsCornersAndStretchesTheCentre) {
     DrawList l = list();
     DrawImage s;

@@ -394,11 +394,20 @@ void SdlPainter::paint_part(const DrawList& list, const std::optional<SDL_Rect>&
         SDL_Color bg = to_sdl(list.clear_color);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        const SDL_Rect whole = damage_.value_or(SDL_Rect{0, 0, out_w, out_h});
+        // The software renderer writes every pixel it clears: those an opaque backdrop drawn soon after
+        // overwrites are left to it. A kept layer is read back after its picture, so it is cleared whole.
+        cover_count_ = 0;
+        if (scaled_ && !layer)
+            collect_covers(list, 0, whole);
         // A clear ignores the clip: a partial paint fills its damage instead.
-        if (damage_)
+        if (cover_count_ > 0)
+            fill_uncovered(whole);
+        else if (damage_)
             SDL_RenderFillRect(renderer_, &*damage_);
         else
             SDL_RenderClear(renderer_);
+        cover_count_ = 0;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (std::size_t i = first; i < list.commands.size(); ++i) {
@@ -532,21 +541,40 @@ void SdlPainter::fill_snapped(const SDL_Rect& r, SDL_Color c) {
     // which is most of the cost of a full-screen frame.
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    if (c.a == 255 || cover_count_ == 0) {
+    if (cover_count_ == 0) {
         SDL_RenderFillRect(renderer_, &r);
         return;
     }
     // A blended fill (a card's shadow) mixes only the pixels that an opaque fill drawn soon after does not
-    // overwrite anyway: blending is the software renderer's slowest fill.
-    std::array<SDL_Rect, 16> parts{};
+    // overwrite anyway: blending is the software renderer's slowest fill; an opaque one (a backdrop under
+    // its stripes) writes each pixel once.
+    fill_uncovered(r);
+}
+
+void SdlPainter::fill_uncovered(const SDL_Rect& r) {
+    std::array<SDL_Rect, kMaxPieces> parts{};
+    std::array<SDL_Rect, kMaxPieces> next{};
     std::size_t n = 0;
     parts[n++] = r;
     for (std::size_t k = 0; k < cover_count_; ++k) {
-        std::array<SDL_Rect, 16> next{};
         std::size_t m = 0;
-        for (std::size_t j = 0; j < n; ++j)
-            m += subtract_rect(parts[j], cover_[k], next.data() + m, next.size() - m);
-        parts = next;
+        bool fits = true;
+        for (std::size_t j = 0; j < n && fits; ++j) {
+            SDL_Rect cut[4], in;
+            std::size_t got = 1;
+            cut[0] = parts[j];
+            // SDL fills a row's middle in wide stores and its ends pixel by pixel: a cover is cut out only
+            // where it takes whole rows, or so wide a run that the two new row ends cost less.
+            if (SDL_IntersectRect(&parts[j], &cover_[k], &in) && (in.w == parts[j].w || in.w >= kMinCutWidth))
+                got = subtract_rect(parts[j], cover_[k], cut, 4);
+            fits = m + got <= next.size();
+            for (std::size_t q = 0; fits && q < got; ++q)
+                next[m++] = cut[q];
+        }
+        // Too many pieces: this cover is left out, its pixels painted here and again by it.
+        if (!fits)
+            continue;
+        std::copy_n(next.begin(), m, parts.begin());
         n = m;
     }
     for (std::size_t j = 0; j < n; ++j)
@@ -593,13 +621,50 @@ std::optional<SDL_Rect> SdlPainter::drawn_clip(const std::optional<Rect>& clip) 
 
 void SdlPainter::find_cover(const DrawList& list, std::size_t index) {
     cover_count_ = 0;
-    const auto* self = std::get_if<DrawImage>(&list.commands[index]);
-    if (!self || !self->sprite.empty() || self->rotation != 0 || to_sdl(self->color).a == 255)
+    // A flat fill: an upright rectangle of one colour, blended, or opaque on the software renderer (which
+    // writes every pixel of it).
+    const DrawCommand& cmd = list.commands[index];
+    SDL_Rect bounds{};
+    if (const auto* d = std::get_if<DrawImage>(&cmd)) {
+        if (!d->sprite.empty() || d->rotation != 0 || (to_sdl(d->color).a == 255 && !scaled_))
+            return;
+        bounds = snap(d->rect);
+    } else if (const auto* d = std::get_if<DrawSprite>(&cmd)) {
+        if (!d->sprite.empty() || d->rotation != 0 || to_sdl(d->color).a != 255 || !scaled_)
+            return;
+        const Vec2 size{std::fabs(d->size.x), std::fabs(d->size.y)};
+        bounds = snap({d->center.x - size.x / 2, d->center.y - size.y / 2, size.x, size.y});
+    } else {
         return;
-    // The next few commands: the first flat opaque rectangle found covers what it fills, whatever lies
-    // between (an opaque fill writes its pixels without reading them).
-    const std::size_t end = std::min(list.commands.size(), index + 1 + kCoverLookAhead);
-    for (std::size_t i = index + 1; i < end; ++i) {
+    }
+    if (bounds.w > 0 && bounds.h > 0)
+        collect_covers(list, index + 1, bounds);
+}
+
+void SdlPainter::collect_covers(const DrawList& list, std::size_t from, const SDL_Rect& bounds) {
+    cover_count_ = 0;
+    // The next few commands: each flat opaque rectangle covers what it fills, whatever lies between (an
+    // opaque fill writes its pixels without reading them).
+    const std::size_t end = std::min(list.commands.size(), from + kCoverLookAhead);
+    auto keep = [&](const SDL_Rect& c, const SDL_Rect& clip) {
+        SDL_Rect kept, inside;
+        if (cover_count_ < cover_.size() && SDL_IntersectRect(&c, &clip, &kept) &&
+            SDL_IntersectRect(&kept, &bounds, &inside))
+            cover_[cover_count_++] = inside;
+    };
+    for (std::size_t i = from; i < end && cover_count_ < cover_.size(); ++i) {
+        if (const auto* s = std::get_if<DrawSprite>(&list.commands[i])) {
+            // A flat world rectangle: drawn under the damage only.
+            if (!s->sprite.empty() || s->rotation != 0 || s->size.x == 0 || s->size.y == 0 ||
+                to_sdl(s->color).a != 255)
+                continue;
+            std::optional<SDL_Rect> clip = drawn_clip(std::nullopt);
+            if (!clip)
+                continue;
+            const Vec2 size{std::fabs(s->size.x), std::fabs(s->size.y)};
+            keep(snap({s->center.x - size.x / 2, s->center.y - size.y / 2, size.x, size.y}), *clip);
+            continue;
+        }
         const auto* d = std::get_if<DrawImage>(&list.commands[i]);
         if (!d || !d->sprite.empty() || d->rotation != 0 || d->rect.w <= 0 || d->rect.h <= 0 ||
             to_sdl(d->color).a != 255 || (d->style != ImageStyle::Simple && d->style != ImageStyle::Rounded))
@@ -612,14 +677,12 @@ void SdlPainter::find_cover(const DrawList& list, std::size_t index) {
         int rad = 0;
         if (d->style == ImageStyle::Rounded && d->corner_radius > 0)
             rad = std::max(0, std::min({int(std::lround(d->corner_radius)), s.w / 2, s.h / 2}));
-        const SDL_Rect cross[2] = {{s.x + rad, s.y, s.w - 2 * rad, s.h},
-                                   {s.x, s.y + rad, s.w, s.h - 2 * rad}};
-        for (const SDL_Rect& c : cross) {
-            SDL_Rect kept;
-            if (SDL_IntersectRect(&c, &*clip, &kept) && cover_count_ < cover_.size())
-                cover_[cover_count_++] = kept;
+        if (rad == 0) {
+            keep(s, *clip);
+            continue;
         }
-        return;
+        keep({s.x + rad, s.y, s.w - 2 * rad, s.h}, *clip);
+        keep({s.x, s.y + rad, s.w, s.h - 2 * rad}, *clip);
     }
 }
 

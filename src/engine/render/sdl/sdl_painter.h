@@ -74,9 +74,13 @@ class SdlPainter {
     void fill_snapped(const SDL_Rect& r, SDL_Color c);
     /// The pixels a command's clip lets it draw (with the damage), or none.
     std::optional<SDL_Rect> drawn_clip(const std::optional<Rect>& clip) const;
-    /// Notes what an opaque flat rectangle drawn shortly after command index overwrites, when that command
-    /// is a blended flat fill: its fills then skip those pixels.
+    /// Notes what the opaque flat rectangles drawn shortly after command index overwrite, when that command
+    /// is a flat fill (blended, or on the software renderer opaque too): its fills then skip those pixels.
     void find_cover(const DrawList& list, std::size_t index);
+    /// Notes the parts of bounds that opaque flat rectangles among the commands from index on overwrite.
+    void collect_covers(const DrawList& list, std::size_t from, const SDL_Rect& bounds);
+    /// Fills r less what the noted covers overwrite (the draw colour and blend mode already set).
+    void fill_uncovered(const SDL_Rect& r);
     void fill_rect(const Rect& r, SDL_Color c, float rotation);
     void textured_rect(SDL_Texture* t, const Rect& r, SDL_Color c, float rotation, bool flip_x, bool flip_y);
     // A picture over a rectangle: on the software renderer it is drawn from a copy of the drawn size when
@@ -126,9 +130,12 @@ class SdlPainter {
     std::optional<SDL_Rect> damage_;
     float ui_scale_ = 1;
     std::uint64_t frame_ = 0;
-    // Commands looked through for an opaque rectangle over a blended fill.
-    static constexpr std::size_t kCoverLookAhead = 8;
-    std::array<SDL_Rect, 2> cover_{};
+    // Commands looked through for opaque rectangles over a fill, the parts of them kept, and the pieces a
+    // fill may be cut into (past it a cover is left out: the fill then paints those pixels too).
+    static constexpr std::size_t kCoverLookAhead = 64;
+    static constexpr std::size_t kMaxPieces = 128;
+    static constexpr int kMinCutWidth = 256;
+    std::array<SDL_Rect, 32> cover_{};
     std::size_t cover_count_ = 0;
     // The frame after the clear and a large turned world picture that starts the list (the A4 sheet of a
     // concept map): SDL's software renderer turns the whole picture on every draw, so a frame that starts
