@@ -450,6 +450,16 @@ Reply server_error(BackendState& state, const SqlError& error) {
     return detail_reply(500, "Internal error");
 }
 
+Reply own_row_reply(BackendState& state, const std::variant<std::int64_t, SqlError>& done, const Json& id) {
+    if (auto* e = std::get_if<SqlError>(&done)) {
+        return server_error(state, *e);
+    }
+    if (std::get<std::int64_t>(done) == 0) {
+        return detail_reply(404, "Not found");
+    }
+    return json_reply(200, Json{{"id", id}});
+}
+
 std::string random_hex(std::size_t bytes) {
     std::string raw(bytes, '\0');
     randombytes_buf(raw.data(), raw.size());

@@ -229,6 +229,9 @@ bool end_session(BackendState& state, const std::string& token_hash);
 void store_revocations(BackendState& state);
 // The SQL error as a 500 reply (logged, never shown in detail).
 Reply server_error(BackendState& state, const SqlError& error);
+// The reply to an UPDATE or DELETE of one of the teacher's own rows: the SQL error as a 500, no row changed
+// as 404 (another teacher's row, or none), else 200 with the row's id.
+Reply own_row_reply(BackendState& state, const std::variant<std::int64_t, SqlError>& done, const Json& id);
 // Random bytes as lower-case hex.
 std::string random_hex(std::size_t bytes);
 // The hex of the BLAKE2b hash of a text (how session tokens are kept).

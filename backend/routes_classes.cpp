@@ -235,13 +235,7 @@ Reply delete_class(BackendState& state, const RouteRequest& request) {
     std::lock_guard lock(state.lock);
     auto done = state.db.run("DELETE FROM classes WHERE id = ?1 AND teacher_id = ?2",
                              {request.id(1), request.teacher_id});
-    if (auto* e = std::get_if<SqlError>(&done)) {
-        return server_error(state, *e);
-    }
-    if (std::get<std::int64_t>(done) == 0) {
-        return detail_reply(404, "Not found");
-    }
-    return json_reply(200, Json{{"id", request.id(1)}});
+    return own_row_reply(state, done, request.id(1));
 }
 
 void add_routes(Router& router) {

@@ -114,13 +114,7 @@ Reply delete_list(BackendState& state, const RouteRequest& request) {
     std::lock_guard lock(state.lock);
     auto done =
         state.db.run("DELETE FROM saved_lists WHERE id = ?1 AND teacher_id = ?2", {list, request.teacher_id});
-    if (auto* e = std::get_if<SqlError>(&done)) {
-        return server_error(state, *e);
-    }
-    if (std::get<std::int64_t>(done) == 0) {
-        return detail_reply(404, "Not found");
-    }
-    return json_reply(200, Json{{"id", list}});
+    return own_row_reply(state, done, list);
 }
 
 void add_routes(Router& router) {

@@ -155,26 +155,14 @@ Reply update_map(BackendState& state, const RouteRequest& request) {
         state.db.run("UPDATE concept_maps SET email = ?1, scuola = ?2, materia = ?3, titolo = ?4, "
                      "mappa = ?5, updated_at = ?6 WHERE id = ?7 AND teacher_id = ?8",
                      {email, scuola, materia, titolo, mappa, state.now(), request.id(0), request.teacher_id});
-    if (auto* e = std::get_if<SqlError>(&done)) {
-        return server_error(state, *e);
-    }
-    if (std::get<std::int64_t>(done) == 0) {
-        return detail_reply(404, "Not found");
-    }
-    return json_reply(200, Json{{"id", std::to_string(request.id(0))}});
+    return own_row_reply(state, done, std::to_string(request.id(0)));
 }
 
 Reply delete_map(BackendState& state, const RouteRequest& request) {
     std::lock_guard lock(state.lock);
     auto done = state.db.run("DELETE FROM concept_maps WHERE id = ?1 AND teacher_id = ?2",
                              {request.id(0), request.teacher_id});
-    if (auto* e = std::get_if<SqlError>(&done)) {
-        return server_error(state, *e);
-    }
-    if (std::get<std::int64_t>(done) == 0) {
-        return detail_reply(404, "Not found");
-    }
-    return json_reply(200, Json{{"id", std::to_string(request.id(0))}});
+    return own_row_reply(state, done, std::to_string(request.id(0)));
 }
 
 void add_routes(Router& router) {

@@ -109,13 +109,7 @@ Reply delete_code(BackendState& state, const RouteRequest& request) {
     std::lock_guard lock(state.lock);
     auto done = state.db.run("DELETE FROM qr_codes WHERE id = ?1 AND teacher_id = ?2",
                              {request.id(0), request.teacher_id});
-    if (auto* e = std::get_if<SqlError>(&done)) {
-        return server_error(state, *e);
-    }
-    if (std::get<std::int64_t>(done) == 0) {
-        return detail_reply(404, "Not found");
-    }
-    return json_reply(200, Json{{"id", std::to_string(request.id(0))}});
+    return own_row_reply(state, done, std::to_string(request.id(0)));
 }
 
 // The picture page: the code of "text" as a PNG of "size" pixels a side (clamped to 50..1000; 150 when

@@ -141,13 +141,7 @@ Reply update_record(BackendState& state, const RouteRequest& request) {
         state.db.run("UPDATE questionnaires SET body = ?1, updated_at = ?2 "
                      "WHERE id = ?3 AND teacher_id = ?4 AND student_id = ?5",
                      {std::get<std::string>(read), state.now(), request.id(0), request.teacher_id, student});
-    if (auto* e = std::get_if<SqlError>(&done)) {
-        return server_error(state, *e);
-    }
-    if (std::get<std::int64_t>(done) == 0) {
-        return detail_reply(404, "Not found");
-    }
-    return json_reply(200, Json{{"id", std::to_string(request.id(0))}});
+    return own_row_reply(state, done, std::to_string(request.id(0)));
 }
 
 void add_routes(Router& router) {
