@@ -9,16 +9,14 @@ import sys
 import tempfile
 import urllib.request
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from flow_checks import saved_once_then_deleted  # noqa: E402
+
 LINK = "https://www.youtube.com/watch?v=strade-romane"
 problems = []
 
 db = sqlite3.connect(os.environ["NUBIO_FLOW_DB"])
-left = db.execute("SELECT COUNT(*) FROM qr_codes").fetchone()[0]
-if left != 0:
-    problems.append(f"{left} QR code(s) left in the database after the delete")
-seq = db.execute("SELECT seq FROM sqlite_sequence WHERE name = 'qr_codes'").fetchone()
-if not seq or seq[0] != 1:
-    problems.append(f"the flow saved one code; the id sequence stands at {seq}")
+problems += saved_once_then_deleted(db, "qr_codes", "QR code")
 
 log = os.path.join(os.environ["NUBIO_STATE_DIR"], "nubio.log")
 with open(log, encoding="utf-8", errors="replace") as f:

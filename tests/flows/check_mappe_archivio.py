@@ -10,16 +10,14 @@ import sys
 import tempfile
 import urllib.request
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from flow_checks import saved_once_then_deleted  # noqa: E402
+
 problems = []
 summary = "no page read"
 
 db = sqlite3.connect(os.environ["NUBIO_FLOW_DB"])
-left = db.execute("SELECT COUNT(*) FROM concept_maps").fetchone()[0]
-if left != 0:
-    problems.append(f"{left} map(s) left in the database after the delete; the screen lists none")
-seq = db.execute("SELECT seq FROM sqlite_sequence WHERE name = 'concept_maps'").fetchone()
-if not seq or seq[0] != 1:
-    problems.append(f"the flow saved one map; the id sequence stands at {seq}")
+problems += saved_once_then_deleted(db, "concept_maps", "map")
 
 log = os.path.join(os.environ["NUBIO_STATE_DIR"], "nubio.log")
 with open(log, encoding="utf-8", errors="replace") as f:
