@@ -20,11 +20,6 @@
 
 namespace nubio::testing {
 
-// A window size as it stands in a test's or a picture's name: "1920x1080".
-inline std::string Misura(Vec2 s) {
-    return std::to_string(int(s.x)) + "x" + std::to_string(int(s.y));
-}
-
 // The windows the reading screens are drawn in: full HD and two small ones, each test named by its size
 // (named apart from the games' Finestre(), which give another type in the same namespace).
 inline auto FinestreLettura() {

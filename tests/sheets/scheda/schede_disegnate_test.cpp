@@ -20,12 +20,8 @@ std::vector<Quesiti::Riga> Spedita(const std::string& nome) {
 
 class SchedeDisegnate : public SchedeTest, public ::testing::WithParamInterface<Vec2> {
   protected:
-    std::string Misura() const {
-        return std::to_string(static_cast<int>(GetParam().x)) + "x" +
-               std::to_string(static_cast<int>(GetParam().y));
-    }
     void Controlla(const std::string& stato, bool immagini = true) {
-        ControllaSchermata(h(), "schede_" + Misura() + "_" + stato);
+        ControllaSchermata(h(), "schede_" + Misura(GetParam()) + "_" + stato);
         if (immagini)
             EXPECT_EQ(ImmaginiMancanti(h().engine().scene_root()), std::vector<std::string>{}) << stato;
     }

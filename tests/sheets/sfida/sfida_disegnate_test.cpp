@@ -38,12 +38,8 @@ class SfidaDisegnata : public SfidaTest, public ::testing::WithParamInterface<Ve
         GestoreDisciplineScolasticheSfida::puntirosso = 2;
         GestoreDisciplineScolasticheSfida::puntiazzurro = 1;
     }
-    std::string Misura() const {
-        return std::to_string(static_cast<int>(GetParam().x)) + "x" +
-               std::to_string(static_cast<int>(GetParam().y));
-    }
     void Controlla(const std::string& stato) {
-        ControllaSchermata(h(), "sfida_" + Misura() + "_" + stato);
+        ControllaSchermata(h(), "sfida_" + Misura(GetParam()) + "_" + stato);
         EXPECT_EQ(ImmaginiMancanti(h().engine().scene_root()), std::vector<std::string>{}) << stato;
     }
 };

@@ -211,6 +211,11 @@ std::vector<std::string> PezziFuoriFinestra(Engine& engine, float margine = 2);
 // person would before tapping it (nothing when no scroll view holds it or all of it fits).
 void InVista(ShellHarness& h, Object* o);
 
+// A window size as it stands in a test's or a picture's name: "1920x1080".
+inline std::string Misura(Vec2 s) {
+    return std::to_string(int(s.x)) + "x" + std::to_string(int(s.y));
+}
+
 // Checks a screen state three frames on: no visible text runs out of its box (each one fails the test, named
 // with `nome`); with NUBIO_SCREENSHOT_DIR set, the frame is written there as `nome`.png to be looked at.
 void ControllaSchermata(ShellHarness& h, const std::string& nome);

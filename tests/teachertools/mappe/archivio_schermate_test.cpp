@@ -43,8 +43,7 @@ TEST_P(MappeArchivioSchermate, OgniStatoSenzaTestiFuoriMisura) {
     o.software_render = true;
     ShellHarness h(o);
     h.set_setting_text("idUtente", "17");
-    const std::string misura =
-        std::to_string(static_cast<int>(GetParam().x)) + "x" + std::to_string(static_cast<int>(GetParam().y));
+    const std::string misura = testing::Misura(GetParam());
     auto controlla = [&](const std::string& stato) {
         testing::ControllaSchermata(h, "mappe_archivio_" + misura + "_" + stato);
     };

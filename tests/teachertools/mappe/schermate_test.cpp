@@ -24,8 +24,7 @@ TEST_P(MappeSchermate, OgniStatoSenzaTestiFuoriMisura) {
     o.schermo = GetParam();
     o.software_render = true;
     ShellHarness h(o);
-    const std::string misura =
-        std::to_string(static_cast<int>(GetParam().x)) + "x" + std::to_string(static_cast<int>(GetParam().y));
+    const std::string misura = testing::Misura(GetParam());
     auto controlla = [&](const std::string& stato) {
         testing::ControllaSchermata(h, "mappe_" + misura + "_" + stato);
     };

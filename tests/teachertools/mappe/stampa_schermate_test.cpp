@@ -59,8 +59,7 @@ TEST_P(StampaSchermate, PopupPanelAndMessageLookFinished) {
                 HttpResponse::answer(200,
                                      R"({"ok":true,"content":"ciclo; acqua; evaporazione; condensazione; )"
                                      R"(precipitazione; esseri viventi.","error":""})"));
-    const std::string misura =
-        std::to_string(static_cast<int>(GetParam().x)) + "x" + std::to_string(static_cast<int>(GetParam().y));
+    const std::string misura = testing::Misura(GetParam());
     auto controlla = [&](const std::string& stato) {
         testing::ControllaSchermata(h, "mappe_" + misura + "_" + stato);
     };

@@ -34,8 +34,7 @@ TEST_P(QuestionarioSchermate, OgniStatoSenzaTestiFuoriMisura) {
     o.schermo = GetParam();
     o.software_render = true;
     testing::ShellHarness h(o);
-    const std::string misura =
-        std::to_string(static_cast<int>(GetParam().x)) + "x" + std::to_string(static_cast<int>(GetParam().y));
+    const std::string misura = testing::Misura(GetParam());
     auto controlla = [&](const std::string& stato) {
         testing::ControllaSchermata(h, "questionario_" + misura + "_" + stato);
     };

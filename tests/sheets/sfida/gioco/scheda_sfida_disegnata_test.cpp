@@ -2,7 +2,7 @@
 // teacher meet, at 1920 x 1080 and in a small window: no visible text runs out of its box and every picture
 // is a real file. With NUBIO_SCREENSHOT_DIR set, each state is also written there as
 // sfida_<size>_<state>.png.
-#include "sfida_fixture.h"
+#include "gioco_fixture.h"
 
 #include <fstream>
 #include <sstream>
@@ -10,10 +10,10 @@
 namespace nubio::testing {
 namespace {
 
-class SfidaDisegnata : public SfidaTest, public ::testing::WithParamInterface<Vec2> {
+class SfidaDisegnata : public SfidaGiocoTest, public ::testing::WithParamInterface<Vec2> {
   protected:
     void SetUp() override {
-        SfidaTest::SetUp();
+        SfidaGiocoTest::SetUp();
         std::ifstream f(std::string(NUBIO_ASSETS_ROOT) + "/sfide/Primaria/III/Arte/Sfida 1.txt",
                         std::ios::binary);
         std::stringstream s;
@@ -32,12 +32,8 @@ class SfidaDisegnata : public SfidaTest, public ::testing::WithParamInterface<Ve
             azzurra.push_back(file_sfida::Riga(file.domande[file.domande.size() - 1 - 2 * i]));
         }
     }
-    std::string Misura() const {
-        return std::to_string(static_cast<int>(GetParam().x)) + "x" +
-               std::to_string(static_cast<int>(GetParam().y));
-    }
     void Controlla(const std::string& stato, bool immagini = true) {
-        ControllaSchermata(h(), "sfida_" + Misura() + "_" + stato);
+        ControllaSchermata(h(), "sfida_" + Misura(GetParam()) + "_" + stato);
         // The intro's video picture is made at run time.
         if (immagini)
             EXPECT_EQ(ImmaginiMancanti(h().engine().scene_root()), std::vector<std::string>{}) << stato;

@@ -1,7 +1,7 @@
 // The challenge game on the app's harness: the intro (video, instructions with their line breaks, the robot
 // talking while its sound is loud), both halves at their own pace with two fingers at once, the help, the
 // first finisher's panel with its frozen time, the winner and the point, the recap, and the ways out.
-#include "sfida_fixture.h"
+#include "gioco_fixture.h"
 
 #include "engine/animation.h"
 #include "engine/ui/event_system.h"
@@ -15,7 +15,7 @@ using regole_scheda_sfida::kColoreGiusta;
 using regole_scheda_sfida::kColoreOpzione;
 using regole_scheda_sfida::kColoreSbagliata;
 
-TEST_F(SfidaTest, IntroVideoIstruzioniERobotChePariaMentreIlSuonoÈForte) {
+TEST_F(SfidaGiocoTest, IntroVideoIstruzioniERobotChePariaMentreIlSuonoÈForte) {
     Apri();
     EXPECT_FALSE(h().visible("ScenaQuesitiRosso"));
     EXPECT_FALSE(h().visible("ScenaQuesitiAzzurro"));
@@ -47,7 +47,7 @@ TEST_F(SfidaTest, IntroVideoIstruzioniERobotChePariaMentreIlSuonoÈForte) {
         << "the subject's video in lower case";
 }
 
-TEST_F(SfidaTest, UnVideoCheNonSiPreparaSiSalta) {
+TEST_F(SfidaGiocoTest, UnVideoCheNonSiPreparaSiSalta) {
     video_.set_missing("arte.mp4");
     Apri();
     EXPECT_TRUE(
@@ -56,7 +56,7 @@ TEST_F(SfidaTest, UnVideoCheNonSiPreparaSiSalta) {
     EXPECT_TRUE(h().wait_for([this] { return Gioco()->InGioco(); }, "the end of the intro"));
 }
 
-TEST_F(SfidaTest, IdueTempiCorronoDallAperturaEIlPrimoCheFinisceLoFerma) {
+TEST_F(SfidaGiocoTest, IdueTempiCorronoDallAperturaEIlPrimoCheFinisceLoFerma) {
     ApriEGioca();
     const float inizio = Gioco()->rossi.stato.timer;
     EXPECT_GT(inizio, 1.f) << "the intro counts";
@@ -90,7 +90,7 @@ TEST_F(SfidaTest, IdueTempiCorronoDallAperturaEIlPrimoCheFinisceLoFerma) {
     EXPECT_EQ(Gioco()->azzurri.stato.risposte.size(), 3u);
 }
 
-TEST_F(SfidaTest, ParitàDiRisposteGiusteÈPareggioSenzaPunto) {
+TEST_F(SfidaGiocoTest, ParitàDiRisposteGiusteÈPareggioSenzaPunto) {
     GestoreDisciplineScolasticheSfida::puntirosso = 2;
     GestoreDisciplineScolasticheSfida::puntiazzurro = 1;
     ApriEGioca();
@@ -106,7 +106,7 @@ TEST_F(SfidaTest, ParitàDiRisposteGiusteÈPareggioSenzaPunto) {
     EXPECT_EQ(GestoreDisciplineScolasticheSfida::puntiazzurro, 1);
 }
 
-TEST_F(SfidaTest, DueDitaInsiemeRaggiungonoOgnunoLaPropriaMetà) {
+TEST_F(SfidaGiocoTest, DueDitaInsiemeRaggiungonoOgnunoLaPropriaMetà) {
     ApriEGioca();
     // Red's finger on its option 2 and blue's on its option 3, pressed and lifted in the same frames.
     const Vec2 rosso = Punto(Opzione(true, 2));
@@ -137,7 +137,7 @@ TEST_F(SfidaTest, DueDitaInsiemeRaggiungonoOgnunoLaPropriaMetà) {
     EXPECT_EQ(Gioco()->rossi.stato.nDomanda, 2);
 }
 
-TEST_F(SfidaTest, IlSecondoDitoSoloQuandoLaPartitaÈAperta) {
+TEST_F(SfidaGiocoTest, IlSecondoDitoSoloQuandoLaPartitaÈAperta) {
     ApriEGioca();
     EXPECT_TRUE(h().engine().events().secondary_touches);
     for (int i = 0; i < 3; ++i)
@@ -151,7 +151,7 @@ TEST_F(SfidaTest, IlSecondoDitoSoloQuandoLaPartitaÈAperta) {
     EXPECT_FALSE(h().engine().events().secondary_touches) << "other screens keep one pointer";
 }
 
-TEST_F(SfidaTest, AiutoLivelloDueNascondeDueSbagliateLaProssimaLeMostraTutte) {
+TEST_F(SfidaGiocoTest, AiutoLivelloDueNascondeDueSbagliateLaProssimaLeMostraTutte) {
     GestoreSchedeDidatticheSfida::aiuti = 2;
     ApriEGioca();
     h().advance(1);
@@ -183,7 +183,7 @@ TEST_F(SfidaTest, AiutoLivelloDueNascondeDueSbagliateLaProssimaLeMostraTutte) {
     EXPECT_EQ(h().find("SuggerimentoAzzurri")->transform().scale.x, 0.f);
 }
 
-TEST_F(SfidaTest, AiutoLivelloUnoNascondeUnaSbagliata) {
+TEST_F(SfidaGiocoTest, AiutoLivelloUnoNascondeUnaSbagliata) {
     GestoreSchedeDidatticheSfida::aiuti = 1;
     ApriEGioca();
     h().advance(1);
@@ -196,7 +196,7 @@ TEST_F(SfidaTest, AiutoLivelloUnoNascondeUnaSbagliata) {
     EXPECT_TRUE(h().visible(Opzione(false, 2))) << "blue's first right option is 2";
 }
 
-TEST_F(SfidaTest, RiepilogoConFrecceColoriESegni) {
+TEST_F(SfidaGiocoTest, RiepilogoConFrecceColoriESegni) {
     GestoreSchedeDidatticheSfida::aiuti = 1;
     ApriEGioca();
     for (bool giusta : {true, false, true})
@@ -258,7 +258,7 @@ TEST_F(SfidaTest, RiepilogoConFrecceColoriESegni) {
         << "2 right each: a draw";
 }
 
-TEST_F(SfidaTest, UnaDomandaSolaFrecceDelRiepilogoSpente) {
+TEST_F(SfidaGiocoTest, UnaDomandaSolaFrecceDelRiepilogoSpente) {
     GestoreSchedeDidatticheSfida::domandeRossa = RigheSfida(1, 4, "r");
     GestoreSchedeDidatticheSfida::domandeAzzurra = RigheSfida(1, 4, "b");
     ApriEGioca();
@@ -277,7 +277,7 @@ TEST_F(SfidaTest, UnaDomandaSolaFrecceDelRiepilogoSpente) {
     }
 }
 
-TEST_F(SfidaTest, SenzaDomandeTornaAllaPreparazione) {
+TEST_F(SfidaGiocoTest, SenzaDomandeTornaAllaPreparazione) {
     GestoreSchedeDidatticheSfida::domandeRossa.clear();
     GestoreSchedeDidatticheSfida::domandeAzzurra.clear();
     Apri();
@@ -285,7 +285,7 @@ TEST_F(SfidaTest, SenzaDomandeTornaAllaPreparazione) {
     EXPECT_EQ(h().scene(), "SchedeDidatticheSfida");
 }
 
-TEST_F(SfidaTest, LUscitaNascostaDellAdultoPortaAllaPreparazione) {
+TEST_F(SfidaGiocoTest, LUscitaNascostaDellAdultoPortaAllaPreparazione) {
     ApriEGioca();
     ASSERT_NE(h().try_find("ScurisciSfondo/SchedeDidatticheSfida"), nullptr);
     // Unarmed it takes no tap.

@@ -1,9 +1,10 @@
 #pragma once
 
-// The challenge game opened on the app's harness with fake services: the menu's and the set-up's process-wide
-// values written by the test (a school order, year, subject and file, both teams' question lines, the
-// instructions and the help level), a fake video service, the set-up screen as a stand-in.
-#include "app_test_support.h"
+// The challenge game opened on the app's harness with fake services: on top of the challenge fixture's reset
+// values, the menu's and the set-up's process-wide values written by the test (a school order, year, subject
+// and file, both teams' question lines, the instructions and the help level), a fake video service, the
+// set-up screen as a stand-in.
+#include "sfida/sfida_fixture.h"
 
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -39,33 +40,27 @@ inline std::vector<std::string> RigheSfida(int n, int primo = 1, const std::stri
     return righe;
 }
 
-class SfidaTest : public ::testing::Test {
+class SfidaGiocoTest : public SfidaTest {
   protected:
     static constexpr const char* kSuono = "Sfide/Primaria/III/Arte/Le forme";
 
-    void SetUp() override { Azzera(); }
-    void TearDown() override {
-        h_.reset();
-        Azzera();
+    void SetUp() override {
+        SfidaTest::SetUp();
+        ValoriDelGioco();
     }
-    static void Azzera() {
+    // What the menu and the set-up hand to the game: a file of the third primary year's art, three questions
+    // a team, the instructions, no help.
+    static void ValoriDelGioco() {
         using M = GestoreDisciplineScolasticheSfida;
         using S = GestoreSchedeDidatticheSfida;
-        M::ultimoPannelloScelto.reset();
-        M::materia = "Arte";
         M::csvSelezionato = RisorsaTesto{"Le forme", ""};
         M::anno = "III";
         M::ordinamento = "Primaria";
-        M::puntirosso = 0;
-        M::puntiazzurro = 0;
         S::domandeRossa = RigheSfida(3, 1, "r");
         S::domandeAzzurra = RigheSfida(3, 2, "b");
         S::istruzioni = "Leggete la domanda.\\nPoi scegliete una risposta.";
         S::valoreNumeroDiDomande = 3;
-        S::aiuti = 0;
     }
-
-    ShellHarness& h() { return *h_; }
 
     // Opens the game (the set-up as a stand-in) with a seeded random service.
     void Apri(Vec2 schermo = {1920, 1080}, bool disegna = false) {
@@ -119,7 +114,6 @@ class SfidaTest : public ::testing::Test {
     }
     Image* Immagine(const std::string& path) { return h_->find(path)->get<Image>(); }
 
-    std::unique_ptr<ShellHarness> h_;
     FakeVideoService video_;
     SeededRandomSource random_{49};
 };
