@@ -161,6 +161,9 @@ bool PasswordChecker::verify(const std::string& hash, std::string_view password,
         }
         helper = free_helper()->get();
         helper->busy = true;
+        if (priority) {
+            begun_when_priority_served_ = begun_.load();
+        }
     }
     const std::uint32_t sizes[2] = {static_cast<std::uint32_t>(hash.size()),
                                     static_cast<std::uint32_t>(password.size())};

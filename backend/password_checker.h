@@ -34,6 +34,9 @@ class PasswordChecker {
     std::vector<pid_t> helper_pids();
     // How many checks were begun so far (for tests: what a flood cost, counted instead of timed).
     std::size_t begun() const { return begun_; }
+    // What `begun()` stood at when the last priority check got its helper, its own included (for tests: how
+    // many checks went ahead of a login, whatever ran beside it once it had its helper).
+    std::size_t begun_when_priority_served() const { return begun_when_priority_served_; }
 
   private:
     struct Helper {
@@ -49,6 +52,7 @@ class PasswordChecker {
     const std::size_t wanted_;
     const std::size_t reserved_;
     std::atomic<std::size_t> begun_{0};
+    std::atomic<std::size_t> begun_when_priority_served_{0};
     std::mutex mutex_;
     std::condition_variable freed_;
     bool started_ = false;

@@ -328,21 +328,25 @@ TEST(LoginFlood, AFloodFromManyAddressesLeavesATeachersLoginsTheirOwnShare) {
     ASSERT_GT(backend.add_teacher("maria@scuola.it", "Maria", "Rossi", "giusta"), 0);
     Flood flood(backend.port(), nullptr, true, 100, true);
     ASSERT_TRUE(wait_until([&] { return flood.clients_checked() == 100; })) << flood.clients_checked();
-    const ChecksDuring checks_during(backend.server().state().passwords);
+    const backend::PasswordChecker& passwords = backend.server().state().passwords;
     std::vector<int> statuses;
-    std::vector<std::size_t> checks;
+    std::vector<std::size_t> ahead;
     for (int i = 0; i < 5; ++i) {
-        LoginAnswer teacher;
-        checks.push_back(checks_during(
-            [&] { teacher = login_from(backend.port(), "127.0.0.1", "maria@scuola.it", "giusta"); }));
+        // The checks begun between the login's start and the moment its own check had a helper: what it
+        // queued behind. The flood's checks that run beside its own (two ordinary helpers, more of them on a
+        // slow machine) do not count.
+        const std::size_t before = passwords.begun();
+        const LoginAnswer teacher = login_from(backend.port(), "127.0.0.1", "maria@scuola.it", "giusta");
         statuses.push_back(teacher.status);
+        const std::size_t own = passwords.begun_when_priority_served();
+        ahead.push_back(own > before ? own - before - 1 : passwords.begun() - before);
     }
     const int turned_away = flood.turned_away();
     flood.stop([&] { backend.stop(); });
     EXPECT_EQ(statuses, std::vector<int>(5, 200));
     EXPECT_GT(turned_away, 0) << "the flood did fill its own queue";
-    // Behind the flood's queue of 64 a login would see dozens of checks begun.
-    EXPECT_LE(median_of(checks), 4u) << "the most " << *std::max_element(checks.begin(), checks.end());
+    // Behind the flood's queue of 64 a login would have dozens of checks ahead of it.
+    EXPECT_LE(median_of(ahead), 4u) << "the most " << *std::max_element(ahead.begin(), ahead.end());
 }
 
 TEST(LoginTiming, AnUnknownAccountAnswersNoFasterThanAKnownOne) {
