@@ -34,6 +34,28 @@ TEST(PercentEncoding, KeepsOnlyUnreservedCharacters) {
     EXPECT_EQ(percent_decode("bad%zz%4"), "bad%zz%4");
 }
 
+TEST(Split, KeepsEveryPieceBetweenSeparatorsEmptyOnesToo) {
+    using V = std::vector<std::string_view>;
+    struct Case {
+        const char* text;
+        const char* separator;
+        V pieces;
+    };
+    const Case cases[] = {
+        {"", ";", {""}},
+        {"a", ";", {"a"}},
+        {"a;b;c", ";", {"a", "b", "c"}},
+        {"a;", ";", {"a", ""}},
+        {";;", ";", {"", "", ""}},
+        {"Cerchio, Esagono,Pentagono", ", ", {"Cerchio", "Esagono,Pentagono"}},
+        {"a, , b", ", ", {"a", "", "b"}},
+        {"x,", ", ", {"x,"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(split(c.text, c.separator), c.pieces) << c.text;
+    }
+}
+
 TEST(Base64, StandardAlphabetPaddedOnOneLine) {
     struct Case {
         std::string bytes;

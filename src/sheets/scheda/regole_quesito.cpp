@@ -1,5 +1,7 @@
 #include "sheets/scheda/regole_quesito.h"
 
+#include "shell/platform/text.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -171,19 +173,10 @@ int Destre(Tipologia tipo) {
 }
 
 std::vector<std::string> Dividi(std::string_view testo) {
-    std::vector<std::string> parti;
     if (testo.empty())
-        return parti;
-    std::size_t inizio = 0;
-    while (true) {
-        const std::size_t p = testo.find(';', inizio);
-        parti.emplace_back(
-            testo.substr(inizio, p == std::string_view::npos ? std::string_view::npos : p - inizio));
-        if (p == std::string_view::npos)
-            break;
-        inizio = p + 1;
-    }
-    return parti;
+        return {};
+    const std::vector<std::string_view> parti = split(testo, ";");
+    return {parti.begin(), parti.end()};
 }
 
 std::string NomeCollegamento(int sinistra, std::string_view nomeDestra) {

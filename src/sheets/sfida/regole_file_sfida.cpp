@@ -1,42 +1,19 @@
 #include "sheets/sfida/regole_file_sfida.h"
 
+#include "shell/platform/text.h"
+
 #include <set>
 #include <utility>
 
 namespace nubio::file_sfida {
 
-namespace {
-
-std::vector<std::string> Campi(std::string_view riga) {
-    std::vector<std::string> campi;
-    std::size_t inizio = 0;
-    while (true) {
-        const std::size_t p = riga.find('|', inizio);
-        campi.emplace_back(
-            riga.substr(inizio, p == std::string_view::npos ? std::string_view::npos : p - inizio));
-        if (p == std::string_view::npos)
-            return campi;
-        inizio = p + 1;
-    }
-}
-
-} // namespace
-
 std::vector<std::string> Righe(std::string_view testo) {
-    std::vector<std::string> righe;
-    std::size_t inizio = 0;
-    while (inizio <= testo.size()) {
-        const std::size_t lf = testo.find('\n', inizio);
-        std::string_view riga =
-            testo.substr(inizio, lf == std::string_view::npos ? std::string_view::npos : lf - inizio);
-        if (lf != std::string_view::npos && !riga.empty() && riga.back() == '\r')
-            riga.remove_suffix(1);
-        righe.emplace_back(riga);
-        if (lf == std::string_view::npos)
-            break;
-        inizio = lf + 1;
-    }
-    return righe;
+    std::vector<std::string_view> pezzi = split(testo, "\n");
+    // Every piece but the last ended at a LF: a CR before it belongs to the line end.
+    for (std::size_t i = 0; i + 1 < pezzi.size(); ++i)
+        if (!pezzi[i].empty() && pezzi[i].back() == '\r')
+            pezzi[i].remove_suffix(1);
+    return {pezzi.begin(), pezzi.end()};
 }
 
 std::string Istruzioni(std::string_view riga) {
@@ -60,7 +37,8 @@ std::optional<Domanda> LeggiDomanda(std::string_view riga, std::string* errore) 
     };
     if (riga.empty())
         return scarta("empty");
-    const std::vector<std::string> c = Campi(riga);
+    const std::vector<std::string_view> v = split(riga, "|");
+    const std::vector<std::string> c(v.begin(), v.end());
     if (c.size() < 7)
         return scarta(std::to_string(c.size()) + " fields, not 7");
     if (c[6] != "1" && c[6] != "2" && c[6] != "3" && c[6] != "4")

@@ -35,20 +35,6 @@ std::optional<int> NumeroIntero(std::string_view parte) {
     return valore;
 }
 
-std::vector<std::string_view> Dividi(std::string_view testo, char separatore) {
-    std::vector<std::string_view> parti;
-    std::size_t inizio = 0;
-    for (;;) {
-        std::size_t fine = testo.find(separatore, inizio);
-        if (fine == std::string_view::npos) {
-            parti.push_back(testo.substr(inizio));
-            return parti;
-        }
-        parti.push_back(testo.substr(inizio, fine - inizio));
-        inizio = fine + 1;
-    }
-}
-
 } // namespace
 
 int LunghezzaCaratteri(std::string_view testo) {
@@ -105,14 +91,14 @@ std::optional<std::string> VerificaCampiStudente(const std::string& nome, const 
     if (LunghezzaCaratteri(cognome) <= 2) {
         return std::string(kCognomeNonValido);
     }
-    if (LunghezzaCaratteri(dataDiNascita) < 10 || Dividi(dataDiNascita, '/').size() != 3) {
+    if (LunghezzaCaratteri(dataDiNascita) < 10 || split(dataDiNascita, "/").size() != 3) {
         return std::string(kDataNonValida);
     }
     return std::nullopt;
 }
 
 std::optional<Date> LeggiDataDiNascita(const std::string& dataDiNascita, const Date& oggi) {
-    auto parti = Dividi(dataDiNascita, '/');
+    auto parti = split(dataDiNascita, "/");
     if (parti.size() != 3) {
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nubio {
 
@@ -13,6 +14,10 @@ std::string percent_encode_segment(std::string_view text);
 std::string percent_encode_query(std::string_view text);
 // Decodes %XX escapes (and nothing else); a malformed escape is kept as it is.
 std::string percent_decode(std::string_view text);
+
+// The pieces of the text between occurrences of `separator` (not empty), in order: empty pieces are kept, so
+// an empty text is one empty piece and "a;" two. The pieces point into the text.
+std::vector<std::string_view> split(std::string_view text, std::string_view separator);
 
 // A random (version 4) UUID written 8-4-4-4-12 in lower-case hex.
 std::string uuid_v4(RandomGenerator& random);

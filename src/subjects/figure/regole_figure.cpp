@@ -1,6 +1,7 @@
 #include "subjects/figure/regole_figure.h"
 
 #include "shell/platform/random.h"
+#include "shell/platform/text.h"
 
 #include <algorithm>
 
@@ -32,19 +33,10 @@ int Caselle(int livello) {
 }
 
 std::vector<std::string> Dividi(std::string_view testo) {
-    std::vector<std::string> v;
     if (testo.empty())
-        return v;
-    std::size_t inizio = 0;
-    for (;;) {
-        const std::size_t p = testo.find(", ", inizio);
-        v.emplace_back(
-            testo.substr(inizio, p == std::string_view::npos ? std::string_view::npos : p - inizio));
-        if (p == std::string_view::npos)
-            break;
-        inizio = p + 2;
-    }
-    return v;
+        return {};
+    const std::vector<std::string_view> v = split(testo, ", ");
+    return {v.begin(), v.end()};
 }
 
 bool SceltaValida(const std::vector<std::string>& scelte, int classe) {

@@ -2,6 +2,7 @@
 
 #include "engine/utf8.h"
 #include "shell/esercizio/estrazioni.h"
+#include "shell/platform/text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -40,16 +41,8 @@ std::string UnisciEventi(const std::vector<std::string>& ids) {
 }
 
 std::vector<std::string> DividiEventi(std::string_view testo) {
-    std::vector<std::string> ids;
-    std::size_t inizio = 0;
-    for (;;) {
-        const std::size_t virgola = testo.find(',', inizio);
-        ids.emplace_back(
-            testo.substr(inizio, virgola == std::string_view::npos ? virgola : virgola - inizio));
-        if (virgola == std::string_view::npos)
-            return ids;
-        inizio = virgola + 1;
-    }
+    const std::vector<std::string_view> ids = split(testo, ",");
+    return {ids.begin(), ids.end()};
 }
 
 std::optional<long long> ParseData(std::string_view anno) {

@@ -1,6 +1,7 @@
 #include "subjects/territori/dati_mappa.h"
 
 #include "engine/assets.h"
+#include "shell/platform/text.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,18 +9,6 @@
 namespace nubio::territori {
 
 namespace {
-
-std::vector<std::string_view> Dividi(std::string_view s, char sep) {
-    std::vector<std::string_view> parti;
-    std::size_t inizio = 0;
-    while (true) {
-        const std::size_t i = s.find(sep, inizio);
-        parti.push_back(s.substr(inizio, i == s.npos ? s.npos : i - inizio));
-        if (i == s.npos)
-            return parti;
-        inizio = i + 1;
-    }
-}
 
 bool Numero(std::string_view s, float& out) {
     if (s.empty())
@@ -32,7 +21,7 @@ bool Numero(std::string_view s, float& out) {
 // "a b" or "a b c d" (separated by single blanks).
 bool Numeri(std::string_view s, std::vector<float>& out, std::size_t quanti) {
     out.clear();
-    for (std::string_view pezzo : Dividi(s, ' ')) {
+    for (std::string_view pezzo : split(s, " ")) {
         float v = 0;
         if (!Numero(pezzo, v))
             return false;
@@ -43,7 +32,7 @@ bool Numeri(std::string_view s, std::vector<float>& out, std::size_t quanti) {
 
 bool Anello(std::string_view s, Ring& out) {
     out.clear();
-    for (std::string_view punto : Dividi(s, ' ')) {
+    for (std::string_view punto : split(s, " ")) {
         const std::size_t virgola = punto.find(',');
         float x = 0, y = 0;
         if (virgola == punto.npos || !Numero(punto.substr(0, virgola), x) ||
@@ -65,7 +54,7 @@ Result<DatiMappa> LeggiMappa(std::string_view testo) {
     bool sfondo = false;
     int numero = 0;
     std::vector<float> v;
-    for (std::string_view riga : Dividi(testo, '\n')) {
+    for (std::string_view riga : split(testo, "\n")) {
         ++numero;
         if (!riga.empty() && riga.back() == '\r')
             riga.remove_suffix(1);
@@ -74,7 +63,7 @@ Result<DatiMappa> LeggiMappa(std::string_view testo) {
         auto errore = [&](const std::string& cosa) {
             return Result<DatiMappa>::fail("map line " + std::to_string(numero) + ": " + cosa);
         };
-        const std::vector<std::string_view> campi = Dividi(riga, '|');
+        const std::vector<std::string_view> campi = split(riga, "|");
         if (!sfondo) {
             if (campi.size() != 2 || campi[0] != "sfondo" || !Numeri(campi[1], v, 4))
                 return errore("expected \"sfondo|cx cy w h\"");

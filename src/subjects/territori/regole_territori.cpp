@@ -1,5 +1,7 @@
 #include "subjects/territori/regole_territori.h"
 
+#include "shell/platform/text.h"
+
 #include <algorithm>
 
 namespace nubio::territori {
@@ -63,19 +65,10 @@ std::string TitoloClasse(int indice) {
 }
 
 std::vector<std::string> TerritoriDaChiedere(std::string_view testo, std::string_view classe) {
-    std::vector<std::string> pezzi;
-    std::size_t inizio = 0;
-    while (true) {
-        const std::size_t virgola = testo.find(',', inizio);
-        pezzi.emplace_back(
-            testo.substr(inizio, virgola == std::string_view::npos ? testo.npos : virgola - inizio));
-        if (virgola == std::string_view::npos)
-            break;
-        inizio = virgola + 1;
-    }
-    if (!pezzi.empty() && pezzi.front() == kTutte)
+    const std::vector<std::string_view> pezzi = split(testo, ",");
+    if (pezzi.front() == kTutte)
         return ListaDellaClasse(classe);
-    return pezzi;
+    return {pezzi.begin(), pezzi.end()};
 }
 
 std::string SenzaSpazi(std::string_view pezzo) {

@@ -1,5 +1,7 @@
 #include "teachertools/mappe/regole_documento_mappa.h"
 
+#include "shell/platform/text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -10,21 +12,6 @@ namespace nubio::mappe {
 
 namespace {
 
-// The text split at every occurrence of `separatore`; empty pieces count.
-std::vector<std::string_view> Dividi(std::string_view testo, char separatore) {
-    std::vector<std::string_view> pezzi;
-    std::size_t da = 0;
-    while (true) {
-        const std::size_t a = testo.find(separatore, da);
-        if (a == std::string_view::npos) {
-            pezzi.push_back(testo.substr(da));
-            return pezzi;
-        }
-        pezzi.push_back(testo.substr(da, a - da));
-        da = a + 1;
-    }
-}
-
 // A line's records: the closing ";" dropped (only when it is there), the rest split at ";". An empty line
 // has none.
 std::vector<std::string_view> Record(std::string_view riga) {
@@ -32,7 +19,7 @@ std::vector<std::string_view> Record(std::string_view riga) {
         return {};
     if (riga.back() == ';')
         riga.remove_suffix(1);
-    return Dividi(riga, ';');
+    return split(riga, ";");
 }
 
 bool Tra(std::string_view nome, std::span<const char* const> scelte) {
@@ -154,7 +141,7 @@ bool MappaCambiata(std::string_view txtModificaMappa, std::string_view coda) {
 
 MappaLetta LeggiMappa(std::string_view testo, const SceltePermesse& scelte) {
     MappaLetta m;
-    std::vector<std::string_view> righe = Dividi(testo, '\n');
+    std::vector<std::string_view> righe = split(testo, "\n");
     if (righe.size() != 11)
         m.scarti.push_back("the text has " + std::to_string(righe.size()) + " lines instead of 11");
     righe.resize(std::max<std::size_t>(righe.size(), 11));
@@ -189,7 +176,7 @@ MappaLetta LeggiMappa(std::string_view testo, const SceltePermesse& scelte) {
     std::map<int, int> posizioni;
     const std::vector<std::string_view> nodi = Record(righe[8]);
     for (std::size_t k = 0; k < nodi.size(); ++k) {
-        const std::vector<std::string_view> campi = Dividi(nodi[k], '|');
+        const std::vector<std::string_view> campi = split(nodi[k], "|");
         // Records are named by position only: their texts are the teacher's and stay out of the log.
         const std::string quale = "node record " + std::to_string(k);
         if (campi.size() < 4) {
@@ -220,7 +207,7 @@ MappaLetta LeggiMappa(std::string_view testo, const SceltePermesse& scelte) {
 
     const std::vector<std::string_view> collegamenti = Record(righe[10]);
     for (std::size_t k = 0; k < collegamenti.size(); ++k) {
-        const std::vector<std::string_view> campi = Dividi(collegamenti[k], '|');
+        const std::vector<std::string_view> campi = split(collegamenti[k], "|");
         const std::string quale = "link record " + std::to_string(k);
         if (campi.size() < 3) {
             m.scarti.push_back(quale + " has fewer than 3 fields: skipped");
