@@ -56,6 +56,20 @@ TEST(Split, KeepsEveryPieceBetweenSeparatorsEmptyOnesToo) {
     }
 }
 
+TEST(TrimBlanks, DropsAsciiBlanksAtBothEndsOnly) {
+    struct Case {
+        const char* text;
+        const char* trimmed;
+    };
+    const Case cases[] = {
+        {"", ""},           {" \t\r\n\v\f", ""}, {"  parola \t", "parola"},
+        {"a b", "a b"},     {"\na\n", "a"},       {"\xc2\xa0" "a", "\xc2\xa0" "a"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(trim_blanks(c.text), c.trimmed) << c.text;
+    }
+}
+
 TEST(Base64, StandardAlphabetPaddedOnOneLine) {
     struct Case {
         std::string bytes;

@@ -18,6 +18,9 @@ std::string percent_decode(std::string_view text);
 // The pieces of the text between occurrences of `separator` (not empty), in order: empty pieces are kept, so
 // an empty text is one empty piece and "a;" two. The pieces point into the text.
 std::vector<std::string_view> split(std::string_view text, std::string_view separator);
+// The text without the ASCII blanks at either end (space, tab, line feed, carriage return, vertical tab,
+// form feed); blanks inside stay. Points into the text.
+std::string_view trim_blanks(std::string_view text);
 
 // A random (version 4) UUID written 8-4-4-4-12 in lower-case hex.
 std::string uuid_v4(RandomGenerator& random);

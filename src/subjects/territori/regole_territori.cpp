@@ -72,14 +72,7 @@ std::vector<std::string> TerritoriDaChiedere(std::string_view testo, std::string
 }
 
 std::string SenzaSpazi(std::string_view pezzo) {
-    auto spazio = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-    };
-    while (!pezzo.empty() && spazio(pezzo.front()))
-        pezzo.remove_prefix(1);
-    while (!pezzo.empty() && spazio(pezzo.back()))
-        pezzo.remove_suffix(1);
-    return std::string(pezzo);
+    return std::string(trim_blanks(pezzo));
 }
 
 std::string EtichettaSelezione(const std::vector<std::string>& nomi, const std::vector<bool>& marcati) {

@@ -3,6 +3,7 @@
 #include "teachertools/mappe/regole_mappe.h"
 
 #include "engine/utf8.h"
+#include "shell/platform/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,10 +44,6 @@ const Banda& BandaDi(const std::array<Banda, 4>& bande, float aspetto) {
         if (aspetto <= b.finoA)
             return b;
     return bande.back();
-}
-
-bool Spazio(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
 std::string SenzaDoppiSpazi(std::string testo) {
@@ -132,13 +129,7 @@ std::string TestoDigitato(std::string_view testo) {
 }
 
 std::string Rifinito(std::string_view testo) {
-    std::size_t a = 0;
-    std::size_t b = testo.size();
-    while (a < b && Spazio(testo[a]))
-        ++a;
-    while (b > a && Spazio(testo[b - 1]))
-        --b;
-    return std::string(testo.substr(a, b - a));
+    return std::string(trim_blanks(testo));
 }
 
 std::string ArgomentoDigitato(std::string_view testo) {

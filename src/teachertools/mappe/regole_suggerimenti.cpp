@@ -1,26 +1,14 @@
 #include "teachertools/mappe/regole_suggerimenti.h"
 
 #include "engine/ui/rich_text.h"
+#include "shell/platform/text.h"
 
 namespace nubio::mappe {
-
-namespace {
-
-constexpr std::string_view kSpazi = " \t\r\n\f\v";
-
-std::string_view Rifinito(std::string_view testo) {
-    const auto inizio = testo.find_first_not_of(kSpazi);
-    if (inizio == std::string_view::npos)
-        return {};
-    return testo.substr(inizio, testo.find_last_not_of(kSpazi) - inizio + 1);
-}
-
-} // namespace
 
 std::optional<std::string> TestoSuggerimenti(const std::optional<std::string>& risposta) {
     if (!risposta)
         return std::nullopt;
-    std::string_view resto = Rifinito(*risposta);
+    std::string_view resto = trim_blanks(*risposta);
     if (resto.empty())
         return std::nullopt;
     while (!resto.empty() && resto.back() == '.')
@@ -30,7 +18,7 @@ std::optional<std::string> TestoSuggerimenti(const std::optional<std::string>& r
         const auto fine = resto.find(';');
         if (!primo)
             elenco += '\n';
-        elenco += "- " + escape_rich_text(Rifinito(resto.substr(0, fine)));
+        elenco += "- " + escape_rich_text(trim_blanks(resto.substr(0, fine)));
         if (fine == std::string_view::npos)
             break;
         resto.remove_prefix(fine + 1);
