@@ -31,10 +31,26 @@ void Costruisci(Engine& engine, Object& root, const Hub& hub) {
     CostruisciSchermata(engine, root, Descrizione(hub));
 }
 
+namespace {
+
+Image* ImmagineGioco(Object& root) {
+    Object* immagine = root.find_descendant("immagineGioco");
+    return immagine ? immagine->get<Image>() : nullptr;
+}
+
+} // namespace
+
 void MostraGioco(Object& root, const std::string& nome) {
-    if (Object* immagine = root.find_descendant("immagineGioco"))
-        if (Image* img = immagine->get<Image>())
-            img->sprite = "Immagini/Esercizio/Giochi/" + nome;
+    if (Image* img = ImmagineGioco(root))
+        img->sprite = "Immagini/Esercizio/Giochi/" + nome;
+    ui::ScriviTesto(root.find_descendant("nomeGioco"), nome);
+}
+
+void MostraAnteprima(Object& root, const std::string& immagine, const std::string& nome) {
+    if (Image* img = ImmagineGioco(root)) {
+        img->sprite = immagine;
+        img->preserve_aspect = true;
+    }
     ui::ScriviTesto(root.find_descendant("nomeGioco"), nome);
 }
 

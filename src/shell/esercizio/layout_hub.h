@@ -36,6 +36,8 @@ void Costruisci(Engine& engine, Object& root, const Hub& hub);
 
 // Shows the game's picture and name on the preview card (behind its video).
 void MostraGioco(Object& root, const std::string& nome);
+// Shows a picture of the exercise's own, in proportion, and its name on the preview card.
+void MostraAnteprima(Object& root, const std::string& immagine, const std::string& nome);
 
 } // namespace layout_hub
 } // namespace nubio

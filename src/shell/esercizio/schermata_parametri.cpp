@@ -143,6 +143,8 @@ void CostruisciSchermata(Engine& engine, Object& root, const DescrizioneSchermat
     engine.create_object("bottoni", &root)->add<AudioSource>()->clip = "Audio/Bottone";
     if (!d.gioco.empty())
         layout_hub::MostraGioco(root, d.gioco);
+    if (!d.immagineGioco.empty())
+        layout_hub::MostraAnteprima(root, d.immagineGioco, d.nomeGioco);
 }
 
 } // namespace nubio

@@ -116,6 +116,10 @@ struct DescrizioneSchermata {
     // behind it ("" none).
     std::string video;
     std::string gioco;
+    // Or the card's own picture (a sprite path, drawn in proportion) and the name shown under it, for an
+    // exercise without a picture among the games'.
+    std::string immagineGioco;
+    std::string nomeGioco;
     // The settings card's rows, from the top.
     std::vector<RigaSchermata> righe;
     // The hand-over's keys, in the screen's order.

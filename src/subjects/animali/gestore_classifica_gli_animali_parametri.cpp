@@ -19,6 +19,8 @@ DescrizioneSchermata Costruita() {
     d.scenaGioco = "ClassificaGliAnimali";
     d.scenaMenu = "DisciplineScolastiche";
     d.video = "ClassificaGliAnimali.mp4";
+    d.immagineGioco = GestoreClassificaGliAnimali::Immagine("Anteprima");
+    d.nomeGioco = "Classifica gli animali";
     d.righe.push_back(righe_schermata::Gioco("Gli animali", std::string(G::kTestoIstruzioni)));
     d.righe.push_back(righe_schermata::Suggerimenti(std::string(G::kTestoSuggerimenti)));
     std::vector<std::string> classificazioni;
@@ -42,12 +44,6 @@ const DescrizioneSchermata& GestoreClassificaGliAnimaliParametri::Schermata() {
 
 void GestoreClassificaGliAnimaliParametri::Costruisci(Engine& engine, Object& root) {
     CostruisciSchermata(engine, root, Schermata());
-    if (Object* immagine = root.find_descendant("immagineGioco"))
-        if (Image* img = immagine->get<Image>()) {
-            img->sprite = GestoreClassificaGliAnimali::Immagine("Anteprima");
-            img->preserve_aspect = true;
-        }
-    ui::ScriviTesto(root.find_descendant("nomeGioco"), "Classifica gli animali");
     engine.create_object("GestoreClassificaGliAnimaliParametri", &root)
         ->add<GestoreClassificaGliAnimaliParametri>();
 }

@@ -17,6 +17,9 @@ DescrizioneSchermata Costruita() {
     d.titolo = "Esplora la biologia";
     d.scenaGioco = "EsploraLaBiologia";
     d.scenaMenu = "DisciplineScolastiche";
+    // The preview card shows a still: a microscope, a leaf, a brain and a heart.
+    d.immagineGioco = "Immagini/DisciplineScolastiche/Scienze/EsploraLaBiologia/Anteprima";
+    d.nomeGioco = "Esplora la biologia";
     // No preview: the video the screen would name belongs to another exercise.
     d.righe.push_back(righe_schermata::Gioco("Esplora la biologia", std::string(G::kTestoIstruzioni)));
     d.righe.push_back(righe_schermata::Suggerimenti(std::string(G::kTestoSuggerimenti)));
@@ -54,13 +57,6 @@ const DescrizioneSchermata& GestoreEsploraLaBiologiaParametri::Schermata() {
 
 void GestoreEsploraLaBiologiaParametri::Costruisci(Engine& engine, Object& root) {
     CostruisciSchermata(engine, root, Schermata());
-    // The preview card shows a still: a microscope, a leaf, a brain and a heart.
-    if (Object* immagine = root.find_descendant("immagineGioco"))
-        if (Image* img = immagine->get<Image>()) {
-            img->sprite = "Immagini/DisciplineScolastiche/Scienze/EsploraLaBiologia/Anteprima";
-            img->preserve_aspect = true;
-        }
-    ui::ScriviTesto(root.find_descendant("nomeGioco"), "Esplora la biologia");
     engine.create_object("GestoreEsploraLaBiologiaParametri", &root)
         ->add<GestoreEsploraLaBiologiaParametri>();
 }

@@ -18,6 +18,9 @@ DescrizioneSchermata Costruita() {
     d.scenaGioco = "EsprimersiEComunicare";
     d.scenaMenu = "DisciplineScolastiche";
     d.video = "EsprimersiEComunicare.mp4";
+    // The preview card shows two cards and the squares behind the video.
+    d.immagineGioco = "Immagini/DisciplineScolastiche/Arte/EsprimersiEComunicare/Anteprima";
+    d.nomeGioco = "Linee e colori";
     d.righe.push_back(righe_schermata::Gioco("Linee e colori", std::string(G::kTestoIstruzioni)));
     d.righe.push_back(righe_schermata::Suggerimenti(std::string(G::kTestoSuggerimenti)));
     d.righe.push_back(righe_schermata::NumeroDiEsercizi("10"));
@@ -46,13 +49,6 @@ const DescrizioneSchermata& GestoreEsprimersiEComunicareParametri::Schermata() {
 
 void GestoreEsprimersiEComunicareParametri::Costruisci(Engine& engine, Object& root) {
     CostruisciSchermata(engine, root, Schermata());
-    // The preview card shows two cards and the squares behind the video.
-    if (Object* immagine = root.find_descendant("immagineGioco"))
-        if (Image* img = immagine->get<Image>()) {
-            img->sprite = "Immagini/DisciplineScolastiche/Arte/EsprimersiEComunicare/Anteprima";
-            img->preserve_aspect = true;
-        }
-    ui::ScriviTesto(root.find_descendant("nomeGioco"), "Linee e colori");
     // The exercise's name is longer than most: its title takes the free width of the bar.
     if (Object* titolo = root.find_descendant(Schermata().nomeTitolo))
         titolo->rect().size_delta.x = 1100;

@@ -21,6 +21,8 @@ DescrizioneSchermata Costruita() {
     d.scenaGioco = "RiconosciLeFigure";
     d.scenaMenu = "DisciplineScolastiche";
     d.video = "RiconosciLeFigure.mp4";
+    d.immagineGioco = "Immagini/DisciplineScolastiche/Geometria/Figure/Anteprima";
+    d.nomeGioco = "Riconosci le figure";
     d.righe.push_back(righe_schermata::Gioco("Riconosci le figure", std::string(G::kTestoIstruzioni)));
     d.righe.push_back(righe_schermata::Suggerimenti(std::string(G::kTestoSuggerimenti)));
     d.righe.push_back(righe_schermata::Scelta("Classe", "dropDownClasse",
@@ -61,12 +63,6 @@ const DescrizioneSchermata& GestoreRiconosciLeFigureParametri::Schermata() {
 
 void GestoreRiconosciLeFigureParametri::Costruisci(Engine& engine, Object& root) {
     CostruisciSchermata(engine, root, Schermata());
-    if (Object* immagine = root.find_descendant("immagineGioco"))
-        if (Image* img = immagine->get<Image>()) {
-            img->sprite = "Immagini/DisciplineScolastiche/Geometria/Figure/Anteprima";
-            img->preserve_aspect = true;
-        }
-    ui::ScriviTesto(root.find_descendant("nomeGioco"), "Riconosci le figure");
     engine.create_object("GestoreRiconosciLeFigureParametri", &root)
         ->add<GestoreRiconosciLeFigureParametri>();
 }

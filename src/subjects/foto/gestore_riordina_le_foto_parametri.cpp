@@ -18,6 +18,8 @@ DescrizioneSchermata Costruita() {
     d.scenaGioco = "RiordinaLeFoto";
     d.scenaMenu = "DisciplineScolastiche";
     d.video = "RiordinaLeFoto.mp4";
+    d.immagineGioco = GestoreRiordinaLeFoto::Immagine(33);
+    d.nomeGioco = "Riordina le foto";
     d.righe.push_back(righe_schermata::Gioco("Riordina le foto", std::string(G::kTestoIstruzioni)));
     d.righe.push_back(righe_schermata::Suggerimenti(std::string(G::kTestoSuggerimenti)));
     d.righe.push_back(righe_schermata::Scelta("Numero di foto", "dropDownNumeroDiFoto", {"2", "3", "4"}));
@@ -38,12 +40,6 @@ const DescrizioneSchermata& GestoreRiordinaLeFotoParametri::Schermata() {
 
 void GestoreRiordinaLeFotoParametri::Costruisci(Engine& engine, Object& root) {
     CostruisciSchermata(engine, root, Schermata());
-    if (Object* immagine = root.find_descendant("immagineGioco"))
-        if (Image* img = immagine->get<Image>()) {
-            img->sprite = GestoreRiordinaLeFoto::Immagine(33);
-            img->preserve_aspect = true;
-        }
-    ui::ScriviTesto(root.find_descendant("nomeGioco"), "Riordina le foto");
     engine.create_object("GestoreRiordinaLeFotoParametri", &root)->add<GestoreRiordinaLeFotoParametri>();
 }
 

@@ -32,6 +32,8 @@ DescrizioneSchermata Costruita() {
     d.scenaGioco = "Numeri";
     d.scenaMenu = "DisciplineScolastiche";
     d.video = "Numeri.mp4";
+    d.immagineGioco = "Immagini/DisciplineScolastiche/Matematica/Numeri/Anteprima";
+    d.nomeGioco = "La bilancia dei numeri";
     d.righe.push_back(righe_schermata::Gioco("Bilancia", std::string(G::kTestoIstruzioni)));
     d.righe.push_back(righe_schermata::Suggerimenti(std::string(G::kTestoSuggerimenti)));
     d.righe.push_back(righe_schermata::Scelta("Classe", "dropDownClasse", {"I", "II", "III", "IV", "V"}));
@@ -61,12 +63,6 @@ const DescrizioneSchermata& GestoreNumeriParametri::Schermata() {
 
 void GestoreNumeriParametri::Costruisci(Engine& engine, Object& root) {
     CostruisciSchermata(engine, root, Schermata());
-    if (Object* immagine = root.find_descendant("immagineGioco"))
-        if (Image* img = immagine->get<Image>()) {
-            img->sprite = "Immagini/DisciplineScolastiche/Matematica/Numeri/Anteprima";
-            img->preserve_aspect = true;
-        }
-    ui::ScriviTesto(root.find_descendant("nomeGioco"), "La bilancia dei numeri");
     engine.create_object("GestoreNumeriParametri", &root)->add<GestoreNumeriParametri>();
 }
 

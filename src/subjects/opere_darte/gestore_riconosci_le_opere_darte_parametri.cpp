@@ -22,6 +22,8 @@ DescrizioneSchermata Costruita() {
     d.scenaGioco = "RiconosciLeOpereDarte";
     d.scenaMenu = "DisciplineScolastiche";
     d.video = "RiconosciLeOpereDarte.mp4";
+    d.immagineGioco = std::string(GestoreRiconosciLeOpereDarte::kCartella) + "Anteprima";
+    d.nomeGioco = "Riconosci le opere d'arte";
     d.righe.push_back(righe_schermata::Suggerimenti(std::string(G::kTestoSuggerimenti)));
     d.righe.push_back(righe_schermata::Scelta("Classe", "dropDownClasse", {"I", "II", "III"}));
     RigaSchermata epoche;
@@ -70,12 +72,6 @@ void G::Costruisci(Engine& engine, Object& root) {
         Object* istruzioni = layout_parametri::BottoneInfo(*anteprima, "istruzioniButton", 0);
         istruzioni->rect() = disegno::Riquadro(740 - 72 - 30, 600, 72, 72);
     }
-    if (Object* immagine = root.find_descendant("immagineGioco"))
-        if (Image* img = immagine->get<Image>()) {
-            img->sprite = std::string(GestoreRiconosciLeOpereDarte::kCartella) + "Anteprima";
-            img->preserve_aspect = true;
-        }
-    ui::ScriviTesto(root.find_descendant("nomeGioco"), "Riconosci le opere d'arte");
     engine.create_object("GestoreRiconosciLeOpereDarteParametri", &root)
         ->add<GestoreRiconosciLeOpereDarteParametri>();
 }

@@ -19,6 +19,9 @@ DescrizioneSchermata Costruita() {
     d.scenaGioco = "Orientamento";
     d.scenaMenu = "DisciplineScolastiche";
     d.video = "Orientamento.mp4";
+    // The preview card shows a small grid with its billboard behind the video.
+    d.immagineGioco = std::string(GestoreOrientamento::kCartella) + "Anteprima";
+    d.nomeGioco = "Orientamento";
     d.righe.push_back(righe_schermata::Gioco("Orientamento", std::string(G::kTestoIstruzioni)));
     d.righe.push_back(righe_schermata::Suggerimenti(std::string(G::kTestoSuggerimenti)));
     d.righe.push_back(righe_schermata::NumeroDiEsercizi("10"));
@@ -49,13 +52,6 @@ const DescrizioneSchermata& GestoreOrientamentoParametri::Schermata() {
 
 void GestoreOrientamentoParametri::Costruisci(Engine& engine, Object& root) {
     CostruisciSchermata(engine, root, Schermata());
-    // The preview card shows a small grid with its billboard behind the video.
-    if (Object* immagine = root.find_descendant("immagineGioco"))
-        if (Image* img = immagine->get<Image>()) {
-            img->sprite = std::string(GestoreOrientamento::kCartella) + "Anteprima";
-            img->preserve_aspect = true;
-        }
-    ui::ScriviTesto(root.find_descendant("nomeGioco"), "Orientamento");
     engine.create_object("GestoreOrientamentoParametri", &root)->add<GestoreOrientamentoParametri>();
 }
 

@@ -49,6 +49,9 @@ DescrizioneSchermata Costruita() {
     d.scenaGioco = "RiconosciITerritori";
     d.scenaMenu = "DisciplineScolastiche";
     d.video = "RiconosciITerritori.mp4";
+    // The preview card shows the regions' map behind the video.
+    d.immagineGioco = std::string(GestoreRiconosciITerritori::kCartella) + "Italia/Sfondo";
+    d.nomeGioco = "Riconosci i territori";
     d.righe.push_back(righe_schermata::Gioco("Riconosci i territori", std::string(G::kTestoIstruzioni)));
     d.righe.push_back(righe_schermata::Suggerimenti(std::string(G::kTestoSuggerimenti)));
     d.righe.push_back(righe_schermata::Scelta("Classe", "dropDownClasse", {"I", "II", "III"}));
@@ -78,13 +81,6 @@ const DescrizioneSchermata& GestoreRiconosciITerritoriParametri::Schermata() {
 
 void GestoreRiconosciITerritoriParametri::Costruisci(Engine& engine, Object& root) {
     CostruisciSchermata(engine, root, Schermata());
-    // The preview card shows the regions' map behind the video.
-    if (Object* immagine = root.find_descendant("immagineGioco"))
-        if (Image* img = immagine->get<Image>()) {
-            img->sprite = std::string(GestoreRiconosciITerritori::kCartella) + "Italia/Sfondo";
-            img->preserve_aspect = true;
-        }
-    ui::ScriviTesto(root.find_descendant("nomeGioco"), "Riconosci i territori");
     engine.create_object("GestoreRiconosciITerritoriParametri", &root)
         ->add<GestoreRiconosciITerritoriParametri>();
 }

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/scene_registry.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "shell/esercizio/esercizio_layout.h"
@@ -34,6 +35,8 @@ DescrizioneSchermata Schermata(bool seconda) {
     d.scenaGioco = "GiocoDati";
     d.scenaMenu = "DisciplineScolastiche";
     d.video = "GiocoDati.mp4";
+    d.immagineGioco = "Immagini/Esercizio/Giochi/Cards";
+    d.nomeGioco = "Prova dati";
     d.righe.push_back(righe_schermata::Suggerimenti("Aiuti: meno distrattori."));
     d.righe.push_back(righe_schermata::NumeroDiEsercizi("10"));
     d.consegna = {{"prompt", "dropDownSuggerimento", L::Indice},
@@ -285,6 +288,15 @@ TEST_F(SchermataDati, ValuesSetWithoutHandlersRunNoRuleAndTheBackButtonOpensTheS
     EXPECT_EQ(G()->Catena("valoreDa")->Valore(1), 6);
     EXPECT_EQ(h2.text("valoreA"), "6");
     EXPECT_TRUE(G()->cambi.empty());
+}
+
+TEST_F(SchermataDati, ThePreviewCardShowsTheScreensOwnPictureInProportionAndItsName) {
+    ShellHarness& h = Apri();
+    const Image* immagine = h.find("immagineGioco")->get<Image>();
+    ASSERT_NE(immagine, nullptr);
+    EXPECT_EQ(immagine->sprite, "Immagini/Esercizio/Giochi/Cards");
+    EXPECT_TRUE(immagine->preserve_aspect) << "an exercise's own picture is not stretched to the card";
+    EXPECT_EQ(h.text("nomeGioco"), "Prova dati");
 }
 
 TEST(PassoDecimale, StepsOnTheGridWithinTheBoundsAndWritesAComma) {
