@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "shell/platform/text.h"
 #include "shell/widgets/disegno.h"
 #include "shell/widgets/ui.h"
 
@@ -46,17 +47,10 @@ std::string Etichetta(const ConfigurazioneSceltaMultipla& c,
 }
 
 std::vector<std::string> Pezzi(std::string_view etichetta) {
-    std::vector<std::string> pezzi;
     if (etichetta.empty())
-        return pezzi;
-    std::size_t inizio = 0;
-    for (;;) {
-        const std::size_t at = etichetta.find(", ", inizio);
-        pezzi.emplace_back(etichetta.substr(inizio, at == std::string_view::npos ? at : at - inizio));
-        if (at == std::string_view::npos)
-            return pezzi;
-        inizio = at + 2;
-    }
+        return {};
+    const std::vector<std::string_view> pezzi = split(etichetta, ", ");
+    return {pezzi.begin(), pezzi.end()};
 }
 
 bool Segnato(const ConfigurazioneSceltaMultipla& c, std::string_view nome, std::string_view testo) {

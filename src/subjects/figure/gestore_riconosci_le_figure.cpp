@@ -7,6 +7,7 @@
 #include "engine/object.h"
 #include "engine/world/sprite.h"
 #include "engine/world/world_text.h"
+#include "shell/esercizio/scelta_multipla.h"
 #include "subjects/figure/cassino.h"
 #include "subjects/figure/gestore_riconosci_le_figure_parametri.h"
 #include "subjects/figure/regole_figure.h"
@@ -48,7 +49,7 @@ Status GestoreRiconosciLeFigure::LeggiChiavi(const ParametriLetti& p) {
     Result<std::string> testo = p.Testo("figure");
     if (!testo)
         return Status::failure(testo.error());
-    std::vector<std::string> scelte = f::Dividi(testo.value());
+    std::vector<std::string> scelte = scelta_multipla::Pezzi(testo.value());
     // Names of another class (or none) would build blank strikers and boards without pictures.
     if (!f::SceltaValida(scelte, cl.value()))
         return Status::failure("hand-over key 'figure' names no one to three figures of class " +

@@ -1,7 +1,6 @@
 #include "subjects/figure/regole_figure.h"
 
 #include "shell/platform/random.h"
-#include "shell/platform/text.h"
 
 #include <algorithm>
 
@@ -30,13 +29,6 @@ int Richieste(int livello) {
 
 int Caselle(int livello) {
     return Distrattori(livello) + Richieste(livello);
-}
-
-std::vector<std::string> Dividi(std::string_view testo) {
-    if (testo.empty())
-        return {};
-    const std::vector<std::string_view> v = split(testo, ", ");
-    return {v.begin(), v.end()};
 }
 
 bool SceltaValida(const std::vector<std::string>& scelte, int classe) {

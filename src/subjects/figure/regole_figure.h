@@ -29,8 +29,6 @@ int Distrattori(int livello);
 int Richieste(int livello);
 int Caselle(int livello);
 
-// The handed-over "figure" split at ", ".
-std::vector<std::string> Dividi(std::string_view testo);
 // Whether the figures asked for are one to three names of the class's list.
 bool SceltaValida(const std::vector<std::string>& scelte, int classe);
 // The distractor kinds: the class's list without the figures asked for (each once, in list order).

@@ -75,54 +75,20 @@ std::string SenzaSpazi(std::string_view pezzo) {
     return std::string(trim_blanks(pezzo));
 }
 
-std::string EtichettaSelezione(const std::vector<std::string>& nomi, const std::vector<bool>& marcati) {
-    const std::size_t n = std::min(nomi.size(), marcati.size());
-    if (n == nomi.size() && std::all_of(marcati.begin(), marcati.begin() + static_cast<std::ptrdiff_t>(n),
-                                        [](bool m) { return m; }))
-        return std::string(kTutte);
-    std::string s;
-    for (std::size_t i = 0; i < n; ++i)
-        if (marcati[i])
-            s += (s.empty() ? "" : ", ") + nomi[i];
-    return s;
-}
-
-bool PuòTogliere(const std::vector<bool>& marcati, std::size_t indice) {
-    for (std::size_t i = 0; i < marcati.size(); ++i)
-        if (i != indice && marcati[i])
-            return true;
-    return false;
-}
-
 std::string EtichettaBreve(const std::string& etichetta, std::size_t massimo) {
     if (etichetta.size() <= massimo)
         return etichetta;
-    std::vector<std::string> nomi;
-    for (std::size_t inizio = 0;;) {
-        const std::size_t fine = etichetta.find(", ", inizio);
-        nomi.push_back(
-            etichetta.substr(inizio, fine == std::string::npos ? std::string::npos : fine - inizio));
-        if (fine == std::string::npos)
-            break;
-        inizio = fine + 2;
-    }
-    std::string breve = nomi.front();
+    const std::vector<std::string_view> nomi = split(etichetta, ", ");
+    std::string breve(nomi.front());
     std::size_t presi = 1;
     while (presi < nomi.size()) {
-        const std::string prova = breve + ", " + nomi[presi];
+        const std::string prova = breve + ", " + std::string(nomi[presi]);
         if ((prova + " e altri " + std::to_string(nomi.size() - presi - 1)).size() > massimo)
             break;
         breve = prova;
         ++presi;
     }
     return presi == nomi.size() ? breve : breve + " e altri " + std::to_string(nomi.size() - presi);
-}
-
-std::vector<bool> MarchiDaTesto(std::string_view testo, const std::vector<std::string>& nomi) {
-    std::vector<bool> m;
-    for (const std::string& n : nomi)
-        m.push_back(testo.find(n) != std::string_view::npos);
-    return m;
 }
 
 void RegistroPunta::Inizio(const std::string& nome) {

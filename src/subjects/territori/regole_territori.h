@@ -48,17 +48,10 @@ std::vector<std::string> EstraiDisabilitati(const std::vector<std::string>& list
     return presi;
 }
 
-// ---- the territory popup ----
-// The field's label for the marks of one panel (in panel order): "Tutte" when all are marked, else the
-// marked names joined by ", ".
-std::string EtichettaSelezione(const std::vector<std::string>& nomi, const std::vector<bool>& marcati);
-// Whether the item at `indice` may be unmarked: only while another item of the panel is marked.
-bool PuòTogliere(const std::vector<bool>& marcati, std::size_t indice);
+// ---- the territory field ----
 // What the territory field shows of a label: the label itself while it has at most `massimo` characters
 // (two lines of the field), else its first names and how many more ("Albania, Armenia e altri 36").
 std::string EtichettaBreve(const std::string& etichetta, std::size_t massimo = 40);
-// The marks a hand-over text gives: each item whose name the text contains (case-sensitive).
-std::vector<bool> MarchiDaTesto(std::string_view testo, const std::vector<std::string>& nomi);
 
 // ---- the pin's tip ----
 // Which territory the tip records: it keeps the territories it touches in the order their touches began,

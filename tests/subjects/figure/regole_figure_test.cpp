@@ -3,6 +3,7 @@
 // layouts, the nearest-slot rule (ties, a hidden nearest, 0.7), the tints and the handed-over names.
 #include "subjects/figure/regole_figure.h"
 
+#include "shell/esercizio/scelta_multipla.h"
 #include "shell/platform/random.h"
 
 #include <gtest/gtest.h>
@@ -79,9 +80,10 @@ TEST(RegoleFigure, DistractorsRepeatAndTheDrawShufflesTheSlots) {
 }
 
 TEST(RegoleFigure, HandedOverNames) {
-    EXPECT_EQ(Dividi("Cerchio, Esagono, Pentagono"),
+    // The handed-over "figure" is the multi-select popup's label.
+    EXPECT_EQ(scelta_multipla::Pezzi("Cerchio, Esagono, Pentagono"),
               (std::vector<std::string>{"Cerchio", "Esagono", "Pentagono"}));
-    EXPECT_TRUE(Dividi("").empty());
+    EXPECT_TRUE(scelta_multipla::Pezzi("").empty());
     struct Caso {
         const char* testo;
         int classe;
@@ -95,7 +97,7 @@ TEST(RegoleFigure, HandedOverNames) {
                          {"cerchio", 0, false},
                          {"Cerchio, Esagono, Pentagono, Quadrato", 0, false}};
     for (const Caso& c : casi)
-        EXPECT_EQ(SceltaValida(Dividi(c.testo), c.classe), c.valida) << c.testo << " " << c.classe;
+        EXPECT_EQ(SceltaValida(scelta_multipla::Pezzi(c.testo), c.classe), c.valida) << c.testo << " " << c.classe;
 }
 
 TEST(RegoleFigure, StrikerLayouts) {

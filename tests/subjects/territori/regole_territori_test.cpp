@@ -2,6 +2,9 @@
 // tip's record across borders, and the territory popup's label, refusal and marks.
 #include "subjects/territori/regole_territori.h"
 
+#include "shell/esercizio/scelta_multipla.h"
+#include "subjects/territori/gestore_riconosci_i_territori_parametri.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,25 +109,47 @@ TEST(RegoleTerritori, TheTipRecordsTheLatestTerritoryStillTouched) {
     EXPECT_EQ(r.Attuale(), "");
 }
 
+// The territory field's popup as the parameter screen configures the kit's multi-select popup.
+const ConfigurazioneSceltaMultipla& PopupTerritori() {
+    for (const RigaSchermata& r : GestoreRiconosciITerritoriParametri::Schermata().righe)
+        if (r.sceltaMultipla)
+            return *r.sceltaMultipla;
+    static const ConfigurazioneSceltaMultipla nessuna;
+    ADD_FAILURE() << "the screen has no multi-select field";
+    return nessuna;
+}
+
+std::string Etichetta(const std::vector<std::string>& nomi, const std::vector<bool>& marcati) {
+    std::vector<std::pair<std::string, bool>> voci;
+    for (std::size_t i = 0; i < nomi.size(); ++i)
+        voci.emplace_back(nomi[i], marcati[i]);
+    return scelta_multipla::Etichetta(PopupTerritori(), voci);
+}
+
+// Whether a tap on the item at `indice` flips it.
+bool PuòCambiare(const std::vector<bool>& marcati, std::size_t indice) {
+    return scelta_multipla::TapConsentito(PopupTerritori(), marcati[indice],
+                                          static_cast<int>(std::count(marcati.begin(), marcati.end(), true)));
+}
+
 TEST(RegoleTerritori, ThePopupsLabelRefusalAndMarks) {
     const auto& c = Continenti();
     std::vector<bool> tutte(c.size(), true);
-    EXPECT_EQ(EtichettaSelezione(c, tutte), "Tutte");
+    EXPECT_EQ(Etichetta(c, tutte), "Tutte");
     std::vector<bool> senzaAsia = tutte;
     senzaAsia[4] = false;
-    EXPECT_EQ(EtichettaSelezione(c, senzaAsia),
-              "Africa, America del nord, America del sud, Antartide, Europa, Oceania");
+    EXPECT_EQ(Etichetta(c, senzaAsia), "Africa, America del nord, America del sud, Antartide, Europa, Oceania");
     std::vector<bool> una(c.size(), false);
     una[3] = true;
-    EXPECT_EQ(EtichettaSelezione(c, una), "Antartide");
-    EXPECT_FALSE(PuòTogliere(una, 3)) << "the last mark refuses";
-    EXPECT_TRUE(PuòTogliere(una, 2)) << "an unmarked item is never refused";
-    EXPECT_TRUE(PuòTogliere(senzaAsia, 0));
+    EXPECT_EQ(Etichetta(c, una), "Antartide");
+    EXPECT_FALSE(PuòCambiare(una, 3)) << "the last mark refuses";
+    EXPECT_TRUE(PuòCambiare(una, 2)) << "an unmarked item is never refused";
+    EXPECT_TRUE(PuòCambiare(senzaAsia, 0));
 
     // The field shows a long label short; the label itself goes to the hand-over.
     std::vector<bool> quasi(NazioniEuropee().size(), true);
     quasi[0] = quasi[5] = quasi[10] = false;
-    const std::string lunga = EtichettaSelezione(NazioniEuropee(), quasi);
+    const std::string lunga = Etichetta(NazioniEuropee(), quasi);
     for (const auto& [etichetta, breve] : std::vector<std::pair<std::string, std::string>>{
              {"Tutte", "Tutte"},
              {"Corsica, Francia, Italia", "Corsica, Francia, Italia"},
@@ -135,6 +160,7 @@ TEST(RegoleTerritori, ThePopupsLabelRefusalAndMarks) {
         EXPECT_LE(EtichettaBreve(etichetta).size(), 40u);
     }
 
+    // The marks a hand-over text gives on return: each item whose name the text contains (case-sensitive).
     struct Caso {
         const char* testo;
         std::vector<std::string> marcati;
@@ -144,11 +170,10 @@ TEST(RegoleTerritori, ThePopupsLabelRefusalAndMarks) {
          {Caso{"Bielorussia", {"Bielorussia"}}, Caso{"Russia", {"Russia"}},
           Caso{"Italia, Francia, Corsica", {"Corsica", "Francia", "Italia"}}, Caso{"italia", {}},
           Caso{"Paesi Bassi, Regno Unito", {"Paesi Bassi", "Regno Unito"}}}) {
-        const std::vector<bool> m = MarchiDaTesto(k.testo, n);
         std::vector<std::string> segnati;
-        for (std::size_t i = 0; i < n.size(); ++i)
-            if (m[i])
-                segnati.push_back(n[i]);
+        for (const std::string& nome : n)
+            if (scelta_multipla::Segnato(PopupTerritori(), nome, k.testo))
+                segnati.push_back(nome);
         EXPECT_EQ(segnati, k.marcati) << k.testo;
     }
 }
