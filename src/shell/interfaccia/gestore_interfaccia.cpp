@@ -403,18 +403,11 @@ Task GestoreInterfaccia::RiempiContentStudenti() {
 }
 
 void GestoreInterfaccia::MostraTileStudente(const std::string& id) {
-    VirtualGrid* griglia = GrigliaStudenti();
-    auto it = std::find(ordineStudenti.begin(), ordineStudenti.end(), id);
-    if (griglia && it != ordineStudenti.end())
-        griglia->reveal(static_cast<int>(it - ordineStudenti.begin()));
+    ui::MostraCella(GrigliaStudenti(), ordineStudenti, id);
 }
 
 void GestoreInterfaccia::EvidenziaStudente(const std::string& id, bool selezionato) {
-    if (selezionato)
-        studenteEvidenziato = id;
-    else if (studenteEvidenziato == id)
-        studenteEvidenziato.clear();
-    ui::EvidenziaTile(ui::FiglioVivo(contentStudenti, id), selezionato);
+    ui::EvidenziaCella(studenteEvidenziato, contentStudenti, id, selezionato);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -119,20 +119,11 @@ void GestoreInterfaccia::CollegaGrigliaClassi() {
 }
 
 void GestoreInterfaccia::EvidenziaClasse(const std::string& id, bool selezionata) {
-    if (selezionata) {
-        classeEvidenziata = id;
-    } else if (classeEvidenziata == id) {
-        classeEvidenziata.clear();
-    }
-    ui::EvidenziaTile(ui::FiglioVivo(contentClassi, id), selezionata);
+    ui::EvidenziaCella(classeEvidenziata, contentClassi, id, selezionata);
 }
 
 void GestoreInterfaccia::MostraTileClasse(const std::string& id) {
-    VirtualGrid* griglia = GrigliaClassi();
-    auto it = std::find(classiMostrate.begin(), classiMostrate.end(), id);
-    if (griglia && it != classiMostrate.end()) {
-        griglia->reveal(static_cast<int>(it - classiMostrate.begin()));
-    }
+    ui::MostraCella(GrigliaClassi(), classiMostrate, id);
 }
 
 Task GestoreInterfaccia::AdattaCelleGriglia(Object* griglia, bool conBarra, double attesa) {
@@ -215,9 +206,7 @@ void GestoreInterfaccia::filtraClassi() {
         }
         classiMostrate.push_back(classe.Id);
     }
-    if (VirtualGrid* griglia = GrigliaClassi()) {
-        griglia->set_count(static_cast<int>(classiMostrate.size()));
-    }
+    ui::ContaCelle(GrigliaClassi(), classiMostrate);
 }
 
 void GestoreInterfaccia::SelezionaClasse(const std::string& idClasse) {
@@ -428,9 +417,7 @@ Task GestoreInterfaccia::CreaClasse() {
         listaClassi.push_back(creata);
         // Its tile comes last, whatever the filters, and into view.
         classiMostrate.push_back(nuovoId);
-        if (VirtualGrid* griglia = GrigliaClassi()) {
-            griglia->set_count(static_cast<int>(classiMostrate.size()));
-        }
+        ui::ContaCelle(GrigliaClassi(), classiMostrate);
         MostraTileClasse(nuovoId);
         if (contentClassi) {
             engine().rebuild_layout(ui::Antenato(contentClassi, 3));
@@ -488,9 +475,7 @@ Task GestoreInterfaccia::EliminaClasse() {
     MemorizzaStudenti();
     EvidenziaClasse(idClasse, false);
     std::erase(classiMostrate, idClasse);
-    if (VirtualGrid* griglia = GrigliaClassi()) {
-        griglia->set_count(static_cast<int>(classiMostrate.size()));
-    }
+    ui::ContaCelle(GrigliaClassi(), classiMostrate);
     if (idClasseSelezionata == idClasse) {
         idClasseSelezionata.clear();
     }

@@ -123,9 +123,7 @@ Task GestoreInterfaccia::ConfermaCreaModificaStudente() {
         MemorizzaStudenti();
         // The new tile comes last, and into view.
         ordineStudenti.push_back(nuovo.Id);
-        if (VirtualGrid* griglia = GrigliaStudenti()) {
-            griglia->set_count(static_cast<int>(ordineStudenti.size()));
-        }
+        ui::ContaCelle(GrigliaStudenti(), ordineStudenti);
         MostraTileStudente(nuovo.Id);
         ui::Mostra(scenaStudenti, true);
         start_sequence(AdattaCelleGriglia(contentStudenti, true, 0));
@@ -220,9 +218,7 @@ void GestoreInterfaccia::TogliStudenteEliminato(const std::string& id) {
     MemorizzaStudenti();
     EvidenziaStudente(id, false);
     std::erase(ordineStudenti, id);
-    if (VirtualGrid* griglia = GrigliaStudenti()) {
-        griglia->set_count(static_cast<int>(ordineStudenti.size()));
-    }
+    ui::ContaCelle(GrigliaStudenti(), ordineStudenti);
     idStudenteSelezionato.clear();
 }
 
@@ -294,9 +290,7 @@ Task GestoreInterfaccia::EliminaStudenteClasse(std::string idClasse) {
         MemorizzaStudenti();
         EvidenziaClasse(idClasse, false);
         std::erase(classiMostrate, idClasse);
-        if (VirtualGrid* griglia = GrigliaClassi()) {
-            griglia->set_count(static_cast<int>(classiMostrate.size()));
-        }
+        ui::ContaCelle(GrigliaClassi(), classiMostrate);
         if (idClasseSelezionata == idClasse) {
             idClasseSelezionata.clear();
         }

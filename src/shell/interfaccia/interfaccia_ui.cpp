@@ -7,6 +7,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/ui/virtual_grid.h"
 #include "engine/ui/widgets.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/widgets/disegno.h"
@@ -26,6 +27,25 @@ void EvidenziaTile(Object* tile, bool selezionato) {
         return;
     Interagibile(tile, !selezionato);
     Mostra(tile->child(2), selezionato);
+}
+
+void ContaCelle(VirtualGrid* griglia, const std::vector<std::string>& ids) {
+    if (griglia)
+        griglia->set_count(static_cast<int>(ids.size()));
+}
+
+void MostraCella(VirtualGrid* griglia, const std::vector<std::string>& ids, const std::string& id) {
+    auto it = std::find(ids.begin(), ids.end(), id);
+    if (griglia && it != ids.end())
+        griglia->reveal(static_cast<int>(it - ids.begin()));
+}
+
+void EvidenziaCella(std::string& evidenziato, Object* contenuto, const std::string& id, bool selezionato) {
+    if (selezionato)
+        evidenziato = id;
+    else if (evidenziato == id)
+        evidenziato.clear();
+    EvidenziaTile(FiglioVivo(contenuto, id), selezionato);
 }
 
 namespace {
