@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "sheets/sfida/gestore_discipline_scolastiche_sfida.h"
+#include "sheets/sfida/menu/regole_menu_sfida.h"
 #include "shell/esercizio/esercizio_layout.h"
 #include "shell/menu/menu_layout.h"
 #include "shell/widgets/disegno.h"
@@ -156,9 +157,9 @@ void GestoreDisciplineScolasticheSfida::Costruisci(Engine& engine, Object& root)
     (void)squadre;
 
     std::vector<LinguettaMenu> voci;
-    for (const char* m : {"Arte", "Geografia", "Geometria", "Inglese", "Francese", "Spagnolo", "Italiano",
-                          "Matematica", "Scienze", "Storia"})
-        voci.push_back({m, m});
+    // Each name in the table is a whole string literal, so its data ends with the terminator.
+    for (std::string_view m : regole_menu_sfida::kMaterie)
+        voci.push_back({m.data(), m.data()});
     Object* colonna = CostruisciLinguette(*canvas, voci, 70, 12, "pannelloBottoni");
     // The tabs a school order hides leave no gap.
     auto* pila = colonna->add<VerticalLayout>();
