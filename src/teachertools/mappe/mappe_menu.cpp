@@ -86,19 +86,13 @@ void GestoreMappeConcettuali::CollegaEditor() {
 // Clips and looks
 
 void GestoreMappeConcettuali::ChiudiClip(Object* o, std::string_view clip) {
-    if (Animation* a = Clip(o)) {
-        a->set_speed(clip, -1);
-        a->set_time(clip, a->length(clip));
-        a->play(clip);
-    }
+    if (Animation* a = Clip(o))
+        a->play_backwards(clip);
 }
 
 void GestoreMappeConcettuali::ApriClip(Object* o, std::string_view clip) {
-    if (Animation* a = Clip(o)) {
-        a->set_speed(clip, 1);
-        a->set_time(clip, 0);
-        a->play(clip);
-    }
+    if (Animation* a = Clip(o))
+        a->play_forwards(clip);
 }
 
 void GestoreMappeConcettuali::FineClip(Object* bolla, std::string_view clip) {

@@ -262,9 +262,7 @@ Task Nodo::Pannello(bool apri, std::string_view clip, bool* flag) {
     if (!Selezionato() || !a)
         co_return;
     *flag = true;
-    a->set_speed(clip, 1);
-    a->set_time(clip, 0);
-    a->play(clip);
+    a->play_forwards(clip);
     if (clip == kClipTesto) {
         inModifica_ = true; // the placeholder goes while the text is typed
         MostraTesto();
