@@ -241,9 +241,25 @@ void GestoreSchermataParametri::ImpostaSenzaAvvisi(std::string_view nome, const 
         break;
     }
     case Tipo::Campo:
-        ui::ScriviTesto(c->find_child("Text"), valore);
+        ScriviEtichetta(r, c, valore);
         break;
     }
+}
+
+void GestoreSchermataParametri::ScriviEtichetta(const RigaSchermata* r, Object* campo, const std::string& etichetta) {
+    if (r && r->mostraEtichetta) {
+        etichettePiene_[r->nome] = etichetta;
+        ui::ScriviTesto(campo->find_child("Text"), r->mostraEtichetta(etichetta));
+    } else {
+        ui::ScriviTesto(campo->find_child("Text"), etichetta);
+    }
+}
+
+std::string GestoreSchermataParametri::EtichettaCampo(std::string_view nome) const {
+    if (auto it = etichettePiene_.find(nome); it != etichettePiene_.end())
+        return it->second;
+    Object* c = Controllo(nome);
+    return c ? ui::LeggiTesto(c->find_child("Text")) : std::string();
 }
 
 void GestoreSchermataParametri::ImpostaCampo(std::string_view nome, const std::string& nomeValore,
@@ -253,7 +269,7 @@ void GestoreSchermataParametri::ImpostaCampo(std::string_view nome, const std::s
         return;
     // The row keeps its own name as its key; the object's name carries the value.
     c->set_name(nomeValore);
-    ui::ScriviTesto(c->find_child("Text"), etichetta);
+    ScriviEtichetta(Riga(nome), c, etichetta);
 }
 
 std::string GestoreSchermataParametri::ValoreChiave(const ChiaveSchermata& k) const {
@@ -268,7 +284,7 @@ std::string GestoreSchermataParametri::ValoreChiave(const ChiaveSchermata& k) co
     case Lettura::Nome:
         return c ? c->name() : std::string();
     case Lettura::Etichetta:
-        return c ? ui::LeggiTesto(c->find_child("Text")) : std::string();
+        return EtichettaCampo(k.riga);
     case Lettura::Da:
     case Lettura::A:
         if (const CatenaValori* cv = Catena(k.riga))
@@ -352,7 +368,7 @@ void GestoreSchermataParametri::RipristinaChiave(const ChiaveSchermata& k, const
             c->set_name(t.value());
             return;
         }
-        ui::ScriviTesto(c->find_child("Text"), t.value());
+        ScriviEtichetta(Riga(k.riga), c, t.value());
         // A multi-select field marks its shown panel from the text (all marks as they are for "Tutte").
         if (SceltaMultipla* s = Scelta(k.riga)) {
             if (s->Configurazione().tutte.empty() || t.value() != s->Configurazione().tutte)

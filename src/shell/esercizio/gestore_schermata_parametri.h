@@ -27,6 +27,8 @@ class GestoreSchermataParametri : public GestoreParametri {
     void ImpostaCampo(std::string_view nome, const std::string& nomeValore, const std::string& etichetta);
     // The value a key of the hand-over carries now, as written on start.
     std::string ValoreChiave(const ChiaveSchermata& chiave) const;
+    // A button field's whole label (the field may show it short).
+    std::string EtichettaCampo(std::string_view nome) const;
     // A range row's chain (null for another row).
     const CatenaValori* Catena(std::string_view nome) const;
     // The multi-select popup of the button field named `nome` (null for another row).
@@ -70,6 +72,9 @@ class GestoreSchermataParametri : public GestoreParametri {
     void PassoIntervallo(const RigaSchermata& r);
     void MostraIntervallo(const RigaSchermata& r);
     void RipristinaChiave(const ChiaveSchermata& k, const ParametriLetti& p);
+    // Writes a button field's label as the row shows it, keeping the whole label when it shows it otherwise.
+    void ScriviEtichetta(const RigaSchermata* r, Object* campo, const std::string& etichetta);
+    std::map<std::string, std::string, std::less<>> etichettePiene_;
     std::map<std::string, Object*, std::less<>> controlli_;
     void CollegaSceltaMultipla(const RigaSchermata& r);
     std::map<std::string, CatenaValori, std::less<>> catene_;

@@ -72,6 +72,9 @@ struct RigaSchermata {
     int a = 2;
     // Campo: the popup it opens.
     std::string popup;
+    // Campo: how the field shows a label (a long one short); the hand-over still carries the whole label.
+    // None: as it is.
+    std::function<std::string(const std::string&)> mostraEtichetta;
     // Campo: when set, the popup is the kit's multi-select popup built from this configuration (its
     // `nomePopup` is `popup`): the base builds it, flips an item's mark within the limits on a tap (with the
     // click), shows the panel of the class chosen in the row `rigaClasse`, writes the label into the field

@@ -63,6 +63,8 @@ DescrizioneSchermata Costruita() {
     campo.valore = std::string(territori::kTutte);
     campo.popup = "popupTerritori";
     campo.sceltaMultipla = Popup();
+    // A long label is shown short, so it stays inside the field; the start hands over the whole label.
+    campo.mostraEtichetta = [](const std::string& etichetta) { return territori::EtichettaBreve(etichetta); };
     d.righe.push_back(std::move(campo));
     d.consegna = {{"prompt", "dropDownSuggerimento", L::Indice},
                   {"territori", "buttonTerritori", L::Etichetta},
@@ -100,35 +102,6 @@ void GestoreRiconosciITerritoriParametri::CambiaClasse() {
     const int indice = ui::IndiceScelta(dropDownClasse);
     ImpostaSenzaAvvisi("buttonTerritori", std::string(territori::kTutte));
     ui::ScriviTesto(titoloCampoTerritori, territori::TitoloClasse(indice));
-}
-
-} // namespace nubio
-
-namespace nubio {
-
-void GestoreRiconosciITerritoriParametri::update(double) {
-    // Whoever wrote the label (a class change, the popup's closing, the restore), a long one is kept whole
-    // for the start and shown short, so it stays inside the field.
-    Object* etichetta = buttonTerritori ? buttonTerritori->find_descendant("Text") : nullptr;
-    Text* t = etichetta ? etichetta->get<Text>() : nullptr;
-    if (!t || t->text == mostrata_)
-        return;
-    etichettaPiena_ = t->text;
-    mostrata_ = territori::EtichettaBreve(t->text);
-    t->text = mostrata_;
-}
-
-std::string GestoreRiconosciITerritoriParametri::Etichetta() {
-    update(0);
-    return etichettaPiena_;
-}
-
-std::vector<ChiaveParametro> GestoreRiconosciITerritoriParametri::Consegna() {
-    std::vector<ChiaveParametro> k = GestoreSchermataParametri::Consegna();
-    for (ChiaveParametro& c : k)
-        if (c.first == "territori")
-            c.second = Etichetta();
-    return k;
 }
 
 } // namespace nubio

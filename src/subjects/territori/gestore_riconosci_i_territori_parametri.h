@@ -33,7 +33,7 @@ class GestoreRiconosciITerritoriParametri : public GestoreSchermataParametri {
     // Builds the scene: the layout and the controller.
     static void Costruisci(Engine& engine, Object& root);
 
-    // ---- scene parts, under the Part's names ----
+    // ---- scene parts, under the exercise's own names ----
     Object* buttonTerritori = nullptr;
     Object* dropDownClasse = nullptr;
     Object* titoloCampoTerritori = nullptr;
@@ -41,20 +41,12 @@ class GestoreRiconosciITerritoriParametri : public GestoreSchermataParametri {
     // The class change: the label back to "Tutte", the class's title on the field.
     void CambiaClasse();
 
-    // The field's whole label (the field shows a long one short).
-    std::string Etichetta();
-    void update(double dt) override;
 
   protected:
     std::optional<std::string>& Risultati() override { return risultati; }
     const DescrizioneSchermata& Descrizione() const override { return Schermata(); }
     void DopoCollegamento() override;
     void DopoCambio(std::string_view nome) override;
-    std::vector<ChiaveParametro> Consegna() override;
-
-  private:
-    std::string etichettaPiena_;
-    std::string mostrata_;
 };
 
 } // namespace nubio

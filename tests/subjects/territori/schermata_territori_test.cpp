@@ -79,7 +79,7 @@ TEST_F(SchermataTerritori, ASubsetInPanelOrderAndTheLastItemRefuses) {
     EXPECT_EQ(h().text("popupTerritori/Intestazione/Titolo"), "Continenti");
     Tocca(h(), 2, "Asia");
     Chiudi(h());
-    EXPECT_EQ(Schermata()->Etichetta(),
+    EXPECT_EQ(Schermata()->EtichettaCampo("buttonTerritori"),
               "Africa, America del nord, America del sud, Antartide, Europa, Oceania");
     EXPECT_EQ(h().text("buttonTerritori/Text"), "Africa, America del nord e altri 4")
         << "the field shows a long label short";
@@ -118,7 +118,7 @@ TEST_F(SchermataTerritori, ALongSelectionIsHandedOverWholeAndRestoredWhole) {
     EXPECT_EQ(Consegna(h()), "{\"prompt\":\"0\",\"territori\":\"" + attesa + "\",\"classe\":\"1\"}");
     Avvia("RiconosciITerritoriParametri", Chiavi("0", attesa, "1"));
     h().frames(1);
-    EXPECT_EQ(Schermata()->Etichetta(), attesa);
+    EXPECT_EQ(Schermata()->EtichettaCampo("buttonTerritori"), attesa);
     EXPECT_EQ(Marcati(h(), 1).size(), 39u);
     EXPECT_FALSE(SceltaMultipla::Selezionata(Voce(h(), 1, "Bielorussia")));
     EXPECT_TRUE(SceltaMultipla::Selezionata(Voce(h(), 1, "Russia")));
