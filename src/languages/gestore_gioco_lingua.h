@@ -51,7 +51,7 @@ class GestoreGiocoLingua : public GestoreProve {
 
     explicit GestoreGiocoLingua(const lingue::VarianteLingua& variante) : variante_(&variante) {}
 
-    // ---- state, under the Part's names ----
+    // ---- state, under the exercise's own names ----
     std::vector<std::string> classi;
     std::vector<std::string> categorie;
     std::string categoria;

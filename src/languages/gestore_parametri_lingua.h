@@ -33,7 +33,7 @@ class GestoreParametriLingua : public GestoreSchermataParametri {
 
     explicit GestoreParametriLingua(const lingue::VarianteLingua& variante);
 
-    // Scene parts, under the Part's names.
+    // Scene parts, under the exercise's own names.
     Object* dropDownOrdinamento = nullptr;
     Object* dropDownClasse = nullptr;
     Object* buttonCategoria = nullptr;

@@ -88,7 +88,7 @@ class GestoreProve : public Controller {
     static constexpr float kRapportoStretto = 1.4f;
     static constexpr float kDimensioneOrtograficaStretta = 6;
 
-    // ---- state, under the names the games' Parts use ----
+    // ---- state, under the games' own names ----
     // Trials not yet started.
     int quantità = 0;
     // Level index 0..3 (games with levels).

@@ -37,7 +37,7 @@ struct ConfigurazioneInvio {
     // The bodies of the two steps, built when each step starts (a JSON object, then a JSON array).
     std::function<std::string()> record;
     std::function<std::string()> dettagli;
-    // Each Part states its own header order per step; the trial games' orders are the defaults.
+    // Each exercise has its own header order per step; the trial games' orders are the defaults.
     OrdineIntestazioni ordineRecord = OrdineIntestazioni::ContentTypePrima;
     OrdineIntestazioni ordineDettagli = OrdineIntestazioni::AutorizzazionePrima;
     // The loading indicator: on while a step runs, off when a step fails; left on after the last success.

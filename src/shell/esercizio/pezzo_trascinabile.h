@@ -66,7 +66,7 @@ class PezzoTrascinabile : public CopyableComponent<PezzoTrascinabile> {
   public:
     ConfigurazionePezzo config;
 
-    // ---- state, under the names the games' Parts use ----
+    // ---- state, under the games' own names ----
     // Home: where the piece stood when it came into view, and its scale then.
     Vec2 posizioneiniziale;
     Vec3 scalaIniziale{1, 1, 1};

@@ -35,7 +35,7 @@ class GestoreClassificaGliAnimali : public GestoreProve {
     static constexpr std::string_view kClipSx = "AnimazioneContenitoreSx";
     static constexpr std::string_view kClipDx = "AnimazioneContenitoreDx";
 
-    // ---- state, under the Part's names ----
+    // ---- state, under the exercise's own names ----
     int classificazione = 0;
     std::vector<std::string> animali;
     std::vector<int> listaAnimali;

@@ -35,7 +35,7 @@ class GestoreEsprimersiEComunicare : public GestoreProve {
     static constexpr std::string_view kClipCorretta = "AnimazioneCorrettaCatenaccio";
     static constexpr std::string_view kClipErrata = "AnimazioneErrataCatenaccio";
 
-    // ---- state, under the Part's names ----
+    // ---- state, under the exercise's own names ----
     int classe = 0;
     int categoria = 0;
     std::vector<int> arrayRange;

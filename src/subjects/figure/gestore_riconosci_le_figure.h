@@ -31,7 +31,7 @@ class GestoreRiconosciLeFigure : public GestoreProve {
     static constexpr std::string_view kClipFigura = "Figura";
     static constexpr std::string_view kCartella = "Immagini/DisciplineScolastiche/Geometria/Figure/";
 
-    // ---- state, under the Part's names (the frame holds the counts) ----
+    // ---- state, under the exercise's own names (the frame holds the counts) ----
     int Ndistrattori = 3;
     int eliminati = 0;
     int item = 0;

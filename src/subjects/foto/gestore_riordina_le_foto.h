@@ -33,7 +33,7 @@ class GestoreRiordinaLeFoto : public GestoreProve {
     // The picture of photo number n.
     static std::string Immagine(int numero);
 
-    // ---- state, under the Part's names ----
+    // ---- state, under the exercise's own names ----
     int numeroDiFoto = 2;
     int posizionate = 0;
     std::vector<int> ordine;

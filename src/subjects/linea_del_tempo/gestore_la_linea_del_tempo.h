@@ -45,7 +45,7 @@ class GestoreLaLineaDelTempo : public GestoreProve {
     // The picture of an event.
     static std::string Immagine(std::string_view id);
 
-    // ---- scene parts, under the Part's names (index = position) ----
+    // ---- scene parts, under the exercise's own names (index = position) ----
     std::array<Object*, 4> caselle{};
     std::array<Object*, 4> date{};
     std::array<Object*, 4> cards{};

@@ -42,7 +42,7 @@ std::optional<long long> ParseData(std::string_view anno);
 // must have a key.
 std::vector<std::string> OrdinaAnni(std::vector<std::string> anni);
 
-// A slot's state: free, excluded by the hint, taken (the states the Part writes as tags).
+// A slot's state: free, excluded by the hint, taken (the states written as tags).
 enum class Stato { Libera, Esclusa, Presa };
 // The state's tag text: "Untagged", "Respawn", "Finish".
 std::string_view Tag(Stato stato);

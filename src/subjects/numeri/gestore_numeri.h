@@ -40,7 +40,7 @@ class GestoreNumeri : public GestoreProve, public EsercizioSimboli {
     static constexpr Color kRosso{215.f / 255, 60.f / 255, 60.f / 255, 1};
     static constexpr Color kNormale{1, 253.f / 255, 233.f / 255, 1};
 
-    // ---- state, under the Part's names (the frame holds the counts and timers) ----
+    // ---- state, under the exercise's own names (the frame holds the counts and timers) ----
     int minimoRange = 0;
     int massimoRange = 0;
 

@@ -36,7 +36,7 @@ class GestoreNumeriParametri : public GestoreSchermataParametri {
     // Builds the scene: the layout and the controller.
     static void Costruisci(Engine& engine, Object& root);
 
-    // ---- the range counters, under the Part's names ----
+    // ---- the range counters, under the exercise's own names ----
     int numeroMassimo = 20;
     Object* valoreNumeroMinimo = nullptr;
     Object* numeroMinimoPiù = nullptr;

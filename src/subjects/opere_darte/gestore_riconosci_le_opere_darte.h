@@ -48,7 +48,7 @@ class GestoreRiconosciLeOpereDarte : public GestoreProve {
     // One work of the run: its picture's name (its title) and its floor.
     using StrutturaOpere = opere_darte::Estratta;
 
-    // ---- state, under the Part's names ----
+    // ---- state, under the exercise's own names ----
     std::string epoche;
     int opere = 0;
     int pianoGiusto = 0;

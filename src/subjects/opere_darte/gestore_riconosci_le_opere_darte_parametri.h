@@ -32,7 +32,7 @@ class GestoreRiconosciLeOpereDarteParametri : public GestoreSchermataParametri {
     static constexpr contatore::Limiti kLimitiOpere{3, 9};
     static constexpr std::string_view kOpereIniziali = "6";
 
-    // ---- under the Part's names (found when the screen starts) ----
+    // ---- under the exercise's own names (found when the screen starts) ----
     Object* buttonEpoca = nullptr;
     Object* popupEpoca = nullptr;
     Object* dropDownClasse = nullptr;

@@ -31,7 +31,7 @@ class Opera : public PezzoTrascinabile {
     static constexpr std::string_view kClipPosa = "PosaOpera";
     static constexpr std::string_view kClipSlot = "ComparsaOpera";
 
-    // ---- under the Part's names ----
+    // ---- under the exercise's own names ----
     GestoreRiconosciLeOpereDarte* gestore = nullptr;
     std::array<Object*, 3> piani{};
     AudioSource* suono = nullptr;

@@ -46,7 +46,7 @@ class GestoreOrientamento : public GestoreProve {
     // The picture of shop n.
     static std::string ImmagineNegozio(int n);
 
-    // ---- state, under the Part's names ----
+    // ---- state, under the exercise's own names ----
     std::array<int, 2> numeroEdifici{1, 1};
     int numeroEdificiVisibili = 0;
     std::vector<int> listaNegozi;

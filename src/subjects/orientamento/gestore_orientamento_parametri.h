@@ -35,7 +35,7 @@ class GestoreOrientamentoParametri : public GestoreSchermataParametri {
     // Builds the scene: the layout and the controller.
     static void Costruisci(Engine& engine, Object& root);
 
-    // The range's value labels and its four buttons, under the Part's names.
+    // The range's value labels and its four buttons, under the exercise's own names.
     Object* valoreDa = nullptr;
     Object* valoreA = nullptr;
     Object* valoreDaPiù = nullptr;

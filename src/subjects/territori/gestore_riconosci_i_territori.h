@@ -30,7 +30,7 @@ class GestoreRiconosciITerritori : public GestoreProve {
     static constexpr std::string_view kCartella = "Immagini/DisciplineScolastiche/Geografia/Territori/";
     static constexpr std::string_view kDomanda = "Collocami su ";
 
-    // ---- state, under the Part's names ----
+    // ---- state, under the exercise's own names ----
     std::string classe;
     std::string territorio;
     std::vector<std::string> classi{"I", "II", "III"};

@@ -17,7 +17,7 @@ class Object;
 // territory's highlight. Switched off, the tip ends its touches at once.
 class Indicatore : public CopyableComponent<Indicatore> {
   public:
-    // The territory the tip records ("" when none), under the Part's name.
+    // The territory the tip records ("" when none), under the exercise's own name.
     std::string territorio;
     GestoreRiconosciITerritori* gestore = nullptr;
     // The tip's marker and its detection area (a trigger circle on this object).

@@ -24,7 +24,7 @@ class Pin : public CopyableComponent<Pin, PezzoTrascinabile> {
 
     Pin();
 
-    // ---- under the Part's names ----
+    // ---- under the exercise's own names ----
     // The exercise (it plays the pin's sounds), the prompt cloud, the territory recorded at the release.
     GestoreRiconosciITerritori* gestore = nullptr;
     Object* nuvoletta = nullptr;

@@ -225,7 +225,7 @@ TEST_F(GiocoOrientamento, ThePathRunsToGreenOnTheClock) {
     EXPECT_EQ(g->quantità, 0);
 }
 
-// The Part's three targets, placed by hand in an open trial: "1A" green at once; "5E" one more cell of row 5
+// Three targets, placed by hand in an open trial: "1A" green at once; "5E" one more cell of row 5
 // and of column E at 0, 0.5, 1 and 1.5 s, green at 2 s; "2D" 2A and 1D together, then 2B, then 2C, green
 // at 1.5 s. Every green lasts 2 s.
 TEST_F(GiocoOrientamento, ThePathScheduleOfTheThreeCornerCases) {

@@ -42,7 +42,7 @@ class GestoreSchedaSfide : public Controller {
         Object* suggerimento = nullptr;
         Animation* animazioneSuggerimento = nullptr;
         std::string clipSuggerimento;
-        // The team's questions and its state (the Part's per-team fields: nDomanda, corrette, risposte,
+        // The team's questions and its state (the per-team fields: nDomanda, corrette, risposte,
         // haFinito, timer).
         std::vector<file_sfida::Domanda> domande;
         regole_scheda_sfida::Lato stato;
