@@ -22,33 +22,41 @@ Vec2 parent_size(Object& o) {
         return o.parent()->rect_size();
     return o.engine().canvas_size();
 }
+} // namespace
 
-void fit(Object& o, bool fit_w, bool fit_h, Vec2 wanted) {
+void LayoutGroup::fit(Object& o, bool fit_w, bool fit_h, Vec2 wanted, float tolerance) {
     if (!fit_w && !fit_h)
         return;
     Vec2 ps = parent_size(o);
     RectTransform& r = o.rect();
+    auto set = [tolerance](float& delta, float to) {
+        if (tolerance <= 0 || std::abs(delta - to) > tolerance)
+            delta = to;
+    };
     if (fit_w)
-        r.size_delta.x = wanted.x - (r.anchor_max.x - r.anchor_min.x) * ps.x;
+        set(r.size_delta.x, wanted.x - (r.anchor_max.x - r.anchor_min.x) * ps.x);
     if (fit_h)
-        r.size_delta.y = wanted.y - (r.anchor_max.y - r.anchor_min.y) * ps.y;
+        set(r.size_delta.y, wanted.y - (r.anchor_max.y - r.anchor_min.y) * ps.y);
 }
 
-// Places child with its top-left corner at (x, y) below the parent's top-left, size w x h.
-void place_top_left(Object& child, float x, float y, float w, float h) {
+void LayoutGroup::place_top_left(Object& child, float x, float y, float w, float h) {
     RectTransform& r = child.rect();
     r.anchor_min = r.anchor_max = {0, 1};
     r.size_delta = {w, h};
     r.anchored_position = {x + r.pivot.x * w, -(y + (1 - r.pivot.y) * h)};
 }
-} // namespace
 
-int GridLayout::column_count() const {
+int LayoutGroup::grid_column_count(int columns, float width, const Padding& padding, float cell_w,
+                                   float gap) {
     if (columns > 0)
         return columns;
-    float inner = object()->rect_size().x - padding.left - padding.right;
-    int n = static_cast<int>(std::floor((inner + spacing.x + 0.001f) / (cell_size.x + spacing.x)));
+    float inner = width - padding.left - padding.right;
+    int n = static_cast<int>(std::floor((inner + gap + 0.001f) / (cell_w + gap)));
     return std::max(1, n);
+}
+
+int GridLayout::column_count() const {
+    return grid_column_count(columns, object()->rect_size().x, padding, cell_size.x, spacing.x);
 }
 
 void GridLayout::arrange() {

@@ -27,6 +27,16 @@ class LayoutGroup : public Component {
     /// Places the children now.
     virtual void arrange() = 0;
     std::uint32_t traits() const override { return kTraitLayout; }
+
+  protected:
+    /// Resizes o on the axes asked to wanted (reference units) in its parent; a tolerance above 0 leaves
+    /// an axis alone while it is already within that of wanted.
+    static void fit(Object& o, bool fit_w, bool fit_h, Vec2 wanted, float tolerance = 0);
+    /// Places child with its top-left corner at (x, y) below the parent's top-left, size w x h.
+    static void place_top_left(Object& child, float x, float y, float w, float h);
+    /// Columns of cell_w with gap between them that fit in width less the padding (at least 1), or
+    /// columns when it is above 0.
+    static int grid_column_count(int columns, float width, const Padding& padding, float cell_w, float gap);
 };
 
 /// Arranges children in a grid of equal cells, left to right and top to bottom.

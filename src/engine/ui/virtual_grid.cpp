@@ -1,6 +1,5 @@
 #include "engine/ui/virtual_grid.h"
 
-#include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/ui/scroll_view.h"
 
@@ -19,12 +18,19 @@ ScrollView* view_of(const Object& content) {
     return nullptr;
 }
 
-// Places a cell with its top-left corner at (x, y) below the content's top-left, as a GridLayout does.
-void place(Object& cell, float x, float y, Vec2 size) {
-    RectTransform& r = cell.rect();
-    r.anchor_min = r.anchor_max = {0, 1};
-    r.size_delta = size;
-    r.anchored_position = {x + r.pivot.x * size.x, -(y + (1 - r.pivot.y) * size.y)};
+// Where a scroll view's viewport and its content lie, world units, and the world units per content unit
+// (the canvas may scale both alike).
+struct ViewFrame {
+    Rect port;
+    Rect content;
+    float scale;
+};
+
+ViewFrame frame_of(const ScrollView& view, const Object& content) {
+    const Object* port = view.viewport ? view.viewport : view.object();
+    const Rect ct = content.world_rect();
+    const float height = content.rect_size().y;
+    return {port->world_rect(), ct, height > 0 ? ct.h / height : 1};
 }
 
 } // namespace
@@ -35,11 +41,7 @@ void VirtualGrid::set_count(int count) {
 }
 
 int VirtualGrid::column_count() const {
-    if (columns > 0)
-        return columns;
-    float inner = object()->rect_size().x - padding.left - padding.right;
-    int n = static_cast<int>(std::floor((inner + spacing.x + 0.001f) / (cell_size.x + spacing.x)));
-    return std::max(1, n);
+    return grid_column_count(columns, object()->rect_size().x, padding, cell_size.x, spacing.x);
 }
 
 Object* VirtualGrid::cell_for(int index) const {
@@ -54,12 +56,7 @@ std::pair<int, int> VirtualGrid::rows_in_view(int rows) const {
     const ScrollView* view = view_of(content);
     if (!view || rows == 0)
         return {0, rows};
-    const Object* port = view->viewport ? view->viewport : view->object();
-    const Rect vp = port->world_rect();
-    const Rect ct = content.world_rect();
-    const float height = content.rect_size().y;
-    // World units per content unit (the canvas may scale both alike).
-    const float scale = height > 0 ? ct.h / height : 1;
+    const auto [vp, ct, scale] = frame_of(*view, content);
     const float pitch = (cell_size.y + spacing.y) * scale;
     if (pitch <= 0)
         return {0, rows};
@@ -78,11 +75,7 @@ void VirtualGrid::scroll_to_reveal(int rows) {
     ScrollView* view = view_of(*object());
     if (!view || !view->vertical || rows == 0 || index < 0)
         return;
-    const Object* port = view->viewport ? view->viewport : view->object();
-    const Rect vp = port->world_rect();
-    const Rect ct = object()->world_rect();
-    const float height = object()->rect_size().y;
-    const float scale = height > 0 ? ct.h / height : 1;
+    const auto [vp, ct, scale] = frame_of(*view, *object());
     const int row = std::min(index / column_count(), rows - 1);
     const float top = ct.y + ct.h - (padding.top + row * (cell_size.y + spacing.y)) * scale;
     const float bottom = top - cell_size.y * scale;
@@ -103,16 +96,9 @@ void VirtualGrid::arrange() {
     const int cols = column_count();
     const int total = count_ + (trailing ? 1 : 0);
     const int rows = (total + cols - 1) / cols;
-    if (fit_height) {
-        // The content is as tall as every row, kept or not, so the scroll view scrolls over all of them.
-        const float wanted =
-            padding.top + padding.bottom + rows * cell_size.y + std::max(0, rows - 1) * spacing.y;
-        Vec2 ps = o.parent() && o.parent()->is_ui() ? o.parent()->rect_size() : o.engine().canvas_size();
-        RectTransform& r = o.rect();
-        const float delta = wanted - (r.anchor_max.y - r.anchor_min.y) * ps.y;
-        if (std::abs(r.size_delta.y - delta) > 0.001f)
-            r.size_delta.y = delta;
-    }
+    // The content is as tall as every row, kept or not, so the scroll view scrolls over all of them.
+    fit(o, false, fit_height,
+        {0, padding.top + padding.bottom + rows * cell_size.y + std::max(0, rows - 1) * spacing.y}, 0.001f);
     if (reveal_ >= 0)
         scroll_to_reveal(rows);
     auto [first_row, end_row] = rows_in_view(rows);
@@ -121,8 +107,8 @@ void VirtualGrid::arrange() {
     auto at_place = [&](Object& cell, int i) {
         cell.set_active(true);
         const int row = i / cols, col = i % cols;
-        place(cell, padding.left + col * (cell_size.x + spacing.x),
-              padding.top + row * (cell_size.y + spacing.y), cell_size);
+        place_top_left(cell, padding.left + col * (cell_size.x + spacing.x),
+                       padding.top + row * (cell_size.y + spacing.y), cell_size.x, cell_size.y);
     };
     // Cells whose item left the kept rows (or all, when the items changed) become free.
     for (Cell& c : cells_)
