@@ -116,7 +116,7 @@ class GestoreMappeConcettuali : public Controller {
     Task EliminaCollegamento();
     void ModificaTestoCollegamento();
     void ricalcolaPuntiLinea(const Collegamento& c);
-    void AggiornaPosizioneCollegamenti(Object* nodo, const std::vector<Collegamento>& lista);
+    void AggiornaPosizioneCollegamenti(const std::vector<Collegamento>& lista);
     // The links with this node at either end, in list order.
     std::vector<Collegamento> CollegamentiDi(const Object* nodo) const;
     void OnValueChangedTestoCollegamento(const std::string& testo);
@@ -138,9 +138,7 @@ class GestoreMappeConcettuali : public Controller {
 
     // ---- the stored map: its text, the list, save, overwrite, delete, opening (mappe_documento.cpp,
     // mappe_archivio.cpp) ----
-    // Line 8 and line 10 of the map's text, the whole text, and its part from "NODI" on.
-    std::string scriviNodi() const;
-    std::string scriviCollegamenti() const;
+    // The map's whole text, and its part from "NODI" on.
     std::string scriviMappa() const;
     std::string CodaNodiCollegamenti() const;
     // The reader: the editor's sheet, topic, style, nodes and links rebuilt from the map's text (parts it

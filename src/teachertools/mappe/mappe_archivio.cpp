@@ -340,7 +340,6 @@ Task GestoreMappeConcettuali::ClickButtonSovrascrivi(Mappa mappa, bool restaNell
         LasciaEditor();
         co_await WaitChiudi();
         BloccaInput(true);
-        MostraPromptSelezione();
         AggiornaIntestazioneElenco();
         co_await ApriScenaMenu();
     }

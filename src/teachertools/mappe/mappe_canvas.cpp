@@ -302,7 +302,7 @@ void GestoreMappeConcettuali::DeselezionaElemento() {
     Object* nodo = ElementoSelezionato;
     if (!nodo)
         return;
-    AggiornaPosizioneCollegamenti(nodo, CollegamentiDi(nodo));
+    AggiornaPosizioneCollegamenti(CollegamentiDi(nodo));
     if (Nodo* n = nodo->get<Nodo>()) {
         if (InputField* f = ui::Campo(campoTestoNodo); f && f->focused())
             f->unfocus();

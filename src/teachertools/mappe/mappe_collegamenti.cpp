@@ -98,7 +98,7 @@ void GestoreMappeConcettuali::ricalcolaPuntiLinea(const Collegamento& c) {
     linea->points = {{p.x, p.y, 0}, {q.x, q.y, 0}};
 }
 
-void GestoreMappeConcettuali::AggiornaPosizioneCollegamenti(Object*, const std::vector<Collegamento>& lista) {
+void GestoreMappeConcettuali::AggiornaPosizioneCollegamenti(const std::vector<Collegamento>& lista) {
     for (const Collegamento& c : lista) {
         // A link deleted since the list was taken is left alone.
         if (std::find(ListaCollegamenti.begin(), ListaCollegamenti.end(), c) == ListaCollegamenti.end())
@@ -130,7 +130,7 @@ Object* GestoreMappeConcettuali::CreaCollegamento(Object* primo, Object* secondo
         Object* etichetta = EtichettaDi(c);
         etichetta->set_active(true);
         ScriviEtichetta(etichetta, etichettaTesto);
-        AggiornaPosizioneCollegamenti(primo, {c});
+        AggiornaPosizioneCollegamenti({c});
     }
     return o;
 }
@@ -183,7 +183,7 @@ void GestoreMappeConcettuali::ModificaTestoCollegamento() {
         const Collegamento& c = ListaCollegamenti[static_cast<std::size_t>(i)];
         Object* etichetta = EtichettaDi(c);
         etichetta->set_active(true);
-        AggiornaPosizioneCollegamenti(c.Nodo1, {c});
+        AggiornaPosizioneCollegamenti({c});
         etichettaInModifica = c.oggettoCollegamento;
         ui::Mostra(ModificaEtichetta, true);
         if (InputField* f = ui::Campo(campoEtichetta)) {

@@ -71,14 +71,6 @@ std::vector<Object*> GestoreMappeConcettuali::NodiInOrdine() const {
     return nodi;
 }
 
-std::string GestoreMappeConcettuali::scriviNodi() const {
-    return ScriviNodi(Nodi(NodiInOrdine()));
-}
-
-std::string GestoreMappeConcettuali::scriviCollegamenti() const {
-    return ScriviCollegamenti(Collegamenti(ListaCollegamenti, NodiInOrdine()));
-}
-
 std::string GestoreMappeConcettuali::scriviMappa() const {
     const std::vector<Object*> nodi = NodiInOrdine();
     const IntestazioneMappa m{ui::TestoCampo(argomentoMappa), orientamento, stileFoglio, stileNodo,

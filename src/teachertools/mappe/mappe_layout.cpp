@@ -325,8 +325,6 @@ void Editor(Object& canvas) {
     Object* linguetta = Pulsante(*ai, "Linguetta", RectTransform::at({0, 0.5f}, {55, 50}, {110, 220}), "Idee",
                                  kOrange, kBianco, 30);
     linguetta->get<Image>()->corner_radius = 30;
-    Object* animazioneAI = make_panel(*editor, "AnimazionePannelloAI", RectTransform::stretch());
-    (void)animazioneAI;
 
     esercizio_layout::CostruisciScurisci(*editor, "ScurisciSfondoModificaMappa");
 

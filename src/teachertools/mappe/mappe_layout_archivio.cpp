@@ -48,8 +48,7 @@ void AnteprimaMappa(Object& riquadro) {
     // A small sheet with the map's nodes drawn as boxes, filled in when a map is selected.
     Object* foglio = Carta(*a, "FoglioAnteprima", Riquadro(50, 220, 600, 320), kSfondo, 12);
     foglio->get<Image>()->raycast_target = false;
-    Object* bordo = make_panel(*foglio, "NodiAnteprima", RectTransform::stretch());
-    (void)bordo;
+    make_panel(*foglio, "NodiAnteprima", RectTransform::stretch());
     Testo(*a, "dettagliMappaSelezionata", Riquadro(50, 160, 600, 50), "", 26, TextAlign::Center,
           kGrigioTesto);
     Pulsante(*a, "eliminaMappaSelezionata", Riquadro(50, 40, 260, 90), "Elimina", kBluChiaro, kRossoTesto,

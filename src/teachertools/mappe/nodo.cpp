@@ -189,11 +189,11 @@ void Nodo::on_pointer_drag() {
         const float z = object()->transform().position.z;
         object()->transform().position =
             mappe::PosizioneTrascinata({sotto.x + offset.x, sotto.y + offset.y, z}, limiteSuperioreDrag);
-        g->AggiornaPosizioneCollegamenti(object(), ListaCollegamentiAssociati);
+        g->AggiornaPosizioneCollegamenti(ListaCollegamentiAssociati);
     } else if (tocchi == 2) {
         tempoAttesaTools = 0;
         g->AttivaPan();
-        g->AggiornaPosizioneCollegamenti(object(), ListaCollegamentiAssociati);
+        g->AggiornaPosizioneCollegamenti(ListaCollegamentiAssociati);
     }
 }
 
@@ -225,7 +225,7 @@ void Nodo::on_pointer_release() {
             if (InputField* f = ui::Campo(g->campoTestoNodo))
                 f->focus();
     }
-    g->AggiornaPosizioneCollegamenti(object(), ListaCollegamentiAssociati);
+    g->AggiornaPosizioneCollegamenti(ListaCollegamentiAssociati);
 }
 
 // ---------------------------------------------------------------------------------------------------

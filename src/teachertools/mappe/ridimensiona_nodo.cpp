@@ -51,7 +51,7 @@ void RidimensionaNodo::on_pointer_drag() {
         return;
     const Vec2 d = PuntoNelNodo() - posizioneInizialeMouse;
     nodo()->ImpostaDimensione(mappe::DimensioneRidimensionata(dimensioniIniziali, d));
-    gestoreMappeConcettuali->AggiornaPosizioneCollegamenti(rettangoloNodo, ListaCollegamentiAssociati);
+    gestoreMappeConcettuali->AggiornaPosizioneCollegamenti(ListaCollegamentiAssociati);
 }
 
 void RidimensionaNodo::on_pointer_release() {
