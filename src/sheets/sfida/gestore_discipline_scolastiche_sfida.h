@@ -118,7 +118,6 @@ class GestoreDisciplineScolasticheSfida : public Controller {
     void TrovaOggetti();
     void RipristinaLinguetta();
     void RiempiSquadra(Object* colonna, const std::vector<Studente>& squadra, const Color& colore);
-    static Object* Evidenziatore(Object* linguetta);
 
     bool primoFrame_ = true;
     int numeroFile_ = 0;

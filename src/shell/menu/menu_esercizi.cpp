@@ -23,6 +23,32 @@ Object* MenuEsercizi::Indicatore(Object* bottone) {
     return bottone ? bottone->child(0) : nullptr;
 }
 
+void MenuEsercizi::SegnaLinguettaRipristinata(Object* bottone, Object* predefinito) {
+    ui::Interagibile(bottone, false);
+    ui::Interagibile(predefinito, true);
+    if (Object* m = Indicatore(bottone))
+        m->rect().anchored_position = kPosizioneIndicatore;
+    if (Image* img = Indicatore(predefinito) ? Indicatore(predefinito)->get<Image>() : nullptr)
+        img->color = kColoreIndicatore.with_alpha(0);
+    if (Image* img = Indicatore(bottone) ? Indicatore(bottone)->get<Image>() : nullptr)
+        img->color = kColoreIndicatore.with_alpha(1);
+}
+
+void MenuEsercizi::PreparaCambioLinguetta(Object* selezionato, Object* bottone) {
+    ui::Interagibile(bottone, false);
+    ui::Interagibile(selezionato, true);
+    if (Animation* a = selezionato ? selezionato->get<Animation>() : nullptr) {
+        a->set_speed(kClipLinguetta, -1);
+        Image* indicatore = Indicatore(selezionato) ? Indicatore(selezionato)->get<Image>() : nullptr;
+        if (indicatore && indicatore->color.a == 1.f)
+            a->set_time(kClipLinguetta, a->length(kClipLinguetta));
+    }
+    if (Animation* a = bottone ? bottone->get<Animation>() : nullptr) {
+        a->set_speed(kClipLinguetta, 1);
+        a->set_time(kClipLinguetta, 0);
+    }
+}
+
 std::string MenuEsercizi::IniziaMaiuscola(std::string_view testo) {
     if (testo.empty())
         return {};
@@ -162,14 +188,7 @@ void MenuEsercizi::RipristinaPannello() {
         ricordato = predefinito;
         return;
     }
-    ui::Interagibile(bottone, false);
-    ui::Interagibile(bottonePredefinito, true);
-    if (Object* m = Indicatore(bottone))
-        m->rect().anchored_position = kPosizioneIndicatore;
-    if (Image* img = Indicatore(bottonePredefinito) ? Indicatore(bottonePredefinito)->get<Image>() : nullptr)
-        img->color = kColoreIndicatore.with_alpha(0);
-    if (Image* img = Indicatore(bottone) ? Indicatore(bottone)->get<Image>() : nullptr)
-        img->color = kColoreIndicatore.with_alpha(1);
+    SegnaLinguettaRipristinata(bottone, bottonePredefinito);
     ultimoPannelloSceltoButton = bottone;
     ricordato = bottone->name();
     ui::Mostra(pannelloPredefinito, false);
@@ -182,20 +201,9 @@ Task MenuEsercizi::ApriScenaPannello(Object* bottone, Object* pannello) {
     if (!bottone || !pannello || !selezionato || bottone == selezionato)
         co_return;
     cambioInCorso_ = true;
-    ui::Interagibile(bottone, false);
-    ui::Interagibile(selezionato, true);
+    PreparaCambioLinguetta(selezionato, bottone);
     Animation* animSelezionato = selezionato->get<Animation>();
     Animation* animScelto = bottone->get<Animation>();
-    if (animSelezionato) {
-        animSelezionato->set_speed(kClipLinguetta, -1);
-        Image* indicatore = Indicatore(selezionato) ? Indicatore(selezionato)->get<Image>() : nullptr;
-        if (indicatore && indicatore->color.a == 1.f)
-            animSelezionato->set_time(kClipLinguetta, animSelezionato->length(kClipLinguetta));
-    }
-    if (animScelto) {
-        animScelto->set_speed(kClipLinguetta, 1);
-        animScelto->set_time(kClipLinguetta, 0);
-    }
     if (animSelezionato) {
         animSelezionato->play();
         co_await wait_seconds(animSelezionato->length(kClipLinguetta));

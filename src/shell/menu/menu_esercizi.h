@@ -60,6 +60,13 @@ class MenuEsercizi : public Controller {
     Object* Linguetta(std::string_view nome) const;
     // The marker picture of a tab button (its first child), or null.
     static Object* Indicatore(Object* bottone);
+    // A remembered tab restored at the opening in place of the default one, with no clip: the restored tab
+    // stops taking taps and shows its marker in place, the default one takes taps again and hides its own.
+    static void SegnaLinguettaRipristinata(Object* bottone, Object* predefinito);
+    // The start of a tab switch, before either clip plays: the chosen tab stops taking taps and the selected
+    // one takes them again; the selected tab's clip is set to run backwards (from its end when its marker
+    // shows) and the chosen one's forwards from its start.
+    static void PreparaCambioLinguetta(Object* selezionato, Object* bottone);
     // The first character of a UTF-8 text (a whole code point), upper-cased the Italian way.
     static std::string IniziaMaiuscola(std::string_view testo);
 

@@ -14,6 +14,7 @@
 #include "sheets/sfida/menu/regole_menu_sfida.h"
 #include "sheets/sfida/regole_file_sfida.h"
 #include "shell/esercizio/pannelli.h"
+#include "shell/menu/menu_esercizi.h"
 #include "shell/model/righe_studente.h"
 #include "shell/model/studente.h"
 #include "shell/sessione/stato_app.h"
@@ -29,19 +30,6 @@ namespace regole = regole_menu_sfida;
 std::function<Date()> GestoreDisciplineScolasticheSfida::dataOdierna = [] {
     return local_date(std::chrono::system_clock::now());
 };
-
-namespace {
-
-// The chosen tab's marker: (255, 146, 3), at (-25, 0).
-const Color kColoreEvidenziatore{1, 0.57254905f, 0.011764706f, 1};
-const Vec2 kPosizioneEvidenziatore{-25, 0};
-constexpr std::string_view kClipLinguetta = "AnimazioneBottoniPannello";
-
-} // namespace
-
-Object* GestoreDisciplineScolasticheSfida::Evidenziatore(Object* linguetta) {
-    return ui::Figlio(linguetta, 0);
-}
 
 void GestoreDisciplineScolasticheSfida::TrovaOggetti() {
     auto trova = [this](std::string_view nome) { return engine().find_any(nome); };
@@ -107,16 +95,7 @@ void GestoreDisciplineScolasticheSfida::RipristinaLinguetta() {
         regole::LinguettaDaRipristinare(ultimoPannelloScelto, ordinamento.value_or(""));
     Object* tab = pannelloBottoni ? pannelloBottoni->find_child(scelta) : nullptr;
     if (tab && tab != pannelloArteButton) {
-        ui::Interagibile(tab, false);
-        ui::Interagibile(pannelloArteButton, true);
-        if (Object* e = Evidenziatore(tab)) {
-            e->rect().anchored_position = kPosizioneEvidenziatore;
-            if (Image* img = e->get<Image>())
-                img->color = kColoreEvidenziatore;
-        }
-        if (Image* img =
-                Evidenziatore(pannelloArteButton) ? Evidenziatore(pannelloArteButton)->get<Image>() : nullptr)
-            img->color = kColoreEvidenziatore.with_alpha(0);
+        MenuEsercizi::SegnaLinguettaRipristinata(tab, pannelloArteButton);
         ultimoPannelloSceltoButton = tab;
     }
     if (ultimoPannelloSceltoButton)
@@ -130,23 +109,12 @@ void GestoreDisciplineScolasticheSfida::ScegliMateria(Object* linguetta) {
     materia = linguetta->name();
     ui::ScriviTestoSemplice(titoloEsercizi, regole::Titolo(materia));
     CaricaBottoniCsv();
-    ui::Interagibile(linguetta, false);
-    ui::Interagibile(ultimoPannelloSceltoButton, true);
-    if (Animation* a = ultimoPannelloSceltoButton ? ultimoPannelloSceltoButton->get<Animation>() : nullptr) {
-        a->set_speed(kClipLinguetta, -1);
-        Image* img = Evidenziatore(ultimoPannelloSceltoButton)
-                         ? Evidenziatore(ultimoPannelloSceltoButton)->get<Image>()
-                         : nullptr;
-        if (img && img->color.a == 1.f)
-            a->set_time(kClipLinguetta, a->length(kClipLinguetta));
-        a->play(kClipLinguetta);
-    }
+    MenuEsercizi::PreparaCambioLinguetta(ultimoPannelloSceltoButton, linguetta);
+    if (Animation* a = ultimoPannelloSceltoButton ? ultimoPannelloSceltoButton->get<Animation>() : nullptr)
+        a->play(MenuEsercizi::kClipLinguetta);
     ultimoPannelloSceltoButton = linguetta;
-    if (Animation* a = linguetta->get<Animation>()) {
-        a->set_speed(kClipLinguetta, 1);
-        a->set_time(kClipLinguetta, 0);
-        a->play(kClipLinguetta);
-    }
+    if (Animation* a = linguetta->get<Animation>())
+        a->play(MenuEsercizi::kClipLinguetta);
 }
 
 void GestoreDisciplineScolasticheSfida::CaricaBottoniCsv() {
