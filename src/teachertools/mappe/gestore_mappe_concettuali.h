@@ -315,7 +315,7 @@ class GestoreMappeConcettuali : public Controller {
     // Brings the list of open popups up to date, in the order they were opened.
     void SeguiPopup();
     // The popup of a failed request: "session expired" for a 401, else "no network".
-    Task FallimentoArchivio(long stato);
+    Task FallimentoArchivio(EsitoRichiesta esito);
 
     PassoRichiesta passoArchivio_;
     std::vector<Object*> popupAperti_;

@@ -92,9 +92,9 @@ Task GestoreMappeConcettuali::RiempiLeMieMappe() {
     co_await Sessione::Invia(std::move(richiesta), &risposta);
     if (generazione != generazioneElenco_)
         co_return;
-    const nubio::EsitoRichiesta esito = PassoRichiesta::EsitoDi(risposta);
+    const EsitoRichiesta esito = PassoRichiesta::EsitoDi(risposta);
     bool letto = false;
-    if (esito == nubio::EsitoRichiesta::Successo) {
+    if (esito == EsitoRichiesta::Successo) {
         auto mappe = LeggiElencoMappe(risposta.body);
         if (mappe) {
             letto = true;
@@ -105,7 +105,7 @@ Task GestoreMappeConcettuali::RiempiLeMieMappe() {
         }
     }
     if (!letto)
-        start_sequence(FallimentoArchivio(risposta.status));
+        start_sequence(FallimentoArchivio(esito));
     AggiornaIntestazioneElenco();
     // A list that could not be fetched is not "no maps".
     if (!letto)
@@ -239,16 +239,16 @@ Task GestoreMappeConcettuali::ClickButtonSalva(bool restaNellaMappa) {
     nuova.titolo = ui::TestoCampo(argomentoMappa);
     nuova.mappa = testo;
     HttpResponse risposta;
-    nubio::EsitoRichiesta esito = nubio::EsitoRichiesta::Fallimento;
+    EsitoRichiesta esito = EsitoRichiesta::Fallimento;
     HttpRequest richiesta =
         Sessione::RichiestaAutenticata(HttpMethod::Post, PercorsoNuova(), CorpoMappa(nuova));
     co_await passoArchivio_.Invia(std::move(richiesta), std::string(), &risposta, &esito);
-    if (esito == nubio::EsitoRichiesta::GiaInCorso) {
+    if (esito == EsitoRichiesta::GiaInCorso) {
         BloccaInput(false);
         co_return;
     }
     Expected<Mappa> salvata = Error{"not saved"};
-    if (esito == nubio::EsitoRichiesta::Successo) {
+    if (esito == EsitoRichiesta::Successo) {
         salvata = LeggiMappaSalvata(risposta.body);
         if (!salvata) {
             Sessione::Diagnostica(Riga(nuova, "save answer unreadable: " + salvata.error().message));
@@ -258,7 +258,7 @@ Task GestoreMappeConcettuali::ClickButtonSalva(bool restaNellaMappa) {
     if (!salvata) {
         // The popup the save was started from stays open beneath the message.
         Sessione::Diagnostica(Riga(nuova, "save failed, status " + std::to_string(risposta.status)));
-        co_await FallimentoArchivio(risposta.status);
+        co_await FallimentoArchivio(esito);
         BloccaInput(false);
         co_return;
     }
@@ -304,20 +304,20 @@ Task GestoreMappeConcettuali::ClickButtonSovrascrivi(Mappa mappa, bool restaNell
     corpo.titolo = ui::TestoCampo(argomentoMappa);
     corpo.mappa = testo;
     HttpResponse risposta;
-    nubio::EsitoRichiesta esito = nubio::EsitoRichiesta::Fallimento;
+    EsitoRichiesta esito = EsitoRichiesta::Fallimento;
     HttpRequest richiesta =
         Sessione::RichiestaAutenticata(HttpMethod::Patch, PercorsoMappa(mappa.id), CorpoMappa(corpo));
     co_await passoArchivio_.Invia(std::move(richiesta), std::string(), &risposta, &esito);
-    if (esito == nubio::EsitoRichiesta::GiaInCorso) {
+    if (esito == EsitoRichiesta::GiaInCorso) {
         BloccaInput(false);
         co_return;
     }
-    if (esito != nubio::EsitoRichiesta::Successo) {
+    if (esito != EsitoRichiesta::Successo) {
         // The map stays as it was on the back end and `txtModificaMappa` keeps the last text stored, so the
         // back action still asks.
         Sessione::Diagnostica(Riga(mappa, "overwrite failed, status " + std::to_string(risposta.status)));
         RipristinaScenaDopoPopUpModifica();
-        co_await FallimentoArchivio(risposta.status);
+        co_await FallimentoArchivio(esito);
         BloccaInput(false);
         co_return;
     }
@@ -346,10 +346,10 @@ Task GestoreMappeConcettuali::ClickButtonSovrascrivi(Mappa mappa, bool restaNell
     BloccaInput(false);
 }
 
-Task GestoreMappeConcettuali::FallimentoArchivio(long stato) {
+Task GestoreMappeConcettuali::FallimentoArchivio(EsitoRichiesta esito) {
     // An expired login is told apart from a lost connection; the editor stays as it is and nobody is
     // logged out.
-    const std::string_view testo = stato == 401 ? kSessioneScaduta : kNonConnesso;
+    const std::string_view testo = esito == EsitoRichiesta::SessioneScaduta ? kSessioneScaduta : kNonConnesso;
     co_await ApriPopUpNotifica(std::string(kTitoloAttenzione), std::string(testo));
 }
 
@@ -380,15 +380,15 @@ Task GestoreMappeConcettuali::EliminaMappa(Mappa mappa, Object* voce) {
         co_return;
     }
     HttpResponse risposta;
-    nubio::EsitoRichiesta esito = nubio::EsitoRichiesta::Fallimento;
+    EsitoRichiesta esito = EsitoRichiesta::Fallimento;
     HttpRequest richiesta = Sessione::RichiestaAutenticata(HttpMethod::Delete, PercorsoMappa(mappa.id));
     co_await passoArchivio_.Invia(std::move(richiesta), std::string(), &risposta, &esito);
-    if (esito == nubio::EsitoRichiesta::GiaInCorso)
+    if (esito == EsitoRichiesta::GiaInCorso)
         co_return;
-    if (esito != nubio::EsitoRichiesta::Successo) {
+    if (esito != EsitoRichiesta::Successo) {
         Sessione::Diagnostica(Riga(mappa, "delete failed, status " + std::to_string(risposta.status)));
         ui::Mostra(PopUpOperazioneMappa, false);
-        co_await FallimentoArchivio(risposta.status);
+        co_await FallimentoArchivio(esito);
         co_return;
     }
     Sessione::Diagnostica(Riga(mappa, "deleted"));

@@ -33,7 +33,7 @@ HttpRequest RichiestaPdf(std::string_view host, const std::string& base64, const
     return r;
 }
 
-std::string_view EsitoRichiesta(const HttpResponse& risposta) {
+std::string_view NomeEsito(const HttpResponse& risposta) {
     if (risposta.failure == HttpFailure::TooLarge)
         return "DataProcessingError";
     if (!risposta.completed())
@@ -44,7 +44,7 @@ std::string_view EsitoRichiesta(const HttpResponse& risposta) {
 }
 
 bool RichiestaRiuscita(const HttpResponse& risposta) {
-    return EsitoRichiesta(risposta) == "Success";
+    return NomeEsito(risposta) == "Success";
 }
 
 std::string CorpoPerRegistro(std::string_view testo) {
@@ -88,13 +88,13 @@ std::string RigaRisposta(double secondi, const HttpResponse& risposta) {
     char tempo[32];
     std::snprintf(tempo, sizeof tempo, "%.2f", secondi);
     return "[Stampa] Risposta ricevuta in " + std::string(tempo) +
-           "s. result=" + std::string(EsitoRichiesta(risposta)) + " code=" + std::to_string(risposta.status) +
+           "s. result=" + std::string(NomeEsito(risposta)) + " code=" + std::to_string(risposta.status) +
            " error='" + risposta.error + "' contenuto=" + std::to_string(utf8_decode(risposta.body).size()) +
            " caratteri";
 }
 
 std::string RigaFallita(const HttpResponse& risposta) {
-    return "[Stampa] Richiesta fallita. result=" + std::string(EsitoRichiesta(risposta)) +
+    return "[Stampa] Richiesta fallita. result=" + std::string(NomeEsito(risposta)) +
            " code=" + std::to_string(risposta.status) + " error='" + risposta.error + "' body='" +
            risposta.body + "'";
 }

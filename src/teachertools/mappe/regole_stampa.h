@@ -42,7 +42,7 @@ HttpRequest RichiestaPdf(std::string_view host, const std::string& base64, const
 // The request's outcome as the log names it: "Success", "ConnectionError" (no answer: no network, a
 // time-out...), "ProtocolError" (an error status) or "DataProcessingError" (an answer that could not be
 // taken, such as one too large).
-std::string_view EsitoRichiesta(const HttpResponse& risposta);
+std::string_view NomeEsito(const HttpResponse& risposta);
 // Whether the outcome is "Success".
 bool RichiestaRiuscita(const HttpResponse& risposta);
 

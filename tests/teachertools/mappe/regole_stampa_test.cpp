@@ -89,11 +89,11 @@ TEST(MappeStampa, OutcomesAndLogLines) {
     const HttpResponse errore = HttpResponse::answer(500, "Impossibile creare il PDF");
     const HttpResponse rete = HttpResponse::fail(HttpFailure::Timeout, "Timeout was reached");
     const HttpResponse grande = HttpResponse::fail(HttpFailure::TooLarge, "answer too large");
-    EXPECT_EQ(EsitoRichiesta(ok), "Success");
-    EXPECT_EQ(EsitoRichiesta(errore), "ProtocolError");
-    EXPECT_EQ(EsitoRichiesta(HttpResponse::answer(404)), "ProtocolError");
-    EXPECT_EQ(EsitoRichiesta(rete), "ConnectionError");
-    EXPECT_EQ(EsitoRichiesta(grande), "DataProcessingError");
+    EXPECT_EQ(NomeEsito(ok), "Success");
+    EXPECT_EQ(NomeEsito(errore), "ProtocolError");
+    EXPECT_EQ(NomeEsito(HttpResponse::answer(404)), "ProtocolError");
+    EXPECT_EQ(NomeEsito(rete), "ConnectionError");
+    EXPECT_EQ(NomeEsito(grande), "DataProcessingError");
     EXPECT_TRUE(RichiestaRiuscita(ok));
     EXPECT_FALSE(RichiestaRiuscita(errore));
 
