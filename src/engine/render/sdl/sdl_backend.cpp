@@ -36,6 +36,13 @@ bool draws_on_processor(SDL_Renderer* renderer) {
     const unsigned char* name = get_string ? get_string(kGlRenderer) : nullptr;
     return name && is_software_rasteriser(reinterpret_cast<const char*>(name));
 }
+
+// The whole pixels a damaged rectangle touches.
+SDL_Rect damage_pixels(const Rect& damage) {
+    const int x0 = int(std::floor(damage.x)), y0 = int(std::floor(damage.y));
+    const int x1 = int(std::ceil(damage.x + damage.w)), y1 = int(std::ceil(damage.y + damage.h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 } // namespace
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options, ResourceManager& resources)
@@ -191,29 +198,24 @@ void SdlBackend::present(const DrawList& list) {
     std::optional<Rect> damage;
     if (kept && !must_repaint_ && presented_)
         damage = damaged_area(*presented_, list, generation != presented_generation_, measurer_);
+    Rect painted{0, 0, size.x, size.y};
     if (kept) {
         SDL_SetRenderTarget(window_renderer_, kept);
         if (damage) {
-            const int x0 = int(std::floor(damage->x)), y0 = int(std::floor(damage->y));
-            const int x1 = int(std::ceil(damage->x + damage->w)), y1 = int(std::ceil(damage->y + damage->h));
-            window_painter_->paint_part(list, SDL_Rect{x0, y0, x1 - x0, y1 - y0});
-            last_painted_ = {float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
+            const SDL_Rect area = damage_pixels(*damage);
+            window_painter_->paint_part(list, area);
+            painted = {float(area.x), float(area.y), float(area.w), float(area.h)};
         } else {
             window_painter_->paint(list);
-            last_painted_ = {0, 0, size.x, size.y};
         }
         SDL_SetRenderTarget(window_renderer_, nullptr);
         SDL_RenderSetClipRect(window_renderer_, nullptr);
         SDL_RenderCopy(window_renderer_, kept, nullptr, nullptr);
     } else {
         window_painter_->paint(list);
-        last_painted_ = {0, 0, size.x, size.y};
     }
     SDL_RenderPresent(window_renderer_);
-    ++frames_presented_;
-    presented_ = list;
-    presented_generation_ = generation;
-    must_repaint_ = false;
+    note_presented(list, generation, painted);
 }
 
 void SdlBackend::present_surface(const DrawList& list, std::uint64_t generation) {
@@ -233,9 +235,10 @@ void SdlBackend::present_surface(const DrawList& list, std::uint64_t generation)
         damage = damaged_area(*presented_, list, generation != presented_generation_, measurer_);
     SDL_Rect area{0, 0, w, h};
     if (damage) {
-        const int x0 = std::max(0, int(std::floor(damage->x))), y0 = std::max(0, int(std::floor(damage->y)));
-        const int x1 = std::min(w, int(std::ceil(damage->x + damage->w)));
-        const int y1 = std::min(h, int(std::ceil(damage->y + damage->h)));
+        // Only the part inside the surface is painted and sent.
+        const SDL_Rect touched = damage_pixels(*damage);
+        const int x0 = std::max(0, touched.x), y0 = std::max(0, touched.y);
+        const int x1 = std::min(w, touched.x + touched.w), y1 = std::min(h, touched.y + touched.h);
         area = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
         window_painter_->paint_part(list, area);
     } else {
@@ -245,7 +248,11 @@ void SdlBackend::present_surface(const DrawList& list, std::uint64_t generation)
     SDL_RenderFlush(window_renderer_);
     if (area.w > 0 && area.h > 0)
         SDL_UpdateWindowSurfaceRects(window_, &area, 1);
-    last_painted_ = {float(area.x), float(area.y), float(area.w), float(area.h)};
+    note_presented(list, generation, {float(area.x), float(area.y), float(area.w), float(area.h)});
+}
+
+void SdlBackend::note_presented(const DrawList& list, std::uint64_t generation, Rect painted) {
+    last_painted_ = painted;
     ++frames_presented_;
     presented_ = list;
     presented_generation_ = generation;

@@ -71,6 +71,8 @@ class SdlBackend : public RenderBackend {
     SDL_Texture* kept_frame();
     // A frame painted into the window's surface and its changed rectangle sent to the display.
     void present_surface(const DrawList& list, std::uint64_t generation);
+    // Notes the frame just shown: its list, the runtime pictures' generation it showed, the pixels painted.
+    void note_presented(const DrawList& list, std::uint64_t generation, Rect painted);
 
     SdlBackendOptions options_;
     ResourceManager& resources_;

@@ -43,6 +43,12 @@ SDL_Rect snap(const Rect& r) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// The rectangle a sprite covers before its rotation (a negative size, a mirrored sprite, covers the same).
+Rect upright_rect(const DrawSprite& d) {
+    const Vec2 size{std::fabs(d.size.x), std::fabs(d.size.y)};
+    return {d.center.x - size.x / 2, d.center.y - size.y / 2, size.x, size.y};
+}
+
 void tint(SDL_Texture* t, SDL_Color c) {
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
@@ -482,8 +488,7 @@ bool SdlPainter::restore_layer(const DrawList& list) {
     if (p.missing || !p.texture || !p.source || p.version != layer_->version)
         return false;
     // The draw would take the picture's copy of its drawn size: asking for it keeps it as drawing does.
-    const Vec2 size{std::fabs(d.size.x), std::fabs(d.size.y)};
-    const SDL_Rect s = snap({d.center.x - size.x / 2, d.center.y - size.y / 2, size.x, size.y});
+    const SDL_Rect s = snap(upright_rect(d));
     if (!scaled_->get(d.sprite, p.version, *p.source, s.w, s.h))
         return false;
     SDL_RenderCopy(renderer_, layer_->texture, nullptr, nullptr);
@@ -632,8 +637,7 @@ void SdlPainter::find_cover(const DrawList& list, std::size_t index) {
     } else if (const auto* d = std::get_if<DrawSprite>(&cmd)) {
         if (!d->sprite.empty() || d->rotation != 0 || to_sdl(d->color).a != 255 || !scaled_)
             return;
-        const Vec2 size{std::fabs(d->size.x), std::fabs(d->size.y)};
-        bounds = snap({d->center.x - size.x / 2, d->center.y - size.y / 2, size.x, size.y});
+        bounds = snap(upright_rect(*d));
     } else {
         return;
     }
@@ -661,8 +665,7 @@ void SdlPainter::collect_covers(const DrawList& list, std::size_t from, const SD
             std::optional<SDL_Rect> clip = drawn_clip(std::nullopt);
             if (!clip)
                 continue;
-            const Vec2 size{std::fabs(s->size.x), std::fabs(s->size.y)};
-            keep(snap({s->center.x - size.x / 2, s->center.y - size.y / 2, size.x, size.y}), *clip);
+            keep(snap(upright_rect(*s)), *clip);
             continue;
         }
         const auto* d = std::get_if<DrawImage>(&list.commands[i]);
@@ -973,8 +976,7 @@ void SdlPainter::draw_sprite(const DrawSprite& d) {
     reset_clip();
     // A negative size mirrors the sprite (a world scale of -1).
     bool fx = d.flip_x != (d.size.x < 0), fy = d.flip_y != (d.size.y < 0);
-    Vec2 size{std::fabs(d.size.x), std::fabs(d.size.y)};
-    Rect r{d.center.x - size.x / 2, d.center.y - size.y / 2, size.x, size.y};
+    const Rect r = upright_rect(d);
     SDL_Color c = to_sdl(d.color);
     if (d.sprite.empty()) {
         fill_rect(r, c, d.rotation);
