@@ -56,8 +56,7 @@ void InviaLogout() {
 
 std::string LinkMailContatti() {
     const Config* c = services().config;
-    // The subject is percent-encoded: a link with blanks in it is refused by the opener. (The platform's
-    // mail_link lives in the media library, which the app's tree does not build.)
+    // The subject is percent-encoded: a link with blanks in it is refused by the opener.
     return "mailto:" + (c ? c->contact_mail : Config{}.contact_mail) +
            "?subject=" + percent_encode_query("Messaggio da Nubio");
 }

@@ -1,17 +1,13 @@
 #include "teachertools/mappe/regole_stampa.h"
 
 #include "engine/utf8.h"
+#include "shell/platform/browser.h"
+#include "shell/platform/text.h"
 
 #include <chrono>
 #include <cstdio>
 
 namespace nubio::mappe {
-
-namespace {
-
-constexpr std::string_view kSpazi = " \t\r\n\f\v";
-
-} // namespace
 
 FormatoPagina FormatoStampa(std::string_view orientamento) {
     if (orientamento == "Orizzontale")
@@ -57,19 +53,11 @@ std::string CorpoPerRegistro(std::string_view testo) {
 }
 
 std::optional<std::string> IndirizzoDaAprire(std::string_view risposta) {
-    const auto inizio = risposta.find_first_not_of(kSpazi);
-    if (inizio == std::string_view::npos)
+    const std::string_view indirizzo = trim_blanks(risposta);
+    const bool schema = indirizzo.starts_with("https://") || indirizzo.starts_with("http://");
+    if (!schema || !is_openable_url(indirizzo))
         return std::nullopt;
-    std::string_view resto = risposta.substr(inizio);
-    resto = resto.substr(0, resto.find_last_not_of(kSpazi) + 1);
-    const bool schema = resto.starts_with("https://") || resto.starts_with("http://");
-    const std::size_t dopo = resto.starts_with("https://") ? 8 : 7;
-    if (!schema || resto.size() <= dopo)
-        return std::nullopt;
-    for (unsigned char c : resto)
-        if (c <= 0x20 || c == 0x7f)
-            return std::nullopt;
-    return std::string(resto);
+    return std::string(indirizzo);
 }
 
 std::string RigaAvvio(int nodi, std::string_view orientamento) {
