@@ -50,7 +50,7 @@ void GestoreScheda::start() {
     TrovaOggetti();
     engine().set_target_frame_rate(60);
     if (VideoIntroduzione* v = video ? video->get_in_children<VideoIntroduzione>(true) : nullptr)
-        v->ImpostaSorgente(regole_scheda::Video(materia));
+        v->ImpostaSorgente(VideoIntroduzione::DellaMateria(materia));
     if (Text* t = video ? video->get_in_children<Text>(true) : nullptr)
         t->text = argomento;
     ui::SuTocco(indietroScenaButton, "indietroScenaButton", [this] {

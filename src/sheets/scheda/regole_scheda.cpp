@@ -62,10 +62,6 @@ std::string Risultato(int corretti, int righe) {
            ".";
 }
 
-std::string Video(std::string_view materia) {
-    return italian_lower(materia) + ".mp4";
-}
-
 std::string Sfondo(std::string_view argomento) {
     return "Immagini/DisciplineScolastiche/Schede/Sfondi/" + std::string(argomento);
 }

@@ -35,8 +35,6 @@ std::vector<PaginaScheda> Pagine(const std::vector<std::string>& tipi);
 std::string Titolo(int indice, int pagine);
 // "Hai svolto correttamente\n<corretti> quesiti su <righe>."
 std::string Risultato(int corretti, int righe);
-// The media file of the subject's intro: `materia` lower-cased + ".mp4".
-std::string Video(std::string_view materia);
 // The topic's background picture.
 std::string Sfondo(std::string_view argomento);
 

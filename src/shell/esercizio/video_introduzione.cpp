@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "shell/platform/media/video_picture.h"
 #include "shell/platform/services.h"
+#include "shell/platform/text.h"
 #include "shell/platform/video.h"
 #include "shell/sessione/sessione.h"
 
@@ -11,6 +12,10 @@ namespace nubio {
 
 VideoIntroduzione::VideoIntroduzione() = default;
 VideoIntroduzione::~VideoIntroduzione() = default;
+
+std::string VideoIntroduzione::DellaMateria(std::string_view materia) {
+    return italian_lower(materia) + ".mp4";
+}
 
 void VideoIntroduzione::ImpostaSorgente(const std::string& nome) {
     sorgente_ = nome;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace nubio {
 
@@ -20,6 +21,9 @@ class VideoIntroduzione : public Component {
   public:
     VideoIntroduzione();
     ~VideoIntroduzione() override;
+
+    // The media file of a school subject's intro: the subject lower-cased + ".mp4".
+    static std::string DellaMateria(std::string_view materia);
 
     // Points the player at a file of the media folder (nothing is opened yet).
     void ImpostaSorgente(const std::string& nome);

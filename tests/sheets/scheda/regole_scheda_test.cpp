@@ -107,12 +107,11 @@ TEST(Navigare, SchedaDiDuePagineEDiUnaPagina) {
     EXPECT_FALSE(a.termina);
 }
 
-TEST(Testi, TitoloRisultatoVideoESfondo) {
+TEST(Testi, TitoloRisultatoESfondo) {
     EXPECT_EQ(Titolo(0, 3), "Quesito 1/3");
     EXPECT_EQ(Titolo(2, 3), "Quesito 3/3");
     EXPECT_EQ(Risultato(5, 5), "Hai svolto correttamente\n5 quesiti su 5.");
     EXPECT_EQ(Risultato(0, 12), "Hai svolto correttamente\n0 quesiti su 12.");
-    EXPECT_EQ(Video("Matematica"), "matematica.mp4");
     EXPECT_EQ(Sfondo("Le frazioni"), "Immagini/DisciplineScolastiche/Schede/Sfondi/Le frazioni");
 }
 

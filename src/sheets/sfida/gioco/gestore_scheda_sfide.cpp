@@ -21,7 +21,6 @@
 #include "shell/widgets/ui.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace nubio {
 
@@ -38,12 +37,6 @@ constexpr float kPassoDissolvenza = 0.05f;
 // The question page's bottom margin with the help offered, and without.
 constexpr float kMargineConAiuto = 40;
 constexpr float kMargineSenzaAiuto = 15;
-
-std::string Minuscolo(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 std::vector<file_sfida::Domanda> Domande(const std::vector<std::string>& righe, const char* squadra) {
     std::vector<file_sfida::Domanda> domande;
@@ -167,7 +160,7 @@ void GestoreSchedaSfide::start() {
     const auto& file = GestoreDisciplineScolasticheSfida::csvSelezionato;
     const std::string nomeFile = file ? file->nome : "";
     if (VideoIntroduzione* v = video ? video->get_in_children<VideoIntroduzione>(true) : nullptr)
-        v->ImpostaSorgente(Minuscolo(GestoreDisciplineScolasticheSfida::materia) + ".mp4");
+        v->ImpostaSorgente(VideoIntroduzione::DellaMateria(GestoreDisciplineScolasticheSfida::materia));
     ui::ScriviTestoSemplice(video ? video->find_child("Didascalia") : nullptr, nomeFile);
 
     rossi.domande = Domande(GestoreSchedeDidatticheSfida::domandeRossa, "red");
