@@ -292,8 +292,10 @@ Reply Router::dispatch(BackendState& state, const std::string& method, const std
                 return detail_reply(400, "Invalid id");
             }
             request.params.push_back(segments[i]);
+            request.raw_params.push_back(segments[i]);
         } else if (pattern[i] == "*") {
             request.params.push_back(decode(segments[i], false));
+            request.raw_params.push_back(segments[i]);
         }
     }
     // Checked before any handler parses or stores it: a deep body is refused whatever the route.
@@ -418,6 +420,13 @@ std::optional<Reply> unless_own_student(BackendState& state, std::int64_t studen
     }
     if (found->empty()) {
         return detail_reply(404, "Not found");
+    }
+    return std::nullopt;
+}
+
+std::optional<Reply> unless_signed_in_terapista(const RouteRequest& request, const std::string& terapista) {
+    if (!is_decimal_id(terapista) || id_member(Json(terapista)) != request.teacher_id) {
+        return detail_reply(403, "\"terapista\" must be the signed-in teacher");
     }
     return std::nullopt;
 }

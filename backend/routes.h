@@ -45,6 +45,8 @@ struct RouteRequest {
     std::string path;
     // The values of the pattern's ":id" (digits, checked) and "*" (any, decoded) segments, in order.
     std::vector<std::string> params;
+    // The same segments as sent (still percent-encoded), for a route that decodes them its own way.
+    std::vector<std::string> raw_params;
     // The decoded query parameters.
     std::vector<std::pair<std::string, std::string>> query;
     std::string body;
@@ -222,6 +224,8 @@ bool is_decimal_id(std::string_view text);
 // Nothing when the student belongs to the teacher; else the reply to give (404 as for an unknown student,
 // 500 on a database error). Call with the database lock held.
 std::optional<Reply> unless_own_student(BackendState& state, std::int64_t student, std::int64_t teacher);
+// Nothing when a body's "terapista" is the signed-in teacher's id as a text of digits; else the 403 reply.
+std::optional<Reply> unless_signed_in_terapista(const RouteRequest& request, const std::string& terapista);
 // Ends the session of a token's hash: deletes it, or when the database cannot store that, keeps it among
 // the revoked ones until it can. True when the deletion is stored. Call with the database lock held.
 bool end_session(BackendState& state, const std::string& token_hash);

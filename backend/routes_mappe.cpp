@@ -72,8 +72,8 @@ std::variant<std::array<std::string, kMembri.size()>, Reply> read_map(const Rout
     std::array<std::string, kMembri.size()> values;
     std::move(std::get<0>(read).begin(), std::get<0>(read).end(), values.begin());
     const auto& [scuola, materia, email, terapista, titolo, mappa] = values;
-    if (!is_decimal_id(terapista) || id_member(Json(terapista)) != request.teacher_id) {
-        return detail_reply(403, "\"terapista\" must be the signed-in teacher");
+    if (auto refused = unless_signed_in_terapista(request, terapista)) {
+        return *refused;
     }
     if (!name_text(scuola) || !name_text(materia) || !name_text(email) || !name_text(titolo) ||
         scuola.empty() || materia.empty()) {
@@ -93,18 +93,8 @@ Reply list_maps(BackendState& state, const RouteRequest& request) {
         return detail_reply(404, "Not found");
     }
     // The school and subject as the app escapes them: "+" for a blank, "%xx" for the rest.
-    const std::string path = request.path.substr(0, request.path.find('?'));
-    std::vector<std::string_view> segments;
-    for (size_t at = 1; at <= path.size();) {
-        const size_t slash = std::min(path.find('/', at), path.size());
-        segments.emplace_back(std::string_view(path).substr(at, slash - at));
-        at = slash + 1;
-    }
-    if (segments.size() != 5) {
-        return detail_reply(404, "Not found");
-    }
-    const std::string scuola = decode_segment(segments[3], true);
-    const std::string materia = decode_segment(segments[4], true);
+    const std::string scuola = decode_segment(request.raw_params.at(1), true);
+    const std::string materia = decode_segment(request.raw_params.at(2), true);
     std::lock_guard lock(state.lock);
     auto rows = state.db.query(std::string(kColonne) +
                                    "WHERE teacher_id = ?1 AND scuola = ?2 AND materia = ?3 ORDER BY id",

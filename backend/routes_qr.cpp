@@ -81,8 +81,8 @@ Reply save_code(BackendState& state, const RouteRequest& request) {
     const std::vector<std::string>& v = std::get<std::vector<std::string>>(read);
     const std::string &titolo = v[0], &terapista = v[1], &link = v[2], &scuola = v[3], &materia = v[4],
                       &descrizione = v[5];
-    if (!is_decimal_id(terapista) || id_member(Json(terapista)) != request.teacher_id) {
-        return detail_reply(403, "\"terapista\" must be the signed-in teacher");
+    if (auto refused = unless_signed_in_terapista(request, terapista)) {
+        return *refused;
     }
     if (!short_text(titolo) || !short_text(scuola) || !short_text(materia) || has_control(titolo) ||
         has_control(scuola) || has_control(materia)) {
