@@ -267,24 +267,27 @@ Task GestoreMappeConcettuali::Inizia() {
     Clic();
     co_await wait_seconds(ui::kAttesaBreve);
     ui::Mostra(ScenaStile, false);
-    ui::Mostra(BarraIndietro, false);
-    ui::Mostra(SfondoPagina, false);
-    ui::Mostra(TopBar, true);
     ui::ScriviTesto(TitoloMappa, ui::TestoCampo(argomentoMappa));
     orientamento = ui::TestoScelta(dropdownOrientamento);
     stileFoglio = ui::TestoScelta(dropdownStileFoglio);
     stileNodo = ui::TestoScelta(dropdownStileNodo);
-    if (FoglioA4)
-        if (Sprite* s = FoglioA4->get<Sprite>())
-            s->sprite = std::string(kCartellaImmagini) + stileFoglio;
-    InitializeCamera();
-    ui::Mostra(buttonStampa, true);
-    ui::Mostra(ScenaModificaMappa, true);
-    ChiudiPannelloAIAdesso();
+    EntraNellEditor();
     mappaInModifica.reset();
     ImpostaListenerSalva(false);
     txtModificaMappa.clear();
     BloccaInput(false);
+}
+
+void GestoreMappeConcettuali::EntraNellEditor() {
+    if (Sprite* s = FoglioA4 ? FoglioA4->get<Sprite>() : nullptr)
+        s->sprite = std::string(kCartellaImmagini) + stileFoglio;
+    InitializeCamera();
+    ui::Mostra(BarraIndietro, false);
+    ui::Mostra(SfondoPagina, false);
+    ui::Mostra(TopBar, true);
+    ui::Mostra(buttonStampa, true);
+    ui::Mostra(ScenaModificaMappa, true);
+    ChiudiPannelloAIAdesso();
     if (Camera* c = Telecamera())
         c->background = kGrigioEditor;
 }

@@ -141,8 +141,8 @@ class GestoreMappeConcettuali : public Controller {
     // The map's whole text, and its part from "NODI" on.
     std::string scriviMappa() const;
     std::string CodaNodiCollegamenti() const;
-    // The reader: the editor's sheet, topic, style, nodes and links rebuilt from the map's text (parts it
-    // cannot use are skipped, one log line each), then the switch to the editor.
+    // The reader: the editor's sheet, topic and styles read from the map's text (parts it cannot use are
+    // skipped, one log line each), the switch to the editor, then the map's nodes and links rebuilt in it.
     void ApriMappaSelezionata(const Mappa& mappa);
     // The preview's open button: the stored map opened in the editor.
     Task ApriMappaScaricaSuggerimenti(Mappa mappa);
@@ -312,6 +312,10 @@ class GestoreMappeConcettuali : public Controller {
     // The editor emptied and left for the menu's look (nodes, links, bars, popups, overlays): the steps
     // that leaving and a save that leaves share.
     void LasciaEditor();
+    // The editor shown in place of the menu's look, for a new map and for an opened one alike: the sheet in
+    // its style, the camera framed on it (before any node is placed) and grey, the top bar and the print
+    // button, the suggestions panel closed.
+    void EntraNellEditor();
     // Brings the list of open popups up to date, in the order they were opened.
     void SeguiPopup();
     // The popup of a failed request: "session expired" for a 401, else "no network".

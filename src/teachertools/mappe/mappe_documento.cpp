@@ -6,8 +6,6 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/ui/input_field.h"
-#include "engine/world/camera.h"
-#include "engine/world/sprite.h"
 #include "engine/world/world_text.h"
 #include "shell/sessione/sessione.h"
 #include "shell/widgets/ui.h"
@@ -95,16 +93,17 @@ void GestoreMappeConcettuali::ApriMappaSelezionata(const Mappa& mappa) {
         Sessione::Diagnostica("Concept map " + mappa.id + ": " + scarto);
 
     stileFoglio = letta.stileFoglio;
-    if (Sprite* s = FoglioA4 ? FoglioA4->get<Sprite>() : nullptr)
-        s->sprite = std::string(kCartellaImmagini) + stileFoglio;
     if (InputField* f = ui::Campo(argomentoMappa))
         f->set_text_without_notify(letta.argomento);
     ui::ScriviTestoSemplice(TitoloMappa, letta.argomento);
     txtModificaMappa = mappa.mappa;
     orientamento = letta.orientamento;
-    InitializeCamera();
     stileNodo = letta.stileNodo;
     coloreCollegamenti = letta.coloreCollegamenti;
+    EntraNellEditor();
+    ui::Mostra(ScenaMenu, false);
+    if (CameraSave)
+        CameraSave->transform().rotation = {};
 
     std::vector<Object*> creati;
     for (const NodoLetto& n : letta.nodi)
@@ -115,19 +114,6 @@ void GestoreMappeConcettuali::ApriMappaSelezionata(const Mappa& mappa) {
         if (a && b)
             CreaCollegamento(a, b, c.etichetta);
     }
-
-    // The switch to the editor.
-    if (Object* stampa = object()->parent() ? object()->parent()->find_descendant("CameraSave") : nullptr)
-        stampa->transform().rotation = {};
-    if (Camera* c = MainCamera ? MainCamera->get<Camera>() : nullptr)
-        c->background = {0.8f, 0.8f, 0.8f, 1};
-    ui::Mostra(ScenaMenu, false);
-    ui::Mostra(SfondoPagina, false);
-    ui::Mostra(TopBar, true);
-    ui::Mostra(BarraIndietro, false);
-    ui::Mostra(ScenaModificaMappa, true);
-    ChiudiPannelloAIAdesso();
-    ui::Mostra(buttonStampa, true);
 }
 
 } // namespace nubio
