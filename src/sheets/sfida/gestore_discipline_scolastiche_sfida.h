@@ -50,9 +50,6 @@ class GestoreDisciplineScolasticheSfida : public Controller {
     // Today's local date, for the members' ages; tests replace it to fix the day.
     static std::function<Date()> dataOdierna;
 
-    // The teams' colours: the red and the blue team's tiles, cards and backgrounds.
-    static inline const Color kRosso{1, 0, 0, 1};
-    static inline const Color kAzzurro{0, 0.6901961f, 0.9411765f, 1};
     // Clip of the file list's frame, played each time the list is rebuilt.
     static constexpr std::string_view kClipLista = "AnimazioneStepRegistrazione";
     // Text shown in the list when a subject has no question file.

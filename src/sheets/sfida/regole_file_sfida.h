@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math.h"
 #include "engine/resources/resource_manager.h"
 
 #include <optional>
@@ -8,6 +9,11 @@
 #include <vector>
 
 namespace nubio::file_sfida {
+
+// The teams' colours in the three challenge screens: the red and the blue team's points, tiles and cards and
+// the winner's background.
+inline const Color kColoreRossi{1, 0, 0, 1};
+inline const Color kColoreAzzurri{0, 0.6901961f, 0.9411765f, 1};
 
 // One question of a challenge file: "id|question|A|B|C|D|correct", the right option "1" to "4".
 struct Domanda {

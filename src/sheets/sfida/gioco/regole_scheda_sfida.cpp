@@ -86,9 +86,9 @@ std::string TitoloVittoria(Vincitore v) {
 Color ColoreVittoria(Vincitore v) {
     switch (v) {
     case Vincitore::Rossi:
-        return kColoreRossi;
+        return file_sfida::kColoreRossi;
     case Vincitore::Azzurri:
-        return kColoreAzzurri;
+        return file_sfida::kColoreAzzurri;
     case Vincitore::Pareggio:
         break;
     }

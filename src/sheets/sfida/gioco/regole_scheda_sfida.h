@@ -24,9 +24,7 @@ inline const Color kColoreOpzione = Color::rgb255(18, 53, 91);
 inline const Color kColoreGiusta{0, 1, 0, 1};
 inline const Color kColoreSbagliata{1, 0.57254905f, 0.011764706f, 1};
 
-// The winner screen's backgrounds.
-inline const Color kColoreRossi{1, 0, 0, 1};
-inline const Color kColoreAzzurri{0, 0.6901961f, 0.9411765f, 1};
+// The winner screen's background on a draw (a team's win shows the team's colour).
 inline const Color kColorePareggio{0.5f, 0.5f, 0.5f, 1};
 
 // Above this mean absolute value of the sound's latest samples the robot has its mouth open.

@@ -192,8 +192,7 @@ void GestoreSchedeDidatticheSfida::Sincronizza(Object* contenuto, const regole::
         engine().destroy(carte.back());
         carte.pop_back();
     }
-    const Color colore =
-        diRossa ? GestoreDisciplineScolasticheSfida::kRosso : GestoreDisciplineScolasticheSfida::kAzzurro;
+    const Color colore = diRossa ? file_sfida::kColoreRossi : file_sfida::kColoreAzzurri;
     while (carte.size() < squadra.lista.size()) {
         Object* c = engine().instantiate(*cartaDomanda, contenuto);
         c->set_as_last_sibling();

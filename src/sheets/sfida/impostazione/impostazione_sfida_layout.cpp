@@ -12,8 +12,8 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
-#include "sheets/sfida/gestore_discipline_scolastiche_sfida.h"
 #include "sheets/sfida/gestore_schede_didattiche_sfida.h"
+#include "sheets/sfida/regole_file_sfida.h"
 #include "shell/esercizio/esercizio_layout.h"
 #include "shell/sessione/caricamento.h"
 #include "shell/widgets/disegno.h"
@@ -23,8 +23,6 @@ namespace nubio {
 using namespace disegno;
 
 namespace {
-
-using M = GestoreDisciplineScolasticheSfida;
 
 Object* Tondo(Object& parent, const std::string& nome, const RectTransform& rect, const std::string& segno) {
     Object* b = Pulsante(parent, nome, rect, segno, kOrange, kBianco, 44);
@@ -91,8 +89,8 @@ void Colonna(Object& contenitore, const std::string& nome, const std::string& co
 // The card template: a pressable card whose own picture is its background (the team's colour), child 0
 // its text; it grows to its text.
 void CartaDomanda(Object& canvas) {
-    Object* c =
-        Carta(canvas, "CartaDomanda", RectTransform::at({0, 1}, {0, 0}, {590, 200}, {0, 1}), M::kRosso, 24);
+    Object* c = Carta(canvas, "CartaDomanda", RectTransform::at({0, 1}, {0, 0}, {590, 200}, {0, 1}),
+                      file_sfida::kColoreRossi, 24);
     auto* b = c->add<Button>();
     // A card whose team has no other question left cannot be swapped; it keeps its colours.
     b->disabled_tint = {1, 1, 1, 1};
@@ -120,8 +118,9 @@ void GestoreSchedeDidatticheSfida::Costruisci(Engine& engine, Object& root) {
         ->corner_radius = 45;
     Impostazioni(*canvas);
     Object* contenitore = make_panel(*canvas, "contenitoreDomande", Riquadro(550, 40, 1340, 820));
-    Colonna(*contenitore, "colonnaRossa", "contenutoRosso", "Squadra rossa", M::kRosso, 0);
-    Colonna(*contenitore, "colonnaAzzurra", "contenutoAzzurro", "Squadra azzurra", M::kAzzurro, 680);
+    Colonna(*contenitore, "colonnaRossa", "contenutoRosso", "Squadra rossa", file_sfida::kColoreRossi, 0);
+    Colonna(*contenitore, "colonnaAzzurra", "contenutoAzzurro", "Squadra azzurra", file_sfida::kColoreAzzurri,
+            680);
     CartaDomanda(*canvas);
     esercizio_layout::CostruisciScurisci(*canvas);
     esercizio_layout::CostruisciPopUp(*canvas);

@@ -78,8 +78,8 @@ void GestoreDisciplineScolasticheSfida::start() {
     ui::SuTocco(chiudiRiepilogoSquadre, "chiudiRiepilogoSquadre",
                 [this] { start_sequence(WaitChiudi(), "WaitChiudi"); });
     ui::SuTocco(mostraRiepilogoSquadre, "mostraRiepilogoSquadre", [this] { MostraRiepilogoSquadre(); });
-    RiempiSquadra(colonnaRossa, StatoApp::listaStudentiSquadraRossa, kRosso);
-    RiempiSquadra(colonnaAzzurra, StatoApp::listaStudentiSquadraAzzurra, kAzzurro);
+    RiempiSquadra(colonnaRossa, StatoApp::listaStudentiSquadraRossa, file_sfida::kColoreRossi);
+    RiempiSquadra(colonnaAzzurra, StatoApp::listaStudentiSquadraAzzurra, file_sfida::kColoreAzzurri);
 }
 
 void GestoreDisciplineScolasticheSfida::update(double) {

@@ -14,6 +14,7 @@
 #include "engine/ui/widgets.h"
 #include "sheets/sfida/gestore_discipline_scolastiche_sfida.h"
 #include "sheets/sfida/menu/regole_menu_sfida.h"
+#include "sheets/sfida/regole_file_sfida.h"
 #include "shell/esercizio/esercizio_layout.h"
 #include "shell/menu/menu_layout.h"
 #include "shell/widgets/disegno.h"
@@ -88,7 +89,7 @@ void BottoneFile(Object& canvas) {
 // (child 0), the name (child 1), the sex line (child 2) and the age line (child 3).
 void TileStudente(Object& canvas) {
     Object* t = make_panel(canvas, "TileStudente", RectTransform::at({0, 1}, {0, 0}, {536, 128}, {0, 1}));
-    Object* corpo = Carta(*t, "Corpo", RectTransform::stretch(), G::kRosso, 24);
+    Object* corpo = Carta(*t, "Corpo", RectTransform::stretch(), file_sfida::kColoreRossi, 24);
     corpo->get<Image>()->raycast_target = false;
     Object* sfondoFoto =
         Carta(*corpo, "Foto", RectTransform::at({0, 0.5f}, {16, 0}, {100, 100}, {0, 0.5f}), kBianco, 50);
@@ -128,8 +129,8 @@ void PopupRiepilogo(Object& canvas) {
         Pulsante(*p, "chiudiRiepilogoSquadre", RectTransform::at({1, 1}, {-40, -36}, {200, 80}, {1, 1}),
                  "Chiudi", kDarkBlue, kBianco, 30);
     (void)chiudi;
-    Colonna(*p, "colonnaRossa", "Squadra rossa", G::kRosso, 60);
-    Colonna(*p, "colonnaAzzurra", "Squadra azzurra", G::kAzzurro, 700);
+    Colonna(*p, "colonnaRossa", "Squadra rossa", file_sfida::kColoreRossi, 60);
+    Colonna(*p, "colonnaAzzurra", "Squadra azzurra", file_sfida::kColoreAzzurri, 700);
 }
 
 // The cancel popup: child 0 its message, child 1 the cancel button, child 2 the confirm button.
@@ -150,8 +151,8 @@ void PopupAnnulla(Object& canvas) {
 void GestoreDisciplineScolasticheSfida::Costruisci(Engine& engine, Object& root) {
     Object* canvas = Pagina(root);
     Object* bar = BarraSuperiore(*canvas, "Sfida a squadre", "Scegli la materia e poi la sfida");
-    Punteggio(*bar, "puntiRosso", "rossa", kRosso, 870);
-    Punteggio(*bar, "puntiAzzurro", "azzurra", kAzzurro, 1186);
+    Punteggio(*bar, "puntiRosso", "rossa", file_sfida::kColoreRossi, 870);
+    Punteggio(*bar, "puntiAzzurro", "azzurra", file_sfida::kColoreAzzurri, 1186);
     Object* squadre = Pulsante(*bar, "mostraRiepilogoSquadre", Riquadro(1516, 45, 364, 90), "Vedi le squadre",
                                kDarkBlue, kBianco, 32);
     (void)squadre;

@@ -34,8 +34,8 @@ TEST(Vittoria, VinceChiHaPiùRisposteGiusteEPrendeIlPunto) {
     } casi[] = {
         {3, 3, Vincitore::Pareggio, "Pareggio!", kColorePareggio, 0, 0},
         {0, 0, Vincitore::Pareggio, "Pareggio!", kColorePareggio, 0, 0},
-        {5, 4, Vincitore::Rossi, "Vince la squadra rossa!", kColoreRossi, 1, 0},
-        {2, 7, Vincitore::Azzurri, "Vince la squadra azzurra!", kColoreAzzurri, 0, 1},
+        {5, 4, Vincitore::Rossi, "Vince la squadra rossa!", file_sfida::kColoreRossi, 1, 0},
+        {2, 7, Vincitore::Azzurri, "Vince la squadra azzurra!", file_sfida::kColoreAzzurri, 0, 1},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.titolo);

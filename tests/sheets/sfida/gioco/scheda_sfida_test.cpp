@@ -7,6 +7,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
+#include "sheets/sfida/regole_file_sfida.h"
 
 namespace nubio::testing {
 namespace {
@@ -78,7 +79,7 @@ TEST_F(SfidaGiocoTest, IdueTempiCorronoDallAperturaEIlPrimoCheFinisceLoFerma) {
     ASSERT_TRUE(Gioco()->VittoriaMostrata());
     EXPECT_FALSE(h().visible("ScenaRossiFinito"));
     EXPECT_EQ(h().text("ScenaVittoria/Titolo"), "Vince la squadra rossa!");
-    EXPECT_EQ(Immagine("ScenaVittoria")->color, regole_scheda_sfida::kColoreRossi);
+    EXPECT_EQ(Immagine("ScenaVittoria")->color, file_sfida::kColoreRossi);
     EXPECT_EQ(h().text("ScenaVittoria/SquadraRossa/Tempo/Valore"),
               GestoreSchedaSfide::SecondsToMinutesSeconds(fermo))
         << "the first finisher's frozen time";

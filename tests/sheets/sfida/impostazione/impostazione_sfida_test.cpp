@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "sheets/sfida/impostazione/regole_impostazione_sfida.h"
+#include "sheets/sfida/regole_file_sfida.h"
 #include "shell/widgets/scurisci.h"
 
 #include <set>
@@ -70,9 +71,8 @@ TEST_F(Impostazione, UnFileAppenaSceltoDàAOgniSquadraLeDomandeDellaSquadraMaggi
     EXPECT_TRUE(h().interactable("Più"));
     EXPECT_EQ(h().text("testoLimiti"), "Da 4 a 30 domande");
     Object* carta = h().find("contenutoRosso")->child(0);
-    EXPECT_EQ(carta->get<Image>()->color, GestoreDisciplineScolasticheSfida::kRosso);
-    EXPECT_EQ(h().find("contenutoAzzurro")->child(0)->get<Image>()->color,
-              GestoreDisciplineScolasticheSfida::kAzzurro);
+    EXPECT_EQ(carta->get<Image>()->color, file_sfida::kColoreRossi);
+    EXPECT_EQ(h().find("contenutoAzzurro")->child(0)->get<Image>()->color, file_sfida::kColoreAzzurri);
     EXPECT_TRUE(ui::ÈInteragibile(carta));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/animation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "sheets/sfida/regole_file_sfida.h"
 #include "shell/widgets/scurisci.h"
 
 namespace nubio::testing {
@@ -167,8 +168,7 @@ TEST_F(MenuSfida, IlRiepilogoDelleSquadre) {
         EXPECT_TRUE(ui::Mostrato(tile));
         EXPECT_EQ(ui::Pulsante(tile), nullptr) << "not pressable";
         Object* corpo = ui::Figlio(tile, 0);
-        const Color atteso =
-            i < 3 ? GestoreDisciplineScolasticheSfida::kRosso : GestoreDisciplineScolasticheSfida::kAzzurro;
+        const Color atteso = i < 3 ? file_sfida::kColoreRossi : file_sfida::kColoreAzzurri;
         EXPECT_EQ(corpo->get<Image>()->color, atteso);
         EXPECT_EQ(ui::Figlio(corpo, 0)->get<Image>()->sprite,
                   std::string("Immagini/ImmaginiProfiloPaziente/") + t.foto);
