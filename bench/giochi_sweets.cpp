@@ -3,9 +3,10 @@
 // and the same state drawn at 1920 x 1080 by the software renderer (the draw list built and rendered off
 // screen). Goals: headless under 0.2 ms, software frame under 8 ms.
 
+#include "bench_sdl.h"
+
 #include "engine/engine.h"
 #include "engine/render/null_backend.h"
-#include "engine/render/sdl/sdl_backend.h"
 #include "engine/world/camera.h"
 #include "engine/world/line.h"
 #include "games/funzione_esecutiva/sweets/gestore_sweets.h"
@@ -65,16 +66,11 @@ void BM_SweetsFrameHeadless(benchmark::State& state) {
 BENCHMARK(BM_SweetsFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 void BM_SweetsFrameSoftware(benchmark::State& state) {
-    SdlBackendOptions o;
-    o.headless = true;
-    o.title = "bench";
-    auto b = SdlBackend::open(o);
-    if (!b) {
-        state.SkipWithError("no SDL backend");
+    std::unique_ptr<SdlBackend> backend = open_headless_backend(state, 1920, 1080);
+    if (!backend)
         return;
-    }
     NullAudioDevice audio;
-    Engine engine(**b, audio);
+    Engine engine(*backend, audio);
     Prepara(engine);
     int frame = 0;
     for (auto _ : state) {
@@ -82,7 +78,7 @@ void BM_SweetsFrameSoftware(benchmark::State& state) {
         Muovi(engine, ++frame);
         engine.step(kDt);
         state.ResumeTiming();
-        auto img = (*b)->render_offscreen(engine.build_draw_list());
+        auto img = backend->render_offscreen(engine.build_draw_list());
         benchmark::DoNotOptimize(img);
     }
 }

@@ -7,10 +7,11 @@
 // The same map printed: the page from the press to the request (the capture through the print camera drawn
 // off screen by the software renderer, the RGB PNG, the base64), landscape. Goal: under 1 s.
 
+#include "bench_sdl.h"
+
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/render/null_backend.h"
-#include "engine/render/sdl/sdl_backend.h"
 #include "engine/world/camera.h"
 #include "teachertools/mappe/gestore_mappe_concettuali.h"
 #include "teachertools/mappe/mappe_layout.h"
@@ -88,23 +89,18 @@ void BM_MappaTrascinaNodoHeadless(benchmark::State& state) {
 BENCHMARK(BM_MappaTrascinaNodoHeadless)->Unit(benchmark::kMicrosecond);
 
 void BM_MappaTrascinaNodoSoftware(benchmark::State& state) {
-    SdlBackendOptions o;
-    o.headless = true;
-    o.title = "bench";
-    auto b = SdlBackend::open(o);
-    if (!b) {
-        state.SkipWithError("no SDL backend");
+    std::unique_ptr<SdlBackend> backend = open_headless_backend(state, 1920, 1080);
+    if (!backend)
         return;
-    }
     NullAudioDevice audio;
-    Engine engine(**b, audio);
+    Engine engine(*backend, audio);
     Prepara(engine);
     const Vec2 inizio = Premi(engine);
     int frame = 0;
     for (auto _ : state) {
         Muovi(engine, inizio, ++frame);
         engine.step(kDt);
-        auto img = (*b)->render_offscreen(engine.build_draw_list());
+        auto img = backend->render_offscreen(engine.build_draw_list());
         benchmark::DoNotOptimize(img);
     }
 }

@@ -1,9 +1,10 @@
 // Cost of one software-rendered 1920 x 1080 frame of the gallery screen, the draw list built once
 // (steady state: pictures and text runs are already in the painter's caches, as in a running app).
 
+#include "bench_sdl.h"
+
 #include "app/galleria/gestore_galleria.h"
 #include "engine/engine.h"
-#include "engine/render/sdl/sdl_backend.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,11 +12,10 @@ namespace nubio {
 namespace {
 
 struct GalleryScene {
-    GalleryScene() {
-        auto b = SdlBackend::open({true, 1920, 1080, "bench"});
-        if (!b)
+    explicit GalleryScene(benchmark::State& state) {
+        backend = open_headless_backend(state, 1920, 1080);
+        if (!backend)
             return;
-        backend = std::move(*b);
         engine = std::make_unique<Engine>(*backend, audio);
         register_galleria(engine->scenes());
         engine->load_scene("Galleria");
@@ -31,11 +31,9 @@ struct GalleryScene {
 };
 
 void BM_GalleryFrameSoftware(benchmark::State& state) {
-    GalleryScene scene;
-    if (!scene.backend) {
-        state.SkipWithError("no SDL backend");
+    GalleryScene scene(state);
+    if (!scene.backend)
         return;
-    }
     for (auto _ : state) {
         auto img = scene.backend->render_offscreen(scene.list);
         benchmark::DoNotOptimize(img);
@@ -45,11 +43,9 @@ void BM_GalleryFrameSoftware(benchmark::State& state) {
 BENCHMARK(BM_GalleryFrameSoftware)->Unit(benchmark::kMillisecond);
 
 void BM_GalleryFrameWithDrawList(benchmark::State& state) {
-    GalleryScene scene;
-    if (!scene.backend) {
-        state.SkipWithError("no SDL backend");
+    GalleryScene scene(state);
+    if (!scene.backend)
         return;
-    }
     for (auto _ : state) {
         DrawList list = scene.engine->build_draw_list();
         auto img = scene.backend->render_offscreen(list);

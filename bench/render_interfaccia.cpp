@@ -1,9 +1,10 @@
 // Cost of one software-rendered 1920 x 1080 frame of the main screen with a teacher of 300 students (the
 // grid scrolled to its top), on the platform fakes: the draw list alone, and the list built and painted.
 
+#include "bench_sdl.h"
+
 #include "engine/audio.h"
 #include "engine/engine.h"
-#include "engine/render/sdl/sdl_backend.h"
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/model/studente.h"
 #include "shell/platform/memory_settings.h"
@@ -36,7 +37,7 @@ std::string Studenti(int quanti) {
 }
 
 struct MainScreen {
-    explicit MainScreen(int studenti) {
+    MainScreen(benchmark::State& state, int studenti) {
         auto& s = fakes.plain_settings();
         (void)s.set_text("nomeUtente", "Maria");
         (void)s.set_text("cognomeUtente", "Rossi");
@@ -44,10 +45,9 @@ struct MainScreen {
         (void)s.set_text("listaStudenti", Studenti(studenti));
         (void)s.set_text("listaClassi", "[]");
         (void)s.set_int("Loading", 0);
-        auto b = SdlBackend::open({true, 1920, 1080, "bench"});
-        if (!b)
+        backend = open_headless_backend(state, 1920, 1080);
+        if (!backend)
             return;
-        backend = std::move(*b);
         engine = std::make_unique<Engine>(*backend, audio);
         RegistraInterfaccia(engine->scenes());
         engine->load_scene("Interfaccia");
@@ -65,11 +65,9 @@ struct MainScreen {
 };
 
 void BM_MainScreenDrawList(benchmark::State& state) {
-    MainScreen scene(int(state.range(0)));
-    if (!scene.backend) {
-        state.SkipWithError("no SDL backend");
+    MainScreen scene(state, int(state.range(0)));
+    if (!scene.backend)
         return;
-    }
     for (auto _ : state) {
         DrawList list = scene.engine->build_draw_list();
         benchmark::DoNotOptimize(list);
@@ -79,11 +77,9 @@ void BM_MainScreenDrawList(benchmark::State& state) {
 BENCHMARK(BM_MainScreenDrawList)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 void BM_MainScreenFrameSoftware(benchmark::State& state) {
-    MainScreen scene(int(state.range(0)));
-    if (!scene.backend) {
-        state.SkipWithError("no SDL backend");
+    MainScreen scene(state, int(state.range(0)));
+    if (!scene.backend)
         return;
-    }
     for (auto _ : state) {
         DrawList list = scene.engine->build_draw_list();
         Status st = scene.backend->paint_offscreen(list);

@@ -2,9 +2,10 @@
 // steady fountain, drawn as the engine's one batch of round dots per emitter and, for comparison, as one flat
 // square sprite per particle (cheaper on the software renderer, which fills untextured squares, but square).
 
+#include "bench_sdl.h"
+
 #include "engine/engine.h"
 #include "engine/render/null_backend.h"
-#include "engine/render/sdl/sdl_backend.h"
 #include "engine/world/camera.h"
 #include "engine/world/particles.h"
 
@@ -46,13 +47,11 @@ void BM_ParticlesStepHeadless(benchmark::State& state) {
 BENCHMARK(BM_ParticlesStepHeadless)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 void BM_ParticlesFrameSoftware(benchmark::State& state) {
-    auto b = SdlBackend::open({true, 1920, 1080, "bench"});
-    if (!b) {
-        state.SkipWithError("no SDL backend");
+    std::unique_ptr<SdlBackend> backend = open_headless_backend(state, 1920, 1080);
+    if (!backend)
         return;
-    }
     NullAudioDevice audio;
-    Engine engine(**b, audio);
+    Engine engine(*backend, audio);
     ParticleEmitter* e = fountain(engine, int(state.range(0)));
     const bool as_sprites = state.range(1) != 0;
     DrawList list = engine.build_draw_list();
@@ -72,7 +71,7 @@ void BM_ParticlesFrameSoftware(benchmark::State& state) {
         list = std::move(sprites);
     }
     for (auto _ : state) {
-        auto img = (*b)->render_offscreen(list);
+        auto img = backend->render_offscreen(list);
         benchmark::DoNotOptimize(img);
     }
     state.counters["live"] = double(e->particles().size());

@@ -4,10 +4,11 @@
 // dragged across it (the engine's step with the pin following the finger, the tip's touches and the
 // highlights, then the draw list painted by SDL's software renderer).
 
+#include "bench_sdl.h"
+
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/render/null_backend.h"
-#include "engine/render/sdl/sdl_backend.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
 #include "shell/esercizio/json_parametri.h"
@@ -62,12 +63,9 @@ BENCHMARK(BM_TerritoriPuntaControLeNazioni)->Unit(benchmark::kMicrosecond);
 
 void BM_TerritoriFrameSoftware(benchmark::State& state) {
     FakeServices fakes;
-    auto b = SdlBackend::open({true, 1920, 1080, "bench"});
-    if (!b) {
-        state.SkipWithError("no SDL backend");
+    std::unique_ptr<SdlBackend> backend = open_headless_backend(state, 1920, 1080);
+    if (!backend)
         return;
-    }
-    std::unique_ptr<SdlBackend> backend = std::move(*b);
     NullAudioDevice audio;
     Engine engine(*backend, audio);
     engine.scenes().add("RiconosciITerritori", &GestoreRiconosciITerritori::Costruisci);

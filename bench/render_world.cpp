@@ -6,10 +6,11 @@
 // software-rendered frame at 1920 x 1080 (the same step, then the draw list painted by SDL's software
 // renderer; also with the read-back a screenshot adds).
 
+#include "bench_sdl.h"
+
 #include "engine/engine.h"
 #include "engine/motion.h"
 #include "engine/render/null_backend.h"
-#include "engine/render/sdl/sdl_backend.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "engine/world/camera.h"
@@ -207,15 +208,11 @@ BENCHMARK(BM_WorldFrameHeadless)->Unit(benchmark::kMicrosecond);
 // Arguments: 0 = the frame painted by the software renderer (what a software-rendered window shows), 1 = and
 // read back as an RGBA picture (what a screenshot or a recorded frame costs).
 void BM_WorldFrameSoftware(benchmark::State& state) {
-    SdlBackendOptions options;
-    options.headless = true;
-    auto b = SdlBackend::open(options);
-    if (!b) {
-        state.SkipWithError("no SDL backend");
+    std::unique_ptr<SdlBackend> backend = open_headless_backend(state, 1920, 1080);
+    if (!backend)
         return;
-    }
     NullAudioDevice audio;
-    Engine engine(**b, audio);
+    Engine engine(*backend, audio);
     build_world(engine);
     Finger finger{engine};
     for (int i = 0; i < 120; ++i)
@@ -223,7 +220,7 @@ void BM_WorldFrameSoftware(benchmark::State& state) {
     // A game that has been running: pictures, glyphs and the copies at drawn sizes are in place.
     for (int i = 0; i < 60; ++i) {
         finger.step();
-        (*b)->render_offscreen(engine.build_draw_list());
+        backend->render_offscreen(engine.build_draw_list());
     }
     const bool read_back = state.range(0) != 0;
     std::size_t commands = 0;
@@ -232,10 +229,10 @@ void BM_WorldFrameSoftware(benchmark::State& state) {
         DrawList list = engine.build_draw_list();
         commands = list.commands.size();
         if (read_back) {
-            auto img = (*b)->render_offscreen(list);
+            auto img = backend->render_offscreen(list);
             benchmark::DoNotOptimize(img);
         } else {
-            benchmark::DoNotOptimize((*b)->paint_offscreen(list));
+            benchmark::DoNotOptimize(backend->paint_offscreen(list));
         }
     }
     state.counters["commands"] = double(commands);
