@@ -9,15 +9,15 @@
 
 namespace nubio::estrazioni {
 
+std::size_t Indice(std::size_t n, RandomGenerator& rng) {
+    return static_cast<std::size_t>(rng.uniform_int(0, static_cast<std::int64_t>(n) - 1));
+}
+
 std::vector<int> Pesca(std::vector<int> candidati, int quanti, RandomGenerator& rng) {
     std::vector<int> scelti;
     const int n = std::min(quanti, static_cast<int>(candidati.size()));
-    for (int k = 0; k < n; ++k) {
-        const auto i =
-            static_cast<std::size_t>(rng.uniform_int(0, static_cast<std::int64_t>(candidati.size()) - 1));
-        scelti.push_back(candidati[i]);
-        candidati.erase(candidati.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    for (int k = 0; k < n; ++k)
+        scelti.push_back(PrendiUna(candidati, rng));
     return scelti;
 }
 

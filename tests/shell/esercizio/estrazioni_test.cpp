@@ -1,4 +1,5 @@
-// The trial games' shared draws: a hint's draw never takes more than there is nor one candidate twice and
+// The trial games' shared draws: one entry taken at random leaves the others in their order and reaches every
+// entry alike; a hint's draw never takes more than there is nor one candidate twice and
 // reaches every candidate alike; the uniform shuffle keeps every entry and gives every order, the first two
 // entries' swap included.
 #include "shell/esercizio/estrazioni.h"
@@ -11,9 +12,31 @@
 #include <array>
 #include <map>
 #include <set>
+#include <string>
 
 namespace nubio::estrazioni {
 namespace {
+
+TEST(Estrazioni, OneTakenAtRandomLeavesTheOthersInOrderAndReachesEachAlike) {
+    std::map<std::string, int> volte;
+    RandomGenerator rng(5);
+    for (int i = 0; i < 3000; ++i) {
+        std::vector<std::string> pool = {"a", "b", "c"};
+        const std::string presa = PrendiUna(pool, rng);
+        std::vector<std::string> resto = {"a", "b", "c"};
+        std::erase(resto, presa);
+        ASSERT_EQ(pool, resto) << presa;
+        ++volte[presa];
+    }
+    ASSERT_EQ(volte.size(), 3u);
+    for (const auto& [v, n] : volte)
+        EXPECT_NEAR(n, 1000, 150) << v;
+    // The entry taken is the one at the index a generator of the same seed draws.
+    RandomGenerator a(9);
+    RandomGenerator b(9);
+    std::vector<int> pool = {10, 11, 12, 13};
+    EXPECT_EQ(PrendiUna(pool, a), 10 + static_cast<int>(Indice(4, b)));
+}
 
 TEST(Estrazioni, AHintsDrawTakesAtMostWhatThereIsAndNeverOneTwice) {
     struct Caso {

@@ -1,7 +1,7 @@
 #include "sheets/sfida/impostazione/regole_impostazione_sfida.h"
 
 #include "engine/ui/rich_text.h"
-#include "shell/platform/random.h"
+#include "shell/esercizio/estrazioni.h"
 
 #include <algorithm>
 #include <set>
@@ -14,9 +14,7 @@ namespace {
 bool PescaUna(Squadra& s, RandomGenerator& rng) {
     if (s.pool.empty())
         return false;
-    const auto i = static_cast<std::size_t>(rng.uniform_int(0, static_cast<std::int64_t>(s.pool.size()) - 1));
-    s.lista.push_back(std::move(s.pool[i]));
-    s.pool.erase(s.pool.begin() + static_cast<std::ptrdiff_t>(i));
+    s.lista.push_back(estrazioni::PrendiUna(s.pool, rng));
     return true;
 }
 
@@ -67,9 +65,7 @@ bool Scambia(Squadra& s, std::string_view id, RandomGenerator& rng) {
         std::find_if(s.lista.begin(), s.lista.end(), [&](const std::string& r) { return Id(r) == id; });
     if (s.pool.empty() || dove == s.lista.end())
         return false;
-    const auto i = static_cast<std::size_t>(rng.uniform_int(0, static_cast<std::int64_t>(s.pool.size()) - 1));
-    std::string nuova = std::move(s.pool[i]);
-    s.pool.erase(s.pool.begin() + static_cast<std::ptrdiff_t>(i));
+    std::string nuova = estrazioni::PrendiUna(s.pool, rng);
     s.pool.push_back(std::move(*dove));
     *dove = std::move(nuova);
     return true;
