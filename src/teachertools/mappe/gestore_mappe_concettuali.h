@@ -7,6 +7,7 @@
 #include "teachertools/mappe/regole_archivio_mappe.h"
 #include "teachertools/mappe/regole_mappe.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ struct Collegamento {
     Object* oggettoCollegamento = nullptr;
     bool operator==(const Collegamento&) const = default;
 };
+
+// A link's label (the first child of its drawn object) and the text written on a label.
+Object* EtichettaDi(const Collegamento& c);
+std::string TestoEtichetta(Object* etichetta);
 
 // Controller of the concept-map screen "MappeConcettuali": the menu, the new-map form and the style panel
 // around the editor, and the editor itself: the A4 sheet with its camera (drag, pinch, wheel), the nodes
@@ -296,6 +301,9 @@ class GestoreMappeConcettuali : public Controller {
     // The index in the link list of the link of the two picked nodes, or -1.
     int IndiceCollegamentoScelto() const;
     bool SuOggettoUi(const Object* o, Vec2 schermo, bool cerchio) const;
+    // The element menu's button and its three tool buttons, and whether a screen position lies on one.
+    std::array<Object*, 4> PulsantiMenu() const;
+    bool SuPulsantiMenu(Vec2 schermo) const;
 
     // The stored maps' objects found, their buttons wired (mappe_archivio.cpp).
     void CollegaArchivio();

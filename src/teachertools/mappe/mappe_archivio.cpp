@@ -165,9 +165,7 @@ void GestoreMappeConcettuali::DisegnaAnteprima(const Mappa& mappa) {
         return;
     for (std::size_t i = 0; i < cornice->child_count(); ++i)
         engine().destroy(cornice->child(i));
-    const SceltePermesse scelte{mappe_layout::kOrientamenti, mappe_layout::kStiliFoglio,
-                                mappe_layout::kStiliNodo, *ColoreCollegamenti(0)};
-    const MappaLetta letta = LeggiMappa(mappa.mappa, scelte);
+    const MappaLetta letta = LeggiMappa(mappa.mappa, mappe_layout::ScelteMappa());
     // The sheet in its orientation, as large as the frame allows, with the nodes as boxes and the links
     // as lines between their centres.
     const bool orizzontale = letta.orientamento == kOrizzontale;

@@ -56,14 +56,19 @@ bool GestoreMappeConcettuali::SuBarra(Vec2 schermo) const {
     return SuOggettoUi(TopBar, schermo, false);
 }
 
-bool GestoreMappeConcettuali::CheckButtonClick(Vec2 schermo) const {
-    if (SuBarra(schermo))
-        return false;
-    for (const Object* b :
-         {MenuElementi, ButtonToolsNodo, ButtonToolsCollegamento, ButtonModificaTestoCollegamenti})
+std::array<Object*, 4> GestoreMappeConcettuali::PulsantiMenu() const {
+    return {MenuElementi, ButtonToolsNodo, ButtonToolsCollegamento, ButtonModificaTestoCollegamenti};
+}
+
+bool GestoreMappeConcettuali::SuPulsantiMenu(Vec2 schermo) const {
+    for (const Object* b : PulsantiMenu())
         if (SuOggettoUi(b, schermo, true))
-            return false;
-    return true;
+            return true;
+    return false;
+}
+
+bool GestoreMappeConcettuali::CheckButtonClick(Vec2 schermo) const {
+    return !SuBarra(schermo) && !SuPulsantiMenu(schermo);
 }
 
 void GestoreMappeConcettuali::DecreasePosizione() {
@@ -179,14 +184,11 @@ void GestoreMappeConcettuali::AggiornaCanvas() {
     const bool popupAperto = PopupAperto();
     if (!popupAperto && !InterazioneNodiBloccata()) {
         Object* sel = engine().events().selected();
-        const bool suMenu = sel && (sel == MenuElementi || sel == ButtonToolsNodo ||
-                                    sel == ButtonToolsCollegamento || sel == ButtonModificaTestoCollegamenti);
+        const auto pulsanti = PulsantiMenu();
+        const bool suMenu = sel && std::find(pulsanti.begin(), pulsanti.end(), sel) != pulsanti.end();
         const bool veloAcceso = ScurisciSfondoModificaMappa && ScurisciSfondoModificaMappa->attiva;
         if (in.pointer_down() && veloAcceso && InputAttivo() && !suMenu &&
-            !SuOggettoUi(MenuElementi, in.pointer_position(), true) &&
-            !SuOggettoUi(ButtonToolsNodo, in.pointer_position(), true) &&
-            !SuOggettoUi(ButtonToolsCollegamento, in.pointer_position(), true) &&
-            !SuOggettoUi(ButtonModificaTestoCollegamenti, in.pointer_position(), true)) {
+            !SuPulsantiMenu(in.pointer_position())) {
             stop_all_sequences();
             Clic();
             start_sequence(InitMenuElementi(), "Menu");

@@ -25,16 +25,6 @@ Nodo* NodoDi(Object* o) {
     return o ? o->get<Nodo>() : nullptr;
 }
 
-Object* EtichettaDi(const Collegamento& c) {
-    return c.oggettoCollegamento ? c.oggettoCollegamento->child(0) : nullptr;
-}
-
-std::string TestoEtichetta(Object* etichetta) {
-    Object* t = etichetta ? etichetta->child(0) : nullptr;
-    WorldText* w = t ? t->get<WorldText>() : nullptr;
-    return w ? w->text : std::string();
-}
-
 void ScriviEtichetta(Object* etichetta, const std::string& testo) {
     if (!etichetta)
         return;
@@ -46,6 +36,16 @@ void ScriviEtichetta(Object* etichetta, const std::string& testo) {
 }
 
 } // namespace
+
+Object* EtichettaDi(const Collegamento& c) {
+    return c.oggettoCollegamento ? c.oggettoCollegamento->child(0) : nullptr;
+}
+
+std::string TestoEtichetta(Object* etichetta) {
+    Object* t = etichetta ? etichetta->child(0) : nullptr;
+    WorldText* w = t ? t->get<WorldText>() : nullptr;
+    return w ? w->text : std::string();
+}
 
 std::vector<Collegamento> GestoreMappeConcettuali::CollegamentiDi(const Object* nodo) const {
     std::vector<Collegamento> lista;

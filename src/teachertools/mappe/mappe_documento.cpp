@@ -6,7 +6,6 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/ui/input_field.h"
-#include "engine/world/world_text.h"
 #include "shell/sessione/sessione.h"
 #include "shell/widgets/ui.h"
 #include "teachertools/mappe/mappe_layout.h"
@@ -33,13 +32,6 @@ std::vector<NodoScritto> Nodi(const std::vector<Object*>& nodi) {
     return scritti;
 }
 
-std::string Etichetta(const Collegamento& c) {
-    Object* etichetta = c.oggettoCollegamento ? c.oggettoCollegamento->child(0) : nullptr;
-    Object* testo = etichetta ? etichetta->child(0) : nullptr;
-    const WorldText* w = testo ? testo->get<WorldText>() : nullptr;
-    return w ? w->text : std::string();
-}
-
 std::vector<CollegamentoDocumento> Collegamenti(const std::vector<Collegamento>& lista,
                                                 const std::vector<Object*>& nodi) {
     std::vector<CollegamentoDocumento> scritti;
@@ -52,7 +44,7 @@ std::vector<CollegamentoDocumento> Collegamenti(const std::vector<Collegamento>&
         const int b = posizione(c.Nodo2);
         // A link whose node is going away this frame goes with it.
         if (a >= 0 && b >= 0)
-            scritti.push_back({a, b, Etichetta(c)});
+            scritti.push_back({a, b, TestoEtichetta(EtichettaDi(c))});
     }
     return scritti;
 }
@@ -86,9 +78,7 @@ bool GestoreMappeConcettuali::MappaModificata() const {
 }
 
 void GestoreMappeConcettuali::ApriMappaSelezionata(const Mappa& mappa) {
-    const SceltePermesse scelte{mappe_layout::kOrientamenti, mappe_layout::kStiliFoglio,
-                                mappe_layout::kStiliNodo, *ColoreCollegamenti(0)};
-    MappaLetta letta = LeggiMappa(mappa.mappa, scelte);
+    MappaLetta letta = LeggiMappa(mappa.mappa, mappe_layout::ScelteMappa());
     for (const std::string& scarto : letta.scarti)
         Sessione::Diagnostica("Concept map " + mappa.id + ": " + scarto);
 

@@ -423,6 +423,10 @@ void DisponiNodo(Object& nodo, float w, float h) {
         maniglia->transform().position = {w, -h, 0};
 }
 
+mappe::SceltePermesse ScelteMappa() {
+    return {kOrientamenti, kStiliFoglio, kStiliNodo, *mappe::ColoreCollegamenti(0)};
+}
+
 Object* CostruisciScena(Engine& engine, Object& root) {
     Object* controllore = make_panel(root, "GestoreMappeConcettuali", RectTransform::stretch());
     controllore->add<AudioSource>()->clip = "Audio/Click";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "teachertools/mappe/regole_documento_mappa.h"
+
 #include <string>
 
 namespace nubio {
@@ -14,6 +16,8 @@ inline const char* const kOrientamenti[] = {"Orizzontale", "Verticale"};
 inline const char* const kStiliFoglio[] = {"Foglio bianco", "Quadretti", "Righe"};
 inline const char* const kStiliNodo[] = {"Arrotondato", "Squadrato", "Ovale"};
 inline const char* const kColori[] = {"Blu", "Nero", "Verde", "Rosso"};
+// What a stored map's text is checked against: these orientations and styles, and the first link colour.
+mappe::SceltePermesse ScelteMappa();
 
 // Lays out the concept-map scene under root (the world's sheet, camera, containers and templates; the menu,
 // form, style panel and editor on the canvas) and returns the controller's object.

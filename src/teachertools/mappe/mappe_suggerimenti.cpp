@@ -3,6 +3,7 @@
 
 #include "engine/object.h"
 #include "shell/sessione/caricamento.h"
+#include "shell/sessione/chiavi_sessione.h"
 #include "shell/widgets/ui.h"
 #include "teachertools/ai/ai_proxy_client.h"
 #include "teachertools/mappe/gestore_mappe_concettuali.h"
@@ -22,7 +23,7 @@ Task GestoreMappeConcettuali::ScaricaSuggerimenti(std::string materia, std::stri
             AnimazionePannelloAI ? AnimazionePannelloAI->find_descendant("TestoSuggerimenti") : nullptr;
         ui::ScriviTesto(pannello, *testo);
     } else {
-        MostraToast(std::string(mappe::kErroreRete));
+        MostraToast(std::string(kTestoErroreDiRete));
     }
     MostraCaricamento(Caricamento, false);
     suggerimentiInCorso = false;

@@ -25,16 +25,15 @@ constexpr std::string_view kClipPalette = "ApparizionePaletteColori";
 constexpr const char* kSegnaposto = "Scrivi qui";
 const Color kColoreSegnaposto = Color::rgb255(120, 134, 152);
 
-// Touches held this frame (the held mouse counts as one).
-std::size_t Tocchi(const Input& in) {
+} // namespace
+
+std::size_t TocchiPremuti(const Input& in) {
     std::size_t n = 0;
     for (const Touch& t : in.touches())
         if (t.phase != TouchPhase::Ended)
             ++n;
     return n;
 }
-
-} // namespace
 
 void Nodo::start() {
     if (!gestoreMappeConcettuali)
@@ -168,7 +167,7 @@ void Nodo::on_pointer_drag() {
     if (!g || g->InterazioneNodiBloccata())
         return;
     const Input& in = engine().input();
-    const std::size_t tocchi = Tocchi(in);
+    const std::size_t tocchi = TocchiPremuti(in);
     if (tocchi <= 1 && Selezionato() && trascina) {
         if (g->SuMenu(in.pointer_position()))
             return;

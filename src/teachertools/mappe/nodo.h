@@ -11,6 +11,8 @@
 
 namespace nubio {
 
+class Input;
+
 // A node of a concept map: a box with a text on the sheet. A press selects it (it lights up and comes to
 // the front), a drag moves it, a release shows its tools ring: edit the text (typed in the editor's docked
 // field, confirmed or cancelled), change the colour from the palette of five, resize by the handle. In the
@@ -78,5 +80,8 @@ class Nodo : public CopyableComponent<Nodo> {
     bool inModifica_ = false;
     Vec2 dimensione_ = mappe::kDimensioneNodo;
 };
+
+// Touches held this frame (the held mouse counts as one): a node and its resize handle follow one pointer.
+std::size_t TocchiPremuti(const Input& in);
 
 } // namespace nubio

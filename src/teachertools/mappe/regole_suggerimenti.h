@@ -8,7 +8,6 @@
 
 namespace nubio::mappe {
 
-inline constexpr std::string_view kErroreRete = "Errore di rete";
 inline constexpr std::string_view kIntestazioneSuggerimenti = "<b>Suggerimenti</b>\n<size=30>";
 
 // The panel's rich text for an answer, or none when the answer is missing, empty or only white space (the

@@ -44,10 +44,7 @@ void RidimensionaNodo::on_pointer_press() {
 void RidimensionaNodo::on_pointer_drag() {
     if (!attivo_ || gestoreMappeConcettuali->InterazioneNodiBloccata())
         return;
-    std::size_t tocchi = 0;
-    for (const Touch& t : engine().input().touches())
-        tocchi += t.phase != TouchPhase::Ended ? 1 : 0;
-    if (tocchi > 1)
+    if (TocchiPremuti(engine().input()) > 1)
         return;
     const Vec2 d = PuntoNelNodo() - posizioneInizialeMouse;
     nodo()->ImpostaDimensione(mappe::DimensioneRidimensionata(dimensioniIniziali, d));
