@@ -51,8 +51,10 @@ FileSfida Leggi(std::string_view nome, std::string_view testo) {
     const std::vector<std::string> righe = Righe(testo);
     if (!righe.empty())
         f.titolo = righe[0];
-    if (righe.size() > 1)
+    if (righe.size() > 1) {
+        f.rigaIstruzioni = righe[1];
         f.istruzioni = Istruzioni(righe[1]);
+    }
     std::set<std::string> id;
     for (std::size_t i = 3; i < righe.size(); ++i) {
         const std::string dove = std::string(nome) + ", line " + std::to_string(i + 1) + ": ";

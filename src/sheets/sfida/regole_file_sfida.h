@@ -25,6 +25,8 @@ struct Domanda {
 struct FileSfida {
     // Line 0 without the CR of its line end: the file's button title.
     std::string titolo;
+    // Line 1 as written, without the CR of its line end: the set-up hands it to the game as it is.
+    std::string rigaIstruzioni;
     // Line 1 with each backslash-n pair turned into a line break.
     std::string istruzioni;
     // Lines 3 onwards that keep the question format, in file order.

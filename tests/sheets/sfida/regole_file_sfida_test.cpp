@@ -35,6 +35,7 @@ TEST(Leggi, TitoloIstruzioniEDomandeDallaTerzaRiga) {
                               "2|Quando fa caldo?|In estate|In inverno|In autunno|Mai|1|in più";
         const FileSfida s = Leggi("Stagioni", f);
         EXPECT_EQ(s.titolo, "Le stagioni");
+        EXPECT_EQ(s.rigaIstruzioni, "Ascoltate.\\nScegliete.") << "as written, without the CR";
         EXPECT_EQ(s.istruzioni, "Ascoltate.\nScegliete.");
         ASSERT_EQ(s.domande.size(), 2u);
         EXPECT_EQ(s.domande[0],

@@ -65,9 +65,8 @@ void GestoreSchedeDidatticheSfida::start() {
     const RisorsaTesto file = GestoreDisciplineScolasticheSfida::csvSelezionato.value_or(RisorsaTesto{});
     if (!GestoreDisciplineScolasticheSfida::csvSelezionato)
         log_warning("SchedeDidatticheSfida: no question file was chosen");
-    const std::vector<std::string> righe = file_sfida::Righe(file.testo);
-    istruzioni = righe.size() > 1 ? righe[1] : std::string();
     const file_sfida::FileSfida letto = file_sfida::Leggi(file.nome, file.testo);
+    istruzioni = letto.rigaIstruzioni;
     for (const std::string& s : letto.scartate)
         log_warning("SchedeDidatticheSfida: " + s);
     domande.clear();
