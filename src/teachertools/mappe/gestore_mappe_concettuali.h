@@ -157,6 +157,11 @@ class GestoreMappeConcettuali : public Controller {
     void SelezionaMappa(const Mappa& mappa, Object* voce);
     Task ClickButtonSalva(bool restaNellaMappa);
     Task ClickButtonSovrascrivi(Mappa mappa, bool restaNellaMappa);
+    // What a save and an overwrite send: `corpo` completed from the editor (the user, the topic as its title,
+    // the map's text) and sent as `metodo` to `percorso` by the archive's request step; a press while the
+    // step runs (GiaInCorso) gives the input back.
+    Task InviaMappa(HttpMethod metodo, std::string percorso, Mappa* corpo, HttpResponse* risposta,
+                    EsitoRichiesta* esito);
     void ImpostaListenerSalva(bool restaNellaMappa);
     Task ApriPopupEliminaMappa(Mappa mappa, Object* voce);
     Task EliminaMappa(Mappa mappa, Object* voce);

@@ -221,6 +221,18 @@ void GestoreMappeConcettuali::ImpostaListenerSalva(bool restaNellaMappa) {
     });
 }
 
+Task GestoreMappeConcettuali::InviaMappa(HttpMethod metodo, std::string percorso, Mappa* corpo,
+                                         HttpResponse* risposta, EsitoRichiesta* esito) {
+    corpo->email = Sessione::LeggiTesto(kChiaveEmailUtente).value_or("");
+    corpo->terapista = Sessione::IdUtente();
+    corpo->titolo = ui::TestoCampo(argomentoMappa);
+    corpo->mappa = scriviMappa();
+    HttpRequest richiesta = Sessione::RichiestaAutenticata(metodo, percorso, CorpoMappa(*corpo));
+    co_await passoArchivio_.Invia(std::move(richiesta), std::string(), risposta, esito);
+    if (*esito == EsitoRichiesta::GiaInCorso)
+        BloccaInput(false);
+}
+
 Task GestoreMappeConcettuali::ClickButtonSalva(bool restaNellaMappa) {
     // One press, one map: a press while a save, an overwrite or a delete runs is ignored.
     if (OperazioneInCorso())
@@ -228,23 +240,15 @@ Task GestoreMappeConcettuali::ClickButtonSalva(bool restaNellaMappa) {
     BloccaInput(true);
     Clic();
     co_await wait_seconds(ui::kAttesaBreve);
-    const std::string testo = scriviMappa();
     Mappa nuova;
     nuova.scuola = ui::TestoScelta(dropdownScuolaCrea);
     nuova.materia = ui::TestoScelta(dropdownMateriaCrea);
-    nuova.email = Sessione::LeggiTesto(kChiaveEmailUtente).value_or("");
-    nuova.terapista = Sessione::IdUtente();
-    nuova.titolo = ui::TestoCampo(argomentoMappa);
-    nuova.mappa = testo;
     HttpResponse risposta;
     EsitoRichiesta esito = EsitoRichiesta::Fallimento;
-    HttpRequest richiesta =
-        Sessione::RichiestaAutenticata(HttpMethod::Post, PercorsoNuova(), CorpoMappa(nuova));
-    co_await passoArchivio_.Invia(std::move(richiesta), std::string(), &risposta, &esito);
-    if (esito == EsitoRichiesta::GiaInCorso) {
-        BloccaInput(false);
+    co_await InviaMappa(HttpMethod::Post, PercorsoNuova(), &nuova, &risposta, &esito);
+    if (esito == EsitoRichiesta::GiaInCorso)
         co_return;
-    }
+    const std::string& testo = nuova.mappa;
     Expected<Mappa> salvata = Error{"not saved"};
     if (esito == EsitoRichiesta::Successo) {
         salvata = LeggiMappaSalvata(risposta.body);
@@ -295,21 +299,13 @@ Task GestoreMappeConcettuali::ClickButtonSovrascrivi(Mappa mappa, bool restaNell
     BloccaInput(true);
     Clic();
     co_await wait_seconds(ui::kAttesaBreve);
-    const std::string testo = scriviMappa();
     Mappa corpo = mappa;
-    corpo.email = Sessione::LeggiTesto(kChiaveEmailUtente).value_or("");
-    corpo.terapista = Sessione::IdUtente();
-    corpo.titolo = ui::TestoCampo(argomentoMappa);
-    corpo.mappa = testo;
     HttpResponse risposta;
     EsitoRichiesta esito = EsitoRichiesta::Fallimento;
-    HttpRequest richiesta =
-        Sessione::RichiestaAutenticata(HttpMethod::Patch, PercorsoMappa(mappa.id), CorpoMappa(corpo));
-    co_await passoArchivio_.Invia(std::move(richiesta), std::string(), &risposta, &esito);
-    if (esito == EsitoRichiesta::GiaInCorso) {
-        BloccaInput(false);
+    co_await InviaMappa(HttpMethod::Patch, PercorsoMappa(mappa.id), &corpo, &risposta, &esito);
+    if (esito == EsitoRichiesta::GiaInCorso)
         co_return;
-    }
+    const std::string& testo = corpo.mappa;
     if (esito != EsitoRichiesta::Successo) {
         // The map stays as it was on the back end and `txtModificaMappa` keeps the last text stored, so the
         // back action still asks.
