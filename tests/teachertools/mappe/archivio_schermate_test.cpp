@@ -37,9 +37,7 @@ const std::string kPiante =
 class MappeArchivioSchermate : public ::testing::TestWithParam<Vec2> {};
 
 TEST_P(MappeArchivioSchermate, OgniStatoSenzaTestiFuoriMisura) {
-    ShellOptions o;
-    o.scene_sostitutive = {"Interfaccia", "Accesso"};
-    o.schermo = GetParam();
+    ShellOptions o = mappe_prova::Opzioni(GetParam());
     o.software_render = true;
     ShellHarness h(o);
     h.set_setting_text("idUtente", "17");

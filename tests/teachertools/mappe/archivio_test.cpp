@@ -18,7 +18,6 @@ namespace nubio {
 namespace {
 
 using testing::ShellHarness;
-using testing::ShellOptions;
 
 const std::string kTesto = "Il ciclo dell'acqua\nNo\nOrizzontale\nSTILE\nQuadretti\nOvale\n72A98F\nNODI\n"
                            "-1300|800|FFFFFF|Acqua|400|300;-500|800|D6E9FF|Nuvole|400|300;"
@@ -40,15 +39,10 @@ std::string Record(const std::string& id, const std::string& titolo, const std::
 
 class MappeArchivio : public ::testing::Test {
   public:
-    MappeArchivio() : h(Opzioni()) {
+    MappeArchivio() : h(mappe_prova::Opzioni()) {
         h.set_setting_text("idUtente", "17");
         h.set_setting_text("emailUtente", "a@scuola.it");
         h.set_setting_text("token", "tokuser17");
-    }
-    static ShellOptions Opzioni() {
-        ShellOptions o;
-        o.scene_sostitutive = {"Interfaccia", "Accesso"};
-        return o;
     }
     GestoreMappeConcettuali& G() {
         return *h.find("GestoreMappeConcettuali")->get<GestoreMappeConcettuali>();

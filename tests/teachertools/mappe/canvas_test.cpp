@@ -11,14 +11,8 @@ namespace nubio {
 namespace {
 
 using testing::ShellHarness;
-using testing::ShellOptions;
 
-ShellOptions Opzioni(Vec2 schermo = {1920, 1080}) {
-    ShellOptions o;
-    o.scene_sostitutive = {"Interfaccia", "Accesso"};
-    o.schermo = schermo;
-    return o;
-}
+using mappe_prova::Opzioni;
 
 struct Dita {
     ShellHarness& h;

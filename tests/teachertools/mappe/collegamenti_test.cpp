@@ -16,13 +16,8 @@ namespace nubio {
 namespace {
 
 using testing::ShellHarness;
-using testing::ShellOptions;
 
-ShellOptions Opzioni() {
-    ShellOptions o;
-    o.scene_sostitutive = {"Interfaccia", "Accesso"};
-    return o;
-}
+using mappe_prova::Opzioni;
 
 Object* Etichetta(const Collegamento& c) {
     return c.oggettoCollegamento->child(0);

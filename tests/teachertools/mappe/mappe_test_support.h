@@ -19,6 +19,15 @@ namespace nubio::mappe_prova {
 
 using testing::ShellHarness;
 
+// The harness's options for the concept-map screen: the home and login screens as stand-ins, at this screen
+// size.
+inline testing::ShellOptions Opzioni(Vec2 schermo = {1920, 1080}) {
+    testing::ShellOptions o;
+    o.scene_sostitutive = {"Interfaccia", "Accesso"};
+    o.schermo = schermo;
+    return o;
+}
+
 // With the scripted client: the teacher's maps answered as an empty list (unless a test scripted them).
 // The local back end answers by itself.
 inline void ElencoVuoto(ShellHarness& h) {

@@ -2,7 +2,6 @@
 // the drag limit, and the delete-node mode's taps.
 #include "mappe_test_support.h"
 
-#include "engine/input.h"
 #include "engine/ui/input_field.h"
 #include "engine/world/sprite.h"
 #include "engine/world/world_text.h"
@@ -13,30 +12,8 @@ namespace nubio {
 namespace {
 
 using testing::ShellHarness;
-using testing::ShellOptions;
 
-ShellOptions Opzioni() {
-    ShellOptions o;
-    o.scene_sostitutive = {"Interfaccia", "Accesso"};
-    return o;
-}
-
-// Presses at a screen point, moves through the points one frame each, releases at the last.
-void Trascina(ShellHarness& h, std::vector<Vec2> punti, double tenuta = 0) {
-    auto ev = [&](InputEvent::Type t, Vec2 p) {
-        h.engine().input().push(InputEvent::pointer_event(t, p, 0));
-    };
-    ev(InputEvent::Type::PointerDown, punti.front());
-    h.frames(1);
-    for (std::size_t i = 1; i < punti.size(); ++i) {
-        ev(InputEvent::Type::PointerMove, punti[i]);
-        h.frames(1);
-    }
-    if (tenuta > 0)
-        h.advance(tenuta);
-    ev(InputEvent::Type::PointerUp, punti.back());
-    h.frames(2);
-}
+using mappe_prova::Opzioni;
 
 std::string TestoMostrato(Object* nodo) {
     return nodo->child(2)->get<WorldText>()->text;
@@ -115,7 +92,7 @@ TEST(MappeNodo, ThePaletteRecoloursAndALongDragClosesTheOpenPanel) {
     for (int i = 0; i <= 30; ++i)
         punti.push_back(c + Vec2{static_cast<float>(i) * 5, 0});
     const Vec3 prima = a->transform().position;
-    Trascina(h, punti);
+    ASSERT_TRUE(h.driver().drag(punti).ok());
     EXPECT_FALSE(n->animazionePaletteColoriAttivo);
     h.advance(0.3);
     EXPECT_TRUE(n->animazioneToolsAttivo);
@@ -130,7 +107,7 @@ TEST(MappeNodo, ADraggedNodeStopsBelowTheTopOfTheSheet) {
     Object* a = m.NodoA({-700, 600});
     m.ChiudiMenu();
     const Vec2 c = m.Schermo(m.Centro(a));
-    Trascina(h, {c, c + Vec2{0, 200}, c + Vec2{0, 400}});
+    ASSERT_TRUE(h.driver().drag({c, c + Vec2{0, 200}, c + Vec2{0, 400}}).ok());
     EXPECT_EQ(a->transform().position.y, 1150);
     EXPECT_EQ(a->transform().position.z, 0);
 }
@@ -152,7 +129,7 @@ TEST(MappeNodo, TheHandleResizesFromTheTopLeftCornerDownToTheLeastSize) {
         Object* maniglia = a->child(6);
         const Vec2 da = m.Schermo(maniglia->world_position().xy());
         const Vec2 a2 = m.Schermo(maniglia->world_position().xy() + caso.spostamento);
-        Trascina(h, {da, (da + a2) / 2, a2});
+        ASSERT_TRUE(h.driver().drag({da, (da + a2) / 2, a2}).ok());
         const Vec2 d = a->get<Nodo>()->Dimensione();
         EXPECT_NEAR(d.x, caso.attesa.x, 1);
         EXPECT_NEAR(d.y, caso.attesa.y, 1);
@@ -174,7 +151,7 @@ TEST(MappeNodo, TheDeleteModeDeletesOnlyOnATapThatStaysPut) {
     m.Modalità({"ButtonToolsNodo", "ButtonToolsCollegamento"});
     ASSERT_TRUE(g.modalitàEliminaNodo());
     const Vec2 c = m.Schermo(m.Centro(a));
-    Trascina(h, {c, c + Vec2{30, 0}, c + Vec2{60, 0}});
+    ASSERT_TRUE(h.driver().drag({c, c + Vec2{30, 0}, c + Vec2{60, 0}}).ok());
     EXPECT_EQ(g.ListaNodiTransform->child_count(), 3u) << "a release 60 pixels away deletes nothing";
     m.Premi(a);
     h.frames(2);

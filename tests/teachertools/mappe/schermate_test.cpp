@@ -19,9 +19,7 @@ using testing::ShellOptions;
 class MappeSchermate : public ::testing::TestWithParam<Vec2> {};
 
 TEST_P(MappeSchermate, OgniStatoSenzaTestiFuoriMisura) {
-    ShellOptions o;
-    o.scene_sostitutive = {"Interfaccia", "Accesso"};
-    o.schermo = GetParam();
+    ShellOptions o = mappe_prova::Opzioni(GetParam());
     o.software_render = true;
     ShellHarness h(o);
     const std::string misura = testing::Misura(GetParam());

@@ -48,9 +48,7 @@ void MappaAcqua(GestoreMappeConcettuali& g) {
 class StampaSchermate : public ::testing::TestWithParam<Vec2> {};
 
 TEST_P(StampaSchermate, PopupPanelAndMessageLookFinished) {
-    ShellOptions o;
-    o.scene_sostitutive = {"Interfaccia", "Accesso"};
-    o.schermo = GetParam();
+    ShellOptions o = mappe_prova::Opzioni(GetParam());
     o.software_render = true;
     ShellHarness h(o);
     h.set_setting_text("token", "tok123user7");
@@ -101,9 +99,8 @@ std::string Esegui(const std::string& comando) {
 }
 
 TEST(StampaLocale, TheLocalPdfPageShowsTheMap) {
-    ShellOptions o;
+    ShellOptions o = mappe_prova::Opzioni();
     o.servizi = ShellOptions::Servizi::Locale;
-    o.scene_sostitutive = {"Interfaccia", "Accesso"};
     ShellHarness h(o);
     h.accedi_demo();
     h.set_setting_text("idUtente", std::to_string(h.demo_id()));

@@ -16,7 +16,6 @@ namespace nubio {
 namespace {
 
 using testing::ShellHarness;
-using testing::ShellOptions;
 
 std::string Base64Bytes(std::string_view testo) {
     auto valore = [](char c) -> int {
@@ -57,12 +56,7 @@ std::string Campo(const std::string& corpo, const std::string& nome) {
 
 class MappeStampa : public ::testing::Test {
   protected:
-    MappeStampa() : h_(Opzioni()), m_(h_) {}
-    static ShellOptions Opzioni() {
-        ShellOptions o;
-        o.scene_sostitutive = {"Interfaccia", "Accesso"};
-        return o;
-    }
+    MappeStampa() : h_(mappe_prova::Opzioni()), m_(h_) {}
     GestoreMappeConcettuali& G() { return m_.Gestore(); }
     // Nodes placed as a stored map places them, coloured dark so they stand out on the white sheet.
     void Nodi(int quanti) {

@@ -14,20 +14,14 @@ namespace nubio {
 namespace {
 
 using testing::ShellHarness;
-using testing::ShellOptions;
 
 constexpr const char* kPannello = "Canvas/ScenaModificaMappa/PannelloAI/Pannello/TestoSuggerimenti";
 
 class MappeSuggerimenti : public ::testing::Test {
   protected:
-    MappeSuggerimenti() : h_(Opzioni()) {
+    MappeSuggerimenti() : h_(mappe_prova::Opzioni()) {
         h_.set_setting_text("token", "tok123user7");
         h_.set_setting_text("idUtente", "7");
-    }
-    static ShellOptions Opzioni() {
-        ShellOptions o;
-        o.scene_sostitutive = {"Interfaccia", "Accesso"};
-        return o;
     }
     // The form filled for a secondary-school science map, up to the style panel.
     void Stile() {
