@@ -32,8 +32,8 @@ class SfidaDisegnata : public SfidaTest, public ::testing::WithParamInterface<Ve
             const std::string nascita =
                 (i % 7 == 6) ? "" : std::to_string(10 + i % 18) + "/0" + std::to_string(1 + i % 9) + "/2017";
             (i % 2 == 0 ? StatoApp::listaStudentiSquadraRossa : StatoApp::listaStudentiSquadraAzzurra)
-                .push_back(Membro(std::to_string(100 + i), nomi[i].nome, cognomi[(i * 7) % 15], nomi[i].sesso,
-                                  nascita));
+                .push_back(UnoStudente(std::to_string(100 + i), nomi[i].nome, cognomi[(i * 7) % 15],
+                                       nomi[i].sesso, nascita));
         }
         GestoreDisciplineScolasticheSfida::puntirosso = 2;
         GestoreDisciplineScolasticheSfida::puntiazzurro = 1;

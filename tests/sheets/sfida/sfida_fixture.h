@@ -4,6 +4,7 @@
 // test's own (the resource root points there while the test runs), the two teams and the challenge values
 // as the main screen writes them.
 #include "app_test_support.h"
+#include "studente_prova.h"
 
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -25,13 +26,18 @@
 
 namespace nubio::testing {
 
-// n question lines with ids 1..n: "i|Domanda i?|Risposta A|Risposta B|Risposta C|Risposta D|k".
-inline std::vector<std::string> RigheDomande(int n, const std::string& prefisso = "Domanda") {
-    std::vector<std::string> v;
-    for (int i = 1; i <= n; ++i)
-        v.push_back(std::to_string(i) + "|" + prefisso + " " + std::to_string(i) +
-                    "?|Risposta A|Risposta B|Risposta C|Risposta D|" + std::to_string(1 + i % 4));
-    return v;
+// n question lines "id|Domanda id: quale risposta è giusta?|Risposta A di id|...|right", the ids `prefisso`
+// followed by 1..n, whose right options run 1, 2, 3, 4, 1, ... from `primo`.
+inline std::vector<std::string> RigheSfida(int n, int primo = 1, const std::string& prefisso = "") {
+    std::vector<std::string> righe;
+    for (int i = 0; i < n; ++i) {
+        const std::string id = prefisso + std::to_string(i + 1);
+        const int giusta = (primo - 1 + i) % 4 + 1;
+        righe.push_back(id + "|Domanda " + id + ": quale risposta è giusta?|Risposta A di " + id +
+                        "|Risposta B di " + id + "|Risposta C di " + id + "|Risposta D di " + id + "|" +
+                        std::to_string(giusta));
+    }
+    return righe;
 }
 
 // A question file's text: title, instructions, the ignored header line and the questions (CR LF ends).
@@ -43,17 +49,6 @@ inline std::string TestoFile(const std::string& titolo, const std::vector<std::s
     return t;
 }
 
-inline Studente Membro(std::string id, std::string nome, std::string cognome, int sesso,
-                       std::string nascita) {
-    Studente s;
-    s.Id = std::move(id);
-    s.Nome = std::move(nome);
-    s.Cognome = std::move(cognome);
-    s.Sesso = sesso;
-    s.Data_n = std::move(nascita);
-    return s;
-}
-
 class SfidaTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -62,12 +57,13 @@ class SfidaTest : public ::testing::Test {
         GestoreDisciplineScolasticheSfida::dataOdierna = [] { return Date{2025, 5, 10}; };
         GestoreDisciplineScolasticheSfida::ordinamento = std::string("Primaria");
         GestoreDisciplineScolasticheSfida::anno = std::string("III");
-        StatoApp::listaStudentiSquadraRossa = {Membro("11", "Anna", "Bianchi", 2, "10/05/2015"),
-                                               Membro("12", "Luca", "Verdi", 1, "11/05/2015"),
-                                               Membro("13", "Sara", "Neri", 0, "")};
-        StatoApp::listaStudentiSquadraAzzurra = {
-            Membro("21", "Marco", "Rossi", 1, "29/02/2016"), Membro("22", "Giulia", "Russo", 2, "09/05/2016"),
-            Membro("23", "Paolo", "Gallo", 1, "01/01/2016"), Membro("24", "Elena", "Costa", 2, "15/09/2015")};
+        StatoApp::listaStudentiSquadraRossa = {UnoStudente("11", "Anna", "Bianchi", 2, "10/05/2015"),
+                                               UnoStudente("12", "Luca", "Verdi", 1, "11/05/2015"),
+                                               UnoStudente("13", "Sara", "Neri", 0, "")};
+        StatoApp::listaStudentiSquadraAzzurra = {UnoStudente("21", "Marco", "Rossi", 1, "29/02/2016"),
+                                                 UnoStudente("22", "Giulia", "Russo", 2, "09/05/2016"),
+                                                 UnoStudente("23", "Paolo", "Gallo", 1, "01/01/2016"),
+                                                 UnoStudente("24", "Elena", "Costa", 2, "15/09/2015")};
     }
     void TearDown() override {
         h_.reset();

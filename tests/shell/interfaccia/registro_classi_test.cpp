@@ -442,7 +442,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RegistroClassi, UnMembroConUnIdNonNumericoNonVieneMaiInviato) {
     // A stored list from before the back end's ids were numbers, or edited by hand.
-    ApriCon({Stud("12", "Marco", "Verdi", 1, "01/02/2013"), Stud("1e3", "Anna", "Zeta", 2, "01/02/2013")},
+    ApriCon({testing::UnoStudente("12", "Marco", "Verdi", 1, "01/02/2013"),
+             testing::UnoStudente("1e3", "Anna", "Zeta", 2, "01/02/2013")},
             {});
     ApriSfide();
     ApriNuovaClasse();

@@ -17,6 +17,7 @@
 #include "shell/interfaccia/gestore_interfaccia.h"
 #include "shell/model/classe.h"
 #include "shell/model/studente.h"
+#include "studente_prova.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -28,19 +29,6 @@
 #include <vector>
 
 namespace nubio::prova {
-
-// A student record in one line.
-inline Studente Stud(std::string id, std::string nome, std::string cognome, int sesso, std::string data,
-                     std::optional<std::string> classe = std::nullopt) {
-    Studente s;
-    s.Id = std::move(id);
-    s.Nome = std::move(nome);
-    s.Cognome = std::move(cognome);
-    s.Sesso = sesso;
-    s.Data_n = std::move(data);
-    s.IdClasse = std::move(classe);
-    return s;
-}
 
 // What the back end holds for the demo teacher, read the way the login download reads it.
 struct Registro {

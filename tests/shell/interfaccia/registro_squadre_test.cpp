@@ -61,7 +61,8 @@ class RegistroSquadre : public SchermoRegistro {
 };
 
 TEST_F(RegistroSquadre, AperturaConLaClasseScelta) {
-    GestoreInterfaccia::listaStudentiSquadraRossa.push_back(Stud("99", "Vecchia", "Squadra", 1, ""));
+    GestoreInterfaccia::listaStudentiSquadraRossa.push_back(
+        testing::UnoStudente("99", "Vecchia", "Squadra", 1, ""));
     ApriSquadre(classe);
     EXPECT_EQ(TileScelta(), (std::vector<std::string>{a, b, c, d}));
     EXPECT_EQ(h->text("listaSceltaSquadre/" + a + "/Nome"), "Marco Verdi");

@@ -127,7 +127,8 @@ TEST_F(RegistroStudenti, NuovoStudenteSulBackendENellElencoSalvato) {
 TEST_F(RegistroStudenti, UnNuovoStudenteInFondoAUnElencoLungoVieneMostrato) {
     std::vector<Studente> tanti;
     for (int i = 0; i < 60; ++i)
-        tanti.push_back(Stud(std::to_string(9000 + i), "Alunno", std::to_string(i), 1 + i % 2, "01/01/2015"));
+        tanti.push_back(testing::UnoStudente(std::to_string(9000 + i), "Alunno", std::to_string(i), 1 + i % 2,
+                                             "01/01/2015"));
     ApriCon(tanti, {});
     ScrollView* vista = Trova("scrollStudenti")->get<ScrollView>();
     vista->set_vertical_normalized_position(0);
@@ -287,7 +288,7 @@ TEST_F(RegistroStudenti, LaDataMalformataPrecedeLaSondaQuellaImpossibileLaSegue)
 }
 
 TEST_F(RegistroStudenti, InvioNellaDataConfermaIlModulo) {
-    ApriCon({Stud("9", "Paolo", "Blu", 0, "")}, {});
+    ApriCon({testing::UnoStudente("9", "Paolo", "Blu", 0, "")}, {});
     ApriModifica("9");
     EXPECT_EQ(InvioEToast("campoDataDiNascita"), "Per confermare è necessario compilare tutti i campi");
     AzzeraToast();
@@ -298,7 +299,7 @@ TEST_F(RegistroStudenti, InvioNellaDataConfermaIlModulo) {
 }
 
 TEST_F(RegistroStudenti, StudenteScaricatoSenzaSessoNeDataNonSiSalva) {
-    ApriCon({Stud("9", "Paolo", "Blu", 0, "")}, {});
+    ApriCon({testing::UnoStudente("9", "Paolo", "Blu", 0, "")}, {});
     ApriModifica("9");
     Scrivi("campoCognome", "Bluette");
     EXPECT_EQ(TocchiEToast("confermaCreaModificaStudenteButton"),
@@ -510,7 +511,7 @@ TEST_F(RegistroStudenti, ClasseNonEliminataPerdeComunqueLoStudenteScomparso) {
 
 TEST_F(RegistroStudenti, UnIdConUnaBarraRestaUnSoloSegmentoDelPercorso) {
     // A stored record whose id is not a plain number (an older download, a hand-edited store).
-    ApriCon({Stud("12/34", "Paolo", "Blu", 1, "01/02/2013")}, {});
+    ApriCon({testing::UnoStudente("12/34", "Paolo", "Blu", 1, "01/02/2013")}, {});
     // A path cannot name the tile, so the selection is made the way its tap makes it.
     G().SelezionaStudente(GestoreInterfaccia::listaStudenti.at(0));
     h->wait_for([&] { return Attivo("popUpStudenteSelezionato"); }, "the student popup");

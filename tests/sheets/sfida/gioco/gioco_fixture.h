@@ -27,19 +27,6 @@
 
 namespace nubio::testing {
 
-// n question lines "id|Domanda id?|A|B|C|D|right" whose right options run 1, 2, 3, 4, 1, ... from `primo`.
-inline std::vector<std::string> RigheSfida(int n, int primo = 1, const std::string& prefisso = "") {
-    std::vector<std::string> righe;
-    for (int i = 0; i < n; ++i) {
-        const std::string id = prefisso + std::to_string(i + 1);
-        const int giusta = (primo - 1 + i) % 4 + 1;
-        righe.push_back(id + "|Domanda " + id + ": quale risposta è giusta?|Risposta A di " + id +
-                        "|Risposta B di " + id + "|Risposta C di " + id + "|Risposta D di " + id + "|" +
-                        std::to_string(giusta));
-    }
-    return righe;
-}
-
 class SfidaGiocoTest : public SfidaTest {
   protected:
     static constexpr const char* kSuono = "Sfide/Primaria/III/Arte/Le forme";

@@ -25,7 +25,7 @@ class Impostazione : public SfidaTest {
     // Chooses a file of n questions (as the menu leaves it) and opens the set-up.
     void Apri(int n, bool disegna = false, Vec2 schermo = {1920, 1080}) {
         GestoreDisciplineScolasticheSfida::csvSelezionato =
-            RisorsaTesto{"Sfida 1", TestoFile("I Romani", RigheDomande(n))};
+            RisorsaTesto{"Sfida 1", TestoFile("I Romani", RigheSfida(n, 2))};
         Avvia("SchedeDidatticheSfida", schermo, disegna);
         h().frames(2);
     }
@@ -192,7 +192,7 @@ TEST_F(Impostazione, UnFilePiùCortoDellaSquadraMaggioreEUnPoolVuoto) {
 }
 
 TEST_F(Impostazione, TornandoDalGiocoLeStesseDomandeNelloStessoOrdine) {
-    const S domande = RigheDomande(30);
+    const S domande = RigheSfida(30, 2);
     GestoreSchedeDidatticheSfida::domandeRossa = {domande[7], domande[2], domande[19], domande[4],
                                                   domande[11]};
     GestoreSchedeDidatticheSfida::domandeAzzurra = {domande[0], domande[2], domande[29], domande[8],
@@ -251,7 +251,7 @@ TEST_F(Impostazione, IniziaApreIlGiocoConLeListe) {
 
 TEST_F(Impostazione, SenzaLaScenaDelGiocoIniziaNonCambiaNulla) {
     GestoreDisciplineScolasticheSfida::csvSelezionato =
-        RisorsaTesto{"Sfida 1", TestoFile("I Romani", RigheDomande(30))};
+        RisorsaTesto{"Sfida 1", TestoFile("I Romani", RigheSfida(30, 2))};
     ResourceManager::shared().set_root(cartella_.path());
     ShellOptions o;
     o.prima_scena = "";

@@ -18,12 +18,12 @@ class MenuSfida : public SfidaTest {
   protected:
     void SetUp() override {
         SfidaTest::SetUp();
-        ScriviFile("sfide/Primaria/III/Arte/Sfida 2.txt", TestoFile("I colori caldi", RigheDomande(30)));
+        ScriviFile("sfide/Primaria/III/Arte/Sfida 2.txt", TestoFile("I colori caldi", RigheSfida(30, 2)));
         ScriviFile("sfide/Primaria/III/Arte/Sfida 1.txt",
-                   TestoFile("Gli artisti italiani", RigheDomande(31)));
+                   TestoFile("Gli artisti italiani", RigheSfida(31, 2)));
         ScriviFile("sfide/Primaria/III/Arte/Rotta.txt", TestoFile("Nessuna domanda valida", {"1|solo|due"}));
-        ScriviFile("sfide/Primaria/III/Storia/Sfida 1.txt", TestoFile("I Romani", RigheDomande(30)));
-        ScriviFile("sfide/Secondaria/II/Francese/Sfida 1.txt", TestoFile("Les couleurs", RigheDomande(30)));
+        ScriviFile("sfide/Primaria/III/Storia/Sfida 1.txt", TestoFile("I Romani", RigheSfida(30, 2)));
+        ScriviFile("sfide/Secondaria/II/Francese/Sfida 1.txt", TestoFile("Les couleurs", RigheSfida(30, 2)));
     }
     // Name and title of each file button, in order.
     S Bottoni() {
@@ -218,7 +218,7 @@ TEST_F(MenuSfida, UnFileSvuotaLeListeEApreLaPreparazione) {
     ASSERT_TRUE(GestoreDisciplineScolasticheSfida::csvSelezionato);
     EXPECT_EQ(GestoreDisciplineScolasticheSfida::csvSelezionato->nome, "Sfida 2");
     EXPECT_EQ(GestoreDisciplineScolasticheSfida::csvSelezionato->testo,
-              TestoFile("I colori caldi", RigheDomande(30)));
+              TestoFile("I colori caldi", RigheSfida(30, 2)));
     EXPECT_EQ(h().scene(), "DisciplineScolasticheSfida");
     // A second file pressed within the wait changes nothing.
     ui::Pulsante(h().find("contenitoreBottoni/Sfida 1"))->click();
