@@ -1,5 +1,7 @@
 #include "sessione_prova.h"
 
+#include "studente_prova.h"
+
 #include "shell/content/table_assets.h"
 #include "shell/platform/browser.h"
 #include "shell/platform/credential_stores.h"
@@ -14,13 +16,7 @@
 namespace nubio::prova {
 
 Studente S(std::string id, std::string nome, std::string cognome, int sesso, std::string data_n) {
-    Studente s;
-    s.Id = std::move(id);
-    s.Nome = std::move(nome);
-    s.Cognome = std::move(cognome);
-    s.Sesso = sesso;
-    s.Data_n = std::move(data_n);
-    return s;
+    return testing::UnoStudente(std::move(id), std::move(nome), std::move(cognome), sesso, std::move(data_n));
 }
 
 namespace {
