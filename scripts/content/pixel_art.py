@@ -266,6 +266,9 @@ wait-scene PixelArtParametri 10
 wait-visible PopUp 2
 expect-text PopUp/Intestazione/Titolo Risultati
 wait-text PopUp/Messaggio Esercizio svolto in modo corretto
+# The loading indicator of the preview's model (read off the main loop, slow on a busy machine) lies over the
+# popup until the model is read.
+wait-hidden caricamento 10
 screenshot ${NUBIO_FLOW_SCREENSHOTS}/pixel_art_corretto.png
 tap PopUp/Intestazione/Chiudi
 wait-hidden PopUp 2
@@ -279,6 +282,7 @@ tap fineButton
 wait-scene PixelArtParametri 10
 wait-visible PopUp 2
 wait-text PopUp/Messaggio Esercizio svolto in modo errato
+wait-hidden caricamento 10
 tap PopUp/Intestazione/Chiudi
 wait-hidden PopUp 2
 tap indietroButton
